@@ -360,5 +360,4 @@ TEST_F(DemoBundleTest, WithTheManifestAndItsBundleCachedTheBundledCubeIsPutInThe
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-
 }  // namespace

@@ -15,11 +15,6 @@ class EnemyBehaviorData;
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 
 enum class EndOfMoveCondition : int32_t { None = 0, Duration = 1, Radius = 2, DurationOrRadius = 3 };
-inline constexpr TW::RH::Common::Json::EnumName<EndOfMoveCondition> kEndOfMoveConditionNames[] = {
-    {EndOfMoveCondition::None, "None"},
-    {EndOfMoveCondition::Duration, "Duration"},
-    {EndOfMoveCondition::Radius, "Radius"},
-    {EndOfMoveCondition::DurationOrRadius, "DurationOrRadius"}};
 
 // Stands for `Duration` seconds.
 class Idle final : public EnemyBehavior {
@@ -56,7 +51,7 @@ class MoveEnemyBehavior : public EnemyBehavior {
     static const auto fields = Extend<MoveEnemyBehavior>(
         EnemyBehavior::JsonFields(),
         Field("EndOfMoveCondition", &MoveEnemyBehavior::endOfMoveCondition,
-              EnumByName(kEndOfMoveConditionNames)),
+              EnumByName<EndOfMoveCondition>()),
         Field("duration", &MoveEnemyBehavior::duration), Field("radius", &MoveEnemyBehavior::radius));
     return fields;
   }

@@ -12,9 +12,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 
-inline constexpr TW::RH::Common::Json::EnumName<BehaviorUpdateType> kBehaviorUpdateTypeNames[] = {
-    {BehaviorUpdateType::Late, "Late"}, {BehaviorUpdateType::Fixed, "Fixed"}};
-
 // Holds the authored `shotSequence` (a content path).
 class ShootingEnemyBehavior : public AttackEnemyBehavior {
  public:
@@ -153,7 +150,7 @@ class ComplexMoveToPlayerShooting final : public ShootingEnemyBehavior {
         Field("rotationSpeed", &ComplexMoveToPlayerShooting::rotationSpeed),
         Field("speed", &ComplexMoveToPlayerShooting::speed),
         Field("behaviorUpdateType", &ComplexMoveToPlayerShooting::behaviorUpdateType,
-              EnumByName(kBehaviorUpdateTypeNames)),
+              EnumByName<BehaviorUpdateType>()),
         Field("nextBehaviourIfInSqrDistance", &ComplexMoveToPlayerShooting::nextBehaviourIfInSqrDistance),
         Field("behaviourDuration", &ComplexMoveToPlayerShooting::behaviourDuration),
         Field("sqrCloseDistance", &ComplexMoveToPlayerShooting::sqrCloseDistance),
