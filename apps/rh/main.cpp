@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
                  "content has settings for")
       ->check(CLI::Validator(
           [&content](std::string& value) -> std::string {
-            const auto type = Settings::ParsePlatformType(value);
+            const auto type = TW::RH::Common::EnumFromString<Settings::PlatformType>(value);
             if (!type) return "must be one of GoogleFree, GooglePaid, Apple, GoogleTest, AppleTest";
             // Without its settings the game would start and never show.
             return ScenicLogic::Settings::PlatformSettingsLoader::WhyNotPlatform(content, *type);
@@ -263,7 +263,7 @@ int main(int argc, char** argv) {
     std::cerr << "rh: " << e.what() << "\n";
     return 2;
   }
-  if (!platform.empty()) options.platform = Settings::ParsePlatformType(platform);
+  if (!platform.empty()) options.platform = TW::RH::Common::EnumFromString<Settings::PlatformType>(platform);
 
   try {
     return Run(options, content);

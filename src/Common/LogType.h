@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "Common/EnumNames.h"
+
 namespace TW::RH::Common {
 
 // Ordered as the engine log's filter reads them: a line passes when its type is at or before the filter
@@ -12,20 +14,6 @@ namespace TW::RH::Common {
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
 // "Error", "Assert", "Warning", "Log" or "Exception".
-[[nodiscard]] constexpr std::string_view LogTypeName(LogType type) {
-  switch (type) {
-    case LogType::Error:
-      return "Error";
-    case LogType::Assert:
-      return "Assert";
-    case LogType::Warning:
-      return "Warning";
-    case LogType::Log:
-      return "Log";
-    case LogType::Exception:
-      return "Exception";
-  }
-  return "Log";
-}
+[[nodiscard]] constexpr std::string_view LogTypeName(LogType type) { return EnumToString(type, "Log"); }
 
 }  // namespace TW::RH::Common

@@ -1,6 +1,5 @@
 #include "CoreLogic/HashHelper.h"
 
-
 namespace TW::RH::CoreLogic {
 namespace {
 

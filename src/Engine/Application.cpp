@@ -8,24 +8,14 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "Common/EnumNames.h"
+
 namespace TW::RH::Engine {
 
 namespace fs = std::filesystem;
 
 std::string_view RuntimePlatformName(RuntimePlatform platform) {
-  switch (platform) {
-    case RuntimePlatform::LinuxPlayer:
-      return "LinuxPlayer";
-    case RuntimePlatform::WindowsPlayer:
-      return "WindowsPlayer";
-    case RuntimePlatform::OSXPlayer:
-      return "OSXPlayer";
-    case RuntimePlatform::Android:
-      return "Android";
-    case RuntimePlatform::IPhonePlayer:
-      return "IPhonePlayer";
-  }
-  return "LinuxPlayer";
+  return Common::EnumToString(platform, "LinuxPlayer");
 }
 
 Application::Application(ApplicationDef def) : def_(std::move(def)) {

@@ -119,7 +119,7 @@ inline constexpr bool kHasValueForm<std::unordered_map<K, V, H, Q, A>> = kHasVal
 template <class K, class V, class H, class Q>
 inline constexpr bool kHasValueForm<Common::OrderedMap<K, V, H, Q>> = kHasValueForm<K> && kHasValueForm<V>;
 
-// The type of a member of type M; an enumeration's members come from its EnumNameTable, if it has one.
+// The type of a member of type M; a named enumeration (kNamedEnum) lists its members.
 template <class M>
 [[nodiscard]] FieldType TypeOf() {
   FieldType type;
@@ -145,7 +145,7 @@ template <class M>
     type.kind = FieldType::Kind::Enum;
     type.code = "Int32";
     if constexpr (Common::NamedEnum<M>) {
-      for (const auto& entry : Common::EnumNameTable<M>::kNames)
+      for (const auto& entry : Common::kEnumNames<M>)
         type.members.push_back({static_cast<int64_t>(entry.value), entry.name});
     }
   } else if constexpr (Detail::IsVector<M>::value) {

@@ -20,10 +20,7 @@ enum class Shade : int32_t { Red = 0, Green = 1, Blue = 2 };
 }  // namespace TW::RH::Tests::Sheets
 
 template <>
-struct TW::RH::Common::EnumNameTable<TW::RH::Tests::Sheets::Shade> {
-  using Shade = TW::RH::Tests::Sheets::Shade;
-  static constexpr Json::EnumName<Shade> kNames[] = {{Shade::Red, "Red"}, {Shade::Green, "Green"}, {Shade::Blue, "Blue"}};
-};
+inline constexpr bool TW::RH::Common::kNamedEnum<TW::RH::Tests::Sheets::Shade> = true;
 
 namespace TW::RH::Tests::Sheets {
 
@@ -62,11 +59,11 @@ struct SampleRow : SampleBase {
     static const auto fields = Extend<S>(
         SampleBase::JsonFields(), Field("text", &S::text), Field("count", &S::count), Field("big", &S::big),
         Field("ratio", &S::ratio), Field("precise", &S::precise), Field("flag", &S::flag),
-        Field("shade", &S::shade, EnumByName(TW::RH::Common::EnumNameTable<Shade>::kNames)),
+        Field("shade", &S::shade, EnumByName<Shade>()),
         Field("numbers", &S::numbers), Field("flags", &S::flags), Field("words", &S::words),
         Field("ratios", &S::ratios), Field("weights", &S::weights),
         Field("shades", &S::shades,
-              MapOf(EnumByName(TW::RH::Common::EnumNameTable<Shade>::kNames), Converter<float>{})),
+              MapOf(EnumByName<Shade>(), Converter<float>{})),
         Field("fallback", &S::fallback), Field("fresh", &S::fresh), Field("clamped", &S::clamped),
         Field("clampedInt", &S::clampedInt));
     return fields;

@@ -23,7 +23,6 @@ using CoreLogic::StateLoading::StateType;
 namespace {
 
 enum class Mood { Calm, Angry };
-constexpr Common::Json::EnumName<Mood> kMoodNames[] = {{Mood::Calm, "Calm"}, {Mood::Angry, "Angry"}};
 
 struct Item {
   std::string id;
@@ -63,7 +62,7 @@ struct EveryKindState : CoreLogic::StateLoading::JsonState<EveryKindState> {
         Field("bits", &EveryKindState::bits), Field("speed", &EveryKindState::speed),
         Field("ratio", &EveryKindState::ratio), Field("name", &EveryKindState::name),
         Field("mood", &EveryKindState::mood),
-        Field("namedMood", &EveryKindState::namedMood, EnumByName(kMoodNames)),
+        Field("namedMood", &EveryKindState::namedMood, EnumByName<Mood>()),
         Field("weights", &EveryKindState::weights).Tolerant(), Field("items", &EveryKindState::items),
         Field("byLevel", &EveryKindState::byLevel), Field("ordered", &EveryKindState::ordered),
         Field("maybe", &EveryKindState::maybe).Default(std::nullopt),

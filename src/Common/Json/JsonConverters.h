@@ -26,6 +26,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Common/EnumNames.h"
 #include "Common/Json/JsonRead.h"
 #include "Common/Json/JsonWriter.h"
 #include "Common/Math/Color.h"
@@ -114,15 +115,9 @@ struct Converter<std::string> {
 
 // ---- enums ---------------------------------------------------------------------------------------
 
-template <class E>
-struct EnumName {
-  E value;
-  std::string_view name;
-};
-
-// Reads a number, or a member name when it has a table (exact first, then without regard to case).
-// Writes names when asked to and the value has one, numbers otherwise. Without a table it is the
-// plain numeric form.
+// Reads a number, or a member name when it has names (exact first, then without regard to case).
+// Writes names when asked to and the value has one, numbers otherwise. Without names (an enumeration's
+// own converter) it is the plain numeric form.
 template <class E>
 struct EnumConverter {
   std::span<const EnumName<E>> names;
@@ -180,15 +175,15 @@ requires std::is_enum_v<E>
 struct Converter<E> : EnumConverter<E> {
 };
 
-// Written by name; read by name or number. The table must outlive the field list (a static array).
-template <class E, size_t N>
-[[nodiscard]] EnumConverter<E> EnumByName(const EnumName<E> (&table)[N]) {
-  return {std::span<const EnumName<E>>(table), true};
+// Written by the member's name (EnumNames.h); read by name or number.
+template <class E>
+[[nodiscard]] EnumConverter<E> EnumByName() {
+  return {std::span<const EnumName<E>>(kEnumNames<E>), true};
 }
-// Written by number; read by number or name.
-template <class E, size_t N>
-[[nodiscard]] EnumConverter<E> EnumByNumber(const EnumName<E> (&table)[N]) {
-  return {std::span<const EnumName<E>>(table), false};
+// Written by number; read by number or the member's name.
+template <class E>
+[[nodiscard]] EnumConverter<E> EnumByNumber() {
+  return {std::span<const EnumName<E>>(kEnumNames<E>), false};
 }
 
 // ---- records, lists, maps, optionals, pointers ------------------------------------------------

@@ -2,8 +2,6 @@
 // mode. The same list reads a record from nlohmann-json and writes it straight to compact text.
 //
 //   enum class Rarity { Common, Rare };
-//   inline constexpr Json::EnumName<Rarity> kRarityNames[] = {{Rarity::Common, "Common"}, {Rarity::Rare,
-//   "Rare"}};
 //
 //   struct ItemState {
 //     int32_t id = 0;
@@ -17,7 +15,7 @@
 //       static const auto fields = MakeFields<ItemState>(
 //           Field("id", &ItemState::id).Strict(),
 //           Field("name", &ItemState::name),
-//           Field("rarity", &ItemState::rarity, EnumByName(kRarityNames)),
+//           Field("rarity", &ItemState::rarity, EnumByName<Rarity>()),
 //           Field("weights", &ItemState::weights),
 //           Field("boughtAt", &ItemState::boughtAt).Default(std::nullopt));
 //       return fields;

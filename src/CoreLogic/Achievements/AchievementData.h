@@ -24,7 +24,7 @@ struct AchievementData {
     using D = AchievementData;
     static const auto fields = MakeFields<D>(
         Field("GameStatistics", &D::GameStatistics),
-        Field("CurrencyType", &D::CurrencyType, EnumByNumber(TW::RH::Common::EnumNameTable<Currency::CurrencyType>::kNames)),
+        Field("CurrencyType", &D::CurrencyType, EnumByNumber<Currency::CurrencyType>()),
         Field("CurrencyByRequirement", &D::CurrencyByRequirement), Field("LocalizationKey", &D::LocalizationKey));
     return fields;
   }

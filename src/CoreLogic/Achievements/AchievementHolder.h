@@ -38,7 +38,7 @@ struct AchievementHolder {
     static const auto fields = MakeFields<H>(
         Field("Id", &H::Id), Field("Achievement", &H::Achievement), Field("RequiredAmount", &H::RequiredAmount),
         Field("IsRewardTaken", &H::IsRewardTaken),
-        Field("RewardType", &H::RewardType, EnumByNumber(TW::RH::Common::EnumNameTable<Currency::CurrencyType>::kNames)),
+        Field("RewardType", &H::RewardType, EnumByNumber<Currency::CurrencyType>()),
         Field("RewardAmount", &H::RewardAmount), Field("Parameter", &H::Parameter),
         Field("IsTaskStarted", &H::IsTaskStarted), Field("IsTaskCompleted", &H::IsTaskCompleted));
     return fields;

@@ -37,32 +37,6 @@ enum class AdvertisingPlacementType : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Advertisement::AdvertisingPlacementType> {
-  using E = CoreLogic::Advertisement::AdvertisingPlacementType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::None, "None"},
-      {E::ShopCurrency, "ShopCurrency"},
-      {E::Safe, "Safe"},
-      {E::Scrolls, "Scrolls"},
-      {E::Fortune, "Fortune"},
-      {E::CrystalPack, "CrystalPack"},
-      {E::Energy, "Energy"},
-      {E::Engineer, "Engineer"},
-      {E::Equipment, "Equipment"},
-      {E::FinishBattle, "FinishBattle"},
-      {E::FreeCurrency, "FreeCurrency"},
-      {E::LevelUp, "LevelUp"},
-      {E::Resurrection, "Resurrection"},
-      {E::ShopManager, "ShopManager"},
-      {E::TimeReward, "TimeReward"},
-      {E::Roulette, "Roulette"},
-      {E::DungeonRestart, "DungeonRestart"},
-      {E::LocationMap, "LocationMap"},
-      {E::MercenaryAltar, "MercenaryAltar"},
-      {E::MercenaryAltarBanner, "MercenaryAltarBanner"},
-      {E::MobWavesRestorHp, "MobWavesRestorHp"},
-      {E::MobWavesDoubleReward, "MobWavesDoubleReward"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Advertisement::AdvertisingPlacementType> = true;
 
 }  // namespace TW::RH::Common

@@ -38,33 +38,6 @@ enum class TypeReward : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Advertisement::TypeReward> {
-  using E = CoreLogic::Advertisement::TypeReward;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Soft, "Soft"},
-      {E::Hard, "Hard"},
-      {E::MaterialsAndSoft, "MaterialsAndSoft"},
-      {E::Chest, "Chest"},
-      {E::Energy, "Energy"},
-      {E::Unknown, "Unknown"},
-      {E::Miss, "Miss"},
-      {E::ExtraLife, "ExtraLife"},
-      {E::Amethyst, "Amethyst"},
-      {E::WeaponScroll, "WeaponScroll"},
-      {E::RingScroll, "RingScroll"},
-      {E::ArmorScroll, "ArmorScroll"},
-      {E::PetScroll, "PetScroll"},
-      {E::CommonKey, "CommonKey"},
-      {E::RareKey, "RareKey"},
-      {E::FestivalCurrency, "FestivalCurrency"},
-      {E::RouletteSpin, "RouletteSpin"},
-      {E::EquipmentUpgrade, "EquipmentUpgrade"},
-      {E::DungeonRestart, "DungeonRestart"},
-      {E::LevelUp, "LevelUp"},
-      {E::FortuneTeller, "FortuneTeller"},
-      {E::CharacterHealing, "CharacterHealing"},
-      {E::BloodEssence, "BloodEssence"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Advertisement::TypeReward> = true;
 
 }  // namespace TW::RH::Common

@@ -23,14 +23,6 @@ enum class AbilityHolder : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::BattleLogic::AbilityHolder> {
-  using E = CoreLogic::BattleLogic::AbilityHolder;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::LevelUp, "LevelUp"},     {E::Angel, "Angel"},
-      {E::Demon, "Demon"},         {E::Cheat, "Cheat"},
-      {E::Engineer, "Engineer"},   {E::Equipment, "Equipment"},
-      {E::Character, "Character"}, {E::FortuneTeller, "FortuneTeller"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::BattleLogic::AbilityHolder> = true;
 
 }  // namespace TW::RH::Common

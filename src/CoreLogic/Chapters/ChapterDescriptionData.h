@@ -33,7 +33,7 @@ struct ChapterDescriptionData : Common::Data::Entity {
     static const auto fields = Extend<D>(
         Common::Data::Entity::JsonFields(), Field("title", &D::Title), Field("description", &D::Description),
         Field("energyCost", &D::EnergyCost), Field("isAvailable", &D::isAvailable_),
-        Field("kind", &D::Kind, EnumByNumber(TW::RH::Common::EnumNameTable<ChapterKind>::kNames)),
+        Field("kind", &D::Kind, EnumByNumber<ChapterKind>()),
         Field("blockedByChapter", &D::BlockedByChapter), Field("levelsPath", &D::LevelsPath));
     return fields;
   }

@@ -14,11 +14,6 @@ enum class ChapterKind : int32_t { Normal = 0, Heroic = 1 };
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Chapters::ChapterKind> {
-  static constexpr Json::EnumName<CoreLogic::Chapters::ChapterKind> kNames[] = {
-      {CoreLogic::Chapters::ChapterKind::Normal, "Normal"},
-      {CoreLogic::Chapters::ChapterKind::Heroic, "Heroic"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Chapters::ChapterKind> = true;
 
 }  // namespace TW::RH::Common

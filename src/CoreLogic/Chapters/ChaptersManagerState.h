@@ -50,7 +50,7 @@ struct ChaptersManagerState : StateLoading::JsonState<ChaptersManagerState> {
     static const auto fields = MakeFields<S>(
         Field(
             "SelectedChapterByMode", &S::SelectedChapterByMode,
-            MapOf(EnumByName(TW::RH::Common::EnumNameTable<ChapterKind>::kNames), Converter<std::string>{})),
+            MapOf(EnumByName<ChapterKind>(), Converter<std::string>{})),
         Field("SelectedMode", &S::SelectedMode), Field("OpenedChapters", &S::OpenedChapters),
         Field("ChaptersProgression", &S::ChaptersProgression),
         Field("ContinueFirstSession", &S::ContinueFirstSession),

@@ -48,11 +48,6 @@ namespace TW::RH::Common {
 
 // Balance sheets name stage types by member.
 template <>
-struct EnumNameTable<CoreLogic::Chapters::StageType> {
-  using StageType = CoreLogic::Chapters::StageType;
-  static constexpr Json::EnumName<StageType> kNames[] = {
-      {StageType::Start, "Start"},   {StageType::Normal, "Normal"},     {StageType::Arena, "Arena"},
-      {StageType::Angel, "Angel"},   {StageType::MiniBoss, "MiniBoss"}, {StageType::FinalBoss, "FinalBoss"}};
-};
+inline constexpr bool kNamedEnum<CoreLogic::Chapters::StageType> = true;
 
 }  // namespace TW::RH::Common

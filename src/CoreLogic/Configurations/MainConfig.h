@@ -39,14 +39,12 @@ struct MainConfig {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static constexpr EnumName<AuthMode> kAuthModeNames[] = {{AuthMode::Local, "Local"},
-                                                            {AuthMode::Network, "Network"}};
     static const auto fields = MakeFields<MainConfig>(
         Field("EnableCheats", &MainConfig::EnableCheats), Field("VersionCheck", &MainConfig::VersionCheck),
         Field("FrameRate", &MainConfig::FrameRate), Field("UseServerSave", &MainConfig::UseServerSave),
         Field("StoreUrl", &MainConfig::StoreUrl), Field("EnableTutorial", &MainConfig::EnableTutorial),
         Field("OneMobMode", &MainConfig::OneMobMode),
-        Field("Authentication", &MainConfig::Authentication, EnumByNumber(kAuthModeNames)),
+        Field("Authentication", &MainConfig::Authentication, EnumByNumber<AuthMode>()),
         Field("AdditionalAds", &MainConfig::AdditionalAds),
         Field("EnableMigration", &MainConfig::EnableMigration),
         Field("LocalEncryptionDisabled", &MainConfig::LocalEncryptionDisabled),

@@ -28,7 +28,7 @@ struct CurrencyState : StateLoading::JsonState<CurrencyState> {
   // Adds every currency missing from either table at 0, so a currency added to the game later reads
   // as an empty balance in older saves.
   void CheckTypeChanges() {
-    for (const auto& entry : TW::RH::Common::EnumNameTable<CurrencyType>::kNames) {
+    for (const auto& entry : TW::RH::Common::kEnumNames<CurrencyType>) {
       if (!CurrencyAmount.contains(entry.value)) CurrencyAmount[entry.value] = 0;
       if (!SpentCurrencyAmount.contains(entry.value)) SpentCurrencyAmount[entry.value] = 0;
     }
@@ -38,7 +38,7 @@ struct CurrencyState : StateLoading::JsonState<CurrencyState> {
     using namespace TW::RH::Common::Json;
     using S = CurrencyState;
     const auto byName = [] {
-      return MapOf(EnumByName(TW::RH::Common::EnumNameTable<CurrencyType>::kNames), Converter<int64_t>{});
+      return MapOf(EnumByName<CurrencyType>(), Converter<int64_t>{});
     };
     static const auto fields =
         MakeFields<S>(Field("maxSoftCurrencyAmountFromMobs", &S::MaxSoftCurrencyAmountFromMobs),

@@ -23,18 +23,6 @@ enum class CurrencyType : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Currency::CurrencyType> {
-  using E = CoreLogic::Currency::CurrencyType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Soft, "Soft"},
-      {E::Hard, "Hard"},
-      {E::HeroProgress, "HeroProgress"},
-      {E::Amethyst, "Amethyst"},
-      {E::FestivalCurrency, "FestivalCurrency"},
-      {E::RecurringCurrency, "RecurringCurrency"},
-      {E::BloodEssence, "BloodEssence"},
-      {E::HomewardBone, "HomewardBone"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Currency::CurrencyType> = true;
 
 }  // namespace TW::RH::Common

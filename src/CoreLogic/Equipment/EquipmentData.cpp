@@ -12,7 +12,7 @@ const std::unordered_map<Stats::Stat, float>& EquipmentData::Stats() const {
   stats_.emplace();
   for (const auto& [name, text] : statTexts_) {
     std::optional<Stats::Stat> stat;
-    for (const auto& entry : TW::RH::Common::EnumNameTable<Stats::Stat>::kNames) {
+    for (const auto& entry : TW::RH::Common::kEnumNames<Stats::Stat>) {
       if (TW::RH::Common::Json::EqualsIgnoreCase(entry.name, name)) stat = entry.value;
     }
     const auto value = Common::Data::ParseInvariantFloat(text, false);

@@ -75,14 +75,14 @@ struct EquipmentData : Common::Data::ParameteredData,
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     using E = EquipmentData;
-    using TW::RH::Common::EnumNameTable;
+    using TW::RH::Common::kEnumNames;
     static const auto fields =
         Extend<E>(Common::Data::ParameteredData::JsonFields(), Field("id", &E::id_), Field("name", &E::name_),
-                  Field("type", &E::kind_, EnumByNumber(EnumNameTable<EquipmentType>::kNames)),
+                  Field("type", &E::kind_, EnumByNumber<EquipmentType>()),
                   Field("icon", &E::icon_), Field("description", &E::description_),
-                  Field("rarity", &E::Rarity, EnumByNumber(EnumNameTable<Equipment::Rarity>::kNames)),
+                  Field("rarity", &E::Rarity, EnumByNumber<Equipment::Rarity>()),
                   Field("statDescription", &E::StatDescription), Field("stats", &E::statTexts_),
-                  Field("key_stat", &E::KeyStat, EnumByNumber(EnumNameTable<Stats::Stat>::kNames)),
+                  Field("key_stat", &E::KeyStat, EnumByNumber<Stats::Stat>()),
                   Field("visual", &E::visual_), Field("ability", &E::Ability),
                   Field("isDismantlable", &E::isDismantlable_), Field("priority", &E::Priority));
     return fields;

@@ -66,7 +66,7 @@ struct EquipmentManagerState : StateLoading::JsonState<EquipmentManagerState> {
     using S = EquipmentManagerState;
     static const auto fields =
         MakeFields<S>(Field("EquipedItems", &S::EquipedItems,
-                            MapOf(EnumByName(TW::RH::Common::EnumNameTable<EquipmentPlace>::kNames),
+                            MapOf(EnumByName<EquipmentPlace>(),
                                   Converter<std::optional<std::string>>{})));
     return fields;
   }

@@ -33,16 +33,6 @@ enum class EquipmentPlace : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Equipment::EquipmentPlace> {
-  using E = CoreLogic::Equipment::EquipmentPlace;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Armor, "Armor"},         {E::Weapon, "Weapon"},   {E::RingLeft, "RingLeft"},
-      {E::RingRight, "RingRight"}, {E::PetLeft, "PetLeft"}, {E::PetRight, "PetRight"},
-      {E::Card1, "Card1"},         {E::Card2, "Card2"},     {E::Card3, "Card3"},
-      {E::Card4, "Card4"},         {E::Card5, "Card5"},     {E::Card6, "Card6"},
-      {E::Card7, "Card7"},         {E::Card8, "Card8"},     {E::Amulet, "Amulet"},
-      {E::Trophy, "Trophy"},       {E::None, "None"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Equipment::EquipmentPlace> = true;
 
 }  // namespace TW::RH::Common

@@ -24,13 +24,6 @@ enum class EquipmentType : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Equipment::EquipmentType> {
-  using E = CoreLogic::Equipment::EquipmentType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Weapon, "Weapon"}, {E::Armor, "Armor"},   {E::Ring, "Ring"},
-      {E::Pet, "Pet"},       {E::Quest, "Quest"},   {E::Taro, "Taro"},
-      {E::Amulet, "Amulet"}, {E::Trophy, "Trophy"}, {E::None, "None"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Equipment::EquipmentType> = true;
 
 }  // namespace TW::RH::Common

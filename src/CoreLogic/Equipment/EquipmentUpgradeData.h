@@ -20,11 +20,11 @@ struct EquipmentUpgradeData {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    using TW::RH::Common::EnumNameTable;
+    using TW::RH::Common::kEnumNames;
     using U = EquipmentUpgradeData;
     static const auto fields =
-        MakeFields<U>(Field("type", &U::Kind, EnumByNumber(EnumNameTable<EquipmentType>::kNames)),
-                      Field("rarity", &U::Rarity, EnumByNumber(EnumNameTable<Equipment::Rarity>::kNames)),
+        MakeFields<U>(Field("type", &U::Kind, EnumByNumber<EquipmentType>()),
+                      Field("rarity", &U::Rarity, EnumByNumber<Equipment::Rarity>()),
                       Field("level_bonus", &U::LevelBonus), Field("max_level", &U::MaxLevel));
     return fields;
   }

@@ -22,17 +22,6 @@ enum class Rarity : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Equipment::Rarity> {
-  using E = CoreLogic::Equipment::Rarity;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Common, "Common"},
-      {E::Uncommon, "Uncommon"},
-      {E::Rare, "Rare"},
-      {E::Epic, "Epic"},
-      {E::EnchantedEpic, "EnchantedEpic"},
-      {E::Legendary, "Legendary"},
-      {E::EnchantedLegendary, "EnchantedLegendary"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Equipment::Rarity> = true;
 
 }  // namespace TW::RH::Common

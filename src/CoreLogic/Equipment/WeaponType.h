@@ -27,22 +27,6 @@ enum class WeaponType : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Equipment::WeaponType> {
-  using E = CoreLogic::Equipment::WeaponType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Dual_Revolvers, "Dual_Revolvers"},
-      {E::Winchester, "Winchester"},
-      {E::Automatic_Crossbow, "Automatic_Crossbow"},
-      {E::Chakram, "Chakram"},
-      {E::Knife, "Knife"},
-      {E::Tesla_Gun, "Tesla_Gun"},
-      {E::Drum_Shotgun, "Drum_Shotgun"},
-      {E::None, "None"},
-      {E::Dual_Revolvers_Type_2, "Dual_Revolvers_Type_2"},
-      {E::Automatic_Crossbow_Type_2, "Automatic_Crossbow_Type_2"},
-      {E::Winchester_Type_2, "Winchester_Type_2"},
-      {E::Chakram_Type_2, "Chakram_Type_2"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Equipment::WeaponType> = true;
 
 }  // namespace TW::RH::Common

@@ -163,13 +163,7 @@ struct CompleteFestivalHideAndSeekEvent {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Festivals::CompleteFestivalPinataMiniGameEvent::CompleteType> {
-  using E = CoreLogic::Festivals::CompleteFestivalPinataMiniGameEvent::CompleteType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::DeathFromBoss, "DeathFromBoss"},
-      {E::TimeIsUp, "TimeIsUp"},
-      {E::Win, "Win"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Festivals::CompleteFestivalPinataMiniGameEvent::CompleteType> =
+    true;
 
 }  // namespace TW::RH::Common

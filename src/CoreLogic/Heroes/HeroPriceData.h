@@ -24,18 +24,7 @@ enum class HeroPriceKind : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Heroes::HeroPriceKind> {
-  using E = CoreLogic::Heroes::HeroPriceKind;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Unknown, "Unknown"},
-      {E::Free, "Free"},
-      {E::ChapterProgress, "ChapterProgress"},
-      {E::Soft, "Soft"},
-      {E::Hard, "Hard"},
-      {E::RealCurrency, "RealCurrency"},
-      {E::LevelProgress, "LevelProgress"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Heroes::HeroPriceKind> = true;
 
 }  // namespace TW::RH::Common
 
@@ -57,7 +46,7 @@ struct HeroPriceData : Shop::Data::StoreEntity {
     using P = HeroPriceData;
     static const auto fields = Extend<P>(
         Shop::Data::StoreEntityFields(),
-        Field("priceKind", &P::PriceKind, EnumByNumber(TW::RH::Common::EnumNameTable<HeroPriceKind>::kNames)),
+        Field("priceKind", &P::PriceKind, EnumByNumber<HeroPriceKind>()),
         Field("inGameCurrencyPrice", &P::InGameCurrencyPrice), Field("openingChapter", &P::OpeningChapter),
         Field("openingStage", &P::OpeningStage), Field("openingLevel", &P::OpeningLevel));
     return fields;

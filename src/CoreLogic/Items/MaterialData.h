@@ -40,7 +40,7 @@ struct MaterialData : Common::Data::Entity, IInventoryItemData {
         Extend<M>(Common::Data::Entity::JsonFields(), Field("name", &M::name_),
                   Field("description", &M::description_), Field("icon", &M::icon_),
                   Field("target", &M::Target,
-                        EnumByNumber(TW::RH::Common::EnumNameTable<Equipment::EquipmentType>::kNames)));
+                        EnumByNumber<Equipment::EquipmentType>()));
     return fields;
   }
 };

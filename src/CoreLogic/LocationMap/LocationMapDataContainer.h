@@ -41,8 +41,8 @@ struct HomewardBoneOfferInfo {
     using O = HomewardBoneOfferInfo;
     static const auto fields =
         MakeFields<O>(Field("RewardValue", &O::RewardValue), Field("CostValue", &O::CostValue),
-                      Field("CostCurrency", &O::CostCurrency,
-                            EnumByNumber(TW::RH::Common::EnumNameTable<Currency::CurrencyType>::kNames)), Field("RvRewardValue", &O::RvRewardValue));
+                      Field("CostCurrency", &O::CostCurrency, EnumByNumber<Currency::CurrencyType>()),
+                      Field("RvRewardValue", &O::RvRewardValue));
     return fields;
   }
 };

@@ -19,14 +19,6 @@ enum class OfferStatus : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Offer::OfferStatus> {
-  using E = CoreLogic::Offer::OfferStatus;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::None, "None"},
-      {E::NEW, "NEW"},
-      {E::LIMITED, "LIMITED"},
-      {E::HIT, "HIT"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Offer::OfferStatus> = true;
 
 }  // namespace TW::RH::Common

@@ -23,18 +23,6 @@ enum class OfferType : uint8_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Offer::OfferType> {
-  using E = CoreLogic::Offer::OfferType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::StarterPack, "StarterPack"},
-      {E::RodaradovaPack, "RodaradovaPack"},
-      {E::CtulhuPack, "CtulhuPack"},
-      {E::AnubisPack, "AnubisPack"},
-      {E::RodaradovaQueenPack, "RodaradovaQueenPack"},
-      {E::ExtraPackOne, "ExtraPackOne"},
-      {E::ExtraPackTwo, "ExtraPackTwo"},
-      {E::ExtraPackThree, "ExtraPackThree"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Offer::OfferType> = true;
 
 }  // namespace TW::RH::Common

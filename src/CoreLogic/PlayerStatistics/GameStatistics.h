@@ -1,9 +1,10 @@
 // The kinds of lifetime counters. The values are part of the saved counter keys: never renumber them.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "Common/EnumNames.h"
 
 namespace TW::RH::CoreLogic::PlayerStatistics {
 
@@ -34,15 +35,9 @@ enum class GameStatistics : int32_t {
 
 inline constexpr int32_t kGameStatisticsCount = 22;
 
-// The member's name ("KillMonster"); the number for a value outside the list.
+// The member's name ("KillMonster"); "?" for a value outside the list.
 [[nodiscard]] inline std::string_view GameStatisticsName(GameStatistics kind) {
-  static constexpr std::array<std::string_view, kGameStatisticsCount> kNames = {
-      "KillMonster", "KillBoss", "UpgradeEquipment", "UpgradeHero", "UnlockHero", "ArenaGames",
-      "ChestOpened", "RouletteSpins", "WatchAds", "Level", "MercenaryLevel", "NpcSummoned",
-      "ItemDismantled", "ItemUpgraded", "StatsUpgraded", "KilledBy", "LogIn", "ItemMerged",
-      "HardCurrencySpent", "HardCurrencyBought", "WatchRV", "EnterDungeon"};
-  const auto index = static_cast<int32_t>(kind);
-  return index >= 0 && index < kGameStatisticsCount ? kNames[static_cast<size_t>(index)] : std::string_view("?");
+  return TW::RH::Common::EnumToString(kind, "?");
 }
 
 }  // namespace TW::RH::CoreLogic::PlayerStatistics

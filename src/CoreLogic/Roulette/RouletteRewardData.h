@@ -24,7 +24,7 @@ struct RouletteRewardData {
     using namespace TW::RH::Common::Json;
     using D = RouletteRewardData;
     static const auto fields = MakeFields<D>(
-        Field("Rarity", &D::Rarity, EnumByNumber(TW::RH::Common::EnumNameTable<Equipment::Rarity>::kNames)),
+        Field("Rarity", &D::Rarity, EnumByNumber<Equipment::Rarity>()),
         Field("_weapon", &D::Weapon), Field("_armor", &D::Armor), Field("_ring", &D::Ring),
         Field("_pet", &D::Pet));
     return fields;

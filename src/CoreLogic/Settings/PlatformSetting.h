@@ -187,7 +187,7 @@ struct PlatformSetting {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<PlatformSetting>(
-        Field("platform", &PlatformSetting::platform, EnumByName(kPlatformTypeNames)),
+        Field("platform", &PlatformSetting::platform, EnumByName<PlatformType>()),
         RH_SETTINGS_FIELD(PlatformSetting, companyName), RH_SETTINGS_FIELD(PlatformSetting, productName),
         RH_SETTINGS_FIELD(PlatformSetting, packageName), RH_SETTINGS_FIELD(PlatformSetting, version),
         RH_SETTINGS_FIELD(PlatformSetting, versionCode), RH_SETTINGS_FIELD(PlatformSetting, analytics),

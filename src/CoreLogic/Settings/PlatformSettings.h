@@ -26,7 +26,7 @@ struct PlatformSettings {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<PlatformSettings>(
-        Field("platform", &PlatformSettings::platform, EnumByName(kPlatformTypeNames)),
+        Field("platform", &PlatformSettings::platform, EnumByName<PlatformType>()),
         Field("settings", &PlatformSettings::settings));
     return fields;
   }

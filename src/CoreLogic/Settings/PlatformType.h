@@ -2,11 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
-#include "Common/Json/JsonConverters.h"
+#include "Common/EnumNames.h"
 
 namespace TW::RH::Settings {
 
@@ -18,19 +16,9 @@ enum class PlatformType : int32_t {
   AppleTest = 4
 };
 
-inline constexpr TW::RH::Common::Json::EnumName<PlatformType> kPlatformTypeNames[] = {
-    {PlatformType::GoogleFree, "GoogleFree"},
-    {PlatformType::GooglePaid, "GooglePaid"},
-    {PlatformType::Apple, "Apple"},
-    {PlatformType::GoogleTest, "GoogleTest"},
-    {PlatformType::AppleTest, "AppleTest"}};
-
 // The desktop build runs as this platform unless a setting chooses another.
 inline constexpr PlatformType kDefaultPlatform = PlatformType::GoogleFree;
 
-[[nodiscard]] std::string_view PlatformTypeName(PlatformType type);
-// The member with exactly this name, for the command-line setting; none for an unknown name.
-[[nodiscard]] std::optional<PlatformType> ParsePlatformType(std::string_view name);
 // "Config/Main." followed by the platform's name: the resource path of its packed configuration.
 [[nodiscard]] std::string PackedMainConfigPath(PlatformType type);
 

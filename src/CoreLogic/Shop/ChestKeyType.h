@@ -22,12 +22,6 @@ enum class ChestKeyType : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Shop::ChestKeyType> {
-  using E = CoreLogic::Shop::ChestKeyType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::None, "None"},       {E::Old, "Old"},       {E::Rich, "Rich"},   {E::Cube, "Cube"},
-      {E::Pyramid, "Pyramid"}, {E::Resist, "Resist"}, {E::Noble, "Noble"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Shop::ChestKeyType> = true;
 
 }  // namespace TW::RH::Common

@@ -43,20 +43,10 @@ enum class StoreOutcome : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Shop::StoreOutcome> {
-  using E = CoreLogic::Shop::StoreOutcome;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Success, "Success"}, {E::UserCancelled, "UserCancelled"}, {E::Error, "Error"},
-      {E::DuplicateTransaction, "DuplicateTransaction"}, {E::Pending, "Pending"}, {E::Refunded, "Refunded"},
-      {E::Wait, "Wait"}};
-};
+inline constexpr bool kNamedEnum<CoreLogic::Shop::StoreOutcome> = true;
 
 template <>
-struct EnumNameTable<CoreLogic::Shop::ProductKind> {
-  using E = CoreLogic::Shop::ProductKind;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Consumable, "Consumable"}, {E::NonConsumable, "NonConsumable"}, {E::Subscription, "Subscription"}};
-};
+inline constexpr bool kNamedEnum<CoreLogic::Shop::ProductKind> = true;
 
 }  // namespace TW::RH::Common
 
@@ -83,7 +73,7 @@ struct LocalStoreSettings {
     static const auto fields = MakeFields<S>(
         Field("signingKey", &S::SigningKey), Field("failToStart", &S::FailToStart),
         Field("startFailureReason", &S::StartFailureReason), Field("prices", &S::Prices),
-        Field("outcome", &S::Outcome, EnumByName(TW::RH::Common::EnumNameTable<StoreOutcome>::kNames)),
+        Field("outcome", &S::Outcome, EnumByName<StoreOutcome>()),
         Field("errorReason", &S::ErrorReason), Field("currencyCode", &S::CurrencyCode),
         Field("unavailableProducts", &S::UnavailableProducts),
         Field("subscriptionPeriodHours", &S::SubscriptionPeriodHours));

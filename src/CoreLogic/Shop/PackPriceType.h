@@ -20,15 +20,6 @@ enum class PackPriceType : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Shop::PackPriceType> {
-  using E = CoreLogic::Shop::PackPriceType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Unknown, "Unknown"},
-      {E::Ads, "Ads"},
-      {E::RealCurrency, "RealCurrency"},
-      {E::OncePurchasementMade, "OncePurchasementMade"},
-      {E::Free, "Free"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Shop::PackPriceType> = true;
 
 }  // namespace TW::RH::Common

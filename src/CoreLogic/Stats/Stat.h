@@ -46,41 +46,6 @@ enum class Stat : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Stats::Stat> {
-  using E = CoreLogic::Stats::Stat;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::HP, "HP"},
-      {E::DamageResistance, "DamageResistance"},
-      {E::CollisionResistance, "CollisionResistance"},
-      {E::Dodge, "Dodge"},
-      {E::ProjectileResistance, "ProjectileResistance"},
-      {E::HealingEffect, "HealingEffect"},
-      {E::AirbornDamage, "AirbornDamage"},
-      {E::RangedDamage, "RangedDamage"},
-      {E::GroundDamage, "GroundDamage"},
-      {E::MeleeDamage, "MeleeDamage"},
-      {E::AttackSpeedBonus, "AttackSpeedBonus"},
-      {E::HPBonus, "HPBonus"},
-      {E::CritChance, "CritChance"},
-      {E::CritMultiplier, "CritMultiplier"},
-      {E::Damage, "Damage"},
-      {E::DamageBonus, "DamageBonus"},
-      {E::CrystalsBattle, "CrystalsBattle"},
-      {E::PetDamage, "PetDamage"},
-      {E::PetAttackSpeed, "PetAttackSpeed"},
-      {E::PetCritChance, "PetCritChance"},
-      {E::PetLeaderDamage, "PetLeaderDamage"},
-      {E::AttackSpeed, "AttackSpeed"},
-      {E::AirbornDamageBonus, "AirbornDamageBonus"},
-      {E::RangedDamageBonus, "RangedDamageBonus"},
-      {E::GroundDamageBonus, "GroundDamageBonus"},
-      {E::MeleeDamageBonus, "MeleeDamageBonus"},
-      {E::ProjectileResistanceBonus, "ProjectileResistanceBonus"},
-      {E::HealthRegeneration, "HealthRegeneration"},
-      {E::MoveSpeed, "MoveSpeed"},
-      {E::Quest, "Quest"},
-      {E::Card, "Card"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Stats::Stat> = true;
 
 }  // namespace TW::RH::Common

@@ -25,7 +25,7 @@ struct StatData {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<StatData>(
-        Field("stat", &StatData::Stat, EnumByName(TW::RH::Common::EnumNameTable<Stats::Stat>::kNames)),
+        Field("stat", &StatData::Stat, EnumByName<Stats::Stat>()),
         Field("defaultValue", &StatData::DefaultValue), Field("kind", &StatData::Kind));
     return fields;
   }

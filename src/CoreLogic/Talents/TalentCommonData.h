@@ -26,7 +26,7 @@ struct TalentCommonData : Common::Data::ParameteredData {
     using D = TalentCommonData;
     static const auto fields = Extend<D>(
         Common::Data::ParameteredData::JsonFields(), Field("id", &D::ID_),
-        Field("type", &D::Type, EnumByNumber(TW::RH::Common::EnumNameTable<TalentType>::kNames)),
+        Field("type", &D::Type, EnumByNumber<TalentType>()),
         Field("level", &D::Level), Field("required_Level", &D::RequiredLevel), Field("enable", &D::Enable));
     return fields;
   }

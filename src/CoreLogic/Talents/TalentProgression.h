@@ -26,7 +26,7 @@ struct TalentProgressionState {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<TalentProgressionState>(
         Field("Talents", &TalentProgressionState::Talents,
-              MapOf(EnumByName(TW::RH::Common::EnumNameTable<TalentType>::kNames), Converter<int32_t>{})));
+              MapOf(EnumByName<TalentType>(), Converter<int32_t>{})));
     return fields;
   }
 };

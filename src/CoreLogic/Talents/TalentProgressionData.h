@@ -20,7 +20,7 @@ struct TalentProgressionData : Common::Data::Entity {
     static const auto fields =
         Extend<D>(Common::Data::Entity::JsonFields(),
                   Field("currency_type", &D::CurrencyType,
-                        EnumByNumber(TW::RH::Common::EnumNameTable<Currency::CurrencyType>::kNames)),
+                        EnumByNumber<Currency::CurrencyType>()),
                   Field("currency_cost", &D::CurrencyCost));
     return fields;
   }

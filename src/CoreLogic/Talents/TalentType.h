@@ -28,23 +28,6 @@ enum class TalentType : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Talents::TalentType> {
-  using E = CoreLogic::Talents::TalentType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Strength, "Strength"},
-      {E::Power, "Power"},
-      {E::Recover, "Recover"},
-      {E::IronBulwark, "IronBulwark"},
-      {E::Agile, "Agile"},
-      {E::Inspire, "Inspire"},
-      {E::EnhanceEquipment, "EnhanceEquipment"},
-      {E::TimeReward, "TimeReward"},
-      {E::Glory, "Glory"},
-      {E::Range, "Range"},
-      {E::Vampirism, "Vampirism"},
-      {E::Regeneration, "Regeneration"},
-      {E::CriticalChance, "CriticalChance"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Talents::TalentType> = true;
 
 }  // namespace TW::RH::Common

@@ -18,13 +18,6 @@ enum class ShopProductSellType : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<::TamberWorks::ShopProductSellType> {
-  using E = ::TamberWorks::ShopProductSellType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::None, "None"},
-      {E::InApp, "InApp"},
-      {E::Hard, "Hard"},
-  };
-};
+inline constexpr bool kNamedEnum<::TamberWorks::ShopProductSellType> = true;
 
 }  // namespace TW::RH::Common

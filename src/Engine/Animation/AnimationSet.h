@@ -32,16 +32,8 @@ class Resources;
 namespace TW::RH::Engine::Animation {
 
 enum class ParameterType : uint8_t { Int, Float, Bool, Trigger };
-inline constexpr Common::Json::EnumName<ParameterType> kParameterTypeNames[] = {
-    {ParameterType::Int, "Int"},
-    {ParameterType::Float, "Float"},
-    {ParameterType::Bool, "Bool"},
-    {ParameterType::Trigger, "Trigger"}};
 
 enum class ConditionMode : uint8_t { If, IfNot, Greater, Less, Equals, NotEqual };
-inline constexpr Common::Json::EnumName<ConditionMode> kConditionModeNames[] = {
-    {ConditionMode::If, "If"},     {ConditionMode::IfNot, "IfNot"},   {ConditionMode::Greater, "Greater"},
-    {ConditionMode::Less, "Less"}, {ConditionMode::Equals, "Equals"}, {ConditionMode::NotEqual, "NotEqual"}};
 
 // The id of a parameter name, as animators take it (a 32-bit FNV-1a hash): stable across runs.
 [[nodiscard]] int32_t StringToHash(std::string_view name);
@@ -55,7 +47,7 @@ struct AnimationParameter {
     using namespace Common::Json;
     static const auto fields = MakeFields<AnimationParameter>(
         Field("name", &AnimationParameter::name).Strict(),
-        Field("type", &AnimationParameter::type, EnumByName(kParameterTypeNames)).Strict(),
+        Field("type", &AnimationParameter::type, EnumByName<ParameterType>()).Strict(),
         Field("default", &AnimationParameter::defaultValue));
     return fields;
   }
@@ -120,7 +112,7 @@ struct TransitionCondition {
     using namespace Common::Json;
     static const auto fields = MakeFields<TransitionCondition>(
         Field("parameter", &TransitionCondition::parameter).Strict(),
-        Field("mode", &TransitionCondition::mode, EnumByName(kConditionModeNames)).Strict(),
+        Field("mode", &TransitionCondition::mode, EnumByName<ConditionMode>()).Strict(),
         Field("threshold", &TransitionCondition::threshold));
     return fields;
   }

@@ -29,10 +29,6 @@
 namespace TW::RH::Engine::Particles {
 
 enum class StopAction : uint8_t { None, Disable, Destroy, Callback };
-inline constexpr Common::Json::EnumName<StopAction> kStopActionNames[] = {{StopAction::None, "None"},
-                                                                          {StopAction::Disable, "Disable"},
-                                                                          {StopAction::Destroy, "Destroy"},
-                                                                          {StopAction::Callback, "Callback"}};
 
 enum class StopBehavior : uint8_t { StopEmitting, StopEmittingAndClear };
 
@@ -69,7 +65,7 @@ class ParticleSystem final : public Component {
         Field("rateOverTime", &ParticleSystem::rateOverTime_), Field("bursts", &ParticleSystem::bursts_),
         Field("shapeRadius", &ParticleSystem::shapeRadius_),
         Field("maxParticles", &ParticleSystem::maxParticles_),
-        Field("stopAction", &ParticleSystem::stopAction_, EnumByName(kStopActionNames)),
+        Field("stopAction", &ParticleSystem::stopAction_, EnumByName<StopAction>()),
         Field("texture", &ParticleSystem::texture_), Field("seed", &ParticleSystem::seed_));
     return fields;
   }

@@ -11,18 +11,11 @@
 
 namespace TW::RH::Engine::Rendering {
 
-inline constexpr Common::Json::EnumName<PrimitiveMesh> kPrimitiveMeshNames[] = {
-    {PrimitiveMesh::Cube, "Cube"},
-    {PrimitiveMesh::Sphere, "Sphere"},
-    {PrimitiveMesh::Plane, "Plane"},
-    {PrimitiveMesh::Capsule, "Capsule"},
-    {PrimitiveMesh::Cylinder, "Cylinder"}};
-
 // Content names a primitive mesh by its kind ("Capsule"); a mesh of its own is written as none.
 struct PrimitiveMeshConverter {
   void Write(Common::Json::JsonWriter& w, const std::shared_ptr<Mesh>& mesh) const {
     if (!mesh || !mesh->Kind()) return w.Null();
-    Common::Json::EnumByName(kPrimitiveMeshNames).Write(w, *mesh->Kind());
+    Common::Json::EnumByName<PrimitiveMesh>().Write(w, *mesh->Kind());
   }
   template <class J>
   void Read(const J& j, std::shared_ptr<Mesh>& mesh, const Common::Json::ReadOptions& options) const {
@@ -31,7 +24,7 @@ struct PrimitiveMeshConverter {
       return;
     }
     PrimitiveMesh kind = PrimitiveMesh::Cube;
-    Common::Json::EnumByName(kPrimitiveMeshNames).Read(j, kind, options);
+    Common::Json::EnumByName<PrimitiveMesh>().Read(j, kind, options);
     mesh = std::make_shared<Mesh>(Mesh::Primitive(kind));
   }
 };

@@ -6,21 +6,14 @@
 #include <string>
 #include <utility>
 
+#include "Common/EnumNames.h"
 #include "Common/Json/JsonRead.h"
 #include "Engine/Ui/Element.h"
 
 namespace TW::RH::Engine::Ui {
 
 std::optional<UiLayer> UiLayerNamed(std::string_view name) {
-  static constexpr std::pair<std::string_view, UiLayer> kNames[] = {
-      {"Boot", UiLayer::Boot},       {"World", UiLayer::World},
-      {"Hud", UiLayer::Hud},         {"HudOverlay", UiLayer::HudOverlay},
-      {"Windows", UiLayer::Windows}, {"Notices", UiLayer::Notices},
-      {"Prompts", UiLayer::Prompts}, {"Loading", UiLayer::Loading},
-  };
-  for (const auto& [layerName, layer] : kNames)
-    if (layerName == name) return layer;
-  return std::nullopt;
+  return Common::EnumFromString<UiLayer>(name);
 }
 
 void Canvas::Read(const nlohmann::json& fields) {

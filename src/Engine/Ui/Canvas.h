@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Common/EnumNames.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::Engine::Ui {
@@ -80,3 +81,10 @@ class CanvasGroup : public WidgetOf<CanvasGroup> {
 [[nodiscard]] bool CanvasesVisible(const Element& element);
 
 }  // namespace TW::RH::Engine::Ui
+
+// Layer names are read up to the loading screen's 1000.
+template <>
+struct TW::RH::Common::EnumRange<TW::RH::Engine::Ui::UiLayer> {
+  static constexpr int kMin = 0;
+  static constexpr int kMax = 1000;
+};

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Common/EnumNames.h"
 #include "Common/Events/EventManager.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "ScenicLogic/ApplicationEvents.h"
@@ -20,11 +21,7 @@ std::string_view MediationErrorName(MediationErrorCode code) {
 }
 
 std::optional<LocalAdOutcome> LocalAdNetwork::OutcomeNamed(std::string_view name) {
-  if (name == "RewardThenHidden") return LocalAdOutcome::RewardThenHidden;
-  if (name == "HiddenWithoutReward") return LocalAdOutcome::HiddenWithoutReward;
-  if (name == "DisplayFailure") return LocalAdOutcome::DisplayFailure;
-  if (name == "NoAnswer") return LocalAdOutcome::NoAnswer;
-  return std::nullopt;
+  return TW::RH::Common::EnumFromString<LocalAdOutcome>(name);
 }
 
 LocalAdNetwork::LocalAdNetwork(LocalAdNetworkSettings settings,

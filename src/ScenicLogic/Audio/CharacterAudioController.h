@@ -69,7 +69,7 @@ struct WeaponSound {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<WeaponSound>(
         Field("type", &WeaponSound::type,
-              EnumByName(TW::RH::Common::EnumNameTable<CoreLogic::Equipment::WeaponType>::kNames)),
+              EnumByName<CoreLogic::Equipment::WeaponType>()),
         Field("clip", &WeaponSound::clip));
     return fields;
   }

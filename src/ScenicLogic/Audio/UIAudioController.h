@@ -24,7 +24,7 @@ struct SFX {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<SFX>(
-        Field("name", &SFX::name, EnumByName(TW::RH::Common::EnumNameTable<UISounds>::kNames)),
+        Field("name", &SFX::name, EnumByName<UISounds>()),
         Field("clip", &SFX::clip));
     return fields;
   }

@@ -31,26 +31,6 @@ enum class UISounds : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<ScenicLogic::Audio::UISounds> {
-  using E = ScenicLogic::Audio::UISounds;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::ButtonClick, "ButtonClick"},
-      {E::WindowShow, "WindowShow"},
-      {E::MetaScroll, "MetaScroll"},
-      {E::FortuneTellerWheel, "FortuneTellerWheel"},
-      {E::RessurectionTimer, "RessurectionTimer"},
-      {E::ChapterSelect, "ChapterSelect"},
-      {E::OpenChest, "OpenChest"},
-      {E::TalentUpgrade, "TalentUpgrade"},
-      {E::MergeItems, "MergeItems"},
-      {E::NpcStart, "NpcStart"},
-      {E::NpcAcept, "NpcAcept"},
-      {E::FinalCount, "FinalCount"},
-      {E::ClickDrum, "ClickDrum"},
-      {E::ClickTalents, "ClickTalents"},
-      {E::ChestCubeOpening, "ChestCubeOpening"},
-      {E::ChestPyramidOpening, "ChestPyramidOpening"},
-  };
-};
+inline constexpr bool kNamedEnum<ScenicLogic::Audio::UISounds> = true;
 
 }  // namespace TW::RH::Common

@@ -65,12 +65,6 @@ class CurrencyIcons {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<ScenicLogic::GameResources::CurrencyViewPlacement> {
-  using E = ScenicLogic::GameResources::CurrencyViewPlacement;
-  static constexpr Json::EnumName<E> kNames[] = {{E::Default, "Default"},
-                                                 {E::SelectStatView, "SelectStatView"},
-                                                 {E::LinearQuest, "LinearQuest"},
-                                                 {E::SummonNpc, "SummonNpc"}};
-};
+inline constexpr bool kNamedEnum<ScenicLogic::GameResources::CurrencyViewPlacement> = true;
 
 }  // namespace TW::RH::Common

@@ -73,53 +73,6 @@ using EnvironmentReader = std::function<std::optional<std::string>(const char* n
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<ScenicLogic::Localization::DeviceLanguage> {
-  using E = ScenicLogic::Localization::DeviceLanguage;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Afrikaans, "Afrikaans"},
-      {E::Arabic, "Arabic"},
-      {E::Basque, "Basque"},
-      {E::Belarusian, "Belarusian"},
-      {E::Bulgarian, "Bulgarian"},
-      {E::Catalan, "Catalan"},
-      {E::Chinese, "Chinese"},
-      {E::Czech, "Czech"},
-      {E::Danish, "Danish"},
-      {E::Dutch, "Dutch"},
-      {E::English, "English"},
-      {E::Estonian, "Estonian"},
-      {E::Faroese, "Faroese"},
-      {E::Finnish, "Finnish"},
-      {E::French, "French"},
-      {E::German, "German"},
-      {E::Greek, "Greek"},
-      {E::Hebrew, "Hebrew"},
-      {E::Hungarian, "Hungarian"},
-      {E::Icelandic, "Icelandic"},
-      {E::Indonesian, "Indonesian"},
-      {E::Italian, "Italian"},
-      {E::Japanese, "Japanese"},
-      {E::Korean, "Korean"},
-      {E::Latvian, "Latvian"},
-      {E::Lithuanian, "Lithuanian"},
-      {E::Norwegian, "Norwegian"},
-      {E::Polish, "Polish"},
-      {E::Portuguese, "Portuguese"},
-      {E::Romanian, "Romanian"},
-      {E::Russian, "Russian"},
-      {E::SerboCroatian, "SerboCroatian"},
-      {E::Slovak, "Slovak"},
-      {E::Slovenian, "Slovenian"},
-      {E::Spanish, "Spanish"},
-      {E::Swedish, "Swedish"},
-      {E::Thai, "Thai"},
-      {E::Turkish, "Turkish"},
-      {E::Ukrainian, "Ukrainian"},
-      {E::Vietnamese, "Vietnamese"},
-      {E::ChineseSimplified, "ChineseSimplified"},
-      {E::ChineseTraditional, "ChineseTraditional"},
-      {E::Unknown, "Unknown"},
-  };
-};
+inline constexpr bool kNamedEnum<ScenicLogic::Localization::DeviceLanguage> = true;
 
 }  // namespace TW::RH::Common

@@ -44,7 +44,7 @@ struct LocalizationAssetInfo {
     using namespace TW::RH::Common::Json;
     using A = LocalizationAssetInfo;
     static const auto fields = MakeFields<A>(
-        Field("Language", &A::Language, EnumByName(TW::RH::Common::EnumNameTable<DeviceLanguage>::kNames)),
+        Field("Language", &A::Language, EnumByName<DeviceLanguage>()),
         Field("File", &A::File), Field("BaseFont", &A::BaseFont),
         Field("RequiredFallbackFont", &A::RequiredFallbackFont), Field("SpritesInfo", &A::SpritesInfo));
     return fields;

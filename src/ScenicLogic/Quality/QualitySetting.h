@@ -20,14 +20,6 @@ enum class QualitySetting : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<ScenicLogic::Quality::QualitySetting> {
-  using E = ScenicLogic::Quality::QualitySetting;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Low, "Low"},
-      {E::Normal, "Normal"},
-      {E::High, "High"},
-      {E::Ultra, "Ultra"},
-  };
-};
+inline constexpr bool kNamedEnum<ScenicLogic::Quality::QualitySetting> = true;
 
 }  // namespace TW::RH::Common

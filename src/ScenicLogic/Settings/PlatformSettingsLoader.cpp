@@ -34,9 +34,9 @@ std::string PlatformSettingsLoader::WhyNotPlatform(const std::filesystem::path& 
     if (std::find(seen.begin(), seen.end(), setting.platform) != seen.end()) continue;
     seen.push_back(setting.platform);
     defined +=
-        (defined.empty() ? "" : ", ") + std::string(TW::RH::Settings::PlatformTypeName(setting.platform));
+        (defined.empty() ? "" : ", ") + std::string(TW::RH::Common::EnumToString(setting.platform));
   }
-  return "the content defines no settings for " + std::string(TW::RH::Settings::PlatformTypeName(platform)) +
+  return "the content defines no settings for " + std::string(TW::RH::Common::EnumToString(platform)) +
          (defined.empty() ? " (it defines none)" : " (it defines " + defined + ")");
 }
 

@@ -96,8 +96,8 @@ class DailyQuestNotification final : public Notification, public TW::RH::CoreLog
   TW::RH::Engine::Ui::Fresh<std::shared_ptr<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager>> quests_;
   TW::RH::Engine::Ui::Fresh<std::shared_ptr<TW::RH::CoreLogic::Events::EventManager>> bus_;
   TW::RH::Engine::Ui::Fresh<std::shared_ptr<TW::RH::Engine::Resources>> resources_;
-  Engine::Ui::Fresh<std::shared_ptr<TW::RH::Engine::ComponentRegistry>> components_;
-  Engine::Ui::Fresh<std::shared_ptr<TW::RH::Engine::Tasks::TaskScheduler>> scheduler_;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<TW::RH::Engine::ComponentRegistry>> components_;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<TW::RH::Engine::Tasks::TaskScheduler>> scheduler_;
   TW::RH::Engine::Ui::Fresh<TW::RH::Engine::Ui::Subscription> click_;
   TW::RH::Engine::Ui::Fresh<TW::RH::Engine::Tasks::CancellationSource> lifetime_;
 };

@@ -13,8 +13,5 @@ enum class NotificationIconColor : int32_t { None = 0, Red = 1, Green = 2 };
 
 namespace TW::RH::Common {
 template <>
-struct EnumNameTable<::TamberWorks::NotificationIconColor> {
-  using E = ::TamberWorks::NotificationIconColor;
-  static constexpr Json::EnumName<E> kNames[] = {{E::None, "None"}, {E::Red, "Red"}, {E::Green, "Green"}};
-};
+inline constexpr bool kNamedEnum<::TamberWorks::NotificationIconColor> = true;
 }  // namespace TW::RH::Common

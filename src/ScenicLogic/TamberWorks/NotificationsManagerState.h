@@ -55,16 +55,5 @@ struct NotificationsManagerState : TW::RH::CoreLogic::StateLoading::JsonState<No
 
 namespace TW::RH::Common {
 template <>
-struct EnumNameTable<::TamberWorks::NotificationPlacement> {
-  using E = ::TamberWorks::NotificationPlacement;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::None, "None"},
-      {E::SubMenuButton, "SubMenuButton"},
-      {E::BottomPanelShopButton, "BottomPanelShopButton"},
-      {E::BottomPanelDailyQuestButton, "BottomPanelDailyQuestButton"},
-      {E::BottomPanelDailyRewardButton, "BottomPanelDailyRewardButton"},
-      {E::BottomPanelAchievementsButton, "BottomPanelAchievementsButton"},
-      {E::BottomPanelBattlePassButton, "BottomPanelBattlePassButton"},
-  };
-};
+inline constexpr bool kNamedEnum<::TamberWorks::NotificationPlacement> = true;
 }  // namespace TW::RH::Common

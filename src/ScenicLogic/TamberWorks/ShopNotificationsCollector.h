@@ -41,16 +41,9 @@ enum class PackBuyType : int32_t { None = 0, Ads = 1, Free = 2 };
 
 namespace TW::RH::Common {
 template <>
-struct EnumNameTable<::TamberWorks::ShopPackType> {
-  using E = ::TamberWorks::ShopPackType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::None, "None"}, {E::SpecialPacks, "SpecialPacks"}, {E::Crystals, "Crystals"}, {E::Safes, "Safes"}};
-};
+inline constexpr bool kNamedEnum<::TamberWorks::ShopPackType> = true;
 template <>
-struct EnumNameTable<::TamberWorks::PackBuyType> {
-  using E = ::TamberWorks::PackBuyType;
-  static constexpr Json::EnumName<E> kNames[] = {{E::None, "None"}, {E::Ads, "Ads"}, {E::Free, "Free"}};
-};
+inline constexpr bool kNamedEnum<::TamberWorks::PackBuyType> = true;
 }  // namespace TW::RH::Common
 
 namespace TamberWorks {
@@ -63,8 +56,8 @@ struct ShopPackNotificationsSettings {
     using namespace TW::RH::Common::Json;
     using S = ShopPackNotificationsSettings;
     static const auto fields = MakeFields<S>(
-        Field("buyType", &S::BuyType, EnumByName(TW::RH::Common::EnumNameTable<PackBuyType>::kNames)),
-        Field("color", &S::Color, EnumByName(TW::RH::Common::EnumNameTable<NotificationIconColor>::kNames)));
+        Field("buyType", &S::BuyType, EnumByName<PackBuyType>()),
+        Field("color", &S::Color, EnumByName<NotificationIconColor>()));
     return fields;
   }
 };
@@ -81,7 +74,7 @@ struct ShopPacksTable {
     using namespace TW::RH::Common::Json;
     using S = ShopPacksTable;
     static const auto fields = MakeFields<S>(
-        Field("packType", &S::PackType, EnumByName(TW::RH::Common::EnumNameTable<ShopPackType>::kNames)),
+        Field("packType", &S::PackType, EnumByName<ShopPackType>()),
         Field("packIds", &S::PackIds), Field("notificationsSettings", &S::NotificationsSettings));
     return fields;
   }

@@ -28,15 +28,7 @@ enum class ConditionType : uint8_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<ScenicLogic::Tutorial::ConditionType> {
-  using E = ScenicLogic::Tutorial::ConditionType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::None, "None"},
-      {E::SelectedAbilityInPrevPool, "SelectedAbilityInPrevPool"},
-      {E::UseUnselectedAbilityFromPrevPools, "UseUnselectedAbilityFromPrevPools"},
-      {E::NoOneSelected, "NoOneSelected"},
-  };
-};
+inline constexpr bool kNamedEnum<ScenicLogic::Tutorial::ConditionType> = true;
 
 }  // namespace TW::RH::Common
 
@@ -58,7 +50,7 @@ struct TutorialAbilityVariant {
     using V = TutorialAbilityVariant;
     static const auto fields = MakeFields<V>(
         Field("abilities", &V::abilities),
-        Field("condition", &V::condition, EnumByName(TW::RH::Common::EnumNameTable<ConditionType>::kNames)),
+        Field("condition", &V::condition, EnumByName<ConditionType>()),
         Field("prevPool", &V::prevPool), Field("prevSelectedAbility", &V::prevSelectedAbility),
         Field("prevPools", &V::prevPools));
     return fields;
@@ -77,7 +69,7 @@ struct TutorialAbilityPool {
     static const auto fields = MakeFields<P>(
         Field("id", &P::id),
         Field("abilityHolder", &P::abilityHolder,
-              EnumByName(TW::RH::Common::EnumNameTable<CoreLogic::BattleLogic::AbilityHolder>::kNames)),
+              EnumByName<CoreLogic::BattleLogic::AbilityHolder>()),
         Field("variants", &P::variants));
     return fields;
   }

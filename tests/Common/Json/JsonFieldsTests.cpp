@@ -14,8 +14,6 @@ namespace TW::RH::Common::Json {
 namespace {
 
 enum class Rarity { Common = 0, Rare = 1, Epic = 5 };
-inline constexpr EnumName<Rarity> kRarityNames[] = {
-    {Rarity::Common, "Common"}, {Rarity::Rare, "Rare"}, {Rarity::Epic, "Epic"}};
 
 struct Reward {
   std::string id;
@@ -56,9 +54,9 @@ struct ItemState {
         Field("speed", &ItemState::speed), Field("ratio", &ItemState::ratio),
         Field("owned", &ItemState::owned), Field("name", &ItemState::name),
         Field("rarity", &ItemState::rarity),
-        Field("shownRarity", &ItemState::shownRarity, EnumByName(kRarityNames)),
+        Field("shownRarity", &ItemState::shownRarity, EnumByName<Rarity>()),
         Field("rewards", &ItemState::rewards), Field("byLevel", &ItemState::byLevel),
-        Field("counts", &ItemState::counts, MapOf(EnumByName(kRarityNames), Converter<int32_t>{})),
+        Field("counts", &ItemState::counts, MapOf(EnumByName<Rarity>(), Converter<int32_t>{})),
         Field("ordered", &ItemState::ordered), Field("boughtAt", &ItemState::boughtAt),
         Field("seen", &ItemState::seen), Field("position", &ItemState::position),
         Field("cell", &ItemState::cell), Field("rotation", &ItemState::rotation),
@@ -233,7 +231,7 @@ struct Lenient {
     static const auto fields = MakeFields<Lenient>(
         Field("count", &Lenient::count).Default(7), Field("fixed", &Lenient::fixed).Strict(),
         Field("values", &Lenient::values), Field("label", &Lenient::label),
-        Field("rarity", &Lenient::rarity, EnumByNumber(kRarityNames)));
+        Field("rarity", &Lenient::rarity, EnumByNumber<Rarity>()));
     return fields;
   }
 };

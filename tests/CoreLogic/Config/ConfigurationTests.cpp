@@ -87,8 +87,8 @@ TEST(PlatformSettings, GetSettingTakesTheFirstRecordOfThePlatform) {
   EXPECT_EQ(settings.GetSetting()->gameVersionSettings.VersionsUrl(), "https://cdn/v.json");
   EXPECT_EQ(PlatformSettings::FromJson(R"({"platform":"GoogleTest","settings":[]})").GetSetting(), nullptr);
   EXPECT_EQ(PackedMainConfigPath(PlatformType::GoogleFree), "Config/Main.GoogleFree");
-  EXPECT_EQ(ParsePlatformType("AppleTest"), PlatformType::AppleTest);
-  EXPECT_FALSE(ParsePlatformType("Desktop").has_value());
+  EXPECT_EQ(TW::RH::Common::EnumFromString<PlatformType>("AppleTest"), PlatformType::AppleTest);
+  EXPECT_FALSE(TW::RH::Common::EnumFromString<PlatformType>("Desktop").has_value());
 }
 
 TEST(PlatformSettings, TheServiceSecretIsNeverReadFromPackedSettings) {

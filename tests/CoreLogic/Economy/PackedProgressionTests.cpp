@@ -28,7 +28,7 @@ const Common::Definitions& Packed() {
 TEST(PackedProgression, EveryUpgradableStatHasItsShopRowAndGaplessLevels) {
   const auto upgrades = Packed().Find<BattleLogic::UpgradeStats::UpgradeStatsDataContainer>();
   ASSERT_NE(upgrades, nullptr);
-  for (const auto& entry : TW::RH::Common::EnumNameTable<BattleLogic::UpgradeStats::UpgradeType>::kNames) {
+  for (const auto& entry : TW::RH::Common::kEnumNames<BattleLogic::UpgradeStats::UpgradeType>) {
     SCOPED_TRACE(entry.name);
     ASSERT_TRUE(upgrades->StatsByType.contains(entry.value));
     const auto rows = upgrades->UpgradesByType.find(entry.value);

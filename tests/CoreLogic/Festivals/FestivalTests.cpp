@@ -299,7 +299,6 @@ TEST(FestivalDefinitions, DatesThatDoNotParseAreReportedAndNoFestivalRuns) {
   EXPECT_FALSE(data->ParsedDates);
 }
 
-
 using MiniGame = FE::MiniGameType;
 
 TEST_F(FestivalRules, AFreshSaveOpensBothMiniGamesOnlyWhileTheChallengesRun) {

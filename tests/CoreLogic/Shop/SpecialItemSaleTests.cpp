@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char* kEpic = "red_cloak_armor";    // an Epic armour
 
-
 struct SaleDevice : StoreDevice {
   explicit SaleDevice(float probability = 0.3f) { definitions = SaleDefinitions(probability); }
 };

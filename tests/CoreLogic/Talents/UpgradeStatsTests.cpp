@@ -108,7 +108,7 @@ TEST_F(UpgradeStatsTest, ASavedStateMissingStatsReadsThemAsZeroAndTheDisplayBonu
       store->CurrentText(TW::RH::CoreLogic::TypeNames::UpgradeStatsManager))["StatsLevel"];
   EXPECT_EQ(saved.size(), 14u);
   EXPECT_EQ(saved["MoveSpeed"], 0);
-  for (const auto& entry : TW::RH::Common::EnumNameTable<UpgradeType>::kNames)
+  for (const auto& entry : TW::RH::Common::kEnumNames<UpgradeType>)
     EXPECT_EQ(upgrades->GetBonus(entry.value), 1.0f) << entry.name;
   EXPECT_EQ(upgrades->GetCurrentStatValue(UpgradeType::Attack), 0.0f);
 }

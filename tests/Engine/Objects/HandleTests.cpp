@@ -60,7 +60,6 @@ TEST(HandleTest, EmptyHandleIsNone) {
   EXPECT_EQ(fromNull.Get(), nullptr);
 }
 
-
 struct PingEvent {
   using event_tag = CoreLogic::Events::IEvent;
   int value = 0;

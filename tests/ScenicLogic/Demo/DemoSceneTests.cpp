@@ -388,5 +388,4 @@ TEST_F(DemoBundleTest, WithTheManifestAndItsBundleCachedTheBundledCubeIsPutInThe
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 using TW::RH::Common::EnumFromString;
-using TW::RH::Common::EnumNameTable;
+using TW::RH::Common::kEnumNames;
 using TW::RH::Common::EnumToString;
 
 using NamedEnums = TW::RH::Common::TypeList<
@@ -29,7 +29,7 @@ TEST(EnumNames, EveryMemberHasOneDistinctNameThatParsesBack) {
   NamedEnums::ForEach([]<class E>() {
     std::set<std::string_view> names;
     std::set<E> values;
-    for (const auto& entry : EnumNameTable<E>::kNames) {
+    for (const auto& entry : kEnumNames<E>) {
       EXPECT_FALSE(entry.name.empty());
       EXPECT_TRUE(names.insert(entry.name).second) << "duplicate name " << entry.name;
       EXPECT_TRUE(values.insert(entry.value).second) << "member listed twice: " << entry.name;
@@ -78,7 +78,7 @@ TEST(EnumNames, UnknownNamesAndValuesGiveNothing) {
 }
 
 TEST(EnumNames, TablesServeJsonFieldLists) {
-  const auto converter = TW::RH::Common::Json::EnumByName(EnumNameTable<CL::Equipment::Rarity>::kNames);
+  const auto converter = TW::RH::Common::Json::EnumByName<CL::Equipment::Rarity>();
   EXPECT_EQ(converter.WriteKey(CL::Equipment::Rarity::EnchantedEpic), "EnchantedEpic");
   CL::Equipment::Rarity read{};
   converter.ReadKey("Legendary", read, {});

@@ -869,7 +869,6 @@ TEST_F(PlayedGame, LeavingShowsTheRunsLootAndShareThenANewRunStartsWithANewHero)
   EXPECT_NEAR(HeroPosition().z, marker->GetTransform().Position().z, 1.0f);
 }
 
-
 // Escape closes the topmost window that can be closed, one a press: the settings' popup before the
 // settings, the exit question before the pause window; the rating prompt is answered "later".
 TEST_F(PlayedGame, EscapeClosesTheTopmostClosableWindowOneAPress) {

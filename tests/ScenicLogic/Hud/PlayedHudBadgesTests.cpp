@@ -197,7 +197,6 @@ TEST_F(PlayedHudBadges, TheFestivalButtonFollowsTheExchangerAndItsMarkAWaitingCh
   EXPECT_TRUE(Up(kFestival)) << "shown at its start";
 }
 
-
 // 2030-07-02 10:00 UTC: past the second season's end and the festival exchanger's, 1 July 2030 10:00 local.
 constexpr int64_t kAfterTheGoals = 1'909'216'800'000;
 

@@ -216,7 +216,6 @@ inline InputScriptHooks HooksOf(SL::GameHost& host, Engine::TestLoop& loop) {
   return hooks;
 }
 
-
 inline constexpr const char* kInventory = "BattleWindows/InventoryBattleWindow";
 inline constexpr const char* kInfoBox = "BattleWindows/InventoryBattleWindow/Panel/equipmentLayout/equipmentInfo/box";
 inline constexpr const char* kHeroes = "BattleWindows/InventoryBattleWindow/heroSelection";

@@ -430,7 +430,6 @@ TEST_P(WindowLayoutWindowed, EveryWindowOfTheHubAndTheBattleFitsTheScreenWithIts
               1e-3f);
   CheckWindows(WindowScene::Battle);
 
-
   // Back at the hub, the banner shown: the hub's page, then the next stage's HUD.
   CoreLogic::Container::GlobalServiceProvider::GetProvider()
       ->GetService<CoreLogic::BattleLogic::BattleManager>()

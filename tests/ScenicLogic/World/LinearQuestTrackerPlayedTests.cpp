@@ -180,7 +180,6 @@ TEST_F(LinearQuestTrackerPlayed, AGoalReachedAwayFromTheCharacterLightsItsBadgeA
   EXPECT_EQ(end.shown, std::vector<bool>{false}) << "the end puts the badge out even with a reward left";
 }
 
-
 TEST_F(LinearQuestTrackerPlayed, TheScenesIconServiceGivesTheEventCurrenciesAndRewardIconsFromTheInventoryTable) {
   ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
   ASSERT_TRUE(EnterStage());

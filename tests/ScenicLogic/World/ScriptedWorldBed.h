@@ -161,7 +161,7 @@ inline void AnswerAtTheStore(CL::Shop::LocalStore& store, const std::string& out
     return;
   }
   std::optional<CL::Shop::StoreOutcome> named;
-  for (const auto& entry : TW::RH::Common::EnumNameTable<CL::Shop::StoreOutcome>::kNames)
+  for (const auto& entry : TW::RH::Common::kEnumNames<CL::Shop::StoreOutcome>)
     if (entry.name == outcome) named = entry.value;
   if (!named) throw ScriptedWorldError("the store knows no outcome \"" + outcome + "\"");
   store.QueueOutcome(*named);

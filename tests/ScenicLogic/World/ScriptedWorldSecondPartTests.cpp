@@ -310,7 +310,7 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
       host_->Core().AdNetwork()->SetOutcome(*answer);
     };
     hooks.storeAnswers = [](const std::string& outcome) {
-      for (const auto& known : TW::RH::Common::EnumNameTable<CL::Shop::StoreOutcome>::kNames)
+      for (const auto& known : TW::RH::Common::kEnumNames<CL::Shop::StoreOutcome>)
         if (known.name == outcome) {
           Service<CL::Shop::LocalStore>()->SetOutcome(known.value);
           return;

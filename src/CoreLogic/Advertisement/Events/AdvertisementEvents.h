@@ -90,14 +90,6 @@ struct RewardedGameHudEvent {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Advertisement::Events::PlayerActionOnReward> {
-  using E = CoreLogic::Advertisement::Events::PlayerActionOnReward;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::NotOpened, "NotOpened"},
-      {E::Closed, "Closed"},
-      {E::Watched, "Watched"},
-      {E::CanNotWatched, "CanNotWatched"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Advertisement::Events::PlayerActionOnReward> = true;
 
 }  // namespace TW::RH::Common

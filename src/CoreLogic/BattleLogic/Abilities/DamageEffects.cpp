@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "Common/EnumNames.h"
 #include "CoreLogic/BattleLogic/Abilities/EffectHolders.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
@@ -13,8 +14,7 @@ using namespace Characteristics;
 namespace {
 
 EnvironmentObjectType ObstacleByName(const std::string& name) {
-  if (name == "Water") return EnvironmentObjectType::Water;
-  if (name == "Wall") return EnvironmentObjectType::Wall;
+  if (const auto type = TW::RH::Common::EnumFromString<EnvironmentObjectType>(name)) return *type;
   throw std::invalid_argument(fmt::format("Requested value '{}' was not found.", name));
 }
 

@@ -49,41 +49,6 @@ enum class AbilityTarget : int32_t { Player = 0, Enemies = 1, Pets = 2 };
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::BattleLogic::Abilities::EffectKind> {
-  using E = CoreLogic::BattleLogic::Abilities::EffectKind;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::AddDamage, "AddDamage"},
-      {E::Heal, "Heal"},
-      {E::HealHpBoost, "HealHpBoost"},
-      {E::IncreaseHeal, "IncreaseHeal"},
-      {E::IncreaseMaxHp, "IncreaseMaxHp"},
-      {E::DecreaseMaxHp, "DecreaseMaxHp"},
-      {E::CritMaster, "CritMaster"},
-      {E::Headshot, "Headshot"},
-      {E::ExtraLife, "ExtraLife"},
-      {E::Rage, "Rage"},
-      {E::AddAttackSpeed, "AddAttackSpeed"},
-      {E::Smart, "Smart"},
-      {E::Vampire, "Vampire"},
-      {E::Activator, "Activator"},
-      {E::BouncyWall, "BouncyWall"},
-      {E::FrontArrow, "FrontArrow"},
-      {E::Multishot, "Multishot"},
-      {E::Ricochet, "Ricochet"},
-      {E::PiercingShot, "PiercingShot"},
-      {E::DiagonalArrows, "DiagonalArrows"},
-      {E::SideArrows, "SideArrows"},
-      {E::RearArrow, "RearArrow"},
-      {E::WeaponEffectActivator, "WeaponEffectActivator"},
-      {E::InstantEffectActivator, "InstantEffectActivator"},
-      {E::EnvironmentEffect, "EnvironmentEffect"},
-      {E::Damage, "Damage"},
-      {E::DamageOnReturn, "DamageOnReturn"},
-      {E::HeadshotAtDeath, "HeadshotAtDeath"},
-      {E::DodgeMaster, "DodgeMaster"},
-      {E::ShotgunShot, "ShotgunShot"},
-      {E::EffectBaff, "EffectBaff"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::BattleLogic::Abilities::EffectKind> = true;
 
 }  // namespace TW::RH::Common

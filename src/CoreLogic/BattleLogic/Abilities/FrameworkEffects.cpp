@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "Common/EnumNames.h"
 #include "CoreLogic/BattleLogic/Abilities/EffectHolders.h"
 #include "CoreLogic/Characteristics/ActiveEffectCharacteristics.h"
 #include "CoreLogic/Characteristics/SmallCharacteristics.h"
@@ -15,8 +16,8 @@ using namespace Characteristics;
 namespace {
 
 ActiveEffects::ActiveEffectContainerKind ContainerKindByName(const std::string& name) {
-  if (name == "Circle") return ActiveEffects::ActiveEffectContainerKind::Circle;
-  if (name == "Swords") return ActiveEffects::ActiveEffectContainerKind::Swords;
+  if (const auto kind = TW::RH::Common::EnumFromString<ActiveEffects::ActiveEffectContainerKind>(name))
+    return *kind;
   throw std::invalid_argument(fmt::format("Requested value '{}' was not found.", name));
 }
 

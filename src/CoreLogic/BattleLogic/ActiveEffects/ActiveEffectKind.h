@@ -39,34 +39,6 @@ enum class ActiveEffectKind : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::BattleLogic::ActiveEffects::ActiveEffectKind> {
-  using E = CoreLogic::BattleLogic::ActiveEffects::ActiveEffectKind;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Fire, "Fire"},
-      {E::Bolt, "Bolt"},
-      {E::Poison, "Poison"},
-      {E::Ice, "Ice"},
-      {E::Empty, "Empty"},
-      {E::DamageDefence, "DamageDefence"},
-      {E::DeathBomb, "DeathBomb"},
-      {E::DeathNova, "DeathNova"},
-      {E::HolyTouch, "HolyTouch"},
-      {E::DamageDefenceSingle, "DamageDefenceSingle"},
-      {E::ChillBlast, "ChillBlast"},
-      {E::SummonShadowClone, "SummonShadowClone"},
-      {E::SlowProjectile, "SlowProjectile"},
-      {E::SummonOneEyeBat, "SummonOneEyeBat"},
-      {E::AttackSpeedOnStart, "AttackSpeedOnStart"},
-      {E::PassiveFreeze, "PassiveFreeze"},
-      {E::PassiveBolt, "PassiveBolt"},
-      {E::PassivePoison, "PassivePoison"},
-      {E::PassiveFire, "PassiveFire"},
-      {E::ItemRedCloakArmorEpic, "ItemRedCloakArmorEpic"},
-      {E::ItemSecondArmorEpic, "ItemSecondArmorEpic"},
-      {E::ItemThirdArmorEpic, "ItemThirdArmorEpic"},
-      {E::ItemFourthArmorEpic, "ItemFourthArmorEpic"},
-      {E::Blood, "Blood"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::BattleLogic::ActiveEffects::ActiveEffectKind> = true;
 
 }  // namespace TW::RH::Common

@@ -24,14 +24,7 @@ enum class RewardType : int32_t { SoftCurrency = 0, HardCurrency = 1, Ability = 
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::BattleLogic::LuckyWheel::RewardType> {
-  using E = CoreLogic::BattleLogic::LuckyWheel::RewardType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::SoftCurrency, "SoftCurrency"},
-      {E::HardCurrency, "HardCurrency"},
-      {E::Ability, "Ability"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::BattleLogic::LuckyWheel::RewardType> = true;
 
 }  // namespace TW::RH::Common
 

@@ -14,13 +14,6 @@ enum class LuckyWheelType : int32_t { Starting = 0, Boss = 1, Special = 2 };
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::BattleLogic::LuckyWheel::LuckyWheelType> {
-  using E = CoreLogic::BattleLogic::LuckyWheel::LuckyWheelType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Starting, "Starting"},
-      {E::Boss, "Boss"},
-      {E::Special, "Special"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::BattleLogic::LuckyWheel::LuckyWheelType> = true;
 
 }  // namespace TW::RH::Common

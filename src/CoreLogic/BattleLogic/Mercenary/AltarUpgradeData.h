@@ -29,14 +29,7 @@ struct AltarUpgradeData : Common::Data::Entity {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::BattleLogic::Mercenary::AltarUpgradeData::UpgradeType> {
-  using E = CoreLogic::BattleLogic::Mercenary::AltarUpgradeData::UpgradeType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::OfflineTimer, "OfflineTimer"},
-      {E::OnlineTimer, "OnlineTimer"},
-      {E::Roster, "Roster"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::BattleLogic::Mercenary::AltarUpgradeData::UpgradeType> = true;
 
 }  // namespace TW::RH::Common
 
@@ -47,7 +40,7 @@ inline const auto& AltarUpgradeData::JsonFields() {
   using D = AltarUpgradeData;
   static const auto fields = Extend<D>(
       Common::Data::Entity::JsonFields(),
-      Field("upgradeType", &D::Upgrade, EnumByNumber(TW::RH::Common::EnumNameTable<UpgradeType>::kNames)),
+      Field("upgradeType", &D::Upgrade, EnumByNumber<UpgradeType>()),
       Field("upgradeLevel", &D::UpgradeLevel), Field("upgradeValue", &D::UpgradeValue),
       Field("cost", &D::Cost), Field("heroLevel", &D::HeroLevel));
   return fields;

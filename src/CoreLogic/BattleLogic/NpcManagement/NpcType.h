@@ -14,14 +14,6 @@ enum class NpcType : int32_t { FortuneTeller = 0, Angel = 1, Demon = 2, Engineer
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::BattleLogic::NpcManagement::NpcType> {
-  using E = CoreLogic::BattleLogic::NpcManagement::NpcType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::FortuneTeller, "FortuneTeller"},
-      {E::Angel, "Angel"},
-      {E::Demon, "Demon"},
-      {E::Engineer, "Engineer"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::BattleLogic::NpcManagement::NpcType> = true;
 
 }  // namespace TW::RH::Common

@@ -33,10 +33,10 @@ struct StatsData : Common::Data::Entity {
     using D = StatsData;
     static const auto fields = Extend<D>(
         Common::Data::Entity::JsonFields(),
-        Field("upgrade_type", &D::Type, EnumByNumber(TW::RH::Common::EnumNameTable<UpgradeType>::kNames)),
+        Field("upgrade_type", &D::Type, EnumByNumber<UpgradeType>()),
         Field("name", &D::Name), Field("description", &D::Description), Field("format", &D::Format),
         Field("currencyType", &D::Currency,
-              EnumByNumber(TW::RH::Common::EnumNameTable<Currency::CurrencyType>::kNames)));
+              EnumByNumber<Currency::CurrencyType>()));
     return fields;
   }
 };
@@ -54,7 +54,7 @@ struct UpgradeData : Common::Data::Entity {
     using D = UpgradeData;
     static const auto fields = Extend<D>(
         Common::Data::Entity::JsonFields(),
-        Field("upgrade_type", &D::Type, EnumByNumber(TW::RH::Common::EnumNameTable<UpgradeType>::kNames)),
+        Field("upgrade_type", &D::Type, EnumByNumber<UpgradeType>()),
         Field("level", &D::Level), Field("value", &D::Value), Field("cost", &D::Cost),
         Field("hero_level", &D::HeroLevel));
     return fields;

@@ -34,13 +34,13 @@ struct UpgradeStatsState : StateLoading::JsonState<UpgradeStatsState> {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<UpgradeStatsState>(
         Field("StatsLevel", &UpgradeStatsState::StatsLevel,
-              MapOf(EnumByName(TW::RH::Common::EnumNameTable<UpgradeType>::kNames), Converter<int32_t>{})));
+              MapOf(EnumByName<UpgradeType>(), Converter<int32_t>{})));
     return fields;
   }
 
  private:
   void AddMissingTypes() {
-    for (const auto& entry : TW::RH::Common::EnumNameTable<UpgradeType>::kNames) {
+    for (const auto& entry : TW::RH::Common::kEnumNames<UpgradeType>) {
       if (!StatsLevel.contains(entry.value)) StatsLevel[entry.value] = 0;
     }
   }

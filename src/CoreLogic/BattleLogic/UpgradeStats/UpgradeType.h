@@ -29,24 +29,6 @@ enum class UpgradeType : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::BattleLogic::UpgradeStats::UpgradeType> {
-  using E = CoreLogic::BattleLogic::UpgradeStats::UpgradeType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Attack, "Attack"},
-      {E::Health, "Health"},
-      {E::Backpack, "Backpack"},
-      {E::AttackSpeed, "AttackSpeed"},
-      {E::CriticalChance, "CriticalChance"},
-      {E::AttackRange, "AttackRange"},
-      {E::CriticalPercentDamage, "CriticalPercentDamage"},
-      {E::HealthRegeneration, "HealthRegeneration"},
-      {E::HealthBonus, "HealthBonus"},
-      {E::DamageReduce, "DamageReduce"},
-      {E::Dodge, "Dodge"},
-      {E::DamageBonus, "DamageBonus"},
-      {E::HeadShot, "HeadShot"},
-      {E::MoveSpeed, "MoveSpeed"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::BattleLogic::UpgradeStats::UpgradeType> = true;
 
 }  // namespace TW::RH::Common

@@ -87,7 +87,7 @@ struct QuestRule : Common::Data::Entity {
     static const auto fields = Extend<D>(
         Common::Data::Entity::JsonFields(), Field("lvlMin", &D::_levelMin), Field("lvlMax", &D::_levelMax),
         Field("needHeroicMode", &D::_needHeroicMode), Field("talentsLvlMin", &D::_talentsLevelMin,
-              MapOf(EnumByName(TW::RH::Common::EnumNameTable<Talents::TalentType>::kNames), Converter<int32_t>{})),
+              MapOf(EnumByName<Talents::TalentType>(), Converter<int32_t>{})),
         Field("needDailyRewardsActive", &D::_needDailyRewardsActive));
     return fields;
   }

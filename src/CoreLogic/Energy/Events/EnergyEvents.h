@@ -23,13 +23,6 @@ struct EnergyGotEvent {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Energy::Events::EnergyGetKind> {
-  using E = CoreLogic::Energy::Events::EnergyGetKind;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Undefined, "Undefined"},
-      {E::hard, "hard"},
-      {E::ads, "ads"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Energy::Events::EnergyGetKind> = true;
 
 }  // namespace TW::RH::Common

@@ -14,7 +14,7 @@ void HeroStatsData::AfterJsonRead() {
   stats_.clear();
   for (const auto& [name, value] : statValues_) {
     std::optional<Stats::Stat> stat;
-    for (const auto& entry : TW::RH::Common::EnumNameTable<Stats::Stat>::kNames) {
+    for (const auto& entry : TW::RH::Common::kEnumNames<Stats::Stat>) {
       if (TW::RH::Common::Json::EqualsIgnoreCase(entry.name, name)) stat = entry.value;
     }
     if (!stat) {

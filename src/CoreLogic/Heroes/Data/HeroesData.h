@@ -30,18 +30,10 @@ enum class StatValueKind : int32_t { Addendum = 0, PercentMultiplier = 1 };
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Heroes::ProgressEffectTarget> {
-  using E = CoreLogic::Heroes::ProgressEffectTarget;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Unknown, "Unknown"}, {E::Hero, "Hero"}, {E::AllHeroes, "AllHeroes"}};
-};
+inline constexpr bool kNamedEnum<CoreLogic::Heroes::ProgressEffectTarget> = true;
 
 template <>
-struct EnumNameTable<CoreLogic::Heroes::StatValueKind> {
-  using E = CoreLogic::Heroes::StatValueKind;
-  static constexpr Json::EnumName<E> kNames[] = {{E::Addendum, "Addendum"},
-                                                 {E::PercentMultiplier, "PercentMultiplier"}};
-};
+inline constexpr bool kNamedEnum<CoreLogic::Heroes::StatValueKind> = true;
 
 }  // namespace TW::RH::Common
 
@@ -96,14 +88,14 @@ struct HeroProgressData : CoreLogic::Common::Data::Entity {
 
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    using TW::RH::Common::EnumNameTable;
+    using TW::RH::Common::kEnumNames;
     using P = HeroProgressData;
     static const auto fields = Extend<P>(
         CoreLogic::Common::Data::Entity::JsonFields(), Field("level", &P::Level),
-        Field("target", &P::EffectTarget, EnumByNumber(EnumNameTable<ProgressEffectTarget>::kNames)),
-        Field("stat", &P::Stat, EnumByNumber(EnumNameTable<Stats::Stat>::kNames)),
-        Field("valueKind", &P::ValueKind, EnumByNumber(EnumNameTable<StatValueKind>::kNames)),
-        Field("formatValueKind", &P::FormatValueKind, EnumByNumber(EnumNameTable<StatValueKind>::kNames)),
+        Field("target", &P::EffectTarget, EnumByNumber<ProgressEffectTarget>()),
+        Field("stat", &P::Stat, EnumByNumber<Stats::Stat>()),
+        Field("valueKind", &P::ValueKind, EnumByNumber<StatValueKind>()),
+        Field("formatValueKind", &P::FormatValueKind, EnumByNumber<StatValueKind>()),
         Field("value", &P::Value));
     return fields;
   }

@@ -32,7 +32,7 @@ struct LinearQuestData {
         Field("Requirement", &D::Requirement), Field("DescriptionKey", &D::DescriptionKey),
         Field("IconKey", &D::IconKey),
         Field("CurrencyType", &D::CurrencyType,
-              EnumByNumber(TW::RH::Common::EnumNameTable<Currency::CurrencyType>::kNames)),
+              EnumByNumber<Currency::CurrencyType>()),
         Field("CurrencyReward", &D::CurrencyReward), Field("IsPermanent", &D::IsPermanent),
         Field("IsShowingProgress", &D::IsShowingProgress));
     return fields;

@@ -62,7 +62,7 @@ struct MercenaryCommonData : CoreLogic::Common::Data::Entity {
                   Field("name", &D::Name), Field("description", &D::Description),
                   Field("mercenary_icon_id", &D::MercenaryIconId),
                   Field("_currencyType", &D::CurrencyType,
-                        EnumByNumber(TW::RH::Common::EnumNameTable<Currency::CurrencyType>::kNames)),
+                        EnumByNumber<Currency::CurrencyType>()),
                   Field("_maxLevel", &D::MaxLevel), Field("_chapterId", &D::ChapterId),
                   Field("blood_essence_for_rv", &D::BloodEssenceForRV));
     return fields;
@@ -86,7 +86,7 @@ struct MercenaryData : CoreLogic::Common::Data::Entity {
         Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("mercenary_type", &D::MercenaryType),
                   Field("level", &D::Level), Field("collectPower", &D::CollectPower),
                   Field("_currencyCost", &D::CurrencyCost,
-                        MapOf(EnumByName(TW::RH::Common::EnumNameTable<Currency::CurrencyType>::kNames),
+                        MapOf(EnumByName<Currency::CurrencyType>(),
                               Converter<int64_t>{})),
                   Field("hero_level", &D::HeroLevel), Field("patrolman_damage", &D::PatrolmanDamage));
     return fields;

@@ -24,7 +24,7 @@ struct MergeOfferStoreEntity : Shop::Data::StoreEntity {
         Shop::Data::StoreEntityFields(), Field("price_multiplty", &MergeOfferStoreEntity::PriceMultiplty),
         Field("discount", &MergeOfferStoreEntity::Discount),
         Field("rarity", &MergeOfferStoreEntity::Rarity,
-              EnumByName(TW::RH::Common::EnumNameTable<Equipment::Rarity>::kNames)));
+              EnumByName<Equipment::Rarity>()));
     return fields;
   }
 };

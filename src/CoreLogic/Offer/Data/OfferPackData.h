@@ -31,7 +31,7 @@ struct OfferPackData : Shop::Data::StoreEntity {
         Field("parameters", &OfferPackData::Parameters), Field("time", &OfferPackData::Time),
         Field("discount", &OfferPackData::Discount), Field("offerType", &OfferPackData::OfferInfoType),
         Field("offerClass", &OfferPackData::Status,
-              EnumByName(TW::RH::Common::EnumNameTable<CoreLogic::Offer::OfferStatus>::kNames)));
+              EnumByName<CoreLogic::Offer::OfferStatus>()));
     return fields;
   }
 };

@@ -20,10 +20,7 @@ enum class ChestFreeOpenType : int32_t { None = 0, Ads = 1, Free = 2 };
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Shop::Data::ChestFreeOpenType> {
-  using E = CoreLogic::Shop::Data::ChestFreeOpenType;
-  static constexpr Json::EnumName<E> kNames[] = {{E::None, "None"}, {E::Ads, "Ads"}, {E::Free, "Free"}};
-};
+inline constexpr bool kNamedEnum<CoreLogic::Shop::Data::ChestFreeOpenType> = true;
 
 }  // namespace TW::RH::Common
 
@@ -58,8 +55,8 @@ struct ChestPackData : Common::Data::Entity {
         Common::Data::Entity::JsonFields(), Field("name", &D::Name), Field("description", &D::Description),
         Field("count", &D::Count), Field("parameters", &D::Parameters), Field("time_delay", &D::TimeDelay),
         Field("free_open_type", &D::FreeOpenType,
-              EnumByName(TW::RH::Common::EnumNameTable<ChestFreeOpenType>::kNames)),
-        Field("key", &D::Key, EnumByName(TW::RH::Common::EnumNameTable<ChestKeyType>::kNames)),
+              EnumByName<ChestFreeOpenType>()),
+        Field("key", &D::Key, EnumByName<ChestKeyType>()),
         Field("is_sale", &D::IsSale), Field("hard_price", &D::HardPrice),
         Field("hard_price_sale", &D::HardPriceSale), Field("analytics_data", &D::AnalyticsData),
         Field("guaranteed_rewards", &D::GuaranteedRewards), Field("guaranteed_count", &D::GuaranteedCount),

@@ -18,10 +18,7 @@ enum class CrystalOpenType : int32_t { Hard = 0, Ads = 1, Free = 2 };
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Shop::Data::CrystalOpenType> {
-  using E = CoreLogic::Shop::Data::CrystalOpenType;
-  static constexpr Json::EnumName<E> kNames[] = {{E::Hard, "Hard"}, {E::Ads, "Ads"}, {E::Free, "Free"}};
-};
+inline constexpr bool kNamedEnum<CoreLogic::Shop::Data::CrystalOpenType> = true;
 
 }  // namespace TW::RH::Common
 
@@ -51,7 +48,7 @@ struct CrystalPackData : Common::Data::Entity {
         Field("description", &D::Description), Field("icon", &D::Icon), Field("icon_confirm", &D::IconConfirm),
         Field("player_level", &D::PlayerLevel), Field("base_soft_reward", &D::BaseSoftReward),
         Field("time", &D::Time), Field("hard_price", &D::HardPrice), Field("analytics_index", &D::AnalyticsIndex),
-        Field("open_type", &D::OpenType, EnumByName(TW::RH::Common::EnumNameTable<CrystalOpenType>::kNames)),
+        Field("open_type", &D::OpenType, EnumByName<CrystalOpenType>()),
         Field("max_open", &D::MaxOpen));
     return fields;
   }

@@ -23,7 +23,7 @@ struct PackData : Shop::Data::StoreEntity {
     static const auto fields = Extend<PackData>(
         Shop::Data::StoreEntityFields(), Field("_name", &PackData::Name), Field("_values", &PackData::Values),
         Field("_packPriceType", &PackData::PackPriceType,
-              EnumByName(TW::RH::Common::EnumNameTable<Shop::PackPriceType>::kNames)));
+              EnumByName<Shop::PackPriceType>()));
     return fields;
   }
 };

@@ -59,11 +59,11 @@ struct PremiumChestPackData : Shop::Data::StoreEntity {
         Field("enchanted_epic_percent", &PremiumChestPackData::EnchantedEpicPercent),
         Field("legendary_percent", &PremiumChestPackData::LegendaryPercent),
         Field("key", &PremiumChestPackData::Key,
-              EnumByName(TW::RH::Common::EnumNameTable<Shop::ChestKeyType>::kNames)),
+              EnumByName<Shop::ChestKeyType>()),
         Field("multiple_buys_count", &PremiumChestPackData::MultipleBuysCount),
         Field("required_level", &PremiumChestPackData::RequiredLevel),
         Field("sell_type", &PremiumChestPackData::SellType,
-              EnumByName(TW::RH::Common::EnumNameTable<::TamberWorks::ShopProductSellType>::kNames)),
+              EnumByName<::TamberWorks::ShopProductSellType>()),
         Field("hard_price", &PremiumChestPackData::HardPrice));
     return fields;
   }

@@ -33,7 +33,7 @@ struct SpecialPackData : Common::Data::Entity {
     static const auto fields = Extend<D>(
         Common::Data::Entity::JsonFields(),
         Field("first_open_from_ads", &D::OpenType,
-              EnumByName(TW::RH::Common::EnumNameTable<ChestFreeOpenType>::kNames)),
+              EnumByName<ChestFreeOpenType>()),
         Field("max_open", &D::MaxOpen), Field("icon", &D::Icon), Field("boxes", &D::Boxes),
         Field("unlocks_on_player_level", &D::UnlockLevel));
     return fields;

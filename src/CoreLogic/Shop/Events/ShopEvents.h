@@ -89,12 +89,6 @@ struct OfferTimeIsOverEvent {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::Shop::Events::PurchaseCurrencyKind> {
-  using E = CoreLogic::Shop::Events::PurchaseCurrencyKind;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Undefined, "Undefined"}, {E::soft, "soft"}, {E::hard, "hard"},
-      {E::inapp, "inapp"},         {E::ads, "ads"},   {E::free, "free"},
-  };
-};
+inline constexpr bool kNamedEnum<CoreLogic::Shop::Events::PurchaseCurrencyKind> = true;
 
 }  // namespace TW::RH::Common

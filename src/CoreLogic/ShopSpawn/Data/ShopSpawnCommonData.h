@@ -33,7 +33,7 @@ struct ShopSpawnCommonData : Common::Data::Entity {
                   Field("title", &D::_title), Field("name", &D::_name),
                   Field("description", &D::_description), Field("shopSpawn_icon_id", &D::_shopSpawnIconId),
                   Field("CurrencyCost", &D::CurrencyCost,
-                        MapOf(EnumByName(TW::RH::Common::EnumNameTable<Currency::CurrencyType>::kNames),
+                        MapOf(EnumByName<Currency::CurrencyType>(),
                               Converter<int64_t>{})),
                   Field("hero_level", &D::_heroLevel), Field("visibility_level", &D::_visibilityLevel));
     return fields;

@@ -42,7 +42,7 @@ struct SpecialItemSaleItemData : Shop::Data::StoreEntity {
     static const auto fields = Extend<SpecialItemSaleItemData>(
         Shop::Data::StoreEntityFields(),
         Field("rarity", &SpecialItemSaleItemData::Rarity,
-              EnumByName(TW::RH::Common::EnumNameTable<Equipment::Rarity>::kNames)),
+              EnumByName<Equipment::Rarity>()),
         Field("multiplier", &SpecialItemSaleItemData::Multiplier));
     return fields;
   }

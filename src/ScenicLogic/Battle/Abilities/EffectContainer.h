@@ -26,9 +26,6 @@ namespace TW::RH::ScenicLogic::Battle::Abilities {
 using CoreLogic::BattleLogic::ActiveEffects::ActiveEffectContainerKind;
 using CoreLogic::BattleLogic::ActiveEffects::ActiveEffectKind;
 
-inline constexpr TW::RH::Common::Json::EnumName<ActiveEffectContainerKind> kContainerKindNames[] = {
-    {ActiveEffectContainerKind::Circle, "Circle"}, {ActiveEffectContainerKind::Swords, "Swords"}};
-
 class ColliderElement final : public Engine::Component, public Engine::Physics::IContactReceiver {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Abilities.ColliderElement";
@@ -50,8 +47,8 @@ class EffectContainer final : public Engine::Component {
     static const auto fields =
         MakeFields<E>(Field("elements", &E::elements_),
                       Field("effectKind", &E::effectKind_,
-                            EnumByName(TW::RH::Common::EnumNameTable<ActiveEffectKind>::kNames)),
-                      Field("_containerKind", &E::containerKind_, EnumByName(kContainerKindNames)));
+                            EnumByName<ActiveEffectKind>()),
+                      Field("_containerKind", &E::containerKind_, EnumByName<ActiveEffectContainerKind>()));
     return fields;
   }
 

@@ -19,8 +19,8 @@ class PetEffectContainer final : public Engine::Component {
     using P = PetEffectContainer;
     static const auto fields =
         MakeFields<P>(Field("effectKind", &P::effectKind_,
-                            EnumByName(TW::RH::Common::EnumNameTable<ActiveEffectKind>::kNames)),
-                      Field("_containerKind", &P::containerKind_, EnumByName(kContainerKindNames)));
+                            EnumByName<ActiveEffectKind>()),
+                      Field("_containerKind", &P::containerKind_, EnumByName<ActiveEffectContainerKind>()));
     return fields;
   }
 

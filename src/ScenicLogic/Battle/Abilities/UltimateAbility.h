@@ -43,7 +43,7 @@ struct UltimateStatValue {
     using namespace TW::RH::Common::Json;
     static const auto fields =
         MakeFields<UltimateStatValue>(Field("upgradeType", &UltimateStatValue::upgradeType,
-                                            EnumByName(TW::RH::Common::EnumNameTable<UpgradeType>::kNames)),
+                                            EnumByName<UpgradeType>()),
                                       Field("multiplier", &UltimateStatValue::multiplier));
     return fields;
   }
@@ -58,7 +58,7 @@ class UltimateAbility {
     static const auto fields = MakeFields<UltimateAbility>(
         Field("ultimateStatValues", &UltimateAbility::ultimateStatValues),
         Field("effectKinds", &UltimateAbility::effectKinds,
-              ListOf(EnumByName(TW::RH::Common::EnumNameTable<EffectKind>::kNames))));
+              ListOf(EnumByName<EffectKind>())));
     return fields;
   }
 

@@ -38,7 +38,7 @@ struct DamageEffectParent {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<DamageEffectParent>(
         Field("kind", &DamageEffectParent::kind,
-              EnumByName(TW::RH::Common::EnumNameTable<ActiveEffectKind>::kNames)),
+              EnumByName<ActiveEffectKind>()),
         Field("parent", &DamageEffectParent::parent));
     return fields;
   }

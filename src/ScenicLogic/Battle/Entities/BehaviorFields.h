@@ -59,6 +59,16 @@ void ReadStrict(const Fields& fields, const nlohmann::ordered_json& json, T& rec
   }
 }
 
+// The base of a behaviour kind with fields of its own: reads the kind's whole list (`Kind::JsonFields()`,
+// its base's extended) through ReadStrict, so `class Idle : public ReadsOwnFields<Idle, EnemyBehavior>`.
+template <class Kind, class Base>
+class ReadsOwnFields : public Base {
+ protected:
+  void ReadFields(const nlohmann::ordered_json& json) override {
+    ReadStrict(Kind::JsonFields(), json, static_cast<Kind&>(*this));
+  }
+};
+
 // The "type" of a behaviour asset, which picks the kind that reads the rest.
 struct BehaviorTypeRecord {
   std::string type;

@@ -91,12 +91,13 @@ class PatrolmanBehavior {
   }
 
  protected:
-  // Reads `json` through the kind's own list: each kind with fields of its own overrides this with
-  // BehaviorFields::ReadStrict(JsonFields(), json, *this).
+  // Reads `json` through the kind's own list: each kind with fields of its own derives
+  // through BehaviorFields::ReadsOwnFields, which reads the kind's list.
   virtual void ReadFields(const nlohmann::ordered_json& json);
 };
 
-class BehaviorAimingShooting final : public PatrolmanBehavior {
+class BehaviorAimingShooting final
+    : public BehaviorFields::ReadsOwnFields<BehaviorAimingShooting, PatrolmanBehavior> {
  public:
   [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Late; }
   void OnStart(const PatrolmanFinishCallback& finish, PatrolmanController& patrolman,
@@ -113,14 +114,10 @@ class BehaviorAimingShooting final : public PatrolmanBehavior {
 
   Battle::Shooting::AssetReference<Battle::Shooting::ShotSequence> shotSequence;
   float rotationSpeed = 5.0f;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
-class BehaviorMoveToPoints final : public PatrolmanBehavior {
+class BehaviorMoveToPoints final
+    : public BehaviorFields::ReadsOwnFields<BehaviorMoveToPoints, PatrolmanBehavior> {
  public:
   // Within this distance, in units, a point counts as reached.
   static constexpr float kArrivalDistance = 1.0f;
@@ -148,11 +145,6 @@ class BehaviorMoveToPoints final : public PatrolmanBehavior {
   float moveSpeed = 9.0f;
   float rotationSpeed = 5.0f;
   bool moveAllPathBeforeCallback = false;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 class PatrolmanPattern {

@@ -19,10 +19,6 @@ enum class EnvironmentEffectMoveType : int32_t {
   SpawnOnPlayerPoint = 1,
   MoveToShooter = 2
 };
-inline constexpr TW::RH::Common::Json::EnumName<EnvironmentEffectMoveType> kEnvironmentEffectMoveTypeNames[] =
-    {{EnvironmentEffectMoveType::MoveToTarget, "MoveToTarget"},
-     {EnvironmentEffectMoveType::SpawnOnPlayerPoint, "SpawnOnPlayerPoint"},
-     {EnvironmentEffectMoveType::MoveToShooter, "MoveToShooter"}};
 
 // One effect to spawn.
 struct EnvironmentEffectSettings {
@@ -51,7 +47,7 @@ struct EnvironmentEffectSettings {
     using namespace TW::RH::Common::Json;
     using S = EnvironmentEffectSettings;
     static const auto fields =
-        MakeFields<S>(Field("moveType", &S::moveType, EnumByName(kEnvironmentEffectMoveTypeNames)),
+        MakeFields<S>(Field("moveType", &S::moveType, EnumByName<EnvironmentEffectMoveType>()),
                       Field("spawnRadius", &S::spawnRadius), Field("perimeterOffset", &S::perimeterOffset),
                       Field("spawnEffect", &S::spawnEffect), Field("speed", &S::speed),
                       Field("delay", &S::delay), Field("shotSequence", &S::shotSequence));

@@ -25,7 +25,7 @@ struct InventoryItemsLockSettings {
     static const auto fields = MakeFields<S>(
         Field("lockLevelKey", &S::lockLevelKey), Field("lootType", &S::lootType),
         Field("equipmentType", &S::equipmentType,
-              EnumByNumber(TW::RH::Common::EnumNameTable<CoreLogic::Equipment::EquipmentType>::kNames)));
+              EnumByNumber<CoreLogic::Equipment::EquipmentType>()));
     return fields;
   }
 };

@@ -52,7 +52,7 @@ class ParticleColorByRarity final : public Engine::Component {
       using namespace TW::RH::Common::Json;
       static const auto fields = MakeFields<Glow>(
           Field("rarity", &Glow::rarity,
-                EnumByNumber(TW::RH::Common::EnumNameTable<CoreLogic::Equipment::Rarity>::kNames)),
+                EnumByNumber<CoreLogic::Equipment::Rarity>()),
           Field("glow", &Glow::glow));
       return fields;
     }

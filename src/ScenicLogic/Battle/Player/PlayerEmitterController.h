@@ -85,7 +85,7 @@ class PlayerEmitterController final : public Engine::Component {
       using E = PlayerWeaponEmitter;
       static const auto fields = MakeFields<E>(
           Field("weaponType", &E::weaponType,
-                EnumByName(TW::RH::Common::EnumNameTable<CoreLogic::Equipment::WeaponType>::kNames)),
+                EnumByName<CoreLogic::Equipment::WeaponType>()),
           Field("emitter", &E::emitter));
       return fields;
     }

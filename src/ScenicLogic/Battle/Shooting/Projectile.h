@@ -21,20 +21,9 @@ enum class ProjectileTrajectory : int32_t {
   AutoAiming = 4,
   StraightExpandingMove = 5
 };
-inline constexpr TW::RH::Common::Json::EnumName<ProjectileTrajectory> kProjectileTrajectoryNames[] = {
-    {ProjectileTrajectory::Straight, "Straight"},
-    {ProjectileTrajectory::Parabolic, "Parabolic"},
-    {ProjectileTrajectory::HighParabolic, "HighParabolic"},
-    {ProjectileTrajectory::Sinusoidal, "Sinusoidal"},
-    {ProjectileTrajectory::AutoAiming, "AutoAiming"},
-    {ProjectileTrajectory::StraightExpandingMove, "StraightExpandingMove"}};
 
 // How a projectile on a parabolic or sinusoidal path is turned.
 enum class ProjectileRotation : int32_t { None = 0, TrajectoryYOnly = 1, Trajectory = 2 };
-inline constexpr TW::RH::Common::Json::EnumName<ProjectileRotation> kProjectileRotationNames[] = {
-    {ProjectileRotation::None, "None"},
-    {ProjectileRotation::TrajectoryYOnly, "TrajectoryYOnly"},
-    {ProjectileRotation::Trajectory, "Trajectory"}};
 
 struct Projectile {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Shooting.Projectile";
@@ -85,7 +74,7 @@ struct Projectile {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<Projectile>(
         Field("Asset", &Projectile::Asset), Field("Speed", &Projectile::Speed),
-        Field("Trajectory", &Projectile::Trajectory, EnumByName(kProjectileTrajectoryNames)),
+        Field("Trajectory", &Projectile::Trajectory, EnumByName<ProjectileTrajectory>()),
         Field("BounceCount", &Projectile::BounceCount), Field("CanReturn", &Projectile::CanReturn),
         Field("DespawnEffect", &Projectile::DespawnEffect),
         Field("EnvironmentEffect", &Projectile::EnvironmentEffect),
@@ -99,7 +88,7 @@ struct Projectile {
         Field("AutoAimingDistanceToStop", &Projectile::AutoAimingDistanceToStop),
         Field("AutoAimingRotationSpeed", &Projectile::AutoAimingRotationSpeed),
         Field("MaxAmountSummonEnemy", &Projectile::MaxAmountSummonEnemy),
-        Field("RotationType", &Projectile::RotationType, EnumByName(kProjectileRotationNames)));
+        Field("RotationType", &Projectile::RotationType, EnumByName<ProjectileRotation>()));
     return fields;
   }
 };

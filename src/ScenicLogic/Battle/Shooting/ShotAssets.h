@@ -207,7 +207,7 @@ struct Weapon {
     static const auto fields = MakeFields<Weapon>(
         Field("asset", &Weapon::asset),
         Field("weaponType", &Weapon::weaponType,
-              EnumByName(TW::RH::Common::EnumNameTable<CoreLogic::Equipment::WeaponType>::kNames)),
+              EnumByName<CoreLogic::Equipment::WeaponType>()),
         Field("projectile", &Weapon::projectile), Field("activeEffects", &Weapon::activeEffects));
     return fields;
   }

@@ -31,8 +31,7 @@ struct LevelsToUnlockIconsItem {
     using I = LevelsToUnlockIconsItem;
     static const auto fields = MakeFields<I>(
         Field("battleWindowType", &I::battleWindowType,
-              EnumByName(
-                  TW::RH::Common::EnumNameTable<Controllers::BattleWindowButtons::BattleWindowType>::kNames)),
+              EnumByName<Controllers::BattleWindowButtons::BattleWindowType>()),
         Field("key", &I::key));
     return fields;
   }

@@ -21,7 +21,7 @@ class LocalizationManagerState : public CoreLogic::StateLoading::JsonState<Local
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<LocalizationManagerState>(
         Field("_currentLanguage", &LocalizationManagerState::currentLanguage_,
-              EnumByNumber(TW::RH::Common::EnumNameTable<DeviceLanguage>::kNames)));
+              EnumByNumber<DeviceLanguage>()));
     return fields;
   }
 

@@ -9,17 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/EnumNames.h"
 namespace TW::RH::ScenicLogic::Meta::Hub {
 
 namespace {
-
-constexpr std::array<std::pair<std::string_view, ScreenType>, 5> kScreenNames{{
-    {"Shop", ScreenType::Shop},
-    {"Inventory", ScreenType::Inventory},
-    {"Main", ScreenType::Main},
-    {"Talents", ScreenType::Talents},
-    {"Dummy", ScreenType::Dummy},
-}};
 
 // Finds the "type" of a template's top-level "window" object while checking that the whole text parses,
 // without building the document: the hub asks this of every button's template at its start, and the
@@ -78,7 +71,7 @@ void HubWindowButton::Read(const nlohmann::json& fields) {
   if (const auto screen = fields.find("screen"); screen != fields.end() && screen->is_string()) {
     const auto name = screen->get<std::string>();
     bool known = false;
-    for (const auto& [text, value] : kScreenNames) {
+    for (const auto& [value, text] : TW::RH::Common::kEnumNames<ScreenType>) {
       if (text != name) continue;
       screen_ = value;
       known = true;

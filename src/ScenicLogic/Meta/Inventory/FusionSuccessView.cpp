@@ -42,7 +42,7 @@ std::vector<Stat> StatOrder(const EquipmentData& data) {
   std::vector<Stat> order;
   const auto& values = data.Stats();
   for (const auto& [name, text] : data.statTexts_) {
-    for (const auto& entry : TW::RH::Common::EnumNameTable<Stat>::kNames) {
+    for (const auto& entry : TW::RH::Common::kEnumNames<Stat>) {
       if (!TW::RH::Common::Json::EqualsIgnoreCase(entry.name, name)) continue;
       if (values.contains(entry.value) && std::find(order.begin(), order.end(), entry.value) == order.end())
         order.push_back(entry.value);

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/EnumNames.h"
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
@@ -20,14 +21,6 @@
 namespace TW::RH::ScenicLogic::Meta::ScrollPanel {
 
 namespace {
-
-constexpr std::array<std::pair<std::string_view, ScreenType>, 5> kScreenNames{{
-    {"Shop", ScreenType::Shop},
-    {"Inventory", ScreenType::Inventory},
-    {"Main", ScreenType::Main},
-    {"Talents", ScreenType::Talents},
-    {"Dummy", ScreenType::Dummy},
-}};
 
 // The slot a bar window's data maps to; none for data the bar does not know or whose condition fails.
 std::optional<ScreenType> SlotOf(const Battle::Types::IWindowData* data) {
@@ -59,7 +52,7 @@ void ScrollPanelController::Read(const nlohmann::json& fields) {
   timeToChangeButton_ = TW::RH::Common::Json::ValueOr(fields, "timeToChangeButton", timeToChangeButton_);
   if (const auto it = fields.find("defaultScreenType"); it != fields.end() && it->is_string()) {
     bool known = false;
-    for (const auto& [name, screen] : kScreenNames)
+    for (const auto& [screen, name] : TW::RH::Common::kEnumNames<ScreenType>)
       if (name == it->get<std::string>()) {
         defaultScreenType_ = screen;
         known = true;
@@ -194,7 +187,7 @@ void ScrollPanelController::SetButtonsLockedForUser(bool locked) {
 
 void ScrollPanelController::RepaintButtonsAccordingToTheirSelectionState() {
   float x = 0.0f;
-  for (const auto& [name, screen] : kScreenNames) {
+  for (const auto& [screen, name] : TW::RH::Common::kEnumNames<ScreenType>) {
     ScrollPanelButton* button = ButtonOf(screen);
     if (button == nullptr) continue;
     const float width = unSelectedButtonWidthNorm_ + (selectedButtonWidthNorm_ - unSelectedButtonWidthNorm_) *

@@ -19,14 +19,6 @@ enum class BuyButtonType : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<ScenicLogic::Meta::ShopScreen::BuyButtonType> {
-  using E = ScenicLogic::Meta::ShopScreen::BuyButtonType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Free, "Free"},
-      {E::Ads, "Ads"},
-      {E::Key, "Key"},
-      {E::HardPrice, "HardPrice"},
-  };
-};
+inline constexpr bool kNamedEnum<ScenicLogic::Meta::ShopScreen::BuyButtonType> = true;
 
 }  // namespace TW::RH::Common

@@ -81,7 +81,7 @@ void AddCurrencyController::Read(const nlohmann::json& fields) {
   delayToUpdate = ValueOr(fields, "delayToUpdate", delayToUpdate);
   templatePath_ = ValueOr(fields, "template", templatePath_);
   if (const auto it = fields.find("currencyType"); it != fields.end() && it->is_string())
-    for (const auto& entry : TW::RH::Common::EnumNameTable<CoreLogic::Currency::CurrencyType>::kNames)
+    for (const auto& entry : TW::RH::Common::kEnumNames<CoreLogic::Currency::CurrencyType>)
       if (entry.name == it->get<std::string>()) currencyType = entry.value;
 }
 

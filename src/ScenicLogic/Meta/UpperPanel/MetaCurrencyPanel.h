@@ -17,7 +17,7 @@ class MetaCurrencyPanel final : public ScenicLogic::UI::Currency::CurrencyPanel 
     using P = MetaCurrencyPanel;
     static const auto fields = MakeFields<P>(
         Field("currencyType", &P::currencyType,
-              EnumByName(TW::RH::Common::EnumNameTable<CoreLogic::Currency::CurrencyType>::kNames)),
+              EnumByName<CoreLogic::Currency::CurrencyType>()),
         Field("currencyCounterText", &P::currencyCounterText));
     return fields;
   }

@@ -17,7 +17,7 @@ struct QualityState : CoreLogic::StateLoading::JsonState<QualityState> {
     using namespace TW::RH::Common::Json;
     static const auto fields =
         MakeFields<QualityState>(Field("QualityLevel", &QualityState::QualityLevel,
-                                       EnumByNumber(TW::RH::Common::EnumNameTable<QualitySetting>::kNames)));
+                                       EnumByNumber<QualitySetting>()));
     return fields;
   }
 };

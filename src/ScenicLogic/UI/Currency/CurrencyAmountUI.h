@@ -32,7 +32,7 @@ class CurrencyAmountUI {
       using namespace TW::RH::Common::Json;
       static const auto fields = MakeFields<Fields>(
           Field("currencyType", &Fields::currencyType,
-                EnumByName(TW::RH::Common::EnumNameTable<CoreLogic::Currency::CurrencyType>::kNames)),
+                EnumByName<CoreLogic::Currency::CurrencyType>()),
           Field("amount", &Fields::amount), Field("currencyImage", &Fields::currencyImage));
       return fields;
     }

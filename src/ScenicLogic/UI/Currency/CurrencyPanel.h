@@ -78,7 +78,7 @@ class BattleCurrencyPanel final : public CurrencyPanel {
     using P = BattleCurrencyPanel;
     static const auto fields = MakeFields<P>(
         Field("currencyType", &P::currencyType,
-              EnumByName(TW::RH::Common::EnumNameTable<CoreLogic::Currency::CurrencyType>::kNames)),
+              EnumByName<CoreLogic::Currency::CurrencyType>()),
         Field("currencyCounterText", &P::currencyCounterText));
     return fields;
   }

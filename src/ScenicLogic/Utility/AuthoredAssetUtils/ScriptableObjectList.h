@@ -23,7 +23,7 @@ struct ScriptableObjectListElement {
     using E = ScriptableObjectListElement;
     static const auto fields = [] {
       if constexpr (TW::RH::Common::NamedEnum<TKey>)
-        return MakeFields<E>(Field("Item1", &E::Item1, EnumByName(TW::RH::Common::EnumNameTable<TKey>::kNames)),
+        return MakeFields<E>(Field("Item1", &E::Item1, EnumByName<TKey>()),
                              Field("Item2", &E::Item2));
       else
         return MakeFields<E>(Field("Item1", &E::Item1), Field("Item2", &E::Item2));

@@ -55,12 +55,11 @@ struct MobsWavesCommonData {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     using D = MobsWavesCommonData;
-    const auto& currencies = TW::RH::Common::EnumNameTable<Currency::CurrencyType>::kNames;
     static const auto fields = MakeFields<D>(
         Field("formulaConst", &D::FormulaConst),
-        Field("loserOfferCurrency", &D::LoserOfferCurrency, EnumByNumber(currencies)),
+        Field("loserOfferCurrency", &D::LoserOfferCurrency, EnumByNumber<Currency::CurrencyType>()),
         Field("loserOfferCost", &D::LoserOfferCost), Field("loserOfferReward", &D::LoserOfferReward),
-        Field("winnerOfferCurrency", &D::WinnerOfferCurrency, EnumByNumber(currencies)),
+        Field("winnerOfferCurrency", &D::WinnerOfferCurrency, EnumByNumber<Currency::CurrencyType>()),
         Field("winnerOfferCost", &D::WinnerOfferCost), Field("winnerOfferReward", &D::WinnerOfferReward));
     return fields;
   }
@@ -90,10 +89,6 @@ class MobsWavesDataContainer : public Defaults::Data::IDefinition {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<CoreLogic::GameModes::MobsWave::Data::WaveRewardType> {
-  using E = CoreLogic::GameModes::MobsWave::Data::WaveRewardType;
-  static constexpr Json::EnumName<E> kNames[] = {
-      {E::Hard, "Hard"}, {E::Soft, "Soft"}, {E::Souls, "Souls"}, {E::Amethyst, "Amethyst"}};
-};
+inline constexpr bool kNamedEnum<CoreLogic::GameModes::MobsWave::Data::WaveRewardType> = true;
 
 }  // namespace TW::RH::Common

@@ -38,7 +38,7 @@ struct WeaponParticleSystem {
     using W = WeaponParticleSystem;
     static const auto fields = MakeFields<W>(
         Field("weaponType", &W::weaponType,
-              EnumByName(TW::RH::Common::EnumNameTable<CoreLogic::Equipment::WeaponType>::kNames)),
+              EnumByName<CoreLogic::Equipment::WeaponType>()),
         Field("particleSystem", &W::particleSystem));
     return fields;
   }

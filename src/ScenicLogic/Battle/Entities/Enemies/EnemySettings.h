@@ -19,7 +19,7 @@ class EnemySettings final : public CoreLogic::Characters::IEnemySettings {
     using S = EnemySettings;
     static const auto fields = MakeFields<S>(
         Field("knockBackMultiplier", &S::knockBackMultiplier),
-        Field("healthBarType", &S::healthBarType, EnumByName(kHealthBarTypeNames)),
+        Field("healthBarType", &S::healthBarType, EnumByName<HealthBarType>()),
         Field("isBoss", &S::isBoss), Field("isHeroic", &S::isHeroic), Field("isDividing", &S::isDividing),
         Field("isCallMinions", &S::isCallMinions), Field("isHideHpBar", &S::isHideHpBar),
         Field("dividingResultEnemiesId", &S::dividingResultEnemiesId));

@@ -9,7 +9,4 @@ namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 
 enum class HealthBarType : int32_t { Standard = 0, Heroic = 1, Boss = 2 };
 
-inline constexpr TW::RH::Common::Json::EnumName<HealthBarType> kHealthBarTypeNames[] = {
-    {HealthBarType::Standard, "Standard"}, {HealthBarType::Heroic, "Heroic"}, {HealthBarType::Boss, "Boss"}};
-
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies

@@ -36,14 +36,12 @@ class PlayerShootingController;
 
 namespace TW::RH::ScenicLogic::Battle::Player::Equipment {
 
-using WeaponTypeNames = TW::RH::Common::EnumNameTable<CoreLogic::Equipment::WeaponType>;
-
 // The mount points of one weapon type, in order (the two hands of dual weapons).
 struct WeaponPoints {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<WeaponPoints>(
-        Field("weaponType", &WeaponPoints::weaponType, EnumByName(WeaponTypeNames::kNames)),
+        Field("weaponType", &WeaponPoints::weaponType, EnumByName<CoreLogic::Equipment::WeaponType>()),
         Field("points", &WeaponPoints::points),
         Field("worldPositionStays", &WeaponPoints::worldPositionStays));
     return fields;
@@ -66,7 +64,7 @@ struct WeaponTemplates {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<WeaponTemplates>(
-        Field("weaponType", &WeaponTemplates::weaponType, EnumByName(WeaponTypeNames::kNames)),
+        Field("weaponType", &WeaponTemplates::weaponType, EnumByName<CoreLogic::Equipment::WeaponType>()),
         Field("template", &WeaponTemplates::weaponTemplate));
     return fields;
   }
@@ -79,7 +77,7 @@ struct WeaponAnimator {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<WeaponAnimator>(
-        Field("weaponType", &WeaponAnimator::weaponType, EnumByName(WeaponTypeNames::kNames)),
+        Field("weaponType", &WeaponAnimator::weaponType, EnumByName<CoreLogic::Equipment::WeaponType>()),
         Field("animatorController", &WeaponAnimator::animatorController));
     return fields;
   }
@@ -92,7 +90,7 @@ struct WeaponSetting {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<WeaponSetting>(
-        Field("weaponType", &WeaponSetting::weaponType, EnumByName(WeaponTypeNames::kNames)),
+        Field("weaponType", &WeaponSetting::weaponType, EnumByName<CoreLogic::Equipment::WeaponType>()),
         Field("weapon", &WeaponSetting::weapon));
     return fields;
   }

@@ -25,7 +25,7 @@ struct SpriteByCurrency {
     using S = SpriteByCurrency;
     static const auto fields = MakeFields<S>(
         Field("currencyType", &S::CurrencyType,
-              EnumByNumber(TW::RH::Common::EnumNameTable<CoreLogic::Currency::CurrencyType>::kNames)),
+              EnumByNumber<CoreLogic::Currency::CurrencyType>()),
         Field("sprite", &S::Sprite));
     return fields;
   }

@@ -3,22 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "Common/EnumNames.h"
 #include "CoreLogic/Debug.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement {
 
 std::string_view ReviewErrorCodeName(ReviewErrorCode code) {
-  switch (code) {
-    case ReviewErrorCode::NoError:
-      return "NoError";
-    case ReviewErrorCode::StoreNotFound:
-      return "StoreNotFound";
-    case ReviewErrorCode::RequestFailed:
-      return "RequestFailed";
-    case ReviewErrorCode::LaunchFailed:
-      return "LaunchFailed";
-  }
-  return "Unknown";
+  return TW::RH::Common::EnumToString(code, "Unknown");
 }
 
 void InAppRateUsController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {

@@ -57,7 +57,7 @@ struct ConditionHasChestKeyData final : ConditionBaseData {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<ConditionHasChestKeyData>(Field(
         "_keyType", &ConditionHasChestKeyData::_keyType,
-        EnumByName(TW::RH::Common::EnumNameTable<CoreLogic::Shop::ChestKeyType>::kNames)));
+        EnumByName<CoreLogic::Shop::ChestKeyType>()));
     return fields;
   }
 };

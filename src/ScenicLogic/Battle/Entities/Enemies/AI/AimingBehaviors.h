@@ -15,7 +15,7 @@ class EnemyBehaviorData;
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 
-class AimEnemyBehavior : public EnemyBehavior {
+class AimEnemyBehavior : public BehaviorFields::ReadsOwnFields<AimEnemyBehavior, EnemyBehavior> {
  public:
   static constexpr float AngleToTargetLocked = 2.5f;
 
@@ -40,14 +40,11 @@ class AimEnemyBehavior : public EnemyBehavior {
  protected:
   static void Turn(EnemyBehaviorData& data, const TW::RH::Common::Vector3& way, float rotationSpeed,
                    float deltaTime);
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // Stands and turns toward the hero while he is within range, for `duration` seconds counted only then;
 // leaves his position at the end as the target.
-class Aiming final : public AimEnemyBehavior {
+class Aiming final : public BehaviorFields::ReadsOwnFields<Aiming, AimEnemyBehavior> {
  public:
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
@@ -60,16 +57,11 @@ class Aiming final : public AimEnemyBehavior {
   }
 
   float duration = 0.0f;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // Turns toward a landing place on the ground until it faces it: a random place within `jumpRadius`
 // (short of the first obstacle), with no time limit.
-class AimingJump : public AimEnemyBehavior {
+class AimingJump : public BehaviorFields::ReadsOwnFields<AimingJump, AimEnemyBehavior> {
  public:
   [[nodiscard]] bool IsUseNavigation() const override { return true; }
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
@@ -83,11 +75,6 @@ class AimingJump : public AimEnemyBehavior {
   }
 
   int32_t jumpRadius = 0;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // As the random aim, at the hero's place taken at the start.
@@ -101,7 +88,7 @@ class AimingJumpToPlayer final : public AimingJump {
 // on its first frame in range and its lines follow the hero; a fixed one locks once the enemy faces the
 // place the hero stood at the start, and its lines grow toward it. The lines stay `delayToDisable` seconds
 // of play after the end.
-class AimingWithLine final : public AimEnemyBehavior {
+class AimingWithLine final : public BehaviorFields::ReadsOwnFields<AimingWithLine, AimEnemyBehavior> {
  public:
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
@@ -123,11 +110,6 @@ class AimingWithLine final : public AimEnemyBehavior {
   bool updateTargetPosition = true;
   std::string aimingLineSequencePath;
   std::shared_ptr<const Battle::Aiming::AimingSequence> aimingLineSequence;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

@@ -30,7 +30,7 @@ class AttackEnemyBehavior : public EnemyBehavior {
 
 // The shared dash: a new asset sets "is_boost" while it runs; it ends after `moveDuration` of frame time
 // and leaves the enemy standing with no target.
-class ChargeBehavior : public AttackEnemyBehavior {
+class ChargeBehavior : public BehaviorFields::ReadsOwnFields<ChargeBehavior, AttackEnemyBehavior> {
  public:
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
@@ -49,9 +49,6 @@ class ChargeBehavior : public AttackEnemyBehavior {
   // Counts the frame into the behaviour timer; true once the dash has lasted `moveDuration`.
   [[nodiscard]] bool Elapsed(const BehaviorContext& context) const;
   void SetNewAssetValues() override;
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // Moves `speed` units per second along the facing it had at the start.
@@ -74,7 +71,8 @@ class AccelerationForce final : public ChargeBehavior {
 
 // Plays an environment-effect sequence at the hero (its effects placed where he stands as each step comes
 // due); ends with its last step.
-class SpawnEffectAttack final : public AttackEnemyBehavior {
+class SpawnEffectAttack final
+    : public BehaviorFields::ReadsOwnFields<SpawnEffectAttack, AttackEnemyBehavior> {
  public:
   [[nodiscard]] bool IsUseNavigation() const override { return true; }
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
@@ -94,18 +92,13 @@ class SpawnEffectAttack final : public AttackEnemyBehavior {
   bool playSoundOnStart = false;
   std::string sequencePath;
   std::shared_ptr<const Battle::EnvironmentEffects::EnvironmentEffectsSequence> sequence;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // A contact attack: a damaging environment effect rides on one of the enemy's emitters (the first when
 // `emitterId` matches none), harming the hero from `startDelay` for `duration` seconds. The behaviour ends
 // `duration` + `finishDelay` seconds of frame time after its start and stops the effect it holds then,
 // whatever the effect's own timing; one that arrives later is left to end by itself.
-class CollisionAttack final : public AttackEnemyBehavior {
+class CollisionAttack final : public BehaviorFields::ReadsOwnFields<CollisionAttack, AttackEnemyBehavior> {
  public:
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
@@ -128,11 +121,6 @@ class CollisionAttack final : public AttackEnemyBehavior {
   float finishDelay = 1.0f;
   std::string effect;
   std::string emitterId;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

@@ -105,8 +105,8 @@ class EnemyBehavior {
   // What a new asset holds where a kind's members start otherwise (the parameter lists of movers and
   // attackers); set before the fields are read.
   virtual void SetNewAssetValues() {}
-  // Reads `json` through the kind's own list: each kind with fields of its own overrides this with
-  // BehaviorFields::ReadStrict(JsonFields(), json, *this).
+  // Reads `json` through the kind's own list: each kind with fields of its own derives
+  // through BehaviorFields::ReadsOwnFields, which reads the kind's list.
   virtual void ReadFields(const nlohmann::ordered_json& json);
 };
 

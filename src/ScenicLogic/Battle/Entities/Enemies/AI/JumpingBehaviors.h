@@ -10,7 +10,7 @@
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 
 // The leap shared by the family: the body held kinematic while the sequence moves it.
-class JumpingBase : public MoveEnemyBehavior {
+class JumpingBase : public BehaviorFields::ReadsOwnFields<JumpingBase, MoveEnemyBehavior> {
  public:
   [[nodiscard]] bool IsUseNavigation() const override { return true; }
   void OnUpdate(const FinishCallback&, const BehaviorContext&) const override {}
@@ -48,13 +48,10 @@ class JumpingBase : public MoveEnemyBehavior {
   void Leap(const FinishCallback& finish, const BehaviorContext& context, const TW::RH::Common::Vector3& end,
             float duration, float turn, bool mid) const;
   void SetNewAssetValues() override;
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // Leaps to a random place within `jumpRadius`, landing at its starting height.
-class Jumping : public JumpingBase {
+class Jumping : public BehaviorFields::ReadsOwnFields<Jumping, JumpingBase> {
  public:
   Jumping() = default;
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
@@ -69,9 +66,6 @@ class Jumping : public JumpingBase {
 
  protected:
   explicit Jumping(bool midParameters) : midParameters_(midParameters) {}
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 
  private:
   bool midParameters_ = false;

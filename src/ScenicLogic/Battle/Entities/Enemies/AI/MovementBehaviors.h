@@ -15,14 +15,9 @@ class EnemyBehaviorData;
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 
 enum class EndOfMoveCondition : int32_t { None = 0, Duration = 1, Radius = 2, DurationOrRadius = 3 };
-inline constexpr TW::RH::Common::Json::EnumName<EndOfMoveCondition> kEndOfMoveConditionNames[] = {
-    {EndOfMoveCondition::None, "None"},
-    {EndOfMoveCondition::Duration, "Duration"},
-    {EndOfMoveCondition::Radius, "Radius"},
-    {EndOfMoveCondition::DurationOrRadius, "DurationOrRadius"}};
 
 // Stands for `Duration` seconds.
-class Idle final : public EnemyBehavior {
+class Idle final : public BehaviorFields::ReadsOwnFields<Idle, EnemyBehavior> {
  public:
   [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Late; }
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
@@ -36,14 +31,9 @@ class Idle final : public EnemyBehavior {
   }
 
   float Duration = 0.0f;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
-class MoveEnemyBehavior : public EnemyBehavior {
+class MoveEnemyBehavior : public BehaviorFields::ReadsOwnFields<MoveEnemyBehavior, EnemyBehavior> {
  public:
   [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Fixed; }
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
@@ -56,7 +46,7 @@ class MoveEnemyBehavior : public EnemyBehavior {
     static const auto fields = Extend<MoveEnemyBehavior>(
         EnemyBehavior::JsonFields(),
         Field("EndOfMoveCondition", &MoveEnemyBehavior::endOfMoveCondition,
-              EnumByName(kEndOfMoveConditionNames)),
+              EnumByName<EndOfMoveCondition>()),
         Field("duration", &MoveEnemyBehavior::duration), Field("radius", &MoveEnemyBehavior::radius));
     return fields;
   }
@@ -82,13 +72,11 @@ class MoveEnemyBehavior : public EnemyBehavior {
 
  protected:
   void SetNewAssetValues() override;
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // Walks to the hero's position, taking it anew whenever it arrives or is stuck.
-class NavigationMovement final : public MoveEnemyBehavior {
+class NavigationMovement final
+    : public BehaviorFields::ReadsOwnFields<NavigationMovement, MoveEnemyBehavior> {
  public:
   [[nodiscard]] bool IsUseNavigation() const override { return true; }
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
@@ -102,15 +90,11 @@ class NavigationMovement final : public MoveEnemyBehavior {
     return fields;
   }
   float rotationSpeed = 5.0f;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // Walks straight at the hero's live position, whatever stands between.
-class IgnoreObstacleMovement final : public MoveEnemyBehavior {
+class IgnoreObstacleMovement final
+    : public BehaviorFields::ReadsOwnFields<IgnoreObstacleMovement, MoveEnemyBehavior> {
  public:
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
@@ -123,15 +107,10 @@ class IgnoreObstacleMovement final : public MoveEnemyBehavior {
     return fields;
   }
   float rotationSpeed = 5.0f;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // Walks to a random place within `randomRadius` that stops short of obstacles, and waits there.
-class RandomMovement final : public MoveEnemyBehavior {
+class RandomMovement final : public BehaviorFields::ReadsOwnFields<RandomMovement, MoveEnemyBehavior> {
  public:
   [[nodiscard]] bool IsUseNavigation() const override { return true; }
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
@@ -147,15 +126,11 @@ class RandomMovement final : public MoveEnemyBehavior {
   }
   float rotationSpeed = 5.0f;
   int32_t randomRadius = 10;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // Walks to where the hero stood at the start and ends within one unit of it.
-class ToPlayerPositionMovement final : public MoveEnemyBehavior {
+class ToPlayerPositionMovement final
+    : public BehaviorFields::ReadsOwnFields<ToPlayerPositionMovement, MoveEnemyBehavior> {
  public:
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
@@ -172,11 +147,6 @@ class ToPlayerPositionMovement final : public MoveEnemyBehavior {
   float rotationSpeed = 5.0f;
   // Units per second; 0 walks at the enemy's own speed.
   float speed = 0.0f;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // Holds its place, only keeping the direction to the target and the stuck timer.
@@ -188,7 +158,7 @@ class ZoneControl final : public MoveEnemyBehavior {
 };
 
 // Walks backwards along its facing at the start, without turning.
-class BackwardMovement final : public MoveEnemyBehavior {
+class BackwardMovement final : public BehaviorFields::ReadsOwnFields<BackwardMovement, MoveEnemyBehavior> {
  public:
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
@@ -202,16 +172,11 @@ class BackwardMovement final : public MoveEnemyBehavior {
     return fields;
   }
   float speed = 1.0f;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // Walks one of the four diagonals and bounces off walls, until the runner leaves it. The diagonals are
 // not normalised: the enemy covers sqrt(2) x its speed.
-class DiagonalMovement final : public MoveEnemyBehavior {
+class DiagonalMovement final : public BehaviorFields::ReadsOwnFields<DiagonalMovement, MoveEnemyBehavior> {
  public:
   static constexpr std::array<TW::RH::Common::Vector3, 4> Directions = {
       TW::RH::Common::Vector3(1, 0, -1), TW::RH::Common::Vector3(1, 0, 1), TW::RH::Common::Vector3(-1, 0, 1),
@@ -238,15 +203,10 @@ class DiagonalMovement final : public MoveEnemyBehavior {
                                                                const TW::RH::Common::Vector3& normal);
 
   float rotationSpeed = 5.0f;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // Goes untouchable, waits, jumps to a random place near by, waits again and comes back.
-class Teleporting final : public MoveEnemyBehavior {
+class Teleporting final : public BehaviorFields::ReadsOwnFields<Teleporting, MoveEnemyBehavior> {
  public:
   [[nodiscard]] bool IsUseNavigation() const override { return true; }
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
@@ -268,11 +228,6 @@ class Teleporting final : public MoveEnemyBehavior {
   float finishDelay = 0.0f;
   float fxStartDelay = 0.0f;
   float fxFinishDelay = 0.0f;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

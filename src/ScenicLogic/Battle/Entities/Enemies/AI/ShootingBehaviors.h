@@ -12,11 +12,9 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 
-inline constexpr TW::RH::Common::Json::EnumName<BehaviorUpdateType> kBehaviorUpdateTypeNames[] = {
-    {BehaviorUpdateType::Late, "Late"}, {BehaviorUpdateType::Fixed, "Fixed"}};
-
 // Holds the authored `shotSequence` (a content path).
-class ShootingEnemyBehavior : public AttackEnemyBehavior {
+class ShootingEnemyBehavior
+    : public BehaviorFields::ReadsOwnFields<ShootingEnemyBehavior, AttackEnemyBehavior> {
  public:
   void AfterJsonRead() override;
   static const auto& JsonFields() {
@@ -37,9 +35,6 @@ class ShootingEnemyBehavior : public AttackEnemyBehavior {
   // has nothing to shoot with.
   void Shoot(const BehaviorContext& context, const FinishCallback& finish) const;
   static void StopShooting(const BehaviorContext& context);
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // Stands and fires at the hero's place at the start; ends with the sequence.
@@ -52,7 +47,7 @@ class Shooting final : public ShootingEnemyBehavior {
 
 // Fires at once (at the target the last behaviour left), then turns with the hero and keeps him as the
 // target while playing; ends with the sequence.
-class AimingShooting final : public ShootingEnemyBehavior {
+class AimingShooting final : public BehaviorFields::ReadsOwnFields<AimingShooting, ShootingEnemyBehavior> {
  public:
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
@@ -65,15 +60,11 @@ class AimingShooting final : public ShootingEnemyBehavior {
   }
 
   float rotationSpeed = 5.0f;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // Walks to where the hero stood at the start while firing; ends within a unit of it.
-class MoveToPlayerShooting final : public ShootingEnemyBehavior {
+class MoveToPlayerShooting final
+    : public BehaviorFields::ReadsOwnFields<MoveToPlayerShooting, ShootingEnemyBehavior> {
  public:
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
@@ -90,16 +81,12 @@ class MoveToPlayerShooting final : public ShootingEnemyBehavior {
   float rotationSpeed = 5.0f;
   // Units per second; 0 or less: the enemy kind's own speed.
   float speed = 1.0f;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // Walks to a random place within `randomRadius` (short of the first obstacle) while firing at it; ends
 // within `radius` of it (never for 0).
-class MoveToRandomShooting final : public ShootingEnemyBehavior {
+class MoveToRandomShooting final
+    : public BehaviorFields::ReadsOwnFields<MoveToRandomShooting, ShootingEnemyBehavior> {
  public:
   [[nodiscard]] bool IsUseNavigation() const override { return true; }
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
@@ -120,17 +107,13 @@ class MoveToRandomShooting final : public ShootingEnemyBehavior {
   float rotationSpeed = 5.0f;
   float speed = 1.0f;
   int32_t randomRadius = 10;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // Fires once at the start, then, facing the hero, backs away when he is very close, circles him (taking
 // turns at each side) when close and closes in otherwise, along a path bent by a random offset; ends near
 // him or after `behaviourDuration`.
-class ComplexMoveToPlayerShooting final : public ShootingEnemyBehavior {
+class ComplexMoveToPlayerShooting final
+    : public BehaviorFields::ReadsOwnFields<ComplexMoveToPlayerShooting, ShootingEnemyBehavior> {
  public:
   // What one enemy's run keeps (on its blackboard).
   struct RunState {
@@ -153,7 +136,7 @@ class ComplexMoveToPlayerShooting final : public ShootingEnemyBehavior {
         Field("rotationSpeed", &ComplexMoveToPlayerShooting::rotationSpeed),
         Field("speed", &ComplexMoveToPlayerShooting::speed),
         Field("behaviorUpdateType", &ComplexMoveToPlayerShooting::behaviorUpdateType,
-              EnumByName(kBehaviorUpdateTypeNames)),
+              EnumByName<BehaviorUpdateType>()),
         Field("nextBehaviourIfInSqrDistance", &ComplexMoveToPlayerShooting::nextBehaviourIfInSqrDistance),
         Field("behaviourDuration", &ComplexMoveToPlayerShooting::behaviourDuration),
         Field("sqrCloseDistance", &ComplexMoveToPlayerShooting::sqrCloseDistance),
@@ -184,17 +167,13 @@ class ComplexMoveToPlayerShooting final : public ShootingEnemyBehavior {
   bool isLeftDirection = false;
   TW::RH::Common::Vector2 minMaxTimeToChangeDirectionOffsetSec{0.0f, 0.0f};
   TW::RH::Common::Vector2 offsetMultiplier{0.0f, 0.0f};
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 // Runs straight along the line to where the hero stood at the start while spinning `rotationCount` full
 // turns on the way (a turn takes the time to cover the distance at `speed`, shared by the turns), firing
 // wherever it faces; ends after `duration` of frame time.
-class RotationMoveToPlayerShooting final : public ShootingEnemyBehavior {
+class RotationMoveToPlayerShooting final
+    : public BehaviorFields::ReadsOwnFields<RotationMoveToPlayerShooting, ShootingEnemyBehavior> {
  public:
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
@@ -216,11 +195,6 @@ class RotationMoveToPlayerShooting final : public ShootingEnemyBehavior {
   float duration = 0.0f;
   float speed = 5.0f;
   int32_t rotationCount = 1;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI

@@ -81,8 +81,8 @@ class PetBehavior {
  protected:
   // What a new asset holds where a kind's members start otherwise; set before the fields are read.
   virtual void SetNewAssetValues() {}
-  // Reads `json` through the kind's own list: each kind with fields of its own overrides this with
-  // BehaviorFields::ReadStrict(JsonFields(), json, *this).
+  // Reads `json` through the kind's own list: each kind with fields of its own derives
+  // through BehaviorFields::ReadsOwnFields, which reads the kind's list.
   virtual void ReadFields(const nlohmann::ordered_json& json);
   // The frame's (Late) or the physics step's (Fixed) time, in seconds.
   [[nodiscard]] float StepTime(PetController& pet) const;
@@ -120,7 +120,7 @@ class MovePetBehavior : public PetBehavior {
   void MoveStep(PetController& pet, float dx, float dz, float rotationSpeed) const;
 };
 
-class IdlePetBehavior : public PetBehavior {
+class IdlePetBehavior : public BehaviorFields::ReadsOwnFields<IdlePetBehavior, PetBehavior> {
  public:
   [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Late; }
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
@@ -133,11 +133,6 @@ class IdlePetBehavior : public PetBehavior {
   }
 
   float Duration = 0.0f;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 class Idle final : public IdlePetBehavior {
@@ -145,7 +140,7 @@ class Idle final : public IdlePetBehavior {
   void OnUpdate(const FinishCallback& finish, PetController& pet) const override;
 };
 
-class AimingShooting final : public AttackPetBehavior {
+class AimingShooting final : public BehaviorFields::ReadsOwnFields<AimingShooting, AttackPetBehavior> {
  public:
   void OnStart(const FinishCallback& finish, PetController& pet,
                CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier) const override;
@@ -163,14 +158,9 @@ class AimingShooting final : public AttackPetBehavior {
   float distanceToPlayer = 5.0f;
   Battle::Shooting::AssetReference<Battle::Shooting::ShotSequence> shotSequence;
   float rotationSpeed = 5.0f;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
-class CollisionAttack final : public AttackPetBehavior {
+class CollisionAttack final : public BehaviorFields::ReadsOwnFields<CollisionAttack, AttackPetBehavior> {
  public:
   void OnStart(const FinishCallback& finish, PetController& pet,
                CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier) const override;
@@ -194,14 +184,9 @@ class CollisionAttack final : public AttackPetBehavior {
   float finishDelay = 1.0f;
   std::string effect;
   std::string emitterId;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
-class FollowingMovement final : public MovePetBehavior {
+class FollowingMovement final : public BehaviorFields::ReadsOwnFields<FollowingMovement, MovePetBehavior> {
  public:
   void OnStart(const FinishCallback& finish, PetController& pet,
                CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier) const override;
@@ -226,14 +211,9 @@ class FollowingMovement final : public MovePetBehavior {
   float rotationSpeed = 5.0f;
   float durationMin = 1.0f;
   float durationMax = 3.0f;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
-class ToPlayerMovement final : public MovePetBehavior {
+class ToPlayerMovement final : public BehaviorFields::ReadsOwnFields<ToPlayerMovement, MovePetBehavior> {
  public:
   void OnStart(const FinishCallback& finish, PetController& pet,
                CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier) const override;
@@ -253,11 +233,6 @@ class ToPlayerMovement final : public MovePetBehavior {
   float radiusToFollow = 2.0f;
   float moveSpeed = 9.0f;
   float rotationSpeed = 5.0f;
-
- protected:
-  void ReadFields(const nlohmann::ordered_json& json) override {
-    BehaviorFields::ReadStrict(JsonFields(), json, *this);
-  }
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Pets::AI

@@ -22,14 +22,7 @@ enum class BattleWindowType : int32_t {
 namespace TW::RH::Common {
 
 template <>
-struct EnumNameTable<ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::BattleWindowType> {
-  using E = ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::BattleWindowType;
-  static constexpr Json::EnumName<E> kNames[] = {{E::None, "None"},
-                                                 {E::Shop, "Shop"},
-                                                 {E::DailyQuest, "DailyQuest"},
-                                                 {E::DailyReward, "DailyReward"},
-                                                 {E::Achievements, "Achievements"},
-                                                 {E::BattlePass, "BattlePass"}};
-};
+inline constexpr bool
+    kNamedEnum<ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::BattleWindowType> = true;
 
 }  // namespace TW::RH::Common

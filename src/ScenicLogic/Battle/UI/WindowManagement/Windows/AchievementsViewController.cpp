@@ -39,7 +39,6 @@ using ScenicLogic::Common::UI::ReadPaths;
 using ScenicLogic::Common::UI::WidgetAt;
 using TW::RH::Common::Json::ValueOr;
 
-
 // ---- AchievementView
 
 void AchievementView::Read(const nlohmann::json& fields) {

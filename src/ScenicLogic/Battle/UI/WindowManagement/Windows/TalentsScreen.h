@@ -36,10 +36,8 @@ enum class SlotColorType : int32_t { Grey = 0, Blue = 1, Violet = 2 };
 
 namespace TW::RH::Common {
 template <>
-struct EnumNameTable<ScenicLogic::Battle::UI::WindowManagement::Windows::TalentsScreenTypes::SlotColorType> {
-  using E = ScenicLogic::Battle::UI::WindowManagement::Windows::TalentsScreenTypes::SlotColorType;
-  static constexpr Json::EnumName<E> kNames[] = {{E::Grey, "Grey"}, {E::Blue, "Blue"}, {E::Violet, "Violet"}};
-};
+inline constexpr bool
+    kNamedEnum<ScenicLogic::Battle::UI::WindowManagement::Windows::TalentsScreenTypes::SlotColorType> = true;
 }  // namespace TW::RH::Common
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
@@ -83,7 +81,7 @@ class TalentsScreen final : public BattleWindowOf<Types::TalentsWindowData> {
       using namespace TW::RH::Common::Json;
       static const auto fields = MakeFields<SlotColorSetting>(
           Field("type", &SlotColorSetting::type,
-                EnumByName(TW::RH::Common::EnumNameTable<SlotColorType>::kNames)),
+                EnumByName<SlotColorType>()),
           Field("backgroundSmall", &SlotColorSetting::backgroundSmall),
           Field("background", &SlotColorSetting::background));
       return fields;

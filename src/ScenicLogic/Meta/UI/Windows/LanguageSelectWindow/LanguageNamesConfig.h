@@ -32,7 +32,7 @@ struct LanguageName {
     using namespace TW::RH::Common::Json;
     static const auto fields = MakeFields<LanguageName>(
         Field("language", &LanguageName::language,
-              EnumByName(TW::RH::Common::EnumNameTable<Localization::DeviceLanguage>::kNames)),
+              EnumByName<Localization::DeviceLanguage>()),
         Field("localizationKey", &LanguageName::localizationKey));
     return fields;
   }

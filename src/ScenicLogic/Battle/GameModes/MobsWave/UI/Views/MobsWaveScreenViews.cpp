@@ -38,7 +38,7 @@ void Push(const MobsWaveServices& services, auto event) {
 
 void MobsWaveReward::SetupReward(const TW::RH::Common::OrderedMap<std::string, int32_t>& reward) const {
   if (root_ == nullptr) return;
-  for (const auto& entry : TW::RH::Common::EnumNameTable<MW::Data::WaveRewardType>::kNames)
+  for (const auto& entry : TW::RH::Common::kEnumNames<MW::Data::WaveRewardType>)
     if (Engine::Ui::Element* slot = root_->Find(entry.name)) slot->SetActive(false);
   for (const auto& [key, amount] : reward) {
     if (!TW::RH::Common::EnumFromString<MW::Data::WaveRewardType>(key)) continue;

@@ -40,20 +40,6 @@ using Offers::WidgetAt;
 
 namespace {
 
-std::string_view OfferTypeName(OfferType type) {
-  switch (type) {
-    case OfferType::StarterPack: return "StarterPack";
-    case OfferType::RodaradovaPack: return "RodaradovaPack";
-    case OfferType::CtulhuPack: return "CtulhuPack";
-    case OfferType::AnubisPack: return "AnubisPack";
-    case OfferType::RodaradovaQueenPack: return "RodaradovaQueenPack";
-    case OfferType::ExtraPackOne: return "ExtraPackOne";
-    case OfferType::ExtraPackTwo: return "ExtraPackTwo";
-    case OfferType::ExtraPackThree: return "ExtraPackThree";
-  }
-  return "Unknown";
-}
-
 void SetActiveAt(const Engine::Ui::Element* view, std::string_view path, bool active) {
   Engine::Ui::Element* element = view != nullptr ? view->Find(path) : nullptr;
   if (element != nullptr) element->SetActive(active);
@@ -196,8 +182,8 @@ void StarterPackWindow::Show() {
   }
   const auto panel = offersMap_.find(data_->OfferInfoType);
   if (panel == offersMap_.end()) {
-    CoreLogic::Debug::LogError(
-        fmt::format("Missing offer reward panel with type: {0}", OfferTypeName(data_->OfferInfoType)));
+    CoreLogic::Debug::LogError(fmt::format("Missing offer reward panel with type: {0}",
+                                           TW::RH::Common::EnumToString(data_->OfferInfoType, "Unknown")));
     HideRequest();
     return;
   }
