@@ -22,6 +22,7 @@
 
 #include "Common/Files/AtomicFile.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/ResurrectionData.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/DailyQuests/DailyQuestsManager.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
@@ -32,12 +33,10 @@
 #include "Engine/TestLoop.h"
 #include "Engine/Ui/UiTestDriver.h"
 #include "Engine/World.h"
+#include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "LocalHttpServer.h"
-#include "HeadlessGame.h"
 #include "LoopClock.h"
-#include "ScopedEnvironment.h"
-#include "SettledHttpClient.h"
 #include "ScenicLogic/Analytics/DeviceParameters.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/GameHost.h"
@@ -48,6 +47,8 @@
 #include "ScenicLogic/Tutorial/TutorialManager.h"
 #include "ScenicLogic/Tutorial/TutorialPointers.h"
 #include "ScenicLogic/Tutorial/TutorialStep.h"
+#include "ScopedEnvironment.h"
+#include "SettledHttpClient.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Tests::Scripted {
@@ -236,8 +237,8 @@ class SessionSights {
       const auto install = Running<const ScenicLogic::Settings::InstallInfo>();
       if (install) note_["group"] = install->AbGroup;
       const auto defs = Running<CoreLogic::Defaults::DefsManager>();
-      if (defs && defs->CommonData()->ResurrectionData)
-        note_["resurrectionPrice"] = defs->CommonData()->ResurrectionData->HardPrice;
+      if (defs && defs->CommonData()->ResurrectionData())
+        note_["resurrectionPrice"] = defs->CommonData()->ResurrectionData()->HardPrice;
     }
     if (Shown(kUpgradeArrow)) note_["upgradeArrowAt"] = step;
     if (Shown(kFinishArrow)) note_["finishArrowAt"] = step;
