@@ -51,7 +51,7 @@ struct Fight {
       row.id_ = id;
       row.kind_ = kind;
       row.parameters_ = {{{"multiplier", "0.2"}, {"frequency", "1"}, {"duration", "3"}}};
-      common->ActiveEffects.insert_or_assign(id, row);
+      common->ActiveEffects().insert_or_assign(id, row);
     }
     heroes->attack = 100;
     heroes->hp = 1e30f;

@@ -113,10 +113,10 @@ void GameCore::SetupPushNotifications() {
   };
   push.sources.priorities = [this] {
     const auto defs = GetManager<CoreLogic::Defaults::DefsManager>();
-    if (!defs || !defs->CommonData() || !defs->CommonData()->PushPriorities) {
+    if (!defs || !defs->CommonData() || !defs->CommonData()->PushPriorities()) {
       return std::vector<CoreLogic::PushNotifications::PushPriority>{};
     }
-    return *defs->CommonData()->PushPriorities;
+    return *defs->CommonData()->PushPriorities();
   };
   push.translate = [this](std::string_view key) {
     const auto localization = Localization();

@@ -46,7 +46,7 @@ void AccountManager::OnStateLoaded() {
   if (!state_->ProgressionState) state_->ProgressionState = std::make_shared<AccountProgressionState>();
   const auto& common = defs_->CommonData();
   const std::vector<AccountProgressionData>* rows =
-      common && common->AccountProgression ? &*common->AccountProgression : nullptr;
+      common && common->AccountProgression() ? &*common->AccountProgression() : nullptr;
   progression_ = std::make_unique<AccountProgression>(rows, state_->ProgressionState);
   levelUpConnection_ =
       progression_->OnLevelUp().Connect([this](int32_t level) { ApplyLevelUpReward(level); });

@@ -24,7 +24,8 @@ AchievementManager::AchievementManager(std::shared_ptr<Defaults::DefsManager> de
                                        std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
                                        std::shared_ptr<CoreLogic::Events::EventManager> eventManager)
     : AchievementManagerBase(std::move(state), std::move(log), std::move(eventManager)) {
-  if (defs && defs->CommonData() && defs->CommonData()->AchievementDatas) data_ = *defs->CommonData()->AchievementDatas;
+  if (defs && defs->CommonData() && defs->CommonData()->AchievementDatas())
+    data_ = *defs->CommonData()->AchievementDatas();
   issues_ = Defaults::Validation::DefinitionsValidator::Check(data_);
 }
 

@@ -99,13 +99,13 @@ TimeManagement::Timestamp AdvertisementManager::NowPlusBlock() const {
 const AdvertisingOptionsData* AdvertisementManager::AdvertisingData() const {
   const auto defs = services_.Defs.Value();
   const auto& common = defs ? defs->CommonData() : nullptr;
-  return common && common->AdvertisingData ? &*common->AdvertisingData : nullptr;
+  return common && common->AdvertisingData() ? &*common->AdvertisingData() : nullptr;
 }
 
 const Advertisement::AdvertisingCommonData* AdvertisementManager::AdvertisingCommonData() const {
   const auto defs = services_.Defs.Value();
   const auto& common = defs ? defs->CommonData() : nullptr;
-  return common && common->AdvertisingCommonData ? &*common->AdvertisingCommonData : nullptr;
+  return common && common->AdvertisingCommonData() ? &*common->AdvertisingCommonData() : nullptr;
 }
 
 int32_t AdvertisementManager::OfferMinTimeSec() const {

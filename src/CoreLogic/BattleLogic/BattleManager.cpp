@@ -161,7 +161,7 @@ void BattleManager::FinishInit(std::shared_ptr<const BattleData> battleData) {
     const auto defs = services_.Defs.Value();
     const auto& common = defs ? defs->CommonData() : nullptr;
     loot->Init({.ItemsManager = services_.Items.Value(),
-                .Data = common && common->LootData ? &*common->LootData : nullptr,
+                .Data = common && common->LootData() ? &*common->LootData() : nullptr,
                 .ChanceMultiplier = 0.0f,
                 .Random = random_,
                 .TimeTool = services_.Time.Value()});

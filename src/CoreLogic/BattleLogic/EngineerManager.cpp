@@ -51,9 +51,9 @@ float EngineerManager::GetAbilityValue(std::string_view ability) const {
   const auto& common = defs_->CommonData();
   if (!common) return 0.0f;
   const auto effect =
-      std::find_if(common->CommonAbilitiesEffects.begin(), common->CommonAbilitiesEffects.end(),
+      std::find_if(common->CommonAbilitiesEffects().begin(), common->CommonAbilitiesEffects().end(),
                    [ability](const auto& row) { return row && row->AbilityId == ability; });
-  if (effect == common->CommonAbilitiesEffects.end()) return 0.0f;
+  if (effect == common->CommonAbilitiesEffects().end()) return 0.0f;
   const auto battle = battle_.Value();
   const auto* player = battle ? battle->Player().get() : nullptr;
   if (player == nullptr) return 0.0f;
@@ -71,8 +71,8 @@ float EngineerManager::GetAbilityValue(std::string_view ability) const {
 }
 
 void EngineerManager::OnSetup() {
-  if (const auto& common = defs_->CommonData(); common && common->EngineerData) {
-    data_ = *common->EngineerData;
+  if (const auto& common = defs_->CommonData(); common && common->EngineerData()) {
+    data_ = *common->EngineerData();
   } else {
     Debug::LogError("EngineerManager: the definitions have no engineer settings");
   }

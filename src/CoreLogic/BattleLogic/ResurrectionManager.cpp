@@ -25,8 +25,8 @@ ResurrectionManager::ResurrectionManager(
       freeResurrections_(std::move(freeResurrections)) {}
 
 void ResurrectionManager::OnSetup() {
-  if (const auto& common = defs_->CommonData(); common && common->ResurrectionData) {
-    data_ = *common->ResurrectionData;
+  if (const auto& common = defs_->CommonData(); common && common->ResurrectionData()) {
+    data_ = *common->ResurrectionData();
   } else {
     Debug::LogError("ResurrectionManager: the definitions have no resurrection settings");
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
+
 namespace TW::RH::CoreLogic::Characteristics {
 
 void ActiveEffectsCharacteristic::AddEffect(
@@ -26,6 +28,11 @@ bool AppliedActiveEffectCharacteristic::IsApplied(const std::string& effectId) c
   return std::any_of(effects_.begin(), effects_.end(), [&](const EffectParams& entry) {
     return entry.Effect == effectId && !entry.AbilityId.empty();
   });
+}
+
+std::shared_ptr<BattleLogic::ActiveEffects::ActiveEffect> AppliedActiveEffectCharacteristic::GetEffect(
+    const std::string& effectId) const {
+  return activeEffectsManager_.GetEffect(effectId);
 }
 
 }  // namespace TW::RH::CoreLogic::Characteristics

@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "Common/Signal.h"
-#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
 #include "CoreLogic/Characteristics/Characteristic.h"
 #include "CoreLogic/Characteristics/WeaponInfo.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
 class ActiveEffectAbility;
 }
+
+namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {
+class ActiveEffect;
+class ActiveEffectsManager;
+}  // namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects
 
 namespace TW::RH::CoreLogic::Characteristics {
 
@@ -55,9 +59,7 @@ class AppliedActiveEffectCharacteristic : public Characteristic {
   // True when an entry of the effect with an ability id is held.
   [[nodiscard]] bool IsApplied(const std::string& effectId) const;
   [[nodiscard]] std::shared_ptr<BattleLogic::ActiveEffects::ActiveEffect> GetEffect(
-      const std::string& effectId) const {
-    return activeEffectsManager_.GetEffect(effectId);
-  }
+      const std::string& effectId) const;
   // Empties the list without events.
   void Reset() { effects_.clear(); }
   [[nodiscard]] TW::RH::Common::Signal<const EffectParams&>& EffectAdded() { return effectAdded_; }

@@ -11,8 +11,12 @@
 #include <memory>
 
 #include "Common/Signal.h"
-#include "CoreLogic/BattleLogic/HitInfo.h"
 #include "CoreLogic/Characteristics/Characteristic.h"
+
+namespace TW::RH::CoreLogic::BattleLogic {
+class HitInfo;
+enum class HitType : int32_t;
+}  // namespace TW::RH::CoreLogic::BattleLogic
 
 namespace TW::RH::CoreLogic::Characteristics {
 

@@ -4,8 +4,12 @@
 
 #include <memory>
 
-#include "CoreLogic/BattleLogic/DamageInterfaces.h"
 #include "CoreLogic/Characteristics/Characteristic.h"
+
+namespace TW::RH::CoreLogic::BattleLogic {
+class HitInfo;
+class IProjectileDamageReceiver;
+}  // namespace TW::RH::CoreLogic::BattleLogic
 
 namespace TW::RH::CoreLogic::Characteristics {
 

@@ -1,6 +1,7 @@
 #include "CoreLogic/Characteristics/CharacteristicsManager.h"
 
 #include "Common/MathUtils.h"
+#include "CoreLogic/BattleLogic/UpgradeStats/IUpgradeStatsManager.h"
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 
@@ -97,6 +98,10 @@ int32_t CharacteristicsManager::CollisionResistanceTalent() const {
 
 int32_t CharacteristicsManager::InsprireTalent() const {
   return TW::RH::Common::ClampToInt32(talentManager_->Inspire());
+}
+
+float CharacteristicsManager::UpgradeValue(BattleLogic::UpgradeStats::UpgradeType type) const {
+  return upgradeStatsManager_->GetSumOfValueByType(type);
 }
 
 }  // namespace TW::RH::CoreLogic::Characteristics

@@ -7,11 +7,15 @@
 #include <memory>
 #include <string>
 
-#include "CoreLogic/BattleLogic/UpgradeStats/IUpgradeStatsManager.h"
 #include "CoreLogic/Equipment/IEquipmentManager.h"
 #include "CoreLogic/Heroes/IHeroesManager.h"
 #include "CoreLogic/Manager.h"
 #include "CoreLogic/Talents/ITalentManager.h"
+
+namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats {
+class IUpgradeStatsManager;
+enum class UpgradeType : int32_t;
+}  // namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats
 
 namespace TW::RH::CoreLogic::Characteristics {
 
@@ -72,9 +76,7 @@ class CharacteristicsManager : public Manager {
   [[nodiscard]] float TalentInspire() const { return talentManager_->Inspire(); }
 
   [[nodiscard]] const std::string& CurrentHero() const { return heroesManager_->CurrentHero(); }
-  [[nodiscard]] float UpgradeValue(BattleLogic::UpgradeStats::UpgradeType type) const {
-    return upgradeStatsManager_->GetSumOfValueByType(type);
-  }
+  [[nodiscard]] float UpgradeValue(BattleLogic::UpgradeStats::UpgradeType type) const;
 
  private:
   std::shared_ptr<Equipment::IEquipmentManager> equipmentManager_;

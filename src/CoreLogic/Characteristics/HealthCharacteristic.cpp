@@ -4,6 +4,9 @@
 #include <limits>
 #include <utility>
 
+#include "CoreLogic/BattleLogic/IBattleManager.h"
+#include "CoreLogic/BattleLogic/PlayerState.h"
+
 namespace TW::RH::CoreLogic::Characteristics {
 
 using BattleLogic::HitInfo;
@@ -124,6 +127,22 @@ void HealthCharacteristic::OnEnemyDied() {
   if (amount <= 0.0f) return;
   AddHealthClamped(amount);
   Healed().Emit(amount);
+}
+
+float HealthCharacteristic::DamageReduce() const {
+  return playerState_->DamageReduce;
+}
+
+void HealthCharacteristic::SetDamageReduce(float value) {
+  playerState_->DamageReduce = value;
+}
+
+float HealthCharacteristic::RegenerationHealthPerSec() const {
+  return playerState_->HeathRegeneration;
+}
+
+void HealthCharacteristic::SetRegenerationHealthPerSec(float value) {
+  playerState_->HeathRegeneration = value;
 }
 
 }  // namespace TW::RH::CoreLogic::Characteristics

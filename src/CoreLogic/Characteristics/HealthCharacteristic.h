@@ -7,11 +7,14 @@
 #include <optional>
 
 #include "Common/Signal.h"
-#include "CoreLogic/BattleLogic/IBattleManager.h"
-#include "CoreLogic/BattleLogic/PlayerState.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Characteristics/CharacteristicsManager.h"
 #include "CoreLogic/Characteristics/IDeathInfoProvider.h"
+
+namespace TW::RH::CoreLogic::BattleLogic {
+class IBattleManager;
+struct PlayerState;
+}  // namespace TW::RH::CoreLogic::BattleLogic
 
 namespace TW::RH::CoreLogic::Characteristics {
 
@@ -29,12 +32,12 @@ class HealthCharacteristic : public BaseHealthCharacteristic {
                        std::shared_ptr<const CharacteristicsManager> characteristics, float healMultiplier);
 
   // Kept in the saved state. The bonus reads as at least 1; setting it raises HPChanged.
-  [[nodiscard]] float DamageReduce() const override { return playerState_->DamageReduce; }
-  void SetDamageReduce(float value) override { playerState_->DamageReduce = value; }
+  [[nodiscard]] float DamageReduce() const override;
+  void SetDamageReduce(float value) override;
   [[nodiscard]] float HealthBonus() const override;
   void SetHealthBonus(float value) override;
-  [[nodiscard]] float RegenerationHealthPerSec() const override { return playerState_->HeathRegeneration; }
-  void SetRegenerationHealthPerSec(float value) override { playerState_->HeathRegeneration = value; }
+  [[nodiscard]] float RegenerationHealthPerSec() const override;
+  void SetRegenerationHealthPerSec(float value) override;
 
   [[nodiscard]] float MaxHealthMultiplier() const { return maxHealthMultiplier_; }
   void SetMaxHealthMultiplier(float value) { maxHealthMultiplier_ = value; }

@@ -7,9 +7,6 @@
 #include <functional>
 #include <memory>
 
-#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
-#include "CoreLogic/BattleLogic/IBattleManager.h"
-#include "CoreLogic/BattleLogic/PlayerState.h"
 #include "CoreLogic/Characteristics/ActiveEffectCharacteristics.h"
 #include "CoreLogic/Characteristics/CharacteristicsManager.h"
 #include "CoreLogic/Characteristics/HealthCharacteristic.h"
@@ -17,6 +14,15 @@
 #include "CoreLogic/Characteristics/ProjectileDamageCharacteristic.h"
 #include "CoreLogic/Characteristics/SmallCharacteristics.h"
 #include "CoreLogic/Characteristics/WeaponCharacteristic.h"
+
+namespace TW::RH::CoreLogic::BattleLogic {
+class IBattleManager;
+struct PlayerState;
+}  // namespace TW::RH::CoreLogic::BattleLogic
+
+namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {
+class ActiveEffectsManager;
+}  // namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects
 
 namespace TW::RH::CoreLogic::Characteristics {
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <typeinfo>
 
+#include "CoreLogic/BattleLogic/PlayerState.h"
 #include "CoreLogic/Characters/Enemy.h"
 
 namespace TW::RH::CoreLogic::Characteristics {
@@ -92,6 +93,18 @@ void ProjectileDamageCharacteristic::Reset() {
   MeleeBonus = bonus(Stat::MeleeDamage, Stat::MeleeDamageBonus);
   GroundBonus = bonus(Stat::GroundDamage, Stat::GroundDamageBonus);
   RangedBonus = bonus(Stat::RangedDamage, Stat::RangedDamageBonus);
+}
+
+void ProjectileDamageCharacteristic::SetDamageBonus(float value) {
+  playerState_->DamageBonus = value;
+}
+
+float ProjectileDamageCharacteristic::HeadshotChance() const {
+  return playerState_->HeadShotChance;
+}
+
+void ProjectileDamageCharacteristic::SetHeadshotChance(float value) {
+  playerState_->HeadShotChance = value;
 }
 
 }  // namespace TW::RH::CoreLogic::Characteristics

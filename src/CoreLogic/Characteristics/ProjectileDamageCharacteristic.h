@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "Common/Signal.h"
-#include "CoreLogic/BattleLogic/PlayerState.h"
 #include "CoreLogic/Characteristics/BaseProjectileDamageCharacteristic.h"
 #include "CoreLogic/Characteristics/CharacteristicsManager.h"
+
+namespace TW::RH::CoreLogic::BattleLogic {
+struct PlayerState;
+}  // namespace TW::RH::CoreLogic::BattleLogic
 
 namespace TW::RH::CoreLogic::Characteristics {
 
@@ -27,9 +30,9 @@ class ProjectileDamageCharacteristic : public BaseProjectileDamageCharacteristic
 
   // The saved bonus, read as at least 1.
   [[nodiscard]] float DamageBonus() const override;
-  void SetDamageBonus(float value) override { playerState_->DamageBonus = value; }
-  [[nodiscard]] float HeadshotChance() const { return playerState_->HeadShotChance; }
-  void SetHeadshotChance(float value) { playerState_->HeadShotChance = value; }
+  void SetDamageBonus(float value) override;
+  [[nodiscard]] float HeadshotChance() const;
+  void SetHeadshotChance(float value);
   // Seconds between shots.
   [[nodiscard]] float AttackSpeed() const { return attackSpeed_; }
   // Stores the value and raises AttackSpeedChange.

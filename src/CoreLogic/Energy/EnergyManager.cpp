@@ -101,8 +101,8 @@ TimeManagement::DateTime EnergyManager::GetRenewTime() const {
 }
 
 void EnergyManager::OnStateLoaded() {
-  if (const auto& common = defs_->CommonData(); common && common->Energy) {
-    data_ = *common->Energy;
+  if (const auto& common = defs_->CommonData(); common && common->Energy()) {
+    data_ = *common->Energy();
   } else {
     Debug::LogError("EnergyManager: the definitions have no energy settings");
   }

@@ -110,7 +110,7 @@ void EquipmentManager::BuildUpgradeTables() {
   const auto& common = *defs_->CommonData();
   // Ordered by id, so that the error names the same pair on every start.
   std::map<std::string, const Items::MaterialData*> materials;
-  for (const auto& [id, material] : common.Materials) materials.emplace(id, &material);
+  for (const auto& [id, material] : common.Materials()) materials.emplace(id, &material);
   for (const auto& [id, material] : materials) {
     // A material that serves no kind (a plain crafting material) is no scroll.
     if (material->Target == EquipmentType::None) continue;
@@ -122,14 +122,14 @@ void EquipmentManager::BuildUpgradeTables() {
                                               TW::RH::Common::EnumToString(material->Target)));
     }
   }
-  if (common.EquipmentProgression) {
-    for (const auto& row : *common.EquipmentProgression) {
+  if (common.EquipmentProgression()) {
+    for (const auto& row : *common.EquipmentProgression()) {
       if (!progressionByLevel_.emplace(row.Level, row).second)
         throw std::invalid_argument(fmt::format("Two equipment progression rows for level {0}", row.Level));
     }
   }
-  if (common.EquipmentUpgrade) {
-    for (const auto& row : *common.EquipmentUpgrade)
+  if (common.EquipmentUpgrade()) {
+    for (const auto& row : *common.EquipmentUpgrade())
       upgradeRows_.insert_or_assign({row.Kind, row.Rarity}, row);
   }
 }
@@ -280,7 +280,7 @@ std::shared_ptr<const EquipmentData> EquipmentManager::Definition(const std::str
 }
 
 const Stats::StatData* EquipmentManager::StatRow(Stat stat) const {
-  const auto& stats = defs_->CommonData()->Stats;
+  const auto& stats = defs_->CommonData()->Stats();
   const auto it = stats.find(stat);
   return it == stats.end() ? nullptr : &it->second;
 }

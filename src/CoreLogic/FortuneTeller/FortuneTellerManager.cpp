@@ -15,8 +15,8 @@ void FortuneTellerManager::ADSpecialRewardUse() {
 }
 
 void FortuneTellerManager::OnStateLoaded() {
-  if (const auto& common = defs_->CommonData(); common && common->FortuneTeller) {
-    data_ = *common->FortuneTeller;
+  if (const auto& common = defs_->CommonData(); common && common->FortuneTeller()) {
+    data_ = *common->FortuneTeller();
   } else {
     Debug::LogError("FortuneTellerManager: the definitions have no fortune teller settings");
   }

@@ -10,6 +10,7 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Equipment/Events/EquipmentEvents.h"
+#include "CoreLogic/Fusion/FusionData.h"
 #include "CoreLogic/ProgressionEvents.h"
 
 namespace TW::RH::CoreLogic::Fusion {
@@ -27,7 +28,7 @@ FusionManager::FusionManager(std::shared_ptr<StateLoading::IStateProvider> state
       inventory_(std::move(inventory)),
       equipment_(std::move(equipment)),
       items_(std::move(items)) {
-  const auto& rows = defs->CommonData()->Fusion;
+  const auto& rows = defs->CommonData()->Fusion();
   if (!rows) return;
   for (const auto& row : *rows) {
     if (!fusionMap_.emplace(row.From, row.To).second)

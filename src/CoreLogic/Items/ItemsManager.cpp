@@ -9,6 +9,7 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/Items/RandomItemsData.h"
 #include "CoreLogic/Rewards/RewardItems.h"
 #include "CoreLogic/SharedTime.h"
 
@@ -39,14 +40,14 @@ void ItemsManager::Setup() {
   auto randomItems = std::make_shared<RandomItemsTable>();
   if (common) {
     // The rows stay in the definitions, which the tables keep alive.
-    for (const auto& [id, row] : common->Materials)
+    for (const auto& [id, row] : common->Materials())
       items->emplace(id, std::shared_ptr<const IInventoryItemData>(common, &row));
-    for (const auto& [id, row] : common->Equipment) {
+    for (const auto& [id, row] : common->Equipment()) {
       if (!items->emplace(id, std::shared_ptr<const IInventoryItemData>(common, &row)).second)
         throw std::invalid_argument(
             fmt::format("An item with the same key has already been added. Key: {0}", id));
     }
-    for (const auto& [id, row] : common->RandomItems)
+    for (const auto& [id, row] : common->RandomItems())
       randomItems->emplace(id, std::shared_ptr<const IRandomItemData>(common, &row));
   }
   items_ = std::move(items);

@@ -14,7 +14,7 @@ namespace TW::RH::CoreLogic::ResistSystem {
 namespace {
 
 std::vector<BattleLogic::MobsTagsData> RowsOf(const Defaults::Data::CommonData& commonData) {
-  return commonData.MobsTagsData.value_or(std::vector<BattleLogic::MobsTagsData>{});
+  return commonData.MobsTagsData().value_or(std::vector<BattleLogic::MobsTagsData>{});
 }
 
 void AddAll(const ResistTable& from, ResistTable& to) {

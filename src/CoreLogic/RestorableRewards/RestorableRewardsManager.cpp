@@ -29,9 +29,9 @@ int64_t RestorableRewardsManager::Now() const { return time_ ? time_->GetTimesta
 void RestorableRewardsManager::OnSetup() {
   const auto common = defs_ ? defs_->CommonData() : nullptr;
   std::map<RestorablePackCategory, int> seen;
-  if (common && common->RestorablePacksData) {
-    for (const auto& row : *common->RestorablePacksData) seen[row._category] += 1;
-    for (const auto& row : *common->RestorablePacksData) {
+  if (common && common->RestorablePacksData()) {
+    for (const auto& row : *common->RestorablePacksData()) seen[row._category] += 1;
+    for (const auto& row : *common->RestorablePacksData()) {
       const auto name = std::to_string(static_cast<int32_t>(row._category));
       if (seen[row._category] > 1) {
         Debug::LogError("restorablePacksData: two rows of category " + name + "; the category is left out");
@@ -45,7 +45,7 @@ void RestorableRewardsManager::OnSetup() {
       rows_[row._category] = row;
     }
   }
-  if (common && common->RestorablePacksData && !rows_.contains(RestorablePackCategory::Daily))
+  if (common && common->RestorablePacksData() && !rows_.contains(RestorablePackCategory::Daily))
     Debug::LogError("restorablePacksData: no Daily row; no pack restores");
   if (const auto shop = shop_.Value()) purchased_ = shop->OnPurchased().Connect([this] { UpdateState(); });
 }

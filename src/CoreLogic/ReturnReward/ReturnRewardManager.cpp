@@ -50,10 +50,10 @@ void ReturnRewardManager::CreateNewState() {
 
 void ReturnRewardManager::OnStateLoaded() {
   const auto common = defs_ ? defs_->CommonData() : nullptr;
-  if (!common || !common->ReturnRewardData) return;
+  if (!common || !common->ReturnRewardData()) return;
   // Absence counts only forward: a clock set back is no time away.
   const int64_t absence = std::max<int64_t>(Now() - state_->LastVisit, 0) / 1000;
-  for (const auto& row : *common->ReturnRewardData) {
+  for (const auto& row : *common->ReturnRewardData()) {
     if (absence < row._time) continue;
     if (!state_->SelectedData || state_->SelectedData->_time < row._time) state_->SelectedData = row;
   }

@@ -27,12 +27,12 @@ RouletteManager::RouletteManager(std::shared_ptr<StateLoading::IStateProvider> s
       clock_(std::move(clock)),
       advertisement_(std::move(advertisement)) {
   const auto& common = defs ? defs->CommonData() : nullptr;
-  if (common && common->RouletteCommonData) {
-    common_ = *common->RouletteCommonData;
+  if (common && common->RouletteCommonData()) {
+    common_ = *common->RouletteCommonData();
   } else {
     Debug::LogError("RouletteManager: the definitions have no roulette settings");
   }
-  if (common && common->RouletteRewardData) rewardRows_ = *common->RouletteRewardData;
+  if (common && common->RouletteRewardData()) rewardRows_ = *common->RouletteRewardData();
 }
 
 void RouletteManager::Reset() {

@@ -14,8 +14,8 @@ void TalentManager::OnStateLoaded() {
   static const std::vector<TalentCommonData> kNoTalents;
   static const std::vector<TalentProgressionData> kNoPrices;
   const auto& common = defs_->CommonData();
-  const auto& talents = common && common->Talents ? *common->Talents : kNoTalents;
-  const auto& prices = common && common->TalentsProgression ? *common->TalentsProgression : kNoPrices;
+  const auto& talents = common && common->Talents() ? *common->Talents() : kNoTalents;
+  const auto& prices = common && common->TalentsProgression() ? *common->TalentsProgression() : kNoPrices;
   progression_ = std::make_unique<TalentProgression>(
       EventManager, talents, prices, state_->ProgressionState,
       std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::NewSeed()));

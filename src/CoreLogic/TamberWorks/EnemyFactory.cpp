@@ -43,7 +43,7 @@ std::shared_ptr<Enemy> EnemyFactory::CreateEnemy(
   const auto& common = defsManager_->CommonData();
   const CL::BattleLogic::Enemies::EnemyCommonData* commonRow = nullptr;
   if (common) {
-    if (const auto found = common->Enemies.find(enemyId); found != common->Enemies.end())
+    if (const auto found = common->Enemies().find(enemyId); found != common->Enemies().end())
       commonRow = &found->second;
   }
   if (commonRow == nullptr) throw std::runtime_error("Can't find Enemy " + enemyId + " in Common Settings");

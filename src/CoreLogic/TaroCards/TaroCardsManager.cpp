@@ -34,14 +34,14 @@ TaroCardsManager::TaroCardsManager(std::shared_ptr<StateLoading::IStateProvider>
       common_(defs ? defs->CommonData() : nullptr),
       inventory_(std::move(inventory)),
       currency_(std::move(currency)) {
-  if (common_ && common_->TaroUpgradeData) upgradeRows_ = *common_->TaroUpgradeData;
+  if (common_ && common_->TaroUpgradeData()) upgradeRows_ = *common_->TaroUpgradeData();
 }
 
 std::optional<std::string> TaroCardsManager::GetCommonCardId(const std::string& id,
                                                              Equipment::Rarity rarity) const {
   const std::string commonId =
       Equipment::RarityExtensions::ReplaceRarityInId(id, rarity, Equipment::Rarity::Common);
-  if (!common_ || !common_->Equipment.contains(commonId)) return std::nullopt;
+  if (!common_ || !common_->Equipment().contains(commonId)) return std::nullopt;
   return commonId;
 }
 

@@ -17,8 +17,8 @@ const CoreLogic::ABTesting::ABTestingData* FindABTestingData(CoreLogic::Containe
   const auto defs = provider.GetService<CoreLogic::Defaults::DefsManager>();
   const auto& common = defs ? defs->CommonData() : nullptr;
   if (!common) return nullptr;
-  const auto it = common->AbTestingData.find(std::string(id));
-  return it == common->AbTestingData.end() ? nullptr : &it->second;
+  const auto it = common->AbTestingData().find(std::string(id));
+  return it == common->AbTestingData().end() ? nullptr : &it->second;
 }
 
 void ABTestSceneNode::InjectServices(CoreLogic::Container::IServiceProvider& provider) {

@@ -167,8 +167,8 @@ TEST(PackedAchievements, TheKillLadderAndTheBossLadderReadClean) {
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   const auto definitions = CL::Common::Definitions::FromJson(text);
   const auto common = definitions.Find<CL::Defaults::Data::CommonData>();
-  ASSERT_TRUE(common && common->AchievementDatas);
-  auto rows = *common->AchievementDatas;
+  ASSERT_TRUE(common && common->AchievementDatas());
+  auto rows = *common->AchievementDatas();
   EXPECT_TRUE(CL::Defaults::Validation::DefinitionsValidator::Check(rows).empty());
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].GameStatistics, GameStatistics::KillMonster);

@@ -167,14 +167,14 @@ class AdsWorld {
       data.HasBattlePassSkipRewarded = setup.skipByPass;
       data.HasBattlePassDisableInterstitials = setup.interstitialsOffByPass;
       data.HasSubscriptionSkipRewarded = setup.skipBySubscription;
-      common->AdvertisingCommonData = data;
+      common->AdvertisingCommonData() = data;
       Advertisement::AdvertisingOptionsData options;
       options.amountAdsHardCurrency_ = setup.amountAdsView;
       options.maxCountAdsUpgradeEquip_ = setup.maxCountAdsUpgrade;
       options.freeSessionsDailyCount_ = setup.freeSessions;
       options.rewardedEndGameRunChance_ = setup.endGameRunChance;
       options.timeRewardBonusMainMenu_ = 15;
-      common->AdvertisingData = options;
+      common->AdvertisingData() = options;
     }
     const auto definitions = std::make_shared<const Common::Definitions>(Common::Definitions::FromJson(
         R"({"container":[{"$type":"TW.RH.CoreLogic.Data.IapDataContainer","coinPacks":[],"premiumChestPacks":[],

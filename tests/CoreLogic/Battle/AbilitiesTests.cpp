@@ -12,6 +12,7 @@
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Container/CoreLogicManager.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
+#include "CoreLogic/Stats/StatData.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Tests::Battle {
@@ -242,9 +243,9 @@ TEST(AbilitiesManagerSetup, TwoAbilitiesWithOneIdFail) {
   auto common = std::make_shared<CL::Defaults::Data::CommonData>();
   auto row = std::make_shared<CL::BattleLogic::Abilities::AbilityCommonData>();
   row->id_ = "twice";
-  common->Abilities.emplace_back(
+  common->Abilities().emplace_back(
       row, std::vector<std::shared_ptr<const CL::BattleLogic::Abilities::AbilityEffectData>>{});
-  common->Abilities.emplace_back(
+  common->Abilities().emplace_back(
       row, std::vector<std::shared_ptr<const CL::BattleLogic::Abilities::AbilityEffectData>>{});
   static const std::vector<std::string> none;
   AbilitiesManager manager(
@@ -276,7 +277,7 @@ TEST(PackedContent, EveryAbilityAndActiveEffectOfAKnownKindBuilds) {
   ASSERT_TRUE(common);
   const auto& effectKinds = CL::BattleLogic::Abilities::EffectBuilder::PrototypesByKind();
   int built = 0;
-  for (const auto& ability : common->Abilities) {
+  for (const auto& ability : common->Abilities()) {
     for (const auto& row : ability.Effects()) {
       if (!effectKinds.contains(row->Kind())) continue;
       EXPECT_NO_THROW((void)CL::BattleLogic::Abilities::EffectBuilder::CreateInstance(*row)) << ability.ID();
@@ -292,14 +293,14 @@ TEST(PackedContent, EveryAbilityAndActiveEffectOfAKnownKindBuilds) {
 
   const CL::BattleLogic::ActiveEffects::ActiveEffectsManager effects(common, bed.bus);
   const auto& activeKinds = CL::BattleLogic::ActiveEffects::ActiveEffectBuilder::PrototypesByKind();
-  for (const auto& [id, row] : common->ActiveEffects) {
+  for (const auto& [id, row] : common->ActiveEffects()) {
     if (activeKinds.contains(row.Kind())) {
       EXPECT_NO_THROW((void)effects.GetEffect(id)) << id;
     }
   }
-  EXPECT_TRUE(common->ActiveEffects.contains("damage_defence_single_use"));
-  EXPECT_EQ(common->Stats.at(Stat::DamageBonus).DefaultValue, 1.0f);
-  EXPECT_EQ(common->Enemies.at("mob_a").Kind2, CL::BattleLogic::Enemies::MonsterKind::Ground);
+  EXPECT_TRUE(common->ActiveEffects().contains("damage_defence_single_use"));
+  EXPECT_EQ(common->Stats().at(Stat::DamageBonus).DefaultValue, 1.0f);
+  EXPECT_EQ(common->Enemies().at("mob_a").Kind2, CL::BattleLogic::Enemies::MonsterKind::Ground);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ struct CountingLog : CL::ILog {
 class TagResistances : public ::testing::Test {
  protected:
   void SetUp() override {
-    common_.MobsTagsData = std::vector<MobsTagsData>{
+    common_.MobsTagsData() = std::vector<MobsTagsData>{
         {"stone", Table({{"physical", 0.3f}, {"fire", 0.5f}}), Table({{"bolt", 0.5f}})},
         {"boss", Table({{"fire", 0.2f}}), Table({{"ice", 0.1f}})},
         {"empty", {}, {}},

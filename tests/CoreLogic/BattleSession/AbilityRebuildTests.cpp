@@ -143,7 +143,7 @@ TEST_F(RebuiltHero, EveryTakenAbilityIsOneApplicationAfterTenRebuildsAndARestart
   const auto common = CL::Common::Definitions::FromJson(RebuildPackedDefinitions())
                           .Find<CL::Defaults::Data::CommonData>();
   ASSERT_TRUE(common);
-  for (const auto& ability : common->Abilities) {
+  for (const auto& ability : common->Abilities()) {
     SCOPED_TRACE(ability.ID());
     for (const auto& effect : ability.Effects()) kinds.insert(effect->Kind());
     Forget();

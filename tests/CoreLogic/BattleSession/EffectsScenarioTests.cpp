@@ -107,7 +107,7 @@ TEST(EffectsScenario, TheHeroBurnsAndShootsTheStoneGolemDown) {
   const auto common = world.Common();
   CL::ResistSystem::MobsResistancesManager resistances(*common, nullptr);
   const auto golemRow =
-      std::make_shared<const CL::BattleLogic::Enemies::EnemyCommonData>(common->Enemies.at("boss_golem"));
+      std::make_shared<const CL::BattleLogic::Enemies::EnemyCommonData>(common->Enemies().at("boss_golem"));
   const auto golem = std::make_shared<CL::Characters::Enemy>(
       // A quarter of the chapter's golem: 150 health.
       CL::Characters::EnemyData(golemRow, world.battle->GetEnemyData("boss_golem"), 0.25f), GolemSettings(),
@@ -166,27 +166,27 @@ TEST(EffectsScenario, ThePackedDefinitionsNameOnlyRowsTheyHave) {
   const auto common = definitions.Find<CL::Defaults::Data::CommonData>();
   ASSERT_TRUE(common);
   int named = 0;
-  for (const auto& ability : common->Abilities) {
+  for (const auto& ability : common->Abilities()) {
     for (const auto& row : ability.Effects()) {
       const auto effect = CL::BattleLogic::Abilities::EffectBuilder::CreateInstance(*row);
       ASSERT_TRUE(effect) << ability.ID();
       if (!row->parameters_ || !row->parameters_->contains("effect_type")) continue;
       ++named;
-      EXPECT_TRUE(common->ActiveEffects.contains(row->parameters_->at("effect_type"))) << ability.ID();
+      EXPECT_TRUE(common->ActiveEffects().contains(row->parameters_->at("effect_type"))) << ability.ID();
     }
   }
   EXPECT_GE(named, 8);
   const CL::BattleLogic::ActiveEffects::ActiveEffectsManager effects(common, nullptr);
   std::set<CL::BattleLogic::ActiveEffects::ActiveEffectKind> kinds;
-  for (const auto& [id, row] : common->ActiveEffects) {
+  for (const auto& [id, row] : common->ActiveEffects()) {
     EXPECT_NO_THROW((void)effects.GetEffect(id)) << id;
     EXPECT_TRUE(kinds.insert(row.Kind()).second) << "one row per kind, for the resistance ids: " << id;
   }
-  EXPECT_TRUE(common->ActiveEffects.contains("damage_defence_single_use"));
+  EXPECT_TRUE(common->ActiveEffects().contains("damage_defence_single_use"));
 
   CL::ResistSystem::MobsResistancesManager resistances(*common, nullptr);
   for (const char* monster : {"mob_a", "enemy_bat", "enemy_slime", "enemy_archer", "boss_golem"}) {
-    const auto& row = common->Enemies.at(monster);
+    const auto& row = common->Enemies().at(monster);
     EXPECT_FALSE(row.Tags.empty()) << monster;
     for (const auto& tag : row.Tags) EXPECT_NE(resistances.GetData(tag), nullptr) << monster << " " << tag;
   }

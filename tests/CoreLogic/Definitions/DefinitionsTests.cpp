@@ -15,7 +15,10 @@
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
+#include "CoreLogic/RateUs/Data/RateUsData.h"
 #include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
+#include "CoreLogic/Stats/StatData.h"
+#include "CoreLogic/UI/UrlData.h"
 #include "RulesLogSink.h"
 #include "TestPaths.h"
 
@@ -70,8 +73,8 @@ TEST_F(SmallDocument, FailingAndUnknownRecordsAreDroppedAndLogged) {
 }
 
 TEST_F(SmallDocument, CommonTablesFollowTheirStorageRules) {
-  EXPECT_EQ(common->Equipment.size(), 2u);
-  EXPECT_EQ(common->Equipment.at("sword").GetIntParam("attack"), 7);
+  EXPECT_EQ(common->Equipment().size(), 2u);
+  EXPECT_EQ(common->Equipment().at("sword").GetIntParam("attack"), 7);
   std::string icon;
   EXPECT_TRUE(common->TryGetItemIconKey("sword", icon));
   EXPECT_EQ(icon, "icon_new_sword");
@@ -82,31 +85,31 @@ TEST_F(SmallDocument, CommonTablesFollowTheirStorageRules) {
   EXPECT_FALSE(common->TryGetItemIconKey("gold", icon));
   EXPECT_TRUE(icon.empty());
 
-  EXPECT_EQ(common->Stats.size(), 2u);
-  EXPECT_TRUE(common->Stats.contains(Stats::Stat::Damage));
-  EXPECT_TRUE(common->Stats.contains(Stats::Stat::HP));
-  EXPECT_TRUE(common->Enemies.contains("bat"));
-  EXPECT_TRUE(common->ActiveEffects.contains("poison"));
-  ASSERT_TRUE(common->UrlData.has_value());
-  EXPECT_EQ(common->UrlData->at(0).Value, "https://discord.example/invite");
-  EXPECT_EQ(common->RateUsData->GooglePlayId, "com.example.game");
-  EXPECT_FLOAT_EQ(common->Talents->at(0).GetFloatParam("bonus"), 15.0f);
-  EXPECT_FALSE(common->StageColor.has_value());
-  EXPECT_FALSE(common->Energy.has_value());
+  EXPECT_EQ(common->Stats().size(), 2u);
+  EXPECT_TRUE(common->Stats().contains(Stats::Stat::Damage));
+  EXPECT_TRUE(common->Stats().contains(Stats::Stat::HP));
+  EXPECT_TRUE(common->Enemies().contains("bat"));
+  EXPECT_TRUE(common->ActiveEffects().contains("poison"));
+  ASSERT_TRUE(common->UrlData().has_value());
+  EXPECT_EQ(common->UrlData()->at(0).Value, "https://discord.example/invite");
+  EXPECT_EQ(common->RateUsData()->GooglePlayId, "com.example.game");
+  EXPECT_FLOAT_EQ(common->Talents()->at(0).GetFloatParam("bonus"), 15.0f);
+  EXPECT_FALSE(common->StageColor().has_value());
+  EXPECT_FALSE(common->Energy().has_value());
 }
 
 TEST_F(SmallDocument, AbilitiesTakeTheirEffectsByExactId) {
-  ASSERT_EQ(common->Abilities.size(), 2u);
-  const auto& fireball = common->Abilities[0];
+  ASSERT_EQ(common->Abilities().size(), 2u);
+  const auto& fireball = common->Abilities()[0];
   EXPECT_EQ(fireball.Data().ID(), "fireball");
   ASSERT_EQ(fireball.Effects().size(), 2u);
   EXPECT_EQ(fireball.Effects()[0]->GetIntParam("damage"), 10);
   EXPECT_EQ(fireball.Effects()[1]->GetIntParam("burn"), 3);
-  EXPECT_TRUE(common->Abilities[1].Effects().empty());
+  EXPECT_TRUE(common->Abilities()[1].Effects().empty());
   // The orphan row and the row in another case belong to no ability but stay in the effects table.
-  ASSERT_EQ(common->CommonAbilitiesEffects.size(), 4u);
-  EXPECT_EQ(common->CommonAbilitiesEffects[1]->AbilityId, "ghost");
-  EXPECT_EQ(fireball.Effects()[0], common->CommonAbilitiesEffects[0]);
+  ASSERT_EQ(common->CommonAbilitiesEffects().size(), 4u);
+  EXPECT_EQ(common->CommonAbilitiesEffects()[1]->AbilityId, "ghost");
+  EXPECT_EQ(fireball.Effects()[0], common->CommonAbilitiesEffects()[0]);
 }
 
 TEST(Definitions, AnEffectRowIsSharedByEveryAbilityRowWithItsId) {
@@ -116,8 +119,8 @@ TEST(Definitions, AnEffectRowIsSharedByEveryAbilityRowWithItsId) {
       "materials":[],"shopSpawnsData":[],"enemies":[],"activeEffects":[],"randomItems":[],"abTestingData":[]}]})");
   const auto common = definitions.Find<CommonData>();
   ASSERT_NE(common, nullptr);
-  ASSERT_EQ(common->Abilities.size(), 2u);
-  EXPECT_EQ(common->Abilities[0].Effects().at(0), common->Abilities[1].Effects().at(0));
+  ASSERT_EQ(common->Abilities().size(), 2u);
+  EXPECT_EQ(common->Abilities()[0].Effects().at(0), common->Abilities()[1].Effects().at(0));
 }
 
 TEST_F(SmallDocument, CatalogueLookups) {
@@ -248,7 +251,7 @@ TEST(PackedContent, TheDefinitionsDocumentLoadsCleanlyIntoDefsManager) {
   EXPECT_TRUE(breakables->Issues.empty());
   EXPECT_NE(breakables->Find("crate"), nullptr);
   EXPECT_NE(breakables->Find("pot"), nullptr);
-  EXPECT_FALSE(defs.CommonData()->Equipment.empty());
+  EXPECT_FALSE(defs.CommonData()->Equipment().empty());
   EXPECT_EQ(SetupOrderOf<Defaults::DefsManager>(), 10000);
 }
 

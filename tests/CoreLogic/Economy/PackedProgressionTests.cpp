@@ -8,6 +8,7 @@
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Mercenary/Data/MercenaryDataContainer.h"
+#include "CoreLogic/Meta/TimeReward/TimeRewardSettingsData.h"
 #include "CoreLogic/Talents/TalentProgression.h"
 #include "TestPaths.h"
 
@@ -64,20 +65,21 @@ TEST(PackedProgression, TheMercenariesHaveTheirStepsAndEveryAltarTraitItsLevelZe
 TEST(PackedProgression, TheCommonTablesOfTheProgressionAreThereAndEveryTalentRowReads) {
   const auto common = Packed().Find<Defaults::Data::CommonData>();
   ASSERT_NE(common, nullptr);
-  EXPECT_TRUE(common->Energy && common->AccountProgression && common->EngineerData && common->FortuneTeller &&
-              common->RouletteCommonData && common->TimerRewardSettings && common->TimeReward);
-  ASSERT_TRUE(common->RouletteRewardData);
-  EXPECT_EQ(common->RouletteRewardData->size(), 7u) << "a prize row for every rarity the wheel reaches";
-  ASSERT_TRUE(common->TaroUpgradeData);
-  for (size_t i = 1; i < common->TaroUpgradeData->size(); ++i)
-    EXPECT_LT((*common->TaroUpgradeData)[i - 1].Rareness, (*common->TaroUpgradeData)[i].Rareness);
+  EXPECT_TRUE(common->Energy() && common->AccountProgression() && common->EngineerData() &&
+              common->FortuneTeller() && common->RouletteCommonData() && common->TimerRewardSettings() &&
+              common->TimeReward());
+  ASSERT_TRUE(common->RouletteRewardData());
+  EXPECT_EQ(common->RouletteRewardData()->size(), 7u) << "a prize row for every rarity the wheel reaches";
+  ASSERT_TRUE(common->TaroUpgradeData());
+  for (size_t i = 1; i < common->TaroUpgradeData()->size(); ++i)
+    EXPECT_LT((*common->TaroUpgradeData())[i - 1].Rareness, (*common->TaroUpgradeData())[i].Rareness);
 
-  ASSERT_TRUE(common->Talents && common->TalentsProgression);
+  ASSERT_TRUE(common->Talents() && common->TalentsProgression());
   const Talents::TalentProgression talents(std::make_shared<TW::RH::CoreLogic::Events::EventManager>(),
-                                           *common->Talents, *common->TalentsProgression,
+                                           *common->Talents(), *common->TalentsProgression(),
                                            std::make_shared<Talents::TalentProgressionState>(), nullptr);
   int32_t upgrades = 0;
-  for (const auto& row : *common->Talents) {
+  for (const auto& row : *common->Talents()) {
     const auto* talent = talents.GetTalentData(row.Type);
     ASSERT_NE(talent, nullptr) << row.ID();
     for (int32_t key = 0; key < static_cast<int32_t>(talent->Keys().size()); ++key)

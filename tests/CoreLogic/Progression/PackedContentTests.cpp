@@ -3,8 +3,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "ProgressionWorld.h"
+#include "CoreLogic/Currency/CurrencyData.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
+#include "CoreLogic/ProVersion/ProVersionData.h"
+#include "ProgressionWorld.h"
 #include "RulesLogSink.h"
 #include "TestPaths.h"
 
@@ -41,11 +43,11 @@ TEST(PackedContent, TheItemsLoadCleanlyAndTheRetiredBonusListCanBeCredited) {
 
   const auto common =
       CoreLogic::Common::Definitions::FromJson(definitions).Find<Defaults::Data::CommonData>();
-  ASSERT_TRUE(common && common->ProVersion);
-  ASSERT_TRUE(common->CurrencyData);
-  EXPECT_EQ(common->CurrencyData->ExchangeHeroToSoft, 10);
+  ASSERT_TRUE(common && common->ProVersion());
+  ASSERT_TRUE(common->CurrencyData());
+  EXPECT_EQ(common->CurrencyData()->ExchangeHeroToSoft, 10);
   const auto bundle = Rewards::RewardItems::CreateRewardItems(
-      world.items->InventoryItemsData(), world.items->RandomItemsData(), {}, {}, *common->ProVersion,
+      world.items->InventoryItemsData(), world.items->RandomItemsData(), {}, {}, *common->ProVersion(),
       [](const ProVersion::ProVersionData& row) { return row.ID(); },
       [](const ProVersion::ProVersionData& row) { return row.Amount; });
   world.rewards->ApplyReward(*bundle, "free");

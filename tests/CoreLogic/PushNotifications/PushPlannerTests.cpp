@@ -333,9 +333,9 @@ TEST(PushPlan, ThePackedDefinitionsHoldEveryKind) {
       TW::RH::Tests::ReadFile(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json"));
   const auto common = definitions.Find<Defaults::Data::CommonData>();
   ASSERT_NE(common, nullptr);
-  ASSERT_TRUE(common->PushPriorities);
+  ASSERT_TRUE(common->PushPriorities());
   std::map<std::string, std::pair<int32_t, int64_t>> rows;
-  for (const auto& row : *common->PushPriorities) rows[row.Id] = {row.Priority, row.CoolDown};
+  for (const auto& row : *common->PushPriorities()) rows[row.Id] = {row.Priority, row.CoolDown};
   EXPECT_EQ(rows.at("push_enemy_respawn"), std::make_pair(1, int64_t{0}));
   EXPECT_EQ(rows.at("push_daily_reward"), std::make_pair(2, int64_t{0}));
   EXPECT_EQ(rows.at("push_mercenary"), std::make_pair(3, int64_t{86400}));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Common/Files/AtomicFile.h"
+#include "CoreLogic/BattleLogic/ResurrectionData.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
@@ -111,7 +112,8 @@ class RemoteDefinitionsPlayTest : public ::testing::Test {
   }
   [[nodiscard]] int ResurrectionPrice() const {
     const auto defs = host_->Core().GetManager<CoreLogic::Defaults::DefsManager>();
-    return defs && defs->CommonData()->ResurrectionData ? defs->CommonData()->ResurrectionData->HardPrice : -1;
+    return defs && defs->CommonData()->ResurrectionData() ? defs->CommonData()->ResurrectionData()->HardPrice
+                                                          : -1;
   }
   // The group the settings window and the analytics show.
   [[nodiscard]] static std::string ShownGroup() {

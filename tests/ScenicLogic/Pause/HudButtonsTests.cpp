@@ -6,6 +6,7 @@
 
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/UI/UrlData.h"
 #include "Engine/LinkOpener.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -60,8 +61,8 @@ class RedirectButtonTest : public testing::Test {
  protected:
   RedirectButtonTest() : scenic_(Tests::FixturesDir() / "Windows") {
     auto common = std::make_shared<CoreLogic::Defaults::Data::CommonData>();
-    common->UrlData = std::vector<CoreLogic::UI::UrlData>{{"site", "https://example.com/community"},
-                                                          {"script", "javascript:alert(1)"}};
+    common->UrlData() = std::vector<CoreLogic::UI::UrlData>{{"site", "https://example.com/community"},
+                                                            {"script", "javascript:alert(1)"}};
     scenic_.services.AddInstance(std::make_shared<CoreLogic::Defaults::DefsManager>(
         scenic_.saves, nullptr, scenic_.bus, common, nullptr, nullptr, nullptr, nullptr));
     scenic_.services.AddInstance<Engine::ILinkOpener>(opener_);

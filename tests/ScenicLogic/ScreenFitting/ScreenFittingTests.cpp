@@ -339,7 +339,7 @@ TEST(BannerUISizeFitter, TemplateFitterAsksTheAdvertisingRulesAndFollowsTheBus) 
   provider->SetBannerEnabled(true);
   // The advertising options are there (banners are asked about at all); no country is.
   auto common = std::make_shared<CoreLogic::Defaults::Data::CommonData>();
-  common->AdvertisingData = CoreLogic::Advertisement::AdvertisingOptionsData{};
+  common->AdvertisingData() = CoreLogic::Advertisement::AdvertisingOptionsData{};
   CoreLogic::Container::ServiceCollection rulesServices;
   rulesServices.AddInstance(std::make_shared<CoreLogic::Defaults::DefsManager>(tw.saves, nullptr, tw.bus, common,
                                                                                nullptr, nullptr, nullptr, nullptr));

@@ -22,6 +22,7 @@
 
 #include "Common/Files/AtomicFile.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/ResurrectionData.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/DailyQuests/DailyQuestsManager.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
@@ -236,8 +237,8 @@ class SessionSights {
       const auto install = Running<const ScenicLogic::Settings::InstallInfo>();
       if (install) note_["group"] = install->AbGroup;
       const auto defs = Running<CoreLogic::Defaults::DefsManager>();
-      if (defs && defs->CommonData()->ResurrectionData)
-        note_["resurrectionPrice"] = defs->CommonData()->ResurrectionData->HardPrice;
+      if (defs && defs->CommonData()->ResurrectionData())
+        note_["resurrectionPrice"] = defs->CommonData()->ResurrectionData()->HardPrice;
     }
     if (Shown(kUpgradeArrow)) note_["upgradeArrowAt"] = step;
     if (Shown(kFinishArrow)) note_["finishArrowAt"] = step;

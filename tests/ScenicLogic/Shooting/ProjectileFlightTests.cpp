@@ -430,7 +430,7 @@ TEST(ProjectileFlight, ShotsCarryTheLooksOfTheirTimedEffectsWhileTheyFly) {
   AE::ActiveEffectData burn;
   burn.id_ = "burn";
   burn.kind_ = AE::ActiveEffectKind::Fire;
-  common->ActiveEffects["burn"] = burn;
+  common->ActiveEffects()["burn"] = burn;
   battle.scenic.services.AddInstance(std::make_shared<AE::ActiveEffectsManager>(common, battle.scenic.bus));
   battle.scenic.Install();
   battle.AddTemplate("Flaming", R"({"components": [

@@ -23,6 +23,7 @@
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/ResistSystem/TaroCardEvents.h"
 #include "CoreLogic/TaroCards/TaroCardsManager.h"
+#include "CoreLogic/UI/UnlockUIButtonsData.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
@@ -175,7 +176,7 @@ TEST_F(TaroDeck, TheButtonOpensFromTheUnlockLevelAndTheDeckIsAlwaysOpenWithoutTh
 
   // Definitions without the key: locked for good.
   auto& common = const_cast<CL::Defaults::Data::CommonData&>(*Service<CL::Defaults::DefsManager>()->CommonData());
-  std::erase_if(*common.UnlockUIButtons, [](const auto& row) { return row.Key == "taro_card_deck"; });
+  std::erase_if(*common.UnlockUIButtons(), [](const auto& row) { return row.Key == "taro_card_deck"; });
   EXPECT_EQ(Layout().Button()->UnlockLevel(), SL::Battle::UI::kNeverUnlocked);
 }
 

@@ -64,7 +64,7 @@ class BattleTestBed {
     row.id_ = id;
     row.kind_ = kind;
     row.parameters_ = std::move(parameters);
-    common->ActiveEffects.insert_or_assign(id, row);
+    common->ActiveEffects().insert_or_assign(id, row);
   }
 
   [[nodiscard]] std::shared_ptr<CL::Characteristics::CharacteristicsManager> Characteristics() {

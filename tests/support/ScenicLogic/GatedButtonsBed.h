@@ -12,6 +12,7 @@
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/Shop/ShopViewManager.h"
+#include "CoreLogic/UI/UnlockUIButtonsData.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/ScenicComponents.h"
 #include "ScenicTestWorld.h"
@@ -41,7 +42,7 @@ class GatedButtonsBed {
  public:
   explicit GatedButtonsBed(std::vector<CL::UI::UnlockUIButtonsData> rows = DefaultRows()) : tw(ContentDir()) {
     auto common = std::make_shared<CL::Defaults::Data::CommonData>();
-    common->UnlockUIButtons = std::move(rows);
+    common->UnlockUIButtons() = std::move(rows);
     defs = std::make_shared<CL::Defaults::DefsManager>(tw.saves, nullptr, tw.bus, common, nullptr, nullptr,
                                                        nullptr, nullptr);
     quickSave = std::make_shared<CL::QuickSave::QuickSaveManager>(tw.saves, nullptr, tw.bus);

@@ -32,7 +32,7 @@ AbilitiesManager::AbilitiesManager(std::shared_ptr<const Defaults::Data::CommonD
 
 void AbilitiesManager::Setup() {
   byId_.clear();
-  for (const AbilityData& ability : commonData_->Abilities) {
+  for (const AbilityData& ability : commonData_->Abilities()) {
     if (!byId_.emplace(ability.ID(), &ability).second)
       throw std::invalid_argument(
           fmt::format("An item with the same key has already been added. Key: {}", ability.ID()));
@@ -73,7 +73,7 @@ const std::vector<const AbilityData*>& AbilitiesManager::GetChapterUnlockAbiliti
   if (const auto cached = unlockByChapter_.find(chapterId); cached != unlockByChapter_.end())
     return cached->second;
   std::vector<const AbilityData*> unlocked;
-  for (const AbilityData& ability : commonData_->Abilities) {
+  for (const AbilityData& ability : commonData_->Abilities()) {
     if (ability.OpensOnChapter(chapterId) && !ability.IsHidden()) unlocked.push_back(&ability);
   }
   return unlockByChapter_.emplace(chapterId, std::move(unlocked)).first->second;

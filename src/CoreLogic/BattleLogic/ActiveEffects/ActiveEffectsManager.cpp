@@ -23,8 +23,8 @@ ActiveEffectsManager::ActiveEffectsManager(std::shared_ptr<const Defaults::Data:
     : Manager(nullptr, nullptr, std::move(eventManager)), defs_(std::move(commonData)) {}
 
 const ActiveEffectData& ActiveEffectsManager::GetData(const std::string& id) const {
-  const auto it = defs_->ActiveEffects.find(id);
-  if (it == defs_->ActiveEffects.end())
+  const auto it = defs_->ActiveEffects().find(id);
+  if (it == defs_->ActiveEffects().end())
     throw std::out_of_range(fmt::format("The given key '{}' was not present in the dictionary.", id));
   return it->second;
 }
@@ -52,7 +52,7 @@ std::shared_ptr<ActiveEffect> ActiveEffectsManager::ApplyEffectById(
 const std::string& ActiveEffectsManager::GetIdByKind(ActiveEffectKind kind) const {
   static const std::string kNone;
   if (!kindsWalked_) {
-    for (const auto& [id, row] : defs_->ActiveEffects) activeEffectsDict_.insert_or_assign(row.Kind(), id);
+    for (const auto& [id, row] : defs_->ActiveEffects()) activeEffectsDict_.insert_or_assign(row.Kind(), id);
     kindsWalked_ = true;
   }
   const auto it = activeEffectsDict_.find(kind);

@@ -2,12 +2,151 @@
 
 #include <memory>
 
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/ABTesting/ABTestingData.h"
+#include "CoreLogic/Account/AccountProgressionData.h"
+#include "CoreLogic/Achievements/AchievementData.h"
+#include "CoreLogic/Advertisement/AdvertisingCommonData.h"
+#include "CoreLogic/Advertisement/AdvertisingOptionsData.h"
+#include "CoreLogic/BattleLogic/Abilities/AbilityData.h"
+#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectData.h"
+#include "CoreLogic/BattleLogic/BattleRewardsData.h"
+#include "CoreLogic/BattleLogic/Enemies/EnemyCommonData.h"
+#include "CoreLogic/BattleLogic/EngineerData.h"
+#include "CoreLogic/BattleLogic/MobsTagsData.h"
+#include "CoreLogic/BattleLogic/ResurrectionData.h"
+#include "CoreLogic/Currency/CurrencyData.h"
+#include "CoreLogic/Defaults/Data/TableBuilding.h"
+#include "CoreLogic/Energy/EnergyData.h"
+#include "CoreLogic/Equipment/EquipmentData.h"
+#include "CoreLogic/Equipment/EquipmentProgressionData.h"
+#include "CoreLogic/Equipment/EquipmentUpgradeData.h"
+#include "CoreLogic/FortuneTeller/FortuneTellerData.h"
+#include "CoreLogic/Fusion/FusionData.h"
+#include "CoreLogic/Items/MaterialData.h"
+#include "CoreLogic/Items/RandomItemsData.h"
+#include "CoreLogic/LinearQuests/Data/LinearQuestData.h"
+#include "CoreLogic/Loot/LootCommonData.h"
+#include "CoreLogic/Meta/TimeReward/TimeRewardData.h"
+#include "CoreLogic/Meta/TimeReward/TimeRewardSettingsData.h"
+#include "CoreLogic/ProVersion/ProVersionData.h"
+#include "CoreLogic/PushNotifications/PushPriority.h"
+#include "CoreLogic/RateUs/Data/RateUsData.h"
+#include "CoreLogic/RestorableRewards/RestorablePackData.h"
+#include "CoreLogic/ReturnReward/ReturnRewardData.h"
+#include "CoreLogic/Roulette/RouletteCommonData.h"
+#include "CoreLogic/Roulette/RouletteRewardData.h"
+#include "CoreLogic/ShopSpawn/Data/ShopSpawnCommonData.h"
+#include "CoreLogic/StageColor/Data/StageColorData.h"
+#include "CoreLogic/Stats/StatData.h"
+#include "CoreLogic/Talents/TalentCommonData.h"
+#include "CoreLogic/Talents/TalentProgressionData.h"
+#include "CoreLogic/TaroCards/TaroUpgradeData.h"
+#include "CoreLogic/UI/UnlockUIButtonsData.h"
+#include "CoreLogic/UI/UrlData.h"
+
 namespace TW::RH::CoreLogic::Defaults::Data {
 
 using TW::RH::Common::Json::JsonReadError;
+using TW::RH::Common::Json::JsonWriter;
+using TW::RH::Common::Json::ReadOptions;
 using namespace BattleLogic::Abilities;
 
-void CommonData::AfterJsonRead() {
+struct CommonData::Tables {
+  std::vector<BattleLogic::Abilities::AbilityData> Abilities;
+  std::vector<std::shared_ptr<const BattleLogic::Abilities::AbilityEffectData>> CommonAbilitiesEffects;
+  std::unordered_map<Stats::Stat, Stats::StatData> Stats;
+  TW::RH::Common::OrderedMap<std::string, ShopSpawn::Data::ShopSpawnCommonData> ShopSpawnsCommon;
+  TableById<BattleLogic::Enemies::EnemyCommonData> Enemies;
+  TableById<BattleLogic::ActiveEffects::ActiveEffectData> ActiveEffects;
+  TableById<CoreLogic::Equipment::EquipmentData> Equipment;
+  TableById<Items::MaterialData> Materials;
+  TableById<Items::RandomItemsData> RandomItems;
+  TableById<ABTesting::ABTestingData> AbTestingData;
+  std::optional<Advertisement::AdvertisingOptionsData> AdvertisingData;
+  std::optional<std::vector<::TW::RH::CoreLogic::StageColor::Data::StageColorData>> StageColor;
+  std::optional<std::vector<CoreLogic::ProVersion::ProVersionData>> ProVersion;
+  std::optional<std::vector<ReturnReward::ReturnRewardData>> ReturnRewardData;
+  std::optional<std::vector<RestorableRewards::RestorablePackData>> RestorablePacksData;
+  std::optional<BattleLogic::EngineerData> EngineerData;
+  std::optional<Loot::LootCommonData> LootData;
+  std::optional<BattleLogic::BattleRewardsData> BattleRewardsData;
+  std::optional<std::vector<Account::AccountProgressionData>> AccountProgression;
+  std::optional<std::vector<CoreLogic::Equipment::EquipmentUpgradeData>> EquipmentUpgrade;
+  std::optional<std::vector<CoreLogic::Equipment::EquipmentProgressionData>> EquipmentProgression;
+  std::optional<std::vector<CoreLogic::Fusion::FusionData>> Fusion;
+  std::optional<BattleLogic::ResurrectionData> ResurrectionData;
+  std::optional<std::vector<CoreLogic::Talents::TalentCommonData>> Talents;
+  std::optional<std::vector<CoreLogic::Talents::TalentProgressionData>> TalentsProgression;
+  std::optional<Meta::TimeReward::TimeRewardSettingsData> TimerRewardSettings;
+  std::optional<std::vector<Meta::TimeReward::TimeRewardData>> TimeReward;
+  std::optional<CoreLogic::Energy::EnergyData> Energy;
+  std::optional<RateUs::Data::RateUsData> RateUsData;
+  std::optional<CoreLogic::FortuneTeller::FortuneTellerData> FortuneTeller;
+  std::optional<Currency::CurrencyData> CurrencyData;
+  std::optional<std::vector<Roulette::RouletteRewardData>> RouletteRewardData;
+  std::optional<Roulette::RouletteCommonData> RouletteCommonData;
+  std::optional<std::vector<PushNotifications::PushPriority>> PushPriorities;
+  std::optional<std::vector<Achievements::AchievementData>> AchievementDatas;
+  std::optional<Advertisement::AdvertisingCommonData> AdvertisingCommonData;
+  std::optional<std::vector<LinearQuests::Data::LinearQuestData>> LinearQuestDatas;
+  std::optional<std::vector<UI::UnlockUIButtonsData>> UnlockUIButtons;
+  std::optional<std::vector<UI::UrlData>> UrlData;
+  std::optional<std::vector<BattleLogic::MobsTagsData>> MobsTagsData;
+  std::optional<std::vector<ScenicLogic::TaroCards::TaroUpgradeData>> TaroUpgradeData;
+
+  // Builds the lookups and the abilities from the rows just read.
+  void AfterJsonRead();
+
+  static const auto& JsonFields() {
+    using namespace TW::RH::Common::Json;
+    using C = Tables;
+    static const auto fields = MakeFields<C>(
+        FieldApart("commonAbilities", &C::abilityRows_), FieldApart("effects", &C::effectRows_),
+        FieldApart("stats", &C::statRows_), FieldApart("advertisingData", &C::AdvertisingData),
+        FieldApart("stageColor", &C::StageColor), FieldApart("proVersion", &C::ProVersion),
+        FieldApart("returnRewardData", &C::ReturnRewardData),
+        FieldApart("restorablePacksData", &C::RestorablePacksData),
+        FieldApart("engineerData", &C::EngineerData), FieldApart("lootData", &C::LootData),
+        FieldApart("shopSpawnsData", &C::shopSpawnRows_),
+        FieldApart("battleRewardsData", &C::BattleRewardsData), FieldApart("enemies", &C::enemyRows_),
+        FieldApart("accountProgression", &C::AccountProgression),
+        FieldApart("activeEffects", &C::activeEffectRows_), FieldApart("equipment", &C::equipmentRows_),
+        FieldApart("equipmentUpgrade", &C::EquipmentUpgrade),
+        FieldApart("equipmentProgression", &C::EquipmentProgression), FieldApart("fusion", &C::Fusion),
+        FieldApart("materials", &C::materialRows_), FieldApart("resurrectionData", &C::ResurrectionData),
+        FieldApart("talents", &C::Talents), FieldApart("talentsProgression", &C::TalentsProgression),
+        FieldApart("timerRewardSettings", &C::TimerRewardSettings), FieldApart("timeReward", &C::TimeReward),
+        FieldApart("energy", &C::Energy), FieldApart("rateUsData", &C::RateUsData),
+        FieldApart("fortuneTeller", &C::FortuneTeller), FieldApart("randomItems", &C::randomItemRows_),
+        FieldApart("currencyData", &C::CurrencyData),
+        FieldApart("rouletteRewardData", &C::RouletteRewardData),
+        FieldApart("rouletteCommonData", &C::RouletteCommonData),
+        FieldApart("pushPriorities", &C::PushPriorities),
+        FieldApart("achievementDatas", &C::AchievementDatas),
+        FieldApart("advertisingCommonData", &C::AdvertisingCommonData),
+        FieldApart("linearQuestDatas", &C::LinearQuestDatas),
+        FieldApart("unlockUIButtons", &C::UnlockUIButtons), FieldApart("urlData", &C::UrlData),
+        FieldApart("abTestingData", &C::abTestingRows_), FieldApart("mobsTagsData", &C::MobsTagsData),
+        FieldApart("taroUpgradeData", &C::TaroUpgradeData));
+    return fields;
+  }
+
+  // Rows as read, turned into the tables above by AfterJsonRead and then released. The key "offerSwap"
+  // is read by nothing.
+  RowList<BattleLogic::Abilities::AbilityCommonData> abilityRows_;
+  RowList<BattleLogic::Abilities::AbilityEffectData> effectRows_;
+  RowList<Stats::StatData> statRows_;
+  RowList<CoreLogic::ShopSpawn::Data::ShopSpawnCommonData> shopSpawnRows_;
+  RowList<BattleLogic::Enemies::EnemyCommonData> enemyRows_;
+  RowList<BattleLogic::ActiveEffects::ActiveEffectData> activeEffectRows_;
+  RowList<CoreLogic::Equipment::EquipmentData> equipmentRows_;
+  RowList<Items::MaterialData> materialRows_;
+  RowList<Items::RandomItemsData> randomItemRows_;
+  RowList<CoreLogic::ABTesting::ABTestingData> abTestingRows_;
+};
+
+void CommonData::Tables::AfterJsonRead() {
   ShopSpawnsCommon = BuildOrderedById(shopSpawnRows_, "shopSpawnsData");
   Enemies = BuildById(enemyRows_, "enemies");
   ActiveEffects = BuildById(activeEffectRows_, "activeEffects");
@@ -49,17 +188,97 @@ void CommonData::AfterJsonRead() {
   abTestingRows_.reset();
 }
 
+CommonData::CommonData() : tables_(std::make_unique<Tables>()) {}
+
+CommonData::~CommonData() = default;
+
+const CommonData::TableFields& CommonData::JsonFields() {
+  static const TableFields fields;
+  return fields;
+}
+
+void CommonData::TableFields::Write(JsonWriter& w, const CommonData& value) const {
+  Tables::JsonFields().Write(w, *value.tables_);
+}
+
+void CommonData::TableFields::WriteMembers(JsonWriter& w, const CommonData& value) const {
+  Tables::JsonFields().WriteMembers(w, *value.tables_);
+}
+
+void CommonData::TableFields::Read(const nlohmann::json& json, CommonData& value,
+                                   const ReadOptions& options) const {
+  Tables::JsonFields().Read(json, *value.tables_, options);
+}
+
+void CommonData::TableFields::Read(const nlohmann::ordered_json& json, CommonData& value,
+                                   const ReadOptions& options) const {
+  Tables::JsonFields().Read(json, *value.tables_, options);
+}
+
 bool CommonData::TryGetItemIconKey(const std::string& itemId, std::string& iconKey) const {
-  if (const auto it = Equipment.find(itemId); it != Equipment.end()) {
+  if (const auto it = tables_->Equipment.find(itemId); it != tables_->Equipment.end()) {
     iconKey = it->second.Icon();
     return true;
   }
-  if (const auto it = Materials.find(itemId); it != Materials.end()) {
+  if (const auto it = tables_->Materials.find(itemId); it != tables_->Materials.end()) {
     iconKey = it->second.Icon();
     return true;
   }
   iconKey.clear();
   return false;
 }
+
+// Each table's two accessors, over the member of the same name.
+#define RH_TABLE_ACCESSORS(Name)                                       \
+  const decltype(CommonData::Tables::Name)& CommonData::Name() const { \
+    return tables_->Name;                                              \
+  }                                                                    \
+  decltype(CommonData::Tables::Name)& CommonData::Name() {             \
+    return tables_->Name;                                              \
+  }
+
+RH_TABLE_ACCESSORS(Abilities)
+RH_TABLE_ACCESSORS(CommonAbilitiesEffects)
+RH_TABLE_ACCESSORS(Stats)
+RH_TABLE_ACCESSORS(ShopSpawnsCommon)
+RH_TABLE_ACCESSORS(Enemies)
+RH_TABLE_ACCESSORS(ActiveEffects)
+RH_TABLE_ACCESSORS(Equipment)
+RH_TABLE_ACCESSORS(Materials)
+RH_TABLE_ACCESSORS(RandomItems)
+RH_TABLE_ACCESSORS(AbTestingData)
+RH_TABLE_ACCESSORS(AdvertisingData)
+RH_TABLE_ACCESSORS(StageColor)
+RH_TABLE_ACCESSORS(ProVersion)
+RH_TABLE_ACCESSORS(ReturnRewardData)
+RH_TABLE_ACCESSORS(RestorablePacksData)
+RH_TABLE_ACCESSORS(EngineerData)
+RH_TABLE_ACCESSORS(LootData)
+RH_TABLE_ACCESSORS(BattleRewardsData)
+RH_TABLE_ACCESSORS(AccountProgression)
+RH_TABLE_ACCESSORS(EquipmentUpgrade)
+RH_TABLE_ACCESSORS(EquipmentProgression)
+RH_TABLE_ACCESSORS(Fusion)
+RH_TABLE_ACCESSORS(ResurrectionData)
+RH_TABLE_ACCESSORS(Talents)
+RH_TABLE_ACCESSORS(TalentsProgression)
+RH_TABLE_ACCESSORS(TimerRewardSettings)
+RH_TABLE_ACCESSORS(TimeReward)
+RH_TABLE_ACCESSORS(Energy)
+RH_TABLE_ACCESSORS(RateUsData)
+RH_TABLE_ACCESSORS(FortuneTeller)
+RH_TABLE_ACCESSORS(CurrencyData)
+RH_TABLE_ACCESSORS(RouletteRewardData)
+RH_TABLE_ACCESSORS(RouletteCommonData)
+RH_TABLE_ACCESSORS(PushPriorities)
+RH_TABLE_ACCESSORS(AchievementDatas)
+RH_TABLE_ACCESSORS(AdvertisingCommonData)
+RH_TABLE_ACCESSORS(LinearQuestDatas)
+RH_TABLE_ACCESSORS(UnlockUIButtons)
+RH_TABLE_ACCESSORS(UrlData)
+RH_TABLE_ACCESSORS(MobsTagsData)
+RH_TABLE_ACCESSORS(TaroUpgradeData)
+
+#undef RH_TABLE_ACCESSORS
 
 }  // namespace TW::RH::CoreLogic::Defaults::Data

@@ -1,165 +1,259 @@
 // The common tables of the definitions document: 41 tables, each stored as a list in document order, a
 // lookup by id (later rows win), a lookup by stat (two rows with one stat fail) or a single record.
-// Read-only once read.
+// Read-only once read. The row types are only declared here and the tables live in CommonData.cpp, so a
+// file that reads one table includes only that table's row header.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
-#include "CoreLogic/ABTesting/ABTestingData.h"
-#include "CoreLogic/Account/AccountProgressionData.h"
-#include "CoreLogic/Achievements/AchievementData.h"
-#include "CoreLogic/Advertisement/AdvertisingCommonData.h"
-#include "CoreLogic/Advertisement/AdvertisingOptionsData.h"
-#include "CoreLogic/BattleLogic/Abilities/AbilityData.h"
-#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectData.h"
-#include "CoreLogic/BattleLogic/BattleRewardsData.h"
-#include "CoreLogic/BattleLogic/Enemies/EnemyCommonData.h"
-#include "CoreLogic/BattleLogic/EngineerData.h"
-#include "CoreLogic/BattleLogic/MobsTagsData.h"
-#include "CoreLogic/BattleLogic/ResurrectionData.h"
-#include "CoreLogic/Currency/CurrencyData.h"
+#include <nlohmann/json_fwd.hpp>
+
+#include "Common/OrderedMap.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
-#include "CoreLogic/Defaults/Data/TableBuilding.h"
-#include "CoreLogic/Energy/EnergyData.h"
-#include "CoreLogic/Equipment/EquipmentData.h"
-#include "CoreLogic/Equipment/EquipmentProgressionData.h"
-#include "CoreLogic/Equipment/EquipmentUpgradeData.h"
-#include "CoreLogic/FortuneTeller/FortuneTellerData.h"
-#include "CoreLogic/Fusion/FusionData.h"
-#include "CoreLogic/Items/MaterialData.h"
-#include "CoreLogic/Items/RandomItemsData.h"
-#include "CoreLogic/LinearQuests/Data/LinearQuestData.h"
-#include "CoreLogic/Loot/LootCommonData.h"
-#include "CoreLogic/Meta/TimeReward/TimeRewardData.h"
-#include "CoreLogic/Meta/TimeReward/TimeRewardSettingsData.h"
-#include "CoreLogic/ProVersion/ProVersionData.h"
-#include "CoreLogic/PushNotifications/PushPriority.h"
-#include "CoreLogic/RateUs/Data/RateUsData.h"
-#include "CoreLogic/RestorableRewards/RestorablePackData.h"
-#include "CoreLogic/ReturnReward/ReturnRewardData.h"
-#include "CoreLogic/Roulette/RouletteCommonData.h"
-#include "CoreLogic/Roulette/RouletteRewardData.h"
-#include "CoreLogic/ShopSpawn/Data/ShopSpawnCommonData.h"
-#include "CoreLogic/StageColor/Data/StageColorData.h"
-#include "CoreLogic/Stats/StatData.h"
-#include "CoreLogic/Talents/TalentCommonData.h"
-#include "CoreLogic/Talents/TalentProgressionData.h"
-#include "CoreLogic/TaroCards/TaroUpgradeData.h"
 #include "CoreLogic/TypeNames.h"
-#include "CoreLogic/UI/UnlockUIButtonsData.h"
-#include "CoreLogic/UI/UrlData.h"
+
+namespace TW::RH::Common::Json {
+class JsonWriter;
+struct ReadOptions;
+}  // namespace TW::RH::Common::Json
+
+namespace TW::RH::CoreLogic {
+namespace ABTesting {
+struct ABTestingData;
+}
+namespace Account {
+struct AccountProgressionData;
+}
+namespace Achievements {
+struct AchievementData;
+}
+namespace Advertisement {
+struct AdvertisingCommonData;
+struct AdvertisingOptionsData;
+}  // namespace Advertisement
+namespace BattleLogic {
+struct BattleRewardsData;
+struct EngineerData;
+struct MobsTagsData;
+struct ResurrectionData;
+}  // namespace BattleLogic
+namespace BattleLogic::Abilities {
+class AbilityData;
+struct AbilityEffectData;
+}  // namespace BattleLogic::Abilities
+namespace BattleLogic::ActiveEffects {
+struct ActiveEffectData;
+}
+namespace BattleLogic::Enemies {
+struct EnemyCommonData;
+}
+namespace Currency {
+struct CurrencyData;
+}
+namespace Energy {
+struct EnergyData;
+}
+namespace Equipment {
+struct EquipmentData;
+struct EquipmentProgressionData;
+struct EquipmentUpgradeData;
+}  // namespace Equipment
+namespace FortuneTeller {
+struct FortuneTellerData;
+}
+namespace Fusion {
+struct FusionData;
+}
+namespace Items {
+struct MaterialData;
+struct RandomItemsData;
+}  // namespace Items
+namespace LinearQuests::Data {
+struct LinearQuestData;
+}
+namespace Loot {
+struct LootCommonData;
+}
+namespace Meta::TimeReward {
+struct TimeRewardData;
+struct TimeRewardSettingsData;
+}  // namespace Meta::TimeReward
+namespace ProVersion {
+struct ProVersionData;
+}
+namespace PushNotifications {
+struct PushPriority;
+}
+namespace RateUs::Data {
+struct RateUsData;
+}
+namespace RestorableRewards {
+struct RestorablePackData;
+}
+namespace ReturnReward {
+struct ReturnRewardData;
+}
+namespace Roulette {
+struct RouletteCommonData;
+struct RouletteRewardData;
+}  // namespace Roulette
+namespace ShopSpawn::Data {
+struct ShopSpawnCommonData;
+}
+namespace StageColor::Data {
+class StageColorData;
+}
+namespace Stats {
+enum class Stat : int32_t;
+struct StatData;
+}  // namespace Stats
+namespace Talents {
+struct TalentCommonData;
+struct TalentProgressionData;
+}  // namespace Talents
+namespace UI {
+struct UnlockUIButtonsData;
+struct UrlData;
+}  // namespace UI
+}  // namespace TW::RH::CoreLogic
+
+namespace TW::RH::ScenicLogic::TaroCards {
+struct TaroUpgradeData;
+}  // namespace TW::RH::ScenicLogic::TaroCards
 
 namespace TW::RH::CoreLogic::Defaults::Data {
 
 class CommonData : public IDefinition {
  public:
   static constexpr std::string_view kFullTypeName = TypeNames::CommonData;
+  template <class Row>
+  using TableById = std::unordered_map<std::string, Row>;
+
+  CommonData();
+  ~CommonData() override;
+  CommonData(const CommonData&) = delete;
+  CommonData& operator=(const CommonData&) = delete;
 
   // Whether the id names an equipment row (first) or a material row, and that row's icon key.
   [[nodiscard]] bool TryGetItemIconKey(const std::string& itemId, std::string& iconKey) const;
 
-  // One per ability row, in document order, each with the effect rows whose ability id equals its id.
-  std::vector<BattleLogic::Abilities::AbilityData> Abilities;
-  // Every effect row, unfiltered.
-  std::vector<std::shared_ptr<const BattleLogic::Abilities::AbilityEffectData>> CommonAbilitiesEffects;
-  std::unordered_map<Stats::Stat, Stats::StatData> Stats;
-  // In the order of each id's first row, which the merchant spots are listed and looked up in.
-  TW::RH::Common::OrderedMap<std::string, CoreLogic::ShopSpawn::Data::ShopSpawnCommonData> ShopSpawnsCommon;
-  std::unordered_map<std::string, BattleLogic::Enemies::EnemyCommonData> Enemies;
-  std::unordered_map<std::string, BattleLogic::ActiveEffects::ActiveEffectData> ActiveEffects;
-  std::unordered_map<std::string, CoreLogic::Equipment::EquipmentData> Equipment;
-  std::unordered_map<std::string, Items::MaterialData> Materials;
-  std::unordered_map<std::string, Items::RandomItemsData> RandomItems;
-  std::unordered_map<std::string, CoreLogic::ABTesting::ABTestingData> AbTestingData;
-
-  // Lists and single records; absent from the document means none.
-  std::optional<Advertisement::AdvertisingOptionsData> AdvertisingData;
-  std::optional<std::vector<::TW::RH::CoreLogic::StageColor::Data::StageColorData>> StageColor;
-  std::optional<std::vector<CoreLogic::ProVersion::ProVersionData>> ProVersion;
-  std::optional<std::vector<CoreLogic::ReturnReward::ReturnRewardData>> ReturnRewardData;
-  std::optional<std::vector<RestorableRewards::RestorablePackData>> RestorablePacksData;
-  std::optional<BattleLogic::EngineerData> EngineerData;
-  std::optional<Loot::LootCommonData> LootData;
-  std::optional<BattleLogic::BattleRewardsData> BattleRewardsData;
-  std::optional<std::vector<Account::AccountProgressionData>> AccountProgression;
-  std::optional<std::vector<CoreLogic::Equipment::EquipmentUpgradeData>> EquipmentUpgrade;
-  std::optional<std::vector<CoreLogic::Equipment::EquipmentProgressionData>> EquipmentProgression;
-  std::optional<std::vector<CoreLogic::Fusion::FusionData>> Fusion;
-  std::optional<BattleLogic::ResurrectionData> ResurrectionData;
-  std::optional<std::vector<CoreLogic::Talents::TalentCommonData>> Talents;
-  std::optional<std::vector<CoreLogic::Talents::TalentProgressionData>> TalentsProgression;
-  std::optional<Meta::TimeReward::TimeRewardSettingsData> TimerRewardSettings;
-  std::optional<std::vector<Meta::TimeReward::TimeRewardData>> TimeReward;
-  std::optional<CoreLogic::Energy::EnergyData> Energy;
-  std::optional<RateUs::Data::RateUsData> RateUsData;
-  std::optional<CoreLogic::FortuneTeller::FortuneTellerData> FortuneTeller;
-  std::optional<Currency::CurrencyData> CurrencyData;
-  std::optional<std::vector<Roulette::RouletteRewardData>> RouletteRewardData;
-  std::optional<Roulette::RouletteCommonData> RouletteCommonData;
-  std::optional<std::vector<PushNotifications::PushPriority>> PushPriorities;
-  std::optional<std::vector<Achievements::AchievementData>> AchievementDatas;
-  std::optional<Advertisement::AdvertisingCommonData> AdvertisingCommonData;
-  std::optional<std::vector<LinearQuests::Data::LinearQuestData>> LinearQuestDatas;
-  std::optional<std::vector<UI::UnlockUIButtonsData>> UnlockUIButtons;
-  std::optional<std::vector<UI::UrlData>> UrlData;
-  std::optional<std::vector<BattleLogic::MobsTagsData>> MobsTagsData;
-  std::optional<std::vector<ScenicLogic::TaroCards::TaroUpgradeData>> TaroUpgradeData;
-
-  // Builds the lookups and the abilities from the rows just read.
-  void AfterJsonRead();
-
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = CommonData;
-    static const auto fields = MakeFields<C>(
-        FieldApart("commonAbilities", &C::abilityRows_), FieldApart("effects", &C::effectRows_),
-        FieldApart("stats", &C::statRows_), FieldApart("advertisingData", &C::AdvertisingData),
-        FieldApart("stageColor", &C::StageColor), FieldApart("proVersion", &C::ProVersion),
-        FieldApart("returnRewardData", &C::ReturnRewardData),
-        FieldApart("restorablePacksData", &C::RestorablePacksData),
-        FieldApart("engineerData", &C::EngineerData), FieldApart("lootData", &C::LootData),
-        FieldApart("shopSpawnsData", &C::shopSpawnRows_),
-        FieldApart("battleRewardsData", &C::BattleRewardsData), FieldApart("enemies", &C::enemyRows_),
-        FieldApart("accountProgression", &C::AccountProgression),
-        FieldApart("activeEffects", &C::activeEffectRows_), FieldApart("equipment", &C::equipmentRows_),
-        FieldApart("equipmentUpgrade", &C::EquipmentUpgrade),
-        FieldApart("equipmentProgression", &C::EquipmentProgression), FieldApart("fusion", &C::Fusion),
-        FieldApart("materials", &C::materialRows_), FieldApart("resurrectionData", &C::ResurrectionData),
-        FieldApart("talents", &C::Talents), FieldApart("talentsProgression", &C::TalentsProgression),
-        FieldApart("timerRewardSettings", &C::TimerRewardSettings), FieldApart("timeReward", &C::TimeReward),
-        FieldApart("energy", &C::Energy), FieldApart("rateUsData", &C::RateUsData),
-        FieldApart("fortuneTeller", &C::FortuneTeller), FieldApart("randomItems", &C::randomItemRows_),
-        FieldApart("currencyData", &C::CurrencyData),
-        FieldApart("rouletteRewardData", &C::RouletteRewardData),
-        FieldApart("rouletteCommonData", &C::RouletteCommonData),
-        FieldApart("pushPriorities", &C::PushPriorities),
-        FieldApart("achievementDatas", &C::AchievementDatas),
-        FieldApart("advertisingCommonData", &C::AdvertisingCommonData),
-        FieldApart("linearQuestDatas", &C::LinearQuestDatas),
-        FieldApart("unlockUIButtons", &C::UnlockUIButtons), FieldApart("urlData", &C::UrlData),
-        FieldApart("abTestingData", &C::abTestingRows_), FieldApart("mobsTagsData", &C::MobsTagsData),
-        FieldApart("taroUpgradeData", &C::TaroUpgradeData));
-    return fields;
-  }
+  // Each table as read; the writable ones are for building a document in code. Abilities hold one entry
+  // per ability row, in document order, each with the effect rows whose ability id equals its id;
+  // CommonAbilitiesEffects every effect row, unfiltered; ShopSpawnsCommon is in the order of each id's
+  // first row, which the merchant spots are listed and looked up in. The optional ones are absent when
+  // the document has none.
+  [[nodiscard]] const std::vector<BattleLogic::Abilities::AbilityData>& Abilities() const;
+  std::vector<BattleLogic::Abilities::AbilityData>& Abilities();
+  [[nodiscard]] const std::vector<std::shared_ptr<const BattleLogic::Abilities::AbilityEffectData>>&
+  CommonAbilitiesEffects() const;
+  std::vector<std::shared_ptr<const BattleLogic::Abilities::AbilityEffectData>>& CommonAbilitiesEffects();
+  [[nodiscard]] const std::unordered_map<Stats::Stat, Stats::StatData>& Stats() const;
+  std::unordered_map<Stats::Stat, Stats::StatData>& Stats();
+  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, ShopSpawn::Data::ShopSpawnCommonData>&
+  ShopSpawnsCommon() const;
+  TW::RH::Common::OrderedMap<std::string, ShopSpawn::Data::ShopSpawnCommonData>& ShopSpawnsCommon();
+  [[nodiscard]] const TableById<BattleLogic::Enemies::EnemyCommonData>& Enemies() const;
+  TableById<BattleLogic::Enemies::EnemyCommonData>& Enemies();
+  [[nodiscard]] const TableById<BattleLogic::ActiveEffects::ActiveEffectData>& ActiveEffects() const;
+  TableById<BattleLogic::ActiveEffects::ActiveEffectData>& ActiveEffects();
+  [[nodiscard]] const TableById<CoreLogic::Equipment::EquipmentData>& Equipment() const;
+  TableById<CoreLogic::Equipment::EquipmentData>& Equipment();
+  [[nodiscard]] const TableById<Items::MaterialData>& Materials() const;
+  TableById<Items::MaterialData>& Materials();
+  [[nodiscard]] const TableById<Items::RandomItemsData>& RandomItems() const;
+  TableById<Items::RandomItemsData>& RandomItems();
+  [[nodiscard]] const TableById<ABTesting::ABTestingData>& AbTestingData() const;
+  TableById<ABTesting::ABTestingData>& AbTestingData();
+  [[nodiscard]] const std::optional<Advertisement::AdvertisingOptionsData>& AdvertisingData() const;
+  std::optional<Advertisement::AdvertisingOptionsData>& AdvertisingData();
+  [[nodiscard]] const std::optional<std::vector<::TW::RH::CoreLogic::StageColor::Data::StageColorData>>&
+  StageColor() const;
+  std::optional<std::vector<::TW::RH::CoreLogic::StageColor::Data::StageColorData>>& StageColor();
+  [[nodiscard]] const std::optional<std::vector<CoreLogic::ProVersion::ProVersionData>>& ProVersion() const;
+  std::optional<std::vector<CoreLogic::ProVersion::ProVersionData>>& ProVersion();
+  [[nodiscard]] const std::optional<std::vector<ReturnReward::ReturnRewardData>>& ReturnRewardData() const;
+  std::optional<std::vector<ReturnReward::ReturnRewardData>>& ReturnRewardData();
+  [[nodiscard]] const std::optional<std::vector<RestorableRewards::RestorablePackData>>& RestorablePacksData()
+      const;
+  std::optional<std::vector<RestorableRewards::RestorablePackData>>& RestorablePacksData();
+  [[nodiscard]] const std::optional<BattleLogic::EngineerData>& EngineerData() const;
+  std::optional<BattleLogic::EngineerData>& EngineerData();
+  [[nodiscard]] const std::optional<Loot::LootCommonData>& LootData() const;
+  std::optional<Loot::LootCommonData>& LootData();
+  [[nodiscard]] const std::optional<BattleLogic::BattleRewardsData>& BattleRewardsData() const;
+  std::optional<BattleLogic::BattleRewardsData>& BattleRewardsData();
+  [[nodiscard]] const std::optional<std::vector<Account::AccountProgressionData>>& AccountProgression() const;
+  std::optional<std::vector<Account::AccountProgressionData>>& AccountProgression();
+  [[nodiscard]] const std::optional<std::vector<CoreLogic::Equipment::EquipmentUpgradeData>>&
+  EquipmentUpgrade() const;
+  std::optional<std::vector<CoreLogic::Equipment::EquipmentUpgradeData>>& EquipmentUpgrade();
+  [[nodiscard]] const std::optional<std::vector<CoreLogic::Equipment::EquipmentProgressionData>>&
+  EquipmentProgression() const;
+  std::optional<std::vector<CoreLogic::Equipment::EquipmentProgressionData>>& EquipmentProgression();
+  [[nodiscard]] const std::optional<std::vector<CoreLogic::Fusion::FusionData>>& Fusion() const;
+  std::optional<std::vector<CoreLogic::Fusion::FusionData>>& Fusion();
+  [[nodiscard]] const std::optional<BattleLogic::ResurrectionData>& ResurrectionData() const;
+  std::optional<BattleLogic::ResurrectionData>& ResurrectionData();
+  [[nodiscard]] const std::optional<std::vector<CoreLogic::Talents::TalentCommonData>>& Talents() const;
+  std::optional<std::vector<CoreLogic::Talents::TalentCommonData>>& Talents();
+  [[nodiscard]] const std::optional<std::vector<CoreLogic::Talents::TalentProgressionData>>&
+  TalentsProgression() const;
+  std::optional<std::vector<CoreLogic::Talents::TalentProgressionData>>& TalentsProgression();
+  [[nodiscard]] const std::optional<Meta::TimeReward::TimeRewardSettingsData>& TimerRewardSettings() const;
+  std::optional<Meta::TimeReward::TimeRewardSettingsData>& TimerRewardSettings();
+  [[nodiscard]] const std::optional<std::vector<Meta::TimeReward::TimeRewardData>>& TimeReward() const;
+  std::optional<std::vector<Meta::TimeReward::TimeRewardData>>& TimeReward();
+  [[nodiscard]] const std::optional<CoreLogic::Energy::EnergyData>& Energy() const;
+  std::optional<CoreLogic::Energy::EnergyData>& Energy();
+  [[nodiscard]] const std::optional<RateUs::Data::RateUsData>& RateUsData() const;
+  std::optional<RateUs::Data::RateUsData>& RateUsData();
+  [[nodiscard]] const std::optional<CoreLogic::FortuneTeller::FortuneTellerData>& FortuneTeller() const;
+  std::optional<CoreLogic::FortuneTeller::FortuneTellerData>& FortuneTeller();
+  [[nodiscard]] const std::optional<Currency::CurrencyData>& CurrencyData() const;
+  std::optional<Currency::CurrencyData>& CurrencyData();
+  [[nodiscard]] const std::optional<std::vector<Roulette::RouletteRewardData>>& RouletteRewardData() const;
+  std::optional<std::vector<Roulette::RouletteRewardData>>& RouletteRewardData();
+  [[nodiscard]] const std::optional<Roulette::RouletteCommonData>& RouletteCommonData() const;
+  std::optional<Roulette::RouletteCommonData>& RouletteCommonData();
+  [[nodiscard]] const std::optional<std::vector<PushNotifications::PushPriority>>& PushPriorities() const;
+  std::optional<std::vector<PushNotifications::PushPriority>>& PushPriorities();
+  [[nodiscard]] const std::optional<std::vector<Achievements::AchievementData>>& AchievementDatas() const;
+  std::optional<std::vector<Achievements::AchievementData>>& AchievementDatas();
+  [[nodiscard]] const std::optional<Advertisement::AdvertisingCommonData>& AdvertisingCommonData() const;
+  std::optional<Advertisement::AdvertisingCommonData>& AdvertisingCommonData();
+  [[nodiscard]] const std::optional<std::vector<LinearQuests::Data::LinearQuestData>>& LinearQuestDatas()
+      const;
+  std::optional<std::vector<LinearQuests::Data::LinearQuestData>>& LinearQuestDatas();
+  [[nodiscard]] const std::optional<std::vector<UI::UnlockUIButtonsData>>& UnlockUIButtons() const;
+  std::optional<std::vector<UI::UnlockUIButtonsData>>& UnlockUIButtons();
+  [[nodiscard]] const std::optional<std::vector<UI::UrlData>>& UrlData() const;
+  std::optional<std::vector<UI::UrlData>>& UrlData();
+  [[nodiscard]] const std::optional<std::vector<BattleLogic::MobsTagsData>>& MobsTagsData() const;
+  std::optional<std::vector<BattleLogic::MobsTagsData>>& MobsTagsData();
+  [[nodiscard]] const std::optional<std::vector<ScenicLogic::TaroCards::TaroUpgradeData>>& TaroUpgradeData()
+      const;
+  std::optional<std::vector<ScenicLogic::TaroCards::TaroUpgradeData>>& TaroUpgradeData();
+  // Reads and writes as the tables, whose keys are listed in CommonData.cpp.
+  class TableFields {
+   public:
+    void Write(TW::RH::Common::Json::JsonWriter& w, const CommonData& value) const;
+    void WriteMembers(TW::RH::Common::Json::JsonWriter& w, const CommonData& value) const;
+    void Read(const nlohmann::json& json, CommonData& value,
+              const TW::RH::Common::Json::ReadOptions& options) const;
+    void Read(const nlohmann::ordered_json& json, CommonData& value,
+              const TW::RH::Common::Json::ReadOptions& options) const;
+  };
+  static const TableFields& JsonFields();
 
  private:
-  // Rows as read, turned into the tables above by AfterJsonRead and then released. The key "offerSwap"
-  // is read by nothing.
-  RowList<BattleLogic::Abilities::AbilityCommonData> abilityRows_;
-  RowList<BattleLogic::Abilities::AbilityEffectData> effectRows_;
-  RowList<Stats::StatData> statRows_;
-  RowList<CoreLogic::ShopSpawn::Data::ShopSpawnCommonData> shopSpawnRows_;
-  RowList<BattleLogic::Enemies::EnemyCommonData> enemyRows_;
-  RowList<BattleLogic::ActiveEffects::ActiveEffectData> activeEffectRows_;
-  RowList<CoreLogic::Equipment::EquipmentData> equipmentRows_;
-  RowList<Items::MaterialData> materialRows_;
-  RowList<Items::RandomItemsData> randomItemRows_;
-  RowList<CoreLogic::ABTesting::ABTestingData> abTestingRows_;
+  struct Tables;
+  std::unique_ptr<Tables> tables_;
 };
 
 }  // namespace TW::RH::CoreLogic::Defaults::Data

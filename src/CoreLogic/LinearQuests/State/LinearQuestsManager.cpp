@@ -26,7 +26,8 @@ LinearQuestsManager::LinearQuestsManager(std::shared_ptr<StateLoading::IStatePro
       currency_(std::move(currency)) {
   if (!statistics_) throw std::invalid_argument("statisticsManager");
   if (!currency_) throw std::invalid_argument("currencyManager");
-  if (defs && defs->CommonData() && defs->CommonData()->LinearQuestDatas) quests_ = *defs->CommonData()->LinearQuestDatas;
+  if (defs && defs->CommonData() && defs->CommonData()->LinearQuestDatas())
+    quests_ = *defs->CommonData()->LinearQuestDatas();
 }
 
 void LinearQuestsManager::OnStateLoaded() {

@@ -20,7 +20,7 @@ void UltimateAbility::Init(CoreLogic::Container::IServiceProvider& provider) {
   battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
   commonAbilitiesEffects_.clear();
   if (const auto defs = provider.GetService<CoreLogic::Defaults::DefsManager>(); defs && defs->CommonData())
-    commonAbilitiesEffects_ = defs->CommonData()->CommonAbilitiesEffects;
+    commonAbilitiesEffects_ = defs->CommonData()->CommonAbilitiesEffects();
 }
 
 void UltimateAbility::StartAbility() {

@@ -18,7 +18,7 @@ std::shared_ptr<const LevelsToUnlockIcons> LevelsToUnlockIcons::Load(const Engin
 int32_t UnlockLevel(const CoreLogic::Defaults::DefsManager* defs, const std::optional<std::string>& key) {
   if (defs == nullptr || !key) return 0;
   const auto& common = defs->CommonData();
-  const auto* rows = common && common->UnlockUIButtons ? &*common->UnlockUIButtons : nullptr;
+  const auto* rows = common && common->UnlockUIButtons() ? &*common->UnlockUIButtons() : nullptr;
   if (const auto level = rows != nullptr ? CoreLogic::UI::GetLevel(*rows, *key) : std::nullopt) return *level;
   // A mistyped or dropped key must not open its feature to a new player.
   (void)CoreLogic::Defaults::Validation::DefinitionsValidator::CheckUnlockKey(rows, *key);

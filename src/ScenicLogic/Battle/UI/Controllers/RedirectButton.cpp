@@ -7,6 +7,7 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/UI/UrlData.h"
 #include "Engine/LinkOpener.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
@@ -51,8 +52,8 @@ void RedirectButton::Wire() {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   const auto defs = provider ? provider->GetService<CoreLogic::Defaults::DefsManager>() : nullptr;
   const auto& common = defs ? defs->CommonData() : nullptr;
-  if (common && common->UrlData) {
-    for (const auto& row : *common->UrlData) {
+  if (common && common->UrlData()) {
+    for (const auto& row : *common->UrlData()) {
       if (row.Key != urlKey_) continue;
       if (IsWebLink(row.Value)) {
         url_ = row.Value;
