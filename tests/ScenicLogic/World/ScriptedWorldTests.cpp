@@ -102,8 +102,9 @@ TEST(ScriptedWorld, TheFirstPartFromANewSaveReplaysExactlyInFreshProcessesAndMat
        R"("MonsterKilledEvent","Name":"mob_a")", R"("MonsterKilledEvent","Name":"mob_a")",
        R"("LevelChangedEvent","OldLevel":1,"NewLevel":2)", R"("GoldCurrencyCollectedEvent","Source":"quest_reward")",
        R"("CompleteLocalQuestEvent","QuestId":"elder_hunt")", R"("BreakableObjectDestroyedEvent","BreakableObjectId":"pot")",
-       R"("MonsterKilledEvent","Name":"mob_boss_forest")", R"("BattleRequireLevelWindowEvent","Active":true,"RequireLevel":5)",
-       R"("LevelChangedEvent","OldLevel":2,"NewLevel":3)", R"("DailyQuestReadyForCompleteEvent","QuestId":"dq_kill_10")",
+       R"("LevelChangedEvent","OldLevel":2,"NewLevel":3)", R"("MonsterKilledEvent","Name":"mob_boss_forest")",
+       R"("BattleRequireLevelWindowEvent","Active":true,"RequireLevel":5)",
+       R"("DailyQuestReadyForCompleteEvent","QuestId":"dq_kill_10")", R"("LevelChangedEvent","OldLevel":3,"NewLevel":4)",
        R"("InAppPurchaseCompletedEvent","Product":"coins_small")"}));
   EXPECT_GE(CountOf(played, "\"MonsterKilledEvent\""), 10u) << "the daily quest's kills";
   EXPECT_EQ(CountOf(played, "\"InAppPurchaseCompletedEvent\""), 1u);
