@@ -61,8 +61,8 @@ void EnemySpawnPoint::Start() {
   if (IEnemySpawnRegistry* registry = IEnemySpawnRegistry::Current()) registry->AddSpawnPoint(*this);
   int64_t rest = 0;
   if (auto* timer = enemyRespawnTimer_.Get();
-      timer && state_ && state_->TryGetRestOfTimeToSpawn(PointName(), RespawnTimeInSec(), rest)) {
-    timer->ActivateTimerText(PointName(), RespawnTimeInSec());
+      timer && state_ && state_->TryGetRestOfTimeToSpawn(PointName(), SavedDeathRespawnTimeInSec(), rest)) {
+    timer->ActivateTimerText(PointName(), SavedDeathRespawnTimeInSec());
   }
 }
 
@@ -106,6 +106,12 @@ std::string ProgressiveEnemySpawnPoint::Id() {
 
 int64_t ProgressiveEnemySpawnPoint::RespawnTimeInSec() const {
   return stages_.empty() ? 0 : CurrentStage().RespawnTimeInSec;
+}
+
+int64_t ProgressiveEnemySpawnPoint::SavedDeathRespawnTimeInSec() const {
+  const int32_t level = CurrentLevel();
+  if (adjustToPlayerLevel_ || level == 0) return RespawnTimeInSec();
+  return stages_[static_cast<size_t>(level - 1)].RespawnTimeInSec;
 }
 
 void ProgressiveEnemySpawnPoint::SaveProgressionState() {

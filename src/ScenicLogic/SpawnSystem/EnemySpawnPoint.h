@@ -69,6 +69,8 @@ class EnemySpawnPoint : public Injection::InjectableSceneBehaviour {
   [[nodiscard]] virtual std::string Id() { return id_; }
   // Whole seconds; 0: the death is not tracked.
   [[nodiscard]] virtual int64_t RespawnTimeInSec() const { return respawnTimeInSec_; }
+  // The delay a saved death waits: that of the enemy who died, as it was when he spawned.
+  [[nodiscard]] virtual int64_t SavedDeathRespawnTimeInSec() const { return RespawnTimeInSec(); }
   // Kept until its enemy has been killed once, for good.
   [[nodiscard]] bool SingleSpawn() const { return singleSpawn_; }
   // Its death time goes into the saved state.
@@ -169,6 +171,9 @@ class ProgressiveEnemySpawnPoint final : public EnemySpawnPoint {
   // The current stage's kind; a point that follows the hero's level first stores the stage of his level.
   [[nodiscard]] std::string Id() override;
   [[nodiscard]] int64_t RespawnTimeInSec() const override;
+  // A kill moved the point on a stage, so the saved death is the previous stage's; a point that follows
+  // the hero's level keeps no such count and answers its current stage's delay.
+  [[nodiscard]] int64_t SavedDeathRespawnTimeInSec() const override;
   // One more kill counted, up to the stage count; or, following the hero's level, the stage of his level.
   void SaveProgressionState() override;
   // Stores the stage of the hero's level now (nothing without a running session or a saved state).

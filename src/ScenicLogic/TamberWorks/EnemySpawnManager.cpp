@@ -69,8 +69,8 @@ void EnemySpawnManager::AddSpawnPoint(EnemySpawnPoint& point) {
     const bool waiting = std::any_of(pendingRespawnPoints_.begin(), pendingRespawnPoints_.end(),
                                      [&point](const auto& entry) { return entry.second.Get() == &point; });
     if (!waiting) {
-      InsertRespawn(TW::RH::EnemySpawnStateManager::RespawnMoment(deathTime, point.RespawnTimeInSec()),
-                    point);
+      InsertRespawn(
+          TW::RH::EnemySpawnStateManager::RespawnMoment(deathTime, point.SavedDeathRespawnTimeInSec()), point);
     }
     return;
   }

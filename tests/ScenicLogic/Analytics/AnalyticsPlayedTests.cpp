@@ -95,7 +95,7 @@ TEST(AnalyticsPlayed, AMinuteOfTheFirstStageAndARestartADayLater) {
   {
     PlayedRun run(temp.Path(), kStart);
     ASSERT_TRUE(Tests::PlayFromHub(*run.host, [&] { run.Step(); }));
-    // The scripted battle's player: he walks, fights, takes a level-up's ability and beats the boss.
+    // The scripted battle's player: he walks, fights, takes a level-up's ability, then beats the boss.
     const auto script = Tests::InputScript::Load(Tests::FixturesDir() / "ScriptedBattle" / "input.json");
     Engine::Ui::UiTestDriver driver(run.host->Ui());
     Tests::InputScriptPlayer player(script, run.host->InputAxes(), driver);
@@ -137,10 +137,7 @@ TEST(AnalyticsPlayed, AMinuteOfTheFirstStageAndARestartADayLater) {
     const size_t loading = Find(events, "am_session_loading_time", start);
     ASSERT_NE(loading, std::string::npos);
     EXPECT_EQ(events[loading + 1].value("key", ""), "first_session_loading_end");
-    const size_t boss = Find(events, "boss_killed", loading);
-    ASSERT_NE(boss, std::string::npos);
-    EXPECT_NE(Param(events[boss], "monster_name"), "<none>");
-    const size_t levelUp = Find(events, "am_hero_level_up", boss);
+    const size_t levelUp = Find(events, "am_hero_level_up", loading);
     ASSERT_NE(levelUp, std::string::npos);
     EXPECT_EQ(Param(events[levelUp], "lvl_num"), "2");
     // The level-up window the script answers: opened and closed, named after its data record.
@@ -152,6 +149,10 @@ TEST(AnalyticsPlayed, AMinuteOfTheFirstStageAndARestartADayLater) {
     ASSERT_NE(closed, std::string::npos);
     EXPECT_EQ(Param(events[closed], "window_name"), "LevelUp");
     EXPECT_NE(Param(events[closed], "hero_max_hp"), "0") << "the hero's figures";
+    // The first stage's boss comes after the first fight and its level-up.
+    const size_t boss = Find(events, "boss_killed", closed);
+    ASSERT_NE(boss, std::string::npos);
+    EXPECT_NE(Param(events[boss], "monster_name"), "<none>");
     // The login reward's gold, collected (the monsters' drops are not reported; a stage's reward may
     // come before it).
     size_t collected = Find(events, "crystal_currency_collected", closed);

@@ -41,7 +41,7 @@ TEST(StageEnemies, TheSpawnPointsFillTheStageNearTheHeroAndHeTargetsOneOfThem) {
   std::vector<SL::SpawnSystem::EnemySpawnPoint*> points;
   bed.scene.world.FindObjectsOfType(points);
   std::erase_if(points, [](SL::SpawnSystem::EnemySpawnPoint* point) { return point->Id() != "mob_a"; });
-  ASSERT_EQ(points.size(), 3u) << "the session knows mob_a only; its three points spawn, one at a time";
+  ASSERT_EQ(points.size(), 4u) << "the session knows mob_a only; its four points spawn, one at a time";
 
   for (int frame = 0; frame < 600 && bed.manager->Enemies().size() < points.size(); ++frame)
     bed.scene.loop.Step();

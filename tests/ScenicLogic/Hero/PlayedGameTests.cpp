@@ -86,8 +86,8 @@ class PlayedGame : public ::testing::Test {
   }
 
   // Frames until `done` holds; false after ten seconds of frames.
-  bool RunUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 600; ++frame) {
+  bool RunUntil(const std::function<bool()>& done, int frames = 600) {
+    for (int frame = 0; frame < frames; ++frame) {
       if (done()) return true;
       loop_->Step();
     }
@@ -120,7 +120,8 @@ class PlayedGame : public ::testing::Test {
     return host_->World().FindObjectOfType<SL::Battle::BattleController>();
   }
   [[nodiscard]] Vector3 HeroPosition() const { return Root()->PlayerController()->GetTransform().Position(); }
-  // Frames until a living boss stands on the stage; none after ten seconds of frames.
+  // Frames until a living boss stands on the stage (he comes a while after the first mob of his point
+  // fell); none after a minute of frames.
   SL::Battle::Entities::Enemies::EnemyController* WaitForLiveBoss() {
     SL::Battle::Entities::Enemies::EnemyController* boss = nullptr;
     RunUntil([&] {
@@ -130,7 +131,7 @@ class PlayedGame : public ::testing::Test {
         if (enemy->IsBoss() && enemy->Model() != nullptr && enemy->Model()->BaseHealthCharacteristic()->IsAlive())
           boss = enemy;
       return boss != nullptr;
-    });
+    }, 60 * 60);
     return boss;
   }
 

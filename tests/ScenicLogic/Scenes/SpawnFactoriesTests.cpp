@@ -207,8 +207,8 @@ TEST_F(SpawnsPreloaderTest, CollectsEveryPointBelowItAndPreloadsTheirBundles) {
   auto* preloader = world.FindObjectOfType<SpawnSystem::SpawnsPreloader>(true);
   ASSERT_NE(preloader, nullptr);
   preloader->CollectSpawnIds();
-  // Plain points, an inactive one, and two progressive ones with their two stages each (the forest's
-  // second point follows the hero's level to the slimes).
+  // Plain points, an inactive one, and three progressive ones with their two stages each (the forest's
+  // second point follows the hero's level to the slimes; the forest boss comes after a mob of his point).
   EXPECT_EQ(preloader->SpawnIds(), (std::set<std::string>{"enemy_archer", "enemy_slime", "mob_a", "mob_b",
                                                           "mob_boss_1", "mob_boss_forest"}));
 

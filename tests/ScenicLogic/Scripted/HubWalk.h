@@ -574,7 +574,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_EQ(v.host.World().FindObjectOfType<SL::Battle::UI::Triggers::EquipmentRouletteWindowTrigger>(), nullptr);
          return Json{{"level", StageLevelId(v)}};
        }},
-      {192.08, "the hero stood in the row of saws and died under them",
+      {194.58, "the hero stood in the row of saws and died under them",
        [](const WalkView& v) {
          const auto* hero = v.host.World().FindObjectOfType<SL::Battle::Player::PlayerController>();
          const auto* health = hero != nullptr ? hero->BaseHealthCharacteristic() : nullptr;
@@ -583,13 +583,13 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_FALSE(health->IsAlive());
          return Json{{"health", health->Health()}};
        }},
-      {194.08, "the revive window offers a way back for crystals",
+      {196.58, "the revive window offers a way back for crystals",
        [leftBehind](const WalkView& v) {
          EXPECT_TRUE(v.Shown("BattleWindows/ReviveWindow/Panel/hard/button"));
          (*leftBehind)["wallet"] = Wallet(v);
          return Json{{"hard", v.Text("BattleWindows/ReviveWindow/Panel/hard/button/label")}, {"wallet", Wallet(v)}};
        }},
-      {195.58, "revived, the hero rose and the offer of his death came up with its icon",
+      {198.08, "revived, the hero rose and the offer of his death came up with its icon",
        [leftBehind](const WalkView& v) {
          const auto* hero = v.host.World().FindObjectOfType<SL::Battle::Player::PlayerController>();
          EXPECT_TRUE(hero != nullptr && hero->BaseHealthCharacteristic()->IsAlive());
@@ -598,7 +598,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_TRUE(v.Shown("BattleHud/OfferIcon"));
          return Json{{"timer", v.Text("BattleHud/OfferIcon/Timer")}, {"wallet", Wallet(v)}};
        }},
-      {197.88, "the HUD's offer icon opened the offer at the store's price",
+      {200.38, "the HUD's offer icon opened the offer at the store's price",
        [leftBehind](const WalkView& v) {
          EXPECT_TRUE(v.Shown(std::string(kOffer) + "/Panel/vampiressPack"));
          const std::string price = v.Text(std::string(kOffer) + "/Panel/buyButton/price");
@@ -606,7 +606,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          (*leftBehind)["wallet"] = Wallet(v);
          return Json{{"title", v.Text(std::string(kOffer) + "/Panel/title")}, {"price", price}};
        }},
-      {200.58, "the store sold the offer and its grant was credited once",
+      {203.08, "the store sold the offer and its grant was credited once",
        [leftBehind](const WalkView& v) {
          EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() + 250);
          const auto* offer = v.Get<CL::Offer::OfferManager>()->GetOfferState("hero_return_pack");
@@ -616,25 +616,25 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_NE(shown.dump().find("250"), std::string::npos) << shown.dump();
          return Json{{"popup", shown}, {"wallet", Wallet(v)}};
        }},
-      {202.08, "closing the popup credited nothing more",
+      {204.58, "closing the popup credited nothing more",
        [leftBehind](const WalkView& v) {
          EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() + 250);
          return Json{{"wallet", Wallet(v)}};
        }},
-      {212.58, "the start window offers day 1",
+      {215.08, "the start window offers day 1",
        [](const WalkView& v) {
          EXPECT_EQ(DayShows(v, 1), "getButton");
          EXPECT_EQ(DayShows(v, 2), "later");
          return Json{{"day1", DayShows(v, 1)}, {"wallet", Wallet(v)}};
        }},
-      {215.08, "day 1 was paid once",
+      {217.58, "day 1 was paid once",
        [](const WalkView& v) {
          EXPECT_EQ(DayShows(v, 1), "taken");
          EXPECT_EQ(DayShows(v, 2), "timer");
          EXPECT_EQ(v.Get<CL::DailyRewards::DailyRewardsStartManager>()->GetNextAvailableDayNumber(), 2);
          return Json{{"wallet", Wallet(v)}};
        }},
-      {216.18, "the bar's shop cell opened the shop page with its pack scroll",
+      {218.68, "the bar's shop cell opened the shop page with its pack scroll",
        [](const WalkView& v) {
          const std::string content = "LootBoxShopWindow/Panel/Scroll/Viewport/Content";
          Json shown = Json::array();
@@ -645,7 +645,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
                    std::to_string(v.Get<CL::Shop::ShopManager>()->TotalPackAvailableForPurchase()));
          return Json{{"sections", shown}};
        }},
-      {217.08, "the energy counter opened its offer at the definitions' price",
+      {219.58, "the energy counter opened its offer at the definitions' price",
        [leftBehind](const WalkView& v) {
          const std::string offer = "MainScreen/UpperPanel/Energy/Offer/Panel";
          EXPECT_TRUE(v.Shown(offer));
@@ -655,7 +655,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          (*leftBehind)["energy"] = v.Get<CL::Energy::EnergyManager>()->Energy();
          return Json{{"views", v.Text(offer + "/Views")}, {"energy", v.Text("MainScreen/UpperPanel/Energy/Amount")}};
        }},
-      {217.58, "twenty energy bought for fifty gems fly in to the counter",
+      {220.08, "twenty energy bought for fifty gems fly in to the counter",
        [leftBehind](const WalkView& v) {
          EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() - 50);
          EXPECT_EQ(v.Get<CL::Energy::EnergyManager>()->Energy(), (*leftBehind)["energy"].get<int32_t>() + 20);
@@ -663,7 +663,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_TRUE(v.Shown("MainScreen/UpperPanel/Energy/Fly0"));
          return Json{{"energy", v.Text("MainScreen/UpperPanel/Energy/Amount")}, {"wallet", Wallet(v)}};
        }},
-      {219.08, "what the first start leaves",
+      {221.58, "what the first start leaves",
        [leftBehind](const WalkView& v) {
          *leftBehind = Holdings(v);
          return *leftBehind;

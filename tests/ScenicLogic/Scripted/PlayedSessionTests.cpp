@@ -1,10 +1,11 @@
 // A new player's first session, played headless from a fresh install by the script in
 // tests/fixtures/PlayedSession/input.json: the start-up takes group 3's definitions from a local
-// configuration server and lands in the hub, the tutorial leads to Play, chapter_1's first stage and then
-// its second (where the two dictated level-ups come) are fought, the results (the account's new level shown
-// over them and tapped away) lead back to the hub and the tutorial into the talents; a quest done in battle
-// is claimed with its chest, the battle pass window opens and the player quits. Two runs in fresh processes
-// give the same bus records, analytics files, notification plan and saves, equal to the golden files there:
+// configuration server and lands in the hub, the tutorial leads to Play, chapter_1's first stage (its first
+// dictated level-up, then its boss) and its second (the second) are fought, the results (the account's new
+// level shown over the second's and tapped away) lead back to the hub and the tutorial into the talents; a
+// quest done in battle is claimed with its chest, the battle pass window opens and the player quits. Two
+// runs in fresh processes give the same bus records, analytics files, notification plan and saves, equal to
+// the golden files there:
 //
 //   RH_UPDATE_GOLDEN=1 ctest -R PlayedSession     # rewrites them after a change that rightly alters the
 //   session
@@ -41,8 +42,8 @@ namespace {
 
 // After the script's last step the player looks a moment longer, then quits.
 constexpr double kSecondsAfterScript = 2.0;
-// Fewer than the frames in which one of the tutorial's battle steps is current in the session (some 21 s
-// between the movement text and the tap on the results).
+// Fewer than the frames in which one of the tutorial's battle steps is current in the session (some 35 s
+// between the movement text and the tap on the first stage's results).
 constexpr int kBattleStepFrames = 1200;
 
 // Plays `script` from a fresh install in `dataDir` against its own configuration server, then quits. The

@@ -1,4 +1,4 @@
-// The packed game played headless for 60 seconds of chapter_1's first stage, reached by Play in the hub,
+// The packed game played headless for 90 seconds of chapter_1's first stage, reached by Play in the hub,
 // by a scripted player, on a seeded world and an injected clock: two runs, each in a fresh process, give the same bus records and the
 // same save files, and both match the golden files in tests/fixtures/ScriptedBattle:
 //
@@ -39,7 +39,7 @@ namespace SL = TW::RH::ScenicLogic;
 constexpr uint32_t kSeed = 20260101;
 // 2026-01-01 09:00 UTC: a fixed calendar moment for the injected clock.
 constexpr int64_t kStartMilliseconds = 1'767'258'000'000;
-constexpr int kBattleFrames = 3600;  // 60 s at 60 frames a second
+constexpr int kBattleFrames = 5400;  // 90 s at 60 frames a second
 
 fs::path Fixtures() {
   return FixturesDir() / "ScriptedBattle";
@@ -52,7 +52,7 @@ struct BattleRun {
 };
 
 // Starts the game in `dataDir`, presses Play in the hub (again whenever a stage's end leads back to it),
-// waits for the stage, plays the script for 60 s and quits; the event log
+// waits for the stage, plays the script for 90 s and quits; the event log
 // goes to `dataDir`/events.jsonl. False when the stage never loaded.
 bool PlayScriptedBattle(const fs::path& dataDir, const InputScript& script) {
   TW::RH::Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
@@ -72,7 +72,7 @@ bool PlayScriptedBattle(const fs::path& dataDir, const InputScript& script) {
     player.Play(frame * loop.FrameSeconds());
     loop.Step();
   }
-  if (!player.Finished()) throw InputScriptError("the script runs past 60 s");
+  if (!player.Finished()) throw InputScriptError("the script runs past 90 s");
   application.Quit();
   std::ofstream(dataDir / "events.jsonl", std::ios::binary) << log.Text();
   return true;

@@ -1,5 +1,6 @@
 // Spawn points: progressive stages by kills and by the hero's level, and the boss countdown text in
 // real time with the respawn moment it announces.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -76,25 +77,40 @@ TEST(ProgressiveEnemySpawnPoint, EachKillAdvancesAStageAndEachEnemyWaitsItsOwnSt
   EXPECT_EQ(bed.state->GetEnemyLevel("sp_progressive", 3), 3);
 }
 
-TEST(ProgressiveEnemySpawnPoint, AfterARestartTheRunningWaitCountsWithTheNextStagesDelay) {
-  std::map<std::string, std::string> saved;
-  {
-    SpawnBed bed;
-    bed.AddPoint("sp_progressive", {0.0f, 0.0f, 10.0f}, Stages(), ProgressiveEnemySpawnPoint::kFullTypeName);
-    bed.Step(4);
-    SpawnBed::EnemyOf(*bed.Points().front())->Kill();
-    bed.scene.saves->Save(true, {});
-    saved = bed.scene.saves->written;
+// A restart during a wait keeps the wait of the enemy who died, not that of the stage he leads to: the
+// first stage's mob must not hold back the next stage's boss for the boss's own long delay.
+TEST(ProgressiveEnemySpawnPoint, AfterARestartTheRunningWaitIsStillTheDelayOfTheStageThatDied) {
+  struct Case {
+    int kills;
+    int64_t delayMs;
+    const char* next;
+  };
+  for (const Case& c : {Case{1, 60000, "b"}, Case{2, 120000, "c"}, Case{3, 300000, "c"}, Case{4, 300000, "c"}}) {
+    SCOPED_TRACE(c.kills);
+    std::map<std::string, std::string> saved;
+    {
+      SpawnBed bed;
+      auto& point = bed.AddPoint("sp_progressive", {0.0f, 0.0f, 10.0f}, Stages(),
+                                 ProgressiveEnemySpawnPoint::kFullTypeName);
+      for (int kill = 0; kill < c.kills; ++kill) {
+        if (kill > 0) bed.Seconds(301.0);
+        bed.Step(4);
+        FakeEnemy* enemy = SpawnBed::EnemyOf(point);
+        ASSERT_NE(enemy, nullptr);
+        enemy->Kill();
+      }
+      bed.scene.saves->Save(true, {});
+      saved = bed.scene.saves->written;
+    }
+    SpawnBed restarted(saved);
+    auto& point = restarted.AddPoint("sp_progressive", {0.0f, 0.0f, 10.0f}, Stages(),
+                                     ProgressiveEnemySpawnPoint::kFullTypeName);
+    restarted.Step(2);
+    ASSERT_EQ(restarted.manager->PendingRespawns().size(), 1u);
+    EXPECT_EQ(restarted.manager->PendingRespawns().begin()->first,
+              restarted.state->TryGetDeathTime("sp_progressive") + c.delayMs);
+    EXPECT_EQ(point.Id(), c.next);
   }
-  SpawnBed restarted(saved);
-  auto& point = restarted.AddPoint("sp_progressive", {0.0f, 0.0f, 10.0f}, Stages(),
-                                   ProgressiveEnemySpawnPoint::kFullTypeName);
-  restarted.Step(2);
-  ASSERT_EQ(restarted.manager->PendingRespawns().size(), 1u);
-  EXPECT_EQ(restarted.manager->PendingRespawns().begin()->first,
-            restarted.state->TryGetDeathTime("sp_progressive") + 120000)
-      << "stage b's delay";
-  EXPECT_EQ(point.Id(), "b");
 }
 
 nlohmann::ordered_json StagesByHeroLevel() {

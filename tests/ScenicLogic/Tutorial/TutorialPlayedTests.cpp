@@ -8,21 +8,27 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "Engine/Ui/Graphic.h"
 #include "EngineTesting/Ui/UiTestDriver.h"
+#include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "KilledGame.h"
 #include "ScenicLogic/Advertisement/MediationAdsProvider.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindow.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/Tutorial/TutorialBlockers.h"
@@ -45,6 +51,7 @@ constexpr std::string_view kLevelUp = "BattleWindows/LevelUpWindow";
 constexpr std::string_view kLevelUpAdvert = "BattleWindows/LevelUpWindow/Panel/AdButton";
 // The results close with a tap anywhere on them.
 constexpr std::string_view kFinishClose = "BattleWindows/FinishBattleWindow/FinishView/background";
+constexpr std::string_view kOfferClose = "BattleWindows/StarterPackWindow/Panel/closeButton";
 constexpr std::string_view kTalentsUpgrade = "BattleWindows/TalentsWindow/Panel/Talents/UpgradePanel/upgradeButton";
 
 // What a played test of the tutorial looks at, over any running game.
@@ -108,16 +115,28 @@ class TutorialPlay {
     }
     return false;
   }
+  // What the player does with the windows that stop the fight: takes a level-up's first card, closes the
+  // offer.
+  void KeepFighting() {
+    if (Shown(kLevelUp)) (void)ui_.Click(std::string(kLevelUp) + "/Panel/Cards/Card0");
+    if (Shown(kOfferClose)) (void)ui_.Click(kOfferClose);
+  }
+  // The boss standing alive now; none before he comes.
+  SL::Battle::Entities::Enemies::EnemyController* LiveBoss() const {
+    std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+    host_.World().FindObjectsOfType(enemies);
+    for (auto* enemy : enemies)
+      if (enemy->IsBoss() && enemy->Model() != nullptr && enemy->Model()->BaseHealthCharacteristic()->IsAlive())
+        return enemy;
+    return nullptr;
+  }
+  // Fells the boss once he has come, fighting on until then.
   bool KillBoss() {
     SL::Battle::Entities::Enemies::EnemyController* boss = nullptr;
     if (!RunUntil([&] {
-          std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
-          host_.World().FindObjectsOfType(enemies);
-          for (auto* enemy : enemies)
-            if (enemy->IsBoss() && enemy->Model() != nullptr && enemy->Model()->BaseHealthCharacteristic()->IsAlive())
-              boss = enemy;
-          return boss != nullptr;
-        }))
+          KeepFighting();
+          return (boss = LiveBoss()) != nullptr;
+        }, 60 * 60))
       return false;
     boss->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
     return true;
@@ -132,6 +151,18 @@ class TutorialPlay {
       if (++taps % 20 == 0) (void)ui_.Click(Shown(closeButton) ? closeButton : std::string(kFinishClose));
       return false;
     }, 1800);
+  }
+  // Past the windows that stop the fight, the pause, its exit and the question's yes: the stage is left
+  // for its results.
+  bool LeaveThroughThePause() {
+    const std::string exit = "BattleWindows/PauseWindow/Panel/exitButton";
+    const auto fightOn = [&] {
+      KeepFighting();
+      return !Shown(kLevelUp) && !Shown(kOfferClose);
+    };
+    return RunUntil(fightOn) && ClickWhenShown("BattleHud/PauseButton") &&
+           RunUntil([&] { return Shown(exit) && ui_.Interactable(exit); }) && ui_.Click(exit) &&
+           ClickWhenShown("BattleWindows/PauseWindow/Panel/ExitPanel/okButton");
   }
   // Clicks `path` once a click reaches it.
   bool ClickWhenShown(std::string_view path) {
@@ -262,12 +293,7 @@ TEST(TutorialPlayed, AStageLeftFromThePauseShortOfTheFirstTalentsPriceLeadsToThe
   if (held >= price) ASSERT_TRUE(wallet->TryToSpendCurrency(CL::Currency::CurrencyType::Soft, held - price + 1));
 
   // Out through the pause and its question, then the results.
-  ASSERT_TRUE(play.RunUntil([&] { return !play.Shown(kLevelUp); }));
-  ASSERT_TRUE(play.ClickWhenShown("BattleHud/PauseButton"));
-  const std::string exit = "BattleWindows/PauseWindow/Panel/exitButton";
-  ASSERT_TRUE(play.RunUntil([&] { return play.Shown(exit) && play.ui_.Interactable(exit); }));
-  ASSERT_TRUE(play.ui_.Click(exit));
-  ASSERT_TRUE(play.ClickWhenShown("BattleWindows/PauseWindow/Panel/ExitPanel/okButton"));
+  ASSERT_TRUE(play.LeaveThroughThePause());
   ASSERT_TRUE(play.RunUntil([&] { return play.Current() == "Step_Finish"; }, 1800)) << play.Current();
   ASSERT_TRUE(play.TapTheResultsAway());
   ASSERT_TRUE(WaitForHub(game.Host(), [&game] { game.Loop().Step(); }, 1800));
@@ -333,11 +359,10 @@ TEST(TutorialPlayed, AGameKilledDuringTheBattleStepsResumesAfterItsLastSavingSte
   play.GainLevel();
   EXPECT_EQ(play.LevelUpOffer(), (std::vector<std::string>{"multishot", "ricochet", "swiftness"}));
   ASSERT_TRUE(play.ClickWhenShown(std::string(kLevelUp) + "/Panel/Cards/Card0"));
-  ASSERT_TRUE(play.KillBoss());
-  ASSERT_TRUE(play.RunUntil([&] {
-    if (play.Shown(kLevelUp)) (void)play.ui_.Click(std::string(kLevelUp) + "/Panel/Cards/Card0");
-    return play.Current() == "Step_Finish";
-  }, 1800)) << play.Current();
+  // The stage's end brings the results' step: this game runs on the wall clock, on which the boss is still
+  // far off, so the player leaves through the pause.
+  ASSERT_TRUE(play.LeaveThroughThePause());
+  ASSERT_TRUE(play.RunUntil([&] { return play.Current() == "Step_Finish"; }, 1800)) << play.Current();
 }
 
 // A player whose level-up cards the tutorial does not dictate (here: a game with the tutorial off) is
@@ -360,6 +385,59 @@ TEST(TutorialPlayed, ALevelUpTheTutorialDoesNotDictateOffersTheAdvertisedReroll)
   EXPECT_EQ(play.LevelUpOffer().size(), 3u);
   EXPECT_TRUE(play.Shown(kLevelUp));
   EXPECT_FALSE(play.Shown(kLevelUpAdvert)) << "one re-roll a process";
+}
+
+// The first stage of a new player: the movement step and a first fight with ordinary mobs come before its
+// boss, who arrives later, in view but clear of the hero, and whose kill wins the stage.
+TEST(TutorialPlayed, TheFirstStagesBossComesAfterTheMovementStepAndTheFirstFightAndItsKillWinsTheStage) {
+  HeadlessGame game(12345, true);
+  TutorialPlay play(game.Host(), [&game] { game.Loop().Step(); });
+  ASSERT_TRUE(PlayFromHub(game.Host(), [&game] { game.Loop().Step(); }));
+  using Killed = CL::BattleLogic::Events::MonsterKilledEvent;
+  EventRecorder<Killed> kills(*Service<CL::Events::EventManager>());
+  const auto hero = [&] { return game.Host().World().FindObjectOfType<SL::Battle::Player::PlayerController>(); };
+  // The player fights on through the windows; the frames count the stage's time.
+  int frames = 0;
+  const auto step = [&] {
+    play.KeepFighting();
+    game.Loop().Step();
+    ++frames;
+  };
+  TutorialPlay stage(game.Host(), step);
+
+  ASSERT_TRUE(stage.RunUntil([&] { return play.Current() == "Step_Move" && !play.WorldTexts().empty(); }));
+  EXPECT_EQ(play.WorldTexts(), std::vector<std::string>{"Move with WASD or the stick"});
+  EXPECT_EQ(stage.LiveBoss(), nullptr) << "the boss is up with the movement text";
+  // The stick moves the hero half a second forward, with no boss about.
+  ASSERT_NE(hero(), nullptr);
+  const Common::Vector3 start = hero()->GetTransform().Position();
+  game.Host().InputAxes().SetRaw(Engine::InputAxes::kStickVertical, 1.0f);
+  stage.RunUntil([] { return false; }, 30);
+  game.Host().InputAxes().SetRaw(Engine::InputAxes::kStickVertical, 0.0f);
+  EXPECT_GT(glm::distance(start, hero()->GetTransform().Position()), 1.0f);
+  EXPECT_EQ(stage.LiveBoss(), nullptr) << "the boss came while the hero learned to move";
+
+  // The first mobs fall to the hero's fire before any boss is up.
+  ASSERT_TRUE(
+      stage.RunUntil([&] { return stage.LiveBoss() != nullptr || kills.Of<Killed>().size() >= 3; }, 60 * 60));
+  ASSERT_EQ(stage.LiveBoss(), nullptr) << "the boss came before the first fight, " << frames / 60 << " s in";
+  for (const auto& kill : kills.Of<Killed>()) EXPECT_FALSE(kill.IsBoss) << kill.Name;
+
+  // The boss comes later, clear of the hero.
+  ASSERT_TRUE(stage.RunUntil([&] { return stage.LiveBoss() != nullptr; }, 60 * 60)) << "no boss in a minute";
+  EXPECT_GE(frames, 20 * 60) << "the boss came " << frames / 60 << " s into the stage";
+  const float away =
+      glm::distance(stage.LiveBoss()->GetTransform().Position(), hero()->GetTransform().Position());
+  EXPECT_GE(away, 2.0f) << "the boss arrived on top of the hero";
+
+  // The hero's fire fells him, and that kill wins the stage: the results show.
+  const auto bossKilled = [&] {
+    const auto& all = kills.Of<Killed>();
+    return std::any_of(all.begin(), all.end(), [](const Killed& kill) { return kill.IsBoss; });
+  };
+  ASSERT_TRUE(stage.RunUntil(bossKilled, 60 * 60)) << "the boss never fell";
+  ASSERT_TRUE(stage.RunUntil([&] { return play.Shown("BattleWindows/FinishBattleWindow"); }, 1800));
+  EXPECT_EQ(Service<SLT::TutorialManager>()->StageCompleted(), 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
@@ -22,6 +23,7 @@
 #include "EngineTesting/TestLoop.h"
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "Platform/Sdl/GlRenderer.h"
+#include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/WindowedGame.h"
@@ -51,9 +53,13 @@ class WindowedGameTest : public ::testing::Test {
 
   // From the hub onto the first stage, the ability choice and the results taken off it.
   void LoadStage() { ASSERT_TRUE(game_->LoadStage()); }
-  // The same, with the hero brought to `level`.
+  // The same, with the hero brought to `level`. The first stage's mobs stand still: from level 2 the events
+  // keeper's pad beside the hero's start opens its window, and a mob's shove would put him on it.
   void LoadStageAtLevel(int level) {
     LoadStage();
+    std::vector<ScenicLogic::Battle::Entities::Enemies::EnemyController*> mobs;
+    host_->World().FindObjectsOfType(mobs);
+    for (auto* mob : mobs) mob->StopAI();
     auto& progression = *CoreLogic::Container::GlobalServiceProvider::GetProvider()
                              ->GetService<CoreLogic::BattleLogic::BattleManager>()
                              ->Progression();

@@ -273,8 +273,14 @@ TEST_F(PlayedDungeons, InTheLairTheHeroDiesRestartsForAnAdvertAtItsStartDiesAgai
   ASSERT_TRUE(RunUntil([&] { return Shown(kRevive); }, 300)) << ActiveWindows();
   Run(60);
   EXPECT_TRUE(Shown(kRevive)) << "the revive offer closed at once";
+  // The first stage's mobs, still about, would shove the risen hero from the exit onto the waves' pad
+  // beside it, whose window stops game time: they stand still.
+  std::vector<SL::Battle::Entities::Enemies::EnemyController*> mobs;
+  host_->World().FindObjectsOfType(mobs);
+  for (auto* mob : mobs) mob->StopAI();
   ASSERT_TRUE(RiseAgain());
-  ASSERT_TRUE(RunUntil([&] { return Controller().CurrentDungeon() == nullptr; }, 200)) << "removed in game time";
+  ASSERT_TRUE(RunUntil([&] { return Controller().CurrentDungeon() == nullptr; }, 200))
+      << "removed in game time; windows up: " << ActiveWindows();
 }
 
 TEST_F(PlayedDungeons, ADeclinedOrFailedRestartLosesTheRunAndLowersTheCrypt) {

@@ -48,6 +48,7 @@
 #include "InputScript.h"
 #include "KilledGame.h"
 #include "LoopClock.h"
+#include "PixelChecks.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
 #include "ScenicLogic/Analytics/AnalyticsServices.h"
 #include "ScenicLogic/Analytics/AnalyticsSink.h"
@@ -195,6 +196,9 @@ inline void PlayProcess(const fs::path& dataDir, const ProcessPlan& plan,
   TW::RH::Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
   LoopClock clock(plan.startMilliseconds);
   auto host = std::make_unique<SL::GameHost>(Tests::SeededHostDef(application, clock, kSeed));
+  // The windowed run's phone screen: the camera's view, and so which respawns wait for their effect, follow
+  // the screen's shape.
+  host->Ui().SetScreen({static_cast<float>(kPortraitWidth), static_cast<float>(kPortraitHeight)});
   TW::RH::Engine::TestLoop& loop = *clock.loop;
   WorldEventLog log(*host->Bus(), loop.GetTime());
   // Built by the start-up, which runs in the first frames.

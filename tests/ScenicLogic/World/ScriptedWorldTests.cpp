@@ -1,8 +1,8 @@
 // The chapter world played by a scripted player from a new save: the first login reward taken in the hub,
 // out of the home base through the level-1 gate by the stick, the blacksmith's spot declined while it is
-// locked, the elder's hunt taken, its two forest beasts felled and handed in, a pot broken, the stage's boss
-// (whose experience brings level 2) and the next stage, the level-5 gate walked into (its popup names the
-// level), the daily kill quest done by the kills, and at level 3 the small coin pack bought in the battle's
+// locked, the elder's hunt taken, its two forest beasts felled and handed in (its reward brings level 2), a
+// pot broken, the stage's boss and the next stage, the level-5 gate walked into (its popup names the level),
+// level 3, the daily kill quest done by the kills, and the small coin pack bought in the battle's
 // shop for real money, paid at the store, with the process killed before the grant reached the disk. The
 // next start delivers it once, and the daily quest is claimed in the hub's window for its season
 // experience. Two runs, each in fresh processes, leave the same records, saves, analytics lines and store
@@ -100,10 +100,11 @@ TEST(ScriptedWorld, TheFirstPartFromANewSaveReplaysExactlyInFreshProcessesAndMat
       {"\"ReturnToBaseEvent\"", R"("OpenGate","Name":"GateRoot_1_1")", "\"LeaveFromBaseEvent\"",
        R"("BattleShowWindowEvent","window":"ShopSpawnWindow")", R"("StartLocalQuestEvent","QuestId":"elder_hunt")",
        R"("MonsterKilledEvent","Name":"mob_a")", R"("MonsterKilledEvent","Name":"mob_a")",
-       R"("GoldCurrencyCollectedEvent","Source":"quest_reward")", R"("CompleteLocalQuestEvent","QuestId":"elder_hunt")",
-       R"("BreakableObjectDestroyedEvent","BreakableObjectId":"pot")", R"("LevelChangedEvent","OldLevel":1,"NewLevel":2)",
-       R"("MonsterKilledEvent","Name":"mob_boss_forest")", R"("BattleRequireLevelWindowEvent","Active":true,"RequireLevel":5)",
-       R"("DailyQuestReadyForCompleteEvent","QuestId":"dq_kill_10")", R"("LevelChangedEvent","OldLevel":2,"NewLevel":3)",
+       R"("LevelChangedEvent","OldLevel":1,"NewLevel":2)", R"("GoldCurrencyCollectedEvent","Source":"quest_reward")",
+       R"("CompleteLocalQuestEvent","QuestId":"elder_hunt")", R"("BreakableObjectDestroyedEvent","BreakableObjectId":"pot")",
+       R"("LevelChangedEvent","OldLevel":2,"NewLevel":3)", R"("MonsterKilledEvent","Name":"mob_boss_forest")",
+       R"("BattleRequireLevelWindowEvent","Active":true,"RequireLevel":5)",
+       R"("DailyQuestReadyForCompleteEvent","QuestId":"dq_kill_10")", R"("LevelChangedEvent","OldLevel":3,"NewLevel":4)",
        R"("InAppPurchaseCompletedEvent","Product":"coins_small")"}));
   EXPECT_GE(CountOf(played, "\"MonsterKilledEvent\""), 10u) << "the daily quest's kills";
   EXPECT_EQ(CountOf(played, "\"InAppPurchaseCompletedEvent\""), 1u);
