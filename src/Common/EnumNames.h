@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Common/Json/JsonConverters.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::Common {
 

@@ -9,7 +9,7 @@
 //   std::string WriteKey(const T&) const;   void ReadKey(std::string_view, T&, const ReadOptions&) const;
 // Read throws JsonReadError when the value does not fit; the field decides what that means.
 // A type of your own that is a plain record needs no converter: give it a field list
-// (`static const auto& JsonFields()`, see JsonFields.h), e.g. {"value":n} for a timestamp.
+// (`static const Fields<T>& JsonFields()`, see JsonFields.h), e.g. {"value":n} for a timestamp.
 #pragma once
 
 #include <concepts>
@@ -36,12 +36,6 @@ namespace TW::RH::Common::Json {
 
 template <class T>
 struct Converter;
-
-// A record type declares its field list as `static const auto& JsonFields()` (see JsonFields.h).
-template <class T>
-concept HasJsonFields = requires {
-  T::JsonFields();
-};
 
 // ---- scalars -------------------------------------------------------------------------------------
 
@@ -113,12 +107,6 @@ struct Converter<std::string> {
 };
 
 // ---- enums ---------------------------------------------------------------------------------------
-
-template <class E>
-struct EnumName {
-  E value;
-  std::string_view name;
-};
 
 // Reads a number, or a member name when it has a table (exact first, then without regard to case).
 // Writes names when asked to and the value has one, numbers otherwise. Without a table it is the

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
@@ -57,14 +57,8 @@ struct ShopPackNotificationsSettings {
   PackBuyType BuyType = PackBuyType::None;
   NotificationIconColor Color = NotificationIconColor::None;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = ShopPackNotificationsSettings;
-    static const auto fields = MakeFields<S>(
-        Field("buyType", &S::BuyType, EnumByName(TW::RH::Common::EnumNameTable<PackBuyType>::kNames)),
-        Field("color", &S::Color, EnumByName(TW::RH::Common::EnumNameTable<NotificationIconColor>::kNames)));
-    return fields;
-  }
+  // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopPackNotificationsSettings>& JsonFields();
 };
 
 struct ShopPacksTable {
@@ -75,14 +69,8 @@ struct ShopPacksTable {
   // The colour of the first entry for that way of opening; None without one.
   [[nodiscard]] NotificationIconColor ColorFor(PackBuyType buyType) const;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = ShopPacksTable;
-    static const auto fields = MakeFields<S>(
-        Field("packType", &S::PackType, EnumByName(TW::RH::Common::EnumNameTable<ShopPackType>::kNames)),
-        Field("packIds", &S::PackIds), Field("notificationsSettings", &S::NotificationsSettings));
-    return fields;
-  }
+  // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopPacksTable>& JsonFields();
 };
 
 class ShopNotificationsCollector final : public TW::RH::Engine::Ui::Widget {

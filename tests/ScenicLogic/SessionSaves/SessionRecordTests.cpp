@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "../Saves/SaveTestSupport.h"
+#include "Common/Json/JsonFields.h"
 #include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/ResurrectionManagerState.h"
 #include "CoreLogic/Inventory/InventoryState.h"

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/ABTesting/ABTestingData.h"
 #include "CoreLogic/Account/AccountProgressionData.h"
 #include "CoreLogic/Achievements/AchievementData.h"
@@ -113,39 +113,8 @@ class CommonData : public IDefinition {
   // Builds the lookups and the abilities from the rows just read.
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = CommonData;
-    static const auto fields = MakeFields<C>(
-        FieldApart("commonAbilities", &C::abilityRows_), FieldApart("effects", &C::effectRows_),
-        FieldApart("stats", &C::statRows_), FieldApart("advertisingData", &C::AdvertisingData),
-        FieldApart("stageColor", &C::StageColor), FieldApart("proVersion", &C::ProVersion),
-        FieldApart("returnRewardData", &C::ReturnRewardData),
-        FieldApart("restorablePacksData", &C::RestorablePacksData),
-        FieldApart("engineerData", &C::EngineerData), FieldApart("lootData", &C::LootData),
-        FieldApart("shopSpawnsData", &C::shopSpawnRows_),
-        FieldApart("battleRewardsData", &C::BattleRewardsData), FieldApart("enemies", &C::enemyRows_),
-        FieldApart("accountProgression", &C::AccountProgression),
-        FieldApart("activeEffects", &C::activeEffectRows_), FieldApart("equipment", &C::equipmentRows_),
-        FieldApart("equipmentUpgrade", &C::EquipmentUpgrade),
-        FieldApart("equipmentProgression", &C::EquipmentProgression), FieldApart("fusion", &C::Fusion),
-        FieldApart("materials", &C::materialRows_), FieldApart("resurrectionData", &C::ResurrectionData),
-        FieldApart("talents", &C::Talents), FieldApart("talentsProgression", &C::TalentsProgression),
-        FieldApart("timerRewardSettings", &C::TimerRewardSettings), FieldApart("timeReward", &C::TimeReward),
-        FieldApart("energy", &C::Energy), FieldApart("rateUsData", &C::RateUsData),
-        FieldApart("fortuneTeller", &C::FortuneTeller), FieldApart("randomItems", &C::randomItemRows_),
-        FieldApart("currencyData", &C::CurrencyData),
-        FieldApart("rouletteRewardData", &C::RouletteRewardData),
-        FieldApart("rouletteCommonData", &C::RouletteCommonData),
-        FieldApart("pushPriorities", &C::PushPriorities),
-        FieldApart("achievementDatas", &C::AchievementDatas),
-        FieldApart("advertisingCommonData", &C::AdvertisingCommonData),
-        FieldApart("linearQuestDatas", &C::LinearQuestDatas),
-        FieldApart("unlockUIButtons", &C::UnlockUIButtons), FieldApart("urlData", &C::UrlData),
-        FieldApart("abTestingData", &C::abTestingRows_), FieldApart("mobsTagsData", &C::MobsTagsData),
-        FieldApart("taroUpgradeData", &C::TaroUpgradeData));
-    return fields;
-  }
+  // Keys: CoreLogic/Defaults/DefaultsFields.cpp
+  static const TW::RH::Common::Json::Fields<CommonData>& JsonFields();
 
  private:
   // Rows as read, turned into the tables above by AfterJsonRead and then released. The key "offerSwap"
