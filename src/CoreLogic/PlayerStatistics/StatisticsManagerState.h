@@ -9,7 +9,6 @@
 #include <map>
 
 #include "Common/Json/Fields.h"
-#include "Common/Json/JsonFields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "CoreLogic/TimeManagement/LocalClock.h"
 

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "Common/Json/Fields.h"
-#include "Common/Json/JsonFields.h"
 #include "CoreLogic/RateUs/RateUsStatus.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "CoreLogic/TimeManagement/Timestamp.h"

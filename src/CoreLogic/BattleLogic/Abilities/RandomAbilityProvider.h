@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
 #include "Common/SystemRandom.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilityProbability.h"
 #include "CoreLogic/Common/RandomSelectUtils.h"

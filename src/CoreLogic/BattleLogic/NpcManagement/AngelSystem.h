@@ -9,7 +9,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
 #include "CoreLogic/BattleLogic/Abilities/ApplyAbilitySystem.h"
 #include "CoreLogic/BattleLogic/Abilities/RandomAbilityProvider.h"
 #include "CoreLogic/BattleLogic/BattleManagerState.h"
