@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Json/JsonFields.h"
 #include "SaveSetRecords.h"
 
 namespace Json = TW::RH::Common::Json;

@@ -9,8 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/StateLoading/JsonStateCode.h"
-
 namespace SaveSet {
 
 namespace Json = TW::RH::Common::Json;

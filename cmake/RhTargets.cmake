@@ -10,17 +10,51 @@
 function(rh_library name)
   cmake_parse_arguments(ARG "" "UNITY_BATCH" "LINKS;PRECOMPILE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  rh_field_lists_of(field_lists "${sources}")
+  if(field_lists)
+    list(REMOVE_ITEM sources ${field_lists})
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     rh_compile_fast(${name} "${ARG_PRECOMPILE}" "${ARG_UNITY_BATCH}")
+    rh_field_lists(${name} "${field_lists}" "${ARG_LINKS}")
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${ARG_LINKS})
   endif()
   rh_header_check_of(${name})
+endfunction()
+
+# The field lists of a library's records: each feature folder's <Folder>/<Folder>Fields.cpp (the records'
+# headers only declare them, see Common/Json/Fields.h).
+function(rh_field_lists_of out sources)
+  set(lists)
+  foreach(source ${sources})
+    get_filename_component(folder ${source} DIRECTORY)
+    get_filename_component(folder ${folder} NAME)
+    get_filename_component(file ${source} NAME)
+    if(file STREQUAL "${folder}Fields.cpp")
+      list(APPEND lists ${source})
+    endif()
+  endforeach()
+  set(${out} ${lists} PARENT_SCOPE)
+endfunction()
+
+# rh_field_lists(<library> <sources> <links>): the field lists compile apart from the rest of the library, in
+# batches of their own over a precompiled JsonFields.h: a changed list recompiles its batch of lists only, and
+# the library's other batches never parse the field-list templates.
+function(rh_field_lists library sources links)
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${library}Fields OBJECT ${sources})
+  target_include_directories(${library}Fields PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${library}Fields PRIVATE ${links})
+  rh_compile_fast(${library}Fields "<Common/Json/JsonFields.h>;<Common/Json/TypeRegistry.h>" "${RH_FIELDS_BATCH}")
+  target_sources(${library} PRIVATE $<TARGET_OBJECTS:${library}Fields>)
 endfunction()
 
 # rh_compile_fast(<target> <headers> <batch>): the precompiled header and the unity batches of a target.

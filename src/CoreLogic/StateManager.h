@@ -4,9 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
-
-#include <fmt/format.h>
 
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/ISetup.h"
@@ -14,9 +13,6 @@
 
 namespace TW::RH::CoreLogic {
 
-// A manager with a source file of its own declares `extern template class StateManager<...>;` after its
-// class and defines it in that file, so the record's read and write code is compiled there once instead
-// of in every file that constructs the manager; the record's `JsonState` is declared and defined beside it.
 template <StateLoading::StateRecord T>
 class StateManager : public Manager, public ISetup {
  public:
@@ -32,7 +28,7 @@ class StateManager : public Manager, public ISetup {
   void Setup() final {
     OnSetup();
     if (!StateProvider->TryGetState(FullTypeName(), state_)) {
-      Debug::Log(fmt::format("Creating new state: {0}", FullTypeName()));
+      Debug::Log("Creating new state: " + std::string(FullTypeName()));
       stateJustCreated_ = true;
       CreateNewState();
     }

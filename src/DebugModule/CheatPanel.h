@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "CoreLogic/Account/AccountManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
@@ -41,12 +41,8 @@ namespace TW::RH::Project::Scripts::Debug {
 struct PageSettings {
   std::string page;
   bool toggle = false;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<PageSettings>(Field("page", &PageSettings::page),
-                                                        Field("toggle", &PageSettings::toggle));
-    return fields;
-  }
+  // Keys: DebugModule/DebugModuleFields.cpp
+  static const TW::RH::Common::Json::Fields<PageSettings>& JsonFields();
 };
 
 // The authored panel: its pages in order with their toggles' first values, the Hesoyam amounts and the
@@ -59,15 +55,8 @@ struct CheatPanelSettings {
   std::vector<std::string> statLabels;
   // Where the debug console's window is pinned, as a fraction of the screen (0,0 top left).
   Common::Vector2 consolePivot{0.0f, 0.0f};
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = CheatPanelSettings;
-    static const auto fields = MakeFields<S>(
-        Field("pages", &S::pages), Field("experience", &S::experience),
-        Field("softCurrencyValue", &S::softCurrencyValue), Field("allCurrencyValue", &S::allCurrencyValue),
-        Field("statLabels", &S::statLabels), Field("consolePivot", &S::consolePivot));
-    return fields;
-  }
+  // Keys: DebugModule/DebugModuleFields.cpp
+  static const TW::RH::Common::Json::Fields<CheatPanelSettings>& JsonFields();
 };
 
 namespace Cheats {

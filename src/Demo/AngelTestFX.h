@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/GameObject.h"
 #include "Engine/ObjectReference.h"
@@ -28,14 +28,8 @@ class AngelTestFX final : public ScenicLogic::Injection::InjectableSceneBehaviou
   static constexpr double kEndFadeSeconds = 1.0;
   static constexpr double kEndEffectSeconds = 3.0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using A = AngelTestFX;
-    static const auto fields =
-        MakeFields<A>(Field("SkinMeshRend", &A::SkinMeshRend), Field("AngelStartPS", &A::AngelStartPS),
-                      Field("AngelIdlePS", &A::AngelIdlePS), Field("AngelEndPS", &A::AngelEndPS));
-    return fields;
-  }
+  // Keys: ScenicLogic/Demo/DemoFields.cpp
+  static const TW::RH::Common::Json::Fields<AngelTestFX>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/GameObject.h"
 #include "Engine/ObjectReference.h"
@@ -35,16 +35,8 @@ class Flythrough final : public ScenicLogic::Injection::InjectableSceneBehaviour
   static constexpr float kSunStepDegrees = 0.1f;
   static constexpr float kFovStepDegrees = 0.3f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using F = Flythrough;
-    static const auto fields = MakeFields<F>(
-        Field("lookSpeed", &F::lookSpeed), Field("moveSpeed", &F::moveSpeed), Field("rotationX", &F::rotationX),
-        Field("rotationY", &F::rotationY), Field("sun", &F::sun), Field("mycamera", &F::mycamera),
-        Field("sunX", &F::sunX), Field("sunY", &F::sunY), Field("sunZ", &F::sunZ),
-        Field("defaultFov", &F::defaultFov));
-    return fields;
-  }
+  // Keys: ScenicLogic/Demo/DemoFields.cpp
+  static const TW::RH::Common::Json::Fields<Flythrough>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;

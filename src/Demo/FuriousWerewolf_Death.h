@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Rendering/SceneRenderer.h"
 #include "Engine/Tween/Tween.h"
@@ -22,11 +22,8 @@ class FuriousWerewolf_Death final : public ScenicLogic::Injection::InjectableSce
   static constexpr double kGlowSeconds = 5.0;
   static constexpr float kGlowRest = 1.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<FuriousWerewolf_Death>(Field("renderer", &FuriousWerewolf_Death::renderer_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Demo/DemoFields.cpp
+  static const TW::RH::Common::Json::Fields<FuriousWerewolf_Death>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;

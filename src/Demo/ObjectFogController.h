@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/Json/Fields.h"
 #include "Common/Json/JsonFields.h"
 #include "Common/Math/Color.h"
 #include "Engine/Component.h"
@@ -61,12 +62,8 @@ class GlobalObjectFogController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "GlobalObjectFogController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using G = GlobalObjectFogController;
-    static const auto fields = MakeFields<G>(Field("cam", &G::cam));
-    return fields;
-  }
+  // Keys: ScenicLogic/Demo/DemoFields.cpp
+  static const TW::RH::Common::Json::Fields<GlobalObjectFogController>& JsonFields();
 
   void Awake() override;
   void OnDestroy() override;
@@ -89,13 +86,8 @@ class ObjectFogController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "ObjectFogController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using O = ObjectFogController;
-    static const auto fields = MakeFields<O>(Field("renderer", &O::renderer),
-                                             Field("overridedFromGlobalController", &O::overridedFromGlobalController));
-    return fields;
-  }
+  // Keys: ScenicLogic/Demo/DemoFields.cpp
+  static const TW::RH::Common::Json::Fields<ObjectFogController>& JsonFields();
 
   void OnEnable() override;
   void Update() override;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/GameObject.h"
@@ -33,11 +33,8 @@ class TestDieSpawn;
 class DestroyPS final : public Engine::Component, public Engine::Physics::IContactReceiver {
  public:
   static constexpr std::string_view kFullTypeName = "DestroyPS";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<DestroyPS>(Field("isEndDie", &DestroyPS::isEndDie));
-    return fields;
-  }
+  // Keys: ScenicLogic/Demo/DemoFields.cpp
+  static const TW::RH::Common::Json::Fields<DestroyPS>& JsonFields();
 
   void OnTriggerEnter(Engine::Physics::Collider& other) override;
   void OnCollisionEnter(const Engine::Physics::Collision& collision) override;
@@ -53,13 +50,8 @@ class MobAnimateStateManager final : public ScenicLogic::Injection::InjectableSc
   static constexpr std::string_view kDieState = "Die";
   static constexpr double kRemoveSeconds = 0.5;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using M = MobAnimateStateManager;
-    static const auto fields =
-        MakeFields<M>(Field("PSCount", &M::PSCount), Field("animationSet", &M::animationSet_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Demo/DemoFields.cpp
+  static const TW::RH::Common::Json::Fields<MobAnimateStateManager>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;
@@ -91,13 +83,8 @@ class TestDieSpawn final : public ScenicLogic::Injection::InjectableSceneBehavio
   static constexpr std::string_view kFullTypeName = "TestDieSpawn";
   static constexpr double kEndLevelClearSeconds = 2.0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using T = TestDieSpawn;
-    static const auto fields = MakeFields<T>(Field("PlayerPref", &T::PlayerPref), Field("MobTemplate", &T::MobTemplate),
-                                             Field("SpawnPoints", &T::SpawnPoints));
-    return fields;
-  }
+  // Keys: ScenicLogic/Demo/DemoFields.cpp
+  static const TW::RH::Common::Json::Fields<TestDieSpawn>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void LateUpdate() override;

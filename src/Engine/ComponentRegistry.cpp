@@ -1,5 +1,7 @@
 #include "Engine/ComponentRegistry.h"
 
+#include <nlohmann/json.hpp>
+
 namespace TW::RH::Engine {
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view typeName) const {
@@ -13,6 +15,10 @@ void ComponentRegistry::Add(Entry entry) {
   }
   std::string name = entry.typeName;
   entries_.emplace(std::move(name), std::move(entry));
+}
+
+void ComponentRegistry::RequireNoFields(const nlohmann::ordered_json& fields) {
+  if (!fields.empty()) throw Common::Json::JsonReadError("the type has no fields");
 }
 
 }  // namespace TW::RH::Engine

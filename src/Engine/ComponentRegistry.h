@@ -1,15 +1,11 @@
 // The component types content may name, by their full type name: one Register line per type. Content
-// reads a component's fields through the type's field list (`static const auto& JsonFields()`), if any.
+// reads a component's fields through the type's field list (`JsonFields()`, Common/Json/Fields.h), if any.
 //
 //   class Spinner : public Component {
 //    public:
 //     static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Spinner";
-//     static const auto& JsonFields() {
-//       using namespace TW::RH::Common::Json;
-//       static const auto fields = MakeFields<Spinner>(Field("speed", &Spinner::speed_),
-//                                                      Field("target", &Spinner::target_));  // Handle<Transform>
-//       return fields;
-//     }
+//     // Keys: the feature's Fields.cpp ("speed", "target": a Handle<Transform>)
+//     static const Common::Json::Fields<Spinner>& JsonFields();
 //     ...
 //   };
 //   registry.Register<Spinner>();
@@ -21,9 +17,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/GameObject.h"
 
 namespace TW::RH::Engine {
@@ -47,9 +41,9 @@ class ComponentRegistry {
     entry.add = [](GameObject& object) -> Component& { return object.AddComponent<T>(); };
     entry.readFields = [](Component& component, const nlohmann::ordered_json& fields) {
       if constexpr (Common::Json::HasJsonFields<T>) {
-        Common::Json::Read(fields, static_cast<T&>(component), Common::Json::ReadOptions{});
-      } else if (!fields.empty()) {
-        throw Common::Json::JsonReadError("the type has no fields");
+        T::JsonFields().Read(fields, static_cast<T&>(component), {});
+      } else {
+        RequireNoFields(fields);
       }
     };
     Add(std::move(entry));
@@ -60,6 +54,8 @@ class ComponentRegistry {
 
  private:
   void Add(Entry entry);
+  // Throws Common::Json::JsonReadError unless `fields` is empty.
+  static void RequireNoFields(const nlohmann::ordered_json& fields);
 
   std::unordered_map<std::string, Entry> entries_;
 };

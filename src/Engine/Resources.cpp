@@ -1,9 +1,11 @@
+#include "Common/Json/JsonFields.h"
 #include "Engine/Resources.h"
 
 #include <array>
 #include <fstream>
 #include <sstream>
 
+#include "Common/Json/JsonRead.h"
 #include "Common/Json/JsonText.h"
 #include "Engine/KeptAssets.h"
 #include "Engine/Log.h"
@@ -95,6 +97,19 @@ void Resources::Post(std::function<void()> work) const {
     poster_(std::move(work));
   } else {
     work();
+  }
+}
+
+bool Resources::LoadRecord(std::string_view path,
+                           const std::function<void(const nlohmann::ordered_json&)>& read) const {
+  const auto json = LoadJson(path);
+  if (!json) return false;
+  try {
+    read(*json);
+    return true;
+  } catch (const Common::Json::JsonReadError& error) {
+    ReportBadAsset(path, error.what());
+    return false;
   }
 }
 

@@ -10,9 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::Engine {
 
@@ -43,16 +41,13 @@ class Resources {
   template <class T>
   [[nodiscard]] std::optional<T> Load(std::string_view path,
                                       const Common::Json::ReadOptions& options = {}) const {
-    const auto json = LoadJson(path);
-    if (!json) return std::nullopt;
-    try {
-      T value{};
-      Common::Json::Read(*json, value, options);
-      return value;
-    } catch (const Common::Json::JsonReadError& error) {
-      ReportBadAsset(path, error.what());
-      return std::nullopt;
-    }
+    std::optional<T> value;
+    LoadRecord(path, [&](const nlohmann::ordered_json& json) {
+      T record{};
+      T::JsonFields().Read(json, record, options);
+      value = std::move(record);
+    });
+    return value;
   }
 
   // Completes on a later frame with the same answer LoadText would give.
@@ -73,6 +68,10 @@ class Resources {
 
  private:
   void Post(std::function<void()> work) const;
+  // Hands the asset's JSON to `read`; a JsonReadError it throws is logged. False when missing, not JSON or
+  // refused.
+  bool LoadRecord(std::string_view path,
+                  const std::function<void(const nlohmann::ordered_json&)>& read) const;
   void ReportBadAsset(std::string_view path, std::string_view reason) const;
 
   std::filesystem::path root_;

@@ -20,9 +20,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ExportLib/FieldType.h"
+#include "Common/Json/FieldValueForm.h"
 
 namespace TW::RH::ExportLib {
+
+using Common::Json::EnumMember;
+using Common::Json::FieldType;
 
 // What a sheet declares for one field, named by its JSON key.
 struct ColumnDeclaration {
@@ -48,7 +51,7 @@ struct SheetField {
   std::optional<std::pair<double, double>> range;
   // 0 for the root base's fields, 1 for the next type down, and so on.
   size_t level = 0;
-  // Field values in FieldType's value form (see FieldType.h) on a record made by Create.
+  // Field values in FieldType's value form (see Common/Json/FieldValueForm.h) on a record made by Create.
   std::function<void(void* record, const nlohmann::json& value)> set;
   std::function<nlohmann::json(const void* record)> get;
 

@@ -1,5 +1,5 @@
-// SheetOf: the sheet of a record type, built from its JSON field list and a sheet declaration. Heavy
-// (it instantiates the record's reads and writes): only the files that declare sheets include it.
+// SheetOf: the sheet of a record type, built from its JSON field list (walked through the list's face) and a
+// sheet declaration.
 #pragma once
 
 #include <memory>
@@ -31,6 +31,30 @@ class RecordSheetOf final : public RecordSheet {
   }
 };
 
+// The fields of T's list that have a cell, each with its level among T's bases.
+template <class T>
+struct SheetFieldsOf final : Common::Json::FieldVisitor<T> {
+  explicit SheetFieldsOf(const std::vector<size_t>& baseFieldCounts) : baseFieldCounts(baseFieldCounts) {}
+
+  void Visit(const Common::Json::FieldView<T>& view) override {
+    const size_t index = position++;
+    if (!view.type) return;
+    SheetField field;
+    field.name = view.key;
+    field.type = *view.type;
+    for (const size_t count : baseFieldCounts) field.level += index >= count ? 1 : 0;
+    field.set = [set = view.set](void* record, const nlohmann::json& value) {
+      set(*static_cast<T*>(record), value);
+    };
+    field.get = [get = view.get](const void* record) { return get(*static_cast<const T*>(record)); };
+    fields.push_back(std::move(field));
+  }
+
+  const std::vector<size_t>& baseFieldCounts;
+  size_t position = 0;
+  std::vector<SheetField> fields;
+};
+
 // Copies the declarations onto the fields they name; a declaration of a key the record does not have
 // (or of a field without a column) is a programming error.
 void ApplyDeclarations(std::string_view sheetName, std::vector<SheetField>& fields,
@@ -44,33 +68,9 @@ template <class T>
 [[nodiscard]] std::unique_ptr<RecordSheet> SheetOf(std::string_view fullTypeName, std::string_view sheetName,
                                                    const std::vector<ColumnDeclaration>& columns = {},
                                                    const std::vector<size_t>& baseFieldCounts = {}) {
-  std::vector<SheetField> fields;
-  size_t position = 0;
-  T::JsonFields().ForEach([&](const auto& descriptor) {
-    using Descriptor = std::decay_t<decltype(descriptor)>;
-    using Member = typename Descriptor::MemberType;
-    const size_t index = position++;
-    if constexpr (kHasValueForm<Member>) {
-    FieldType type = TypeOf<Member>();
-    // A field whose converter carries the enumeration's names (EnumByName, EnumByNumber) lends them.
-    if constexpr (std::is_enum_v<Member> && requires { descriptor.ValueConverter().names; }) {
-      if (type.members.empty()) {
-        for (const auto& entry : descriptor.ValueConverter().names)
-          type.members.push_back({static_cast<int64_t>(entry.value), entry.name});
-      }
-    }
-    SheetField field;
-    field.name = descriptor.Key();
-    field.type = std::move(type);
-    for (const size_t count : baseFieldCounts) field.level += index >= count ? 1 : 0;
-    const auto member = descriptor.MemberPointer();
-    field.set = [member](void* record, const nlohmann::json& value) {
-      AssignValue(value, static_cast<T*>(record)->*member);
-    };
-    field.get = [member](const void* record) { return ValueOf(static_cast<const T*>(record)->*member); };
-    fields.push_back(std::move(field));
-    }
-  });
+  Detail::SheetFieldsOf<T> walk(baseFieldCounts);
+  T::JsonFields().ForEachField(walk);
+  std::vector<SheetField> fields = std::move(walk.fields);
   Detail::ApplyDeclarations(sheetName, fields, columns);
   return std::make_unique<Detail::RecordSheetOf<T>>(fullTypeName, sheetName, std::move(fields));
 }

@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "ExportLib/ValueConverters.h"
 
 #include <fmt/format.h>

@@ -26,7 +26,7 @@ class ConversionError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Changes a text to `type` with the invariant culture (value form of FieldType.h). An enumeration, list,
+// Changes a text to `type` with the invariant culture (value form of Common/Json/FieldValueForm.h). An enumeration, list,
 // map or record type cannot be changed to, and fails. Throws ConversionError.
 [[nodiscard]] nlohmann::json ChangeText(std::string_view text, const FieldType& type);
 // Changes the cell's value itself (not its text) to `type`. Throws ConversionError.

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Object.h"
@@ -39,15 +39,8 @@ class Gate final : public Injection::InjectableSceneBehaviour, public Engine::Ph
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Gate";
   static constexpr std::string_view PlayerTag = "Player";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<Gate>(Field("requireLevelForOpen", &Gate::requireLevelForOpen),
-                         Field("animationController", &Gate::animationController),
-                         Field("gateMeshes", &Gate::gateMeshes),
-                         Field("highlightedMaterial", &Gate::highlightedMaterial));
-    return fields;
-  }
+  // Keys: ScenicLogic/ScenicLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<Gate>& JsonFields();
 
   int32_t requireLevelForOpen = 0;
   Engine::Handle<Engine::Animation::Animator> animationController;

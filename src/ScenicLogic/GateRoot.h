@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 
 namespace TW::RH::ScenicLogic {
@@ -15,11 +15,8 @@ class GateRoot final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.GateRoot";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<GateRoot>(Field("_chapterIndex", &GateRoot::chapterIndex_));
-    return fields;
-  }
+  // Keys: ScenicLogic/ScenicLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<GateRoot>& JsonFields();
 
   [[nodiscard]] int32_t ChapterIndex() const { return chapterIndex_; }
 

@@ -1,4 +1,5 @@
 #include "Common/EnumNames.h"
+#include "Common/Json/JsonFields.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,6 @@
 #include "CoreLogic/License/LicenseManager.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"
 #include "CoreLogic/RateUs/RateUsState.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "FuzzSupport.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
 

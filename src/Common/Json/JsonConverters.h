@@ -9,7 +9,7 @@
 //   std::string WriteKey(const T&) const;   void ReadKey(std::string_view, T&, const ReadOptions&) const;
 // Read throws JsonReadError when the value does not fit; the field decides what that means.
 // A type of your own that is a plain record needs no converter: give it a field list
-// (`static const auto& JsonFields()`, see JsonFields.h), e.g. {"value":n} for a timestamp.
+// (`static const Fields<T>& JsonFields()`, see JsonFields.h), e.g. {"value":n} for a timestamp.
 #pragma once
 
 #include <concepts>
@@ -37,12 +37,6 @@ namespace TW::RH::Common::Json {
 
 template <class T>
 struct Converter;
-
-// A record type declares its field list as `static const auto& JsonFields()` (see JsonFields.h).
-template <class T>
-concept HasJsonFields = requires {
-  T::JsonFields();
-};
 
 // ---- scalars -------------------------------------------------------------------------------------
 

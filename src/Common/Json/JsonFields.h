@@ -1,6 +1,9 @@
 // Field lists: one list per record type naming each member's JSON key, converter, default and read
-// mode. The same list reads a record from nlohmann-json and writes it straight to compact text.
+// mode. The same list reads a record from nlohmann-json and writes it straight to compact text. A record's
+// header declares its list (Fields.h); its feature's <Folder>Fields.cpp, the only kind of file that
+// includes this one to make lists, defines it:
 //
+//   // Items/ItemState.h
 //   enum class Rarity { Common, Rare };
 //
 //   struct ItemState {
@@ -9,18 +12,21 @@
 //     Rarity rarity = Rarity::Common;
 //     std::vector<float> weights;
 //     std::optional<int64_t> boughtAt;
-//
-//     static const auto& JsonFields() {
-//       using namespace TW::RH::Common::Json;
-//       static const auto fields = MakeFields<ItemState>(
-//           Field("id", &ItemState::id).Strict(),
-//           Field("name", &ItemState::name),
-//           Field("rarity", &ItemState::rarity, EnumByName<Rarity>()),
-//           Field("weights", &ItemState::weights),
-//           Field("boughtAt", &ItemState::boughtAt).Default(std::nullopt));
-//       return fields;
-//     }
+//     // Keys: Items/ItemsFields.cpp
+//     static const Json::Fields<ItemState>& JsonFields();
 //   };
+//
+//   // Items/ItemsFields.cpp
+//   const Json::Fields<ItemState>& ItemState::JsonFields() {
+//     using namespace TW::RH::Common::Json;
+//     static const auto fields = MakeFields<ItemState>(
+//         Field("id", &ItemState::id).Strict(),
+//         Field("name", &ItemState::name),
+//         Field("rarity", &ItemState::rarity, EnumByName<Rarity>()),
+//         Field("weights", &ItemState::weights),
+//         Field("boughtAt", &ItemState::boughtAt).Default(std::nullopt));
+//     return fields;
+//   }
 //
 //   std::string text = Json::Write(item);                        // {"id":1,"name":"a",...}
 //   ItemState back = Json::ReadText<ItemState>(text, {.caseInsensitiveKeys = true, .tolerant = true});
@@ -33,6 +39,7 @@
 // there fails the record like a bad value.
 // Writing: every field, in list order, nulls included. Keys must be literals (they are kept as
 // string_view). A derived record lists its base's fields first with Extend(Base::JsonFields(), ...).
+// A class template's list stays in its header, as `static const auto& JsonFields() {...}`.
 #pragma once
 
 #include <optional>
@@ -40,6 +47,8 @@
 #include <string_view>
 #include <utility>
 
+#include "Common/Json/FieldValueForm.h"
+#include "Common/Json/Fields.h"
 #include "Common/Json/JsonConverters.h"
 #include "Common/Json/JsonText.h"
 
@@ -217,64 +226,128 @@ struct FieldSet<std::index_sequence<I...>, Fields...> : FieldSlot<I, Fields>... 
 
 }  // namespace Detail
 
-template <class T, class... Fields>
-class JsonFields {
- public:
-  explicit JsonFields(Fields... fields) : fields_(std::move(fields)...) {}
+namespace Detail {
 
-  void Write(JsonWriter& w, const T& value) const {
+// The view a field gives tools that lay records out in cells (FieldValueForm.h).
+template <class T, class Descriptor>
+[[nodiscard]] FieldView<T> ViewOf(const Descriptor& descriptor) {
+  using Member = typename Descriptor::MemberType;
+  FieldView<T> view{.key = descriptor.Key()};
+  if constexpr (kHasValueForm<Member>) {
+    FieldType type = TypeOf<Member>();
+    // A field whose converter carries the enumeration's names (EnumByName, EnumByNumber) lends them.
+    if constexpr (std::is_enum_v<Member> && requires { descriptor.ValueConverter().names; }) {
+      if (type.members.empty()) {
+        for (const auto& entry : descriptor.ValueConverter().names)
+          type.members.push_back({static_cast<int64_t>(entry.value), entry.name});
+      }
+    }
+    view.type = std::move(type);
+    const auto member = descriptor.MemberPointer();
+    view.set = [member](T& record, const nlohmann::json& value) { AssignValue(value, record.*member); };
+    view.get = [member](const T& record) { return ValueOf(record.*member); };
+  }
+  return view;
+}
+
+// A base's field views seen as fields of the derived record T.
+template <class T, class Base>
+class DerivedVisitor final : public FieldVisitor<Base> {
+ public:
+  explicit DerivedVisitor(FieldVisitor<T>& visitor) : visitor_(visitor) {}
+
+  void Visit(const FieldView<Base>& field) override {
+    FieldView<T> view{.key = field.key, .type = field.type};
+    if (field.set)
+      view.set = [set = field.set](T& record, const nlohmann::json& value) { set(record, value); };
+    if (field.get) view.get = [get = field.get](const T& record) { return get(record); };
+    visitor_.Visit(view);
+  }
+
+ private:
+  FieldVisitor<T>& visitor_;
+};
+
+}  // namespace Detail
+
+// A record's field list: `Base` is void, or the record's base whose list (a Fields<Base>, which must outlive
+// this one) comes first.
+template <class T, class Base, class... Descriptors>
+class JsonFields final : public Fields<T> {
+ public:
+  explicit JsonFields(const Fields<Base>* base, Descriptors... fields) requires(!std::is_void_v<Base>)
+      : base_(base), fields_(std::move(fields)...) {}
+  explicit JsonFields(Descriptors... fields) requires std::is_void_v<Base> : fields_(std::move(fields)...) {}
+
+  void Write(JsonWriter& w, const T& value) const override {
     w.BeginObject();
     WriteMembers(w, value);
     w.EndObject();
   }
-  // The members without the braces, for writers that add members of their own ("$type").
-  void WriteMembers(JsonWriter& w, const T& value) const {
+  void WriteMembers(JsonWriter& w, const T& value) const override {
+    if constexpr (!std::is_void_v<Base>) base_->WriteMembers(w, value);
     fields_.ForEach([&](const auto& field) { field.Write(w, value); });
   }
 
-  template <class J>
-  void Read(const J& json, T& value, const ReadOptions& options) const {
-    if (!json.is_object()) throw JsonReadError("expected an object");
-    fields_.ForEach([&](const auto& field) { field.Read(json, value, options); });
-    if constexpr (ChecksAfterRead<T>) value.AfterJsonRead();
+  void Read(const nlohmann::json& json, T& value, const ReadOptions& options) const override {
+    ReadRecord(json, value, options);
+  }
+  void Read(const nlohmann::ordered_json& json, T& value, const ReadOptions& options) const override {
+    ReadRecord(json, value, options);
+  }
+  void ReadMembers(const nlohmann::json& json, T& value, const ReadOptions& options) const override {
+    ReadFields(json, value, options);
+  }
+  void ReadMembers(const nlohmann::ordered_json& json, T& value, const ReadOptions& options) const override {
+    ReadFields(json, value, options);
   }
 
-  // Calls `fn(field)` for every descriptor in list order (tools that list keys or columns).
-  template <class Fn>
-  void ForEach(Fn&& fn) const {
-    fields_.ForEach(fn);
+  void ForEachField(FieldVisitor<T>& visitor) const override {
+    if constexpr (!std::is_void_v<Base>) {
+      Detail::DerivedVisitor<T, Base> baseVisitor(visitor);
+      base_->ForEachField(baseVisitor);
+    }
+    fields_.ForEach([&](const auto& field) { visitor.Visit(Detail::ViewOf<T>(field)); });
   }
 
-  // The descriptor at `I` in list order.
-  template <size_t I>
-  [[nodiscard]] const auto& Get() const {
-    return Detail::FieldAt<I>(fields_);
+  [[nodiscard]] size_t Count() const override {
+    if constexpr (std::is_void_v<Base>) {
+      return sizeof...(Descriptors);
+    } else {
+      return base_->Count() + sizeof...(Descriptors);
+    }
   }
-  [[nodiscard]] static constexpr size_t Count() { return sizeof...(Fields); }
 
  private:
-  Detail::FieldSet<std::index_sequence_for<Fields...>, Fields...> fields_;
+  struct NoBase {};
+  using BaseList = std::conditional_t<std::is_void_v<Base>, NoBase, Fields<Base>>;
+
+  template <class J>
+  void ReadRecord(const J& json, T& value, const ReadOptions& options) const {
+    if (!json.is_object()) throw JsonReadError("expected an object");
+    ReadFields(json, value, options);
+    if constexpr (ChecksAfterRead<T>) value.AfterJsonRead();
+  }
+  template <class J>
+  void ReadFields(const J& json, T& value, const ReadOptions& options) const {
+    if constexpr (!std::is_void_v<Base>) base_->ReadMembers(json, value, options);
+    fields_.ForEach([&](const auto& field) { field.Read(json, value, options); });
+  }
+
+  const BaseList* base_ = nullptr;
+  Detail::FieldSet<std::index_sequence_for<Descriptors...>, Descriptors...> fields_;
 };
 
-template <class T, class... Fields>
-[[nodiscard]] JsonFields<T, Fields...> MakeFields(Fields... fields) {
-  return JsonFields<T, Fields...>(std::move(fields)...);
+template <class T, class... Descriptors>
+[[nodiscard]] JsonFields<T, void, Descriptors...> MakeFields(Descriptors... fields) {
+  return JsonFields<T, void, Descriptors...>(std::move(fields)...);
 }
-
-namespace Detail {
-template <class T, class Base, class... BaseFields, size_t... I, class... Fields>
-[[nodiscard]] JsonFields<T, BaseFields..., Fields...> Extend(const JsonFields<Base, BaseFields...>& base,
-                                                             std::index_sequence<I...>, Fields... fields) {
-  return JsonFields<T, BaseFields..., Fields...>(base.template Get<I>()..., std::move(fields)...);
-}
-}  // namespace Detail
 
 // The base's fields first, then `fields`.
-template <class T, class Base, class... BaseFields, class... Fields>
-[[nodiscard]] JsonFields<T, BaseFields..., Fields...> Extend(const JsonFields<Base, BaseFields...>& base,
-                                                             Fields... fields) {
+template <class T, class Base, class... Descriptors>
+[[nodiscard]] JsonFields<T, Base, Descriptors...> Extend(const Fields<Base>& base, Descriptors... fields) {
   static_assert(std::is_base_of_v<Base, T>, "Extend takes the fields of a base of T");
-  return Detail::Extend<T>(base, std::index_sequence_for<BaseFields...>{}, std::move(fields)...);
+  return JsonFields<T, Base, Descriptors...>(&base, std::move(fields)...);
 }
 
 // ---- entry points --------------------------------------------------------------------------------

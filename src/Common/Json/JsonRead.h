@@ -14,32 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Json/Fields.h"
+
 namespace TW::RH::Common::Json {
-
-// A value that does not fit its field. `Path()` names where it sits ("items[2].count").
-class JsonReadError : public std::runtime_error {
- public:
-  explicit JsonReadError(const std::string& reason, std::string path = {});
-
-  [[nodiscard]] const std::string& Reason() const { return reason_; }
-  [[nodiscard]] const std::string& Path() const { return path_; }
-  // The same error seen from the enclosing object's member `key` or array element `index`.
-  [[nodiscard]] JsonReadError WithinKey(std::string_view key) const;
-  [[nodiscard]] JsonReadError WithinIndex(size_t index) const;
-
- private:
-  std::string reason_;
-  std::string path_;
-};
-
-struct ReadOptions {
-  // Keys match exactly first, then without regard to ASCII case.
-  bool caseInsensitiveKeys = false;
-  // Tolerant: a value that cannot be read leaves its member at its default, and a list element or
-  // map entry that cannot be read is left out. Strict: it fails the whole read. A field can fix
-  // its own mode (FieldDescriptor::Strict/Tolerant), which then holds for everything inside it.
-  bool tolerant = false;
-};
 
 [[nodiscard]] bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 

@@ -3,18 +3,14 @@
 
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 
 namespace TW::RH::CoreLogic::ABTesting {
 
 struct ABTestingData : Common::Data::Entity {
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<ABTestingData>(Common::Data::Entity::JsonFields(), Field("IsEnabled", &ABTestingData::IsEnabled));
-    return fields;
-  }
+  // Keys: CoreLogic/ABTesting/ABTestingFields.cpp
+  static const TW::RH::Common::Json::Fields<ABTestingData>& JsonFields();
 
   bool IsEnabled = false;
 };

@@ -6,7 +6,6 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Rewards/RewardItems.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Account {
 
@@ -61,9 +60,6 @@ void AccountManager::Dispose() {
 }
 
 }  // namespace TW::RH::CoreLogic::Account
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Account::AccountManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Account::AccountManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Account/AccountProgression.h"
 #include "CoreLogic/Account/IAccountManager.h"
@@ -27,13 +28,8 @@ struct AccountState : StateLoading::JsonState<AccountState> {
   // Account experience plus completed store purchases.
   float ProgressValue = 0.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<AccountState>(Field("ProgressionState", &AccountState::ProgressionState),
-                                 Field("ProgressValue", &AccountState::ProgressValue));
-    return fields;
-  }
+  // Keys: CoreLogic/Account/AccountFields.cpp
+  static const TW::RH::Common::Json::Fields<AccountState>& JsonFields();
 };
 
 class AccountManager final : public StateManager<AccountState>, public IAccountManager {
@@ -105,6 +101,3 @@ class AccountManager final : public StateManager<AccountState>, public IAccountM
 };
 
 }  // namespace TW::RH::CoreLogic::Account
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Account::AccountManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Account::AccountManager::SavedRecord>;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Account/AccountProgressionData.h"
 
@@ -17,12 +17,8 @@ namespace TW::RH::CoreLogic::Account {
 struct AccountProgressionState {
   float experience = 0.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<AccountProgressionState>(Field("experience", &AccountProgressionState::experience));
-    return fields;
-  }
+  // Keys: CoreLogic/Account/AccountFields.cpp
+  static const TW::RH::Common::Json::Fields<AccountProgressionState>& JsonFields();
 };
 
 class AccountProgression {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 
 namespace TW::RH::CoreLogic::Account {
@@ -13,14 +13,8 @@ struct AccountProgressionData : Common::Data::Entity {
   int64_t Experience = 0;
   int32_t HardCurrencyReward = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = AccountProgressionData;
-    static const auto fields =
-        Extend<D>(Common::Data::Entity::JsonFields(), Field("experience", &D::Experience),
-                  Field("hard_currency_reward", &D::HardCurrencyReward));
-    return fields;
-  }
+  // Keys: CoreLogic/Account/AccountFields.cpp
+  static const TW::RH::Common::Json::Fields<AccountProgressionData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Account

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 #include "CoreLogic/PlayerStatistics/GameStatistics.h"
@@ -19,15 +19,8 @@ struct AchievementData {
   TW::RH::Common::OrderedMap<std::string, int64_t> CurrencyByRequirement;
   std::string LocalizationKey;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = AchievementData;
-    static const auto fields = MakeFields<D>(
-        Field("GameStatistics", &D::GameStatistics),
-        Field("CurrencyType", &D::CurrencyType, EnumByNumber<Currency::CurrencyType>()),
-        Field("CurrencyByRequirement", &D::CurrencyByRequirement), Field("LocalizationKey", &D::LocalizationKey));
-    return fields;
-  }
+  // Keys: CoreLogic/Achievements/AchievementsFields.cpp
+  static const TW::RH::Common::Json::Fields<AchievementData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Achievements

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 #include "CoreLogic/PlayerStatistics/GameStatistics.h"
 
@@ -32,17 +32,8 @@ struct AchievementHolder {
     return copy;
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using H = AchievementHolder;
-    static const auto fields = MakeFields<H>(
-        Field("Id", &H::Id), Field("Achievement", &H::Achievement), Field("RequiredAmount", &H::RequiredAmount),
-        Field("IsRewardTaken", &H::IsRewardTaken),
-        Field("RewardType", &H::RewardType, EnumByNumber<Currency::CurrencyType>()),
-        Field("RewardAmount", &H::RewardAmount), Field("Parameter", &H::Parameter),
-        Field("IsTaskStarted", &H::IsTaskStarted), Field("IsTaskCompleted", &H::IsTaskCompleted));
-    return fields;
-  }
+  // Keys: CoreLogic/Achievements/AchievementsFields.cpp
+  static const TW::RH::Common::Json::Fields<AchievementHolder>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Achievements

@@ -8,7 +8,6 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Achievements {
 
@@ -92,8 +91,6 @@ void AchievementManager::CompleteAchievement(PlayerStatistics::GameStatistics ki
 }
 
 }  // namespace TW::RH::CoreLogic::Achievements
-
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Achievements::AchievementManagerState>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Achievements/AchievementHolder.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
@@ -15,12 +16,8 @@ struct AchievementManagerState : StateLoading::JsonState<AchievementManagerState
 
   std::vector<std::shared_ptr<AchievementHolder>> CurrentAchievementProgress;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = AchievementManagerState;
-    static const auto fields = MakeFields<S>(Field("CurrentAchievementProgress", &S::CurrentAchievementProgress));
-    return fields;
-  }
+  // Keys: CoreLogic/Achievements/AchievementsFields.cpp
+  static const TW::RH::Common::Json::Fields<AchievementManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Achievements

@@ -8,7 +8,6 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "CoreLogic/WorldEvents.h"
@@ -212,9 +211,6 @@ void AdaptiveRVManager::TryResetRvPassesCount() {
 }
 
 }  // namespace TW::RH::CoreLogic::AdaptiveRV
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::AdaptiveRV::AdaptiveRVManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::AdaptiveRV::AdaptiveRVManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

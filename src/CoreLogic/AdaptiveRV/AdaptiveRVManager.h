@@ -115,6 +115,3 @@ class AdaptiveRVManager final : public StateManager<AdaptiveRVState>, public ITi
 };
 
 }  // namespace TW::RH::CoreLogic::AdaptiveRV
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::AdaptiveRV::AdaptiveRVManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::AdaptiveRV::AdaptiveRVManager::SavedRecord>;

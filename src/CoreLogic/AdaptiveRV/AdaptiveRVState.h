@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Common/EnumNames.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Advertisement/TypeReward.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
@@ -32,14 +33,8 @@ struct AdaptiveRVState : StateLoading::JsonState<AdaptiveRVState> {
     // True when the refusals reached the number that leaves the stage.
     bool RefuseRv(int32_t numberToExit) { return ++NumberOfRefusing >= numberToExit; }
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      using S = RvStageState;
-      static const auto fields = MakeFields<S>(Field("TypeOfRv", &S::TypeOfRv),
-                                               Field("NumberOfRefusing", &S::NumberOfRefusing),
-                                               Field("Cooldown", &S::Cooldown).Default(0));
-      return fields;
-    }
+    // Keys: CoreLogic/AdaptiveRV/AdaptiveRVFields.cpp
+    static const TW::RH::Common::Json::Fields<RvStageState>& JsonFields();
   };
 
   RvStageState SimpleStage{RvStageState::RvType::Simple};
@@ -63,14 +58,8 @@ struct AdaptiveRVState : StateLoading::JsonState<AdaptiveRVState> {
     return found != NumberOfPasses.end() ? found->second : 0;
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = AdaptiveRVState;
-    static const auto fields =
-        MakeFields<S>(Field("SimpleStage", &S::SimpleStage), Field("AdaptiveStage", &S::AdaptiveStage),
-                      Field("CurrentStageState", &S::CurrentStageState), Field("NumberOfPasses", &S::NumberOfPasses));
-    return fields;
-  }
+  // Keys: CoreLogic/AdaptiveRV/AdaptiveRVFields.cpp
+  static const TW::RH::Common::Json::Fields<AdaptiveRVState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::AdaptiveRV

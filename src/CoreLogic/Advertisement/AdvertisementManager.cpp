@@ -21,7 +21,6 @@
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/NoAds/NoAdsManager.h"
 #include "CoreLogic/Shop/IPurchaseScreen.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "CoreLogic/TimeManagement/IDayRestored.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
@@ -418,9 +417,6 @@ TypeReward AdvertisementManager::RewardTypeOfPlacement(std::string_view placemen
 }
 
 }  // namespace TW::RH::CoreLogic::Advertisement
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Advertisement::AdvertisementManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Advertisement::AdvertisementManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

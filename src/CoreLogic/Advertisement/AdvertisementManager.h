@@ -276,6 +276,3 @@ class AdvertisementManager final : public StateManager<AdvertisementState>,
 };
 
 }  // namespace TW::RH::CoreLogic::Advertisement
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Advertisement::AdvertisementManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Advertisement::AdvertisementManager::SavedRecord>;

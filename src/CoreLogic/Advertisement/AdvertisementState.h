@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
 namespace TW::RH::CoreLogic::Advertisement {
@@ -24,18 +25,8 @@ struct AdvertisementState : StateLoading::JsonState<AdvertisementState> {
   // Offer moments counted by the placement of offers.
   int32_t OfferCounter = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = AdvertisementState;
-    static const auto fields =
-        MakeFields<S>(Field("CountShowedAdsCurrency", &S::CountShowedAdsCurrency),
-                      Field("CountShowedAdsUpgradedEquip", &S::CountShowedAdsUpgradedEquip),
-                      Field("AdsCounter", &S::AdsCounter), Field("InterstitialCounter", &S::InterstitialCounter),
-                      Field("FreeDailySessionsLeft", &S::FreeDailySessionsLeft),
-                      Field("HasImmediatelyShowAdvertisingPlacements", &S::HasImmediatelyShowAdvertisingPlacements),
-                      Field("OfferCounter", &S::OfferCounter));
-    return fields;
-  }
+  // Keys: CoreLogic/Advertisement/AdvertisementFields.cpp
+  static const TW::RH::Common::Json::Fields<AdvertisementState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Advertisement

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::Advertisement {
 
@@ -26,22 +26,8 @@ struct AdvertisingCommonData {
   // Carried; no rule reads it.
   bool IsInterstitialActive = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = AdvertisingCommonData;
-    static const auto fields = MakeFields<D>(
-        Field("LevelToStartInterstitial", &D::LevelToStartInterstitial),
-        Field("OfferMinTimeSec", &D::OfferMinTimeSec), Field("BattlePassFrequency", &D::BattlePassFrequency),
-        Field("BattlePassAfterNumber", &D::BattlePassAfterNumber),
-        Field("SubscriptionFrequency", &D::SubscriptionFrequency),
-        Field("SubscriptionShowAfterNumber", &D::SubscriptionShowAfterNumber),
-        Field("HasBattlePassDisableInterstitials", &D::HasBattlePassDisableInterstitials),
-        Field("HasBattlePassSkipRewarded", &D::HasBattlePassSkipRewarded),
-        Field("HasSubscriptionDisableInterstitials", &D::HasSubscriptionDisableInterstitials),
-        Field("HasSubscriptionSkipRewarded", &D::HasSubscriptionSkipRewarded),
-        Field("IsInterstitialActive", &D::IsInterstitialActive));
-    return fields;
-  }
+  // Keys: CoreLogic/Advertisement/AdvertisementFields.cpp
+  static const TW::RH::Common::Json::Fields<AdvertisingCommonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Advertisement

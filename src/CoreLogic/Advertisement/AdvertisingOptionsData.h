@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::Advertisement {
 
@@ -33,19 +33,8 @@ struct AdvertisingOptionsData {
   int32_t freeSessionsDailyCount_ = 0;
   int32_t clearCacheEveryNAds_ = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = AdvertisingOptionsData;
-    static const auto fields = MakeFields<D>(
-        Field("count_hard_currency", &D::countHardCurrency_), Field("amount_ads_view", &D::amountAdsHardCurrency_),
-        Field("scale_bonus_time_reward", &D::timeRewardBonusMainMenu_),
-        Field("limit_soft_currency", &D::maxAmountSoftMissing_),
-        Field("max_count_ads_upgrade", &D::maxCountAdsUpgradeEquip_),
-        Field("rewarded_end_game_run_chance", &D::rewardedEndGameRunChance_),
-        Field("freeSessionDailyCount", &D::freeSessionsDailyCount_),
-        Field("clearCacheEveryNAds", &D::clearCacheEveryNAds_));
-    return fields;
-  }
+  // Keys: CoreLogic/Advertisement/AdvertisementFields.cpp
+  static const TW::RH::Common::Json::Fields<AdvertisingOptionsData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Advertisement

@@ -4,7 +4,6 @@
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/NoAds/NoAdsManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::AppOpen {
@@ -66,9 +65,6 @@ bool AppOpenManager::CanShowAppOpenOnReOpen() {
 }
 
 }  // namespace TW::RH::CoreLogic::AppOpen
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::AppOpen::AppOpenManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::AppOpen::AppOpenManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

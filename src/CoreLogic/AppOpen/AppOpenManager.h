@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/AppOpen/Data/AppOpenDataContainer.h"
 #include "CoreLogic/NoAds/NoAdsManager.h"
 #include "CoreLogic/StateLoading/JsonState.h"
@@ -21,13 +22,8 @@ struct AppOpenManagerState : StateLoading::JsonState<AppOpenManagerState> {
   int64_t LastDayLoadingAppShowed = 0;
   int32_t EntersCountByDay = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = AppOpenManagerState;
-    static const auto fields = MakeFields<S>(Field("LastDayLoadingAppShowed", &S::LastDayLoadingAppShowed),
-                                             Field("EntersCountByDay", &S::EntersCountByDay));
-    return fields;
-  }
+  // Keys: CoreLogic/AppOpen/AppOpenFields.cpp
+  static const TW::RH::Common::Json::Fields<AppOpenManagerState>& JsonFields();
 };
 
 class AppOpenManager final : public StateManager<AppOpenManagerState> {
@@ -81,6 +77,3 @@ class AppOpenManager final : public StateManager<AppOpenManagerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::AppOpen
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::AppOpen::AppOpenManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::AppOpen::AppOpenManager::SavedRecord>;

@@ -1,7 +1,6 @@
 #include "CoreLogic/Audio/AudioManager.h"
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Audio {
 
@@ -21,9 +20,6 @@ void AudioManager::Switch(bool Types::AudioState::*field, bool enabled, TW::RH::
 }
 
 }  // namespace TW::RH::CoreLogic::Audio
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Audio::AudioManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Audio::AudioManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -40,6 +40,3 @@ class AudioManager final : public StateManager<Types::AudioState> {
 };
 
 }  // namespace TW::RH::CoreLogic::Audio
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Audio::AudioManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Audio::AudioManager::SavedRecord>;

@@ -16,7 +16,6 @@
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Meta/StageReward/StageRewardManager.h"
 #include "CoreLogic/SharedTime.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
@@ -697,9 +696,6 @@ void BattleManager::Dispose() {
 }
 
 }  // namespace TW::RH::CoreLogic::BattleLogic
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::BattleManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::BattleManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -315,6 +315,3 @@ class BattleManager final : public StateManager<BattleManagerState>,
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::BattleManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::BattleManager::SavedRecord>;

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/BattleLogic/PlayerState.h"
 #include "CoreLogic/Characters/ProgressionState.h"
@@ -25,13 +25,8 @@ struct BattleInventoryState {
   std::vector<std::string> Equipment;
   TW::RH::Common::OrderedMap<std::string, int32_t> Materials;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<BattleInventoryState>(Field("Equipment", &BattleInventoryState::Equipment),
-                                         Field("Materials", &BattleInventoryState::Materials));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<BattleInventoryState>& JsonFields();
 };
 
 // Ids of the abilities applied in the session, one entry per application.
@@ -41,13 +36,8 @@ struct AbilitySystemState {
   // Abilities applied from equipment.
   std::vector<std::string> AppliedDefaultAbilities;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<AbilitySystemState>(
-        Field("AppliedAbilities", &AbilitySystemState::AppliedAbilities),
-        Field("AppliedDefaultAbilities", &AbilitySystemState::AppliedDefaultAbilities));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<AbilitySystemState>& JsonFields();
 };
 
 // What every ability offer keeps: the offer now shown and whether one was ever decided.
@@ -58,41 +48,26 @@ struct ApplyAbilitySystemState {
   bool IsApplied = false;
   int32_t Stage = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = ApplyAbilitySystemState;
-    static const auto fields = MakeFields<S>(Field("LastGeneratedAbilities", &S::LastGeneratedAbilities),
-                                             Field("IsApplied", &S::IsApplied), Field("Stage", &S::Stage));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<ApplyAbilitySystemState>& JsonFields();
 };
 
 struct AngelSystemState : ApplyAbilitySystemState {
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<AngelSystemState>(ApplyAbilitySystemState::JsonFields());
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<AngelSystemState>& JsonFields();
 };
 
 struct DemonSystemState : ApplyAbilitySystemState {
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<DemonSystemState>(ApplyAbilitySystemState::JsonFields());
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<DemonSystemState>& JsonFields();
 };
 
 struct EngineerSystemState : ApplyAbilitySystemState {
   // The engineer has been sent to the player in this session.
   bool IsOffered = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<EngineerSystemState>(
-        ApplyAbilitySystemState::JsonFields(), Field("IsOffered", &EngineerSystemState::IsOffered));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<EngineerSystemState>& JsonFields();
 };
 
 struct LevelUpSystemState : ApplyAbilitySystemState {
@@ -101,14 +76,8 @@ struct LevelUpSystemState : ApplyAbilitySystemState {
   // The level up to which level-up choices have been used.
   int32_t LastTakenLevel = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = LevelUpSystemState;
-    static const auto fields = Extend<S>(ApplyAbilitySystemState::JsonFields(),
-                                         Field("AdditionalLevelUpCount", &S::AdditionalLevelUpCount),
-                                         Field("LastTakenLevel", &S::LastTakenLevel));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<LevelUpSystemState>& JsonFields();
 };
 
 // The fortune teller's wheel. Each item is a one-entry map: its reward type's name ("SoftCurrency",
@@ -131,26 +100,16 @@ struct LuckyWheelSystemState {
   // and the text between that and the next ":" as value (no ":" gives an empty value).
   [[nodiscard]] static Parameters UnpackParameters(std::string_view packed);
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = LuckyWheelSystemState;
-    static const auto fields = MakeFields<S>(Field("LastGeneratedAbilities", &S::LastGeneratedAbilities),
-                                             Field("WinIndex", &S::WinIndex), Field("IsAplied", &S::IsAplied),
-                                             Field("Stage", &S::Stage));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<LuckyWheelSystemState>& JsonFields();
 };
 
 // Offering-character bookkeeping. Nothing writes it; a saved NpcType name is read back.
 struct NpcControllSystemState {
   std::optional<std::string> NpcType;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<NpcControllSystemState>(Field("NpcType", &NpcControllSystemState::NpcType));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<NpcControllSystemState>& JsonFields();
 };
 
 struct BattleManagerState : StateLoading::JsonState<BattleManagerState> {
@@ -183,21 +142,8 @@ struct BattleManagerState : StateLoading::JsonState<BattleManagerState> {
   NpcControllSystemState NpcControllState;
   BattleLogic::EngineerSystemState EngineerSystemState;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = BattleManagerState;
-    static const auto fields = MakeFields<S>(
-        Field("BattleSeed", &S::BattleSeed), Field("ProgressionState", &S::ProgressionState),
-        Field("RewardIsAppled", &S::RewardIsAppled), Field("ResourceRate", &S::ResourceRate),
-        Field("ChapterId", &S::ChapterId), Field("TriedReviveOnce", &S::TriedReviveOnce),
-        Field("HasSavedSession", &S::HasSavedSession), Field("CurrencyState", &S::CurrencyState),
-        Field("InventoryState", &S::InventoryState), Field("PlayerState", &S::PlayerState),
-        Field("AbilityState", &S::AbilityState), Field("LevelUpState", &S::LevelUpState),
-        Field("AngelState", &S::AngelState), Field("DemonState", &S::DemonState),
-        Field("LuckyWheelState", &S::LuckyWheelState), Field("NpcControllState", &S::NpcControllState),
-        Field("EngineerSystemState", &S::EngineerSystemState));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<BattleManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

@@ -1,7 +1,7 @@
 // The settings of battle rewards.
 #pragma once
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
@@ -9,12 +9,8 @@ struct BattleRewardsData {
   // The chance of offering an ability for a rewarded advertisement; no rule reads it.
   float AbilityForAdvChance = 0.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<BattleRewardsData>(Field("abilityForAdvChance", &BattleRewardsData::AbilityForAdvChance));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<BattleRewardsData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilityProbability.h"
 
@@ -40,16 +40,8 @@ struct EngineerData {
     for (const auto& [id, weight] : AbilityWeights) AbilitiesWithProbabilities.emplace_back(id, weight);
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = EngineerData;
-    static const auto fields = MakeFields<D>(
-        Field("_stage", &D::Stage), Field("_excludedChaptersWithAttempts", &D::ExcludedChapters),
-        Field("_appearencesAmount", &D::AppearencesAmount), Field("_probability", &D::Probability),
-        Field("_abilitiesWithProbabilities", &D::AbilityWeights),
-        Field("_excludedLevels", &D::ExcludedLevels));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<EngineerData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

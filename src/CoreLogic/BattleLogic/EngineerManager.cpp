@@ -7,7 +7,6 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
@@ -96,9 +95,6 @@ void EngineerManager::OnBattleStarted(const Events::BattleStartedEvent& e) {
 }
 
 }  // namespace TW::RH::CoreLogic::BattleLogic
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::EngineerManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::EngineerManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "Common/Signal.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
@@ -30,13 +31,8 @@ struct EngineerState : StateLoading::JsonState<EngineerState> {
   // Sessions started in each excluded chapter, counted up to its threshold.
   TW::RH::Common::OrderedMap<std::string, int32_t> AttemptsByChapter;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<EngineerState>(Field("OfferAmoutLeft", &EngineerState::OfferAmoutLeft),
-                                  Field("AttemptsByChapter", &EngineerState::AttemptsByChapter));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<EngineerState>& JsonFields();
 };
 
 class EngineerManager final : public StateManager<EngineerState> {
@@ -96,6 +92,3 @@ class EngineerManager final : public StateManager<EngineerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::EngineerManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::EngineerManager::SavedRecord>;

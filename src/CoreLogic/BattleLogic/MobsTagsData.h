@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/ResistSystem/MobsResistsParams.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
@@ -16,13 +16,8 @@ struct MobsTagsData {
   // Damage-kind id to the fraction of a hit added.
   ResistSystem::ResistTable Weakness;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<MobsTagsData>(Field("tag", &MobsTagsData::Tag),
-                                                        Field("resistance", &MobsTagsData::Resistance),
-                                                        Field("weakness", &MobsTagsData::Weakness));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<MobsTagsData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

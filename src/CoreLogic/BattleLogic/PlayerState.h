@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
@@ -23,16 +23,8 @@ struct PlayerState {
 
   bool operator==(const PlayerState&) const = default;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = PlayerState;
-    static const auto fields = MakeFields<S>(
-        Field("LifesCount", &S::LifesCount), Field("Health", &S::Health), Field("IsRising", &S::IsRising),
-        Field("HealthBonus", &S::HealthBonus), Field("HeathRegeneration", &S::HeathRegeneration),
-        Field("DamageReduce", &S::DamageReduce), Field("DamageBonus", &S::DamageBonus),
-        Field("HeadShotChance", &S::HeadShotChance), Field("MoveSpeed", &S::MoveSpeed));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<PlayerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
@@ -14,14 +14,8 @@ struct ResurrectionData {
   int32_t HardPrice = 0;
   int32_t AdViewsPerDay = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = ResurrectionData;
-    static const auto fields =
-        MakeFields<D>(Field("decision_time", &D::DecisionTime), Field("hard_price", &D::HardPrice),
-                      Field("ad_views_per_day", &D::AdViewsPerDay));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<ResurrectionData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

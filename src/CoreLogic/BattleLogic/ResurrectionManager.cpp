@@ -4,7 +4,6 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
@@ -93,9 +92,6 @@ void ResurrectionManager::Revive() {
 }
 
 }  // namespace TW::RH::CoreLogic::BattleLogic
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::ResurrectionManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::ResurrectionManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

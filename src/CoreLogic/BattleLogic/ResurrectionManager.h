@@ -86,6 +86,3 @@ class ResurrectionManager final : public StateManager<ResurrectionManagerState> 
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::ResurrectionManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::ResurrectionManager::SavedRecord>;

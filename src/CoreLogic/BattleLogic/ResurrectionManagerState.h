@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
@@ -17,13 +18,8 @@ struct ResurrectionManagerState : StateLoading::JsonState<ResurrectionManagerSta
   // The next revive window is the first one, which is skipped.
   bool IsFirstResurrection = true;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = ResurrectionManagerState;
-    static const auto fields =
-        MakeFields<S>(Field("AdViews", &S::AdViews), Field("IsFirstResurrection", &S::IsFirstResurrection));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<ResurrectionManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

@@ -14,7 +14,6 @@
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/Shop/ShopManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::BattlePass {
@@ -204,9 +203,6 @@ bool BattlePassManager::IsBattleMasterAdsDisabled() const {
 }
 
 }  // namespace TW::RH::CoreLogic::BattlePass
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattlePass::BattlePassManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattlePass::BattlePassManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

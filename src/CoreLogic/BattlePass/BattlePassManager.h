@@ -122,6 +122,3 @@ class BattlePassManager final : public StateManager<BattlePassManagerState>,
 };
 
 }  // namespace TW::RH::CoreLogic::BattlePass
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattlePass::BattlePassManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattlePass::BattlePassManager::SavedRecord>;

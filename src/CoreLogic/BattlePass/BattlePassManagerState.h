@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
 namespace TW::RH::CoreLogic::BattlePass {
@@ -20,16 +21,8 @@ struct FinishedBattlePassRewards {
   int32_t AvailableAdditionalRewards = 0;
   int32_t CollectedAdditionalRewards = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = FinishedBattlePassRewards;
-    static const auto fields = MakeFields<S>(
-        Field("SeasonId", &S::SeasonId), Field("NotTakenFreeRewards", &S::NotTakenFreeRewards),
-        Field("NotTakenPremiumRewards", &S::NotTakenPremiumRewards),
-        Field("AvailableAdditionalRewards", &S::AvailableAdditionalRewards),
-        Field("CollectedAdditionalRewards", &S::CollectedAdditionalRewards));
-    return fields;
-  }
+  // Keys: CoreLogic/BattlePass/BattlePassFields.cpp
+  static const TW::RH::Common::Json::Fields<FinishedBattlePassRewards>& JsonFields();
 };
 
 struct BattlePassProcessorState {
@@ -46,20 +39,8 @@ struct BattlePassProcessorState {
   int32_t CollectedAdditionalRewards = 0;
   std::shared_ptr<BattlePass::FinishedBattlePassRewards> FinishedBattlePassRewards;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = BattlePassProcessorState;
-    static const auto fields = MakeFields<S>(
-        Field("SeasonId", &S::SeasonId), Field("Experience", &S::Experience),
-        Field("StartWindowShowed", &S::StartWindowShowed), Field("FinishWindowShowed", &S::FinishWindowShowed),
-        Field("IsNotificationShowed", &S::IsNotificationShowed), Field("is_p", &S::IsPremiumEnabled),
-        Field("pr_c", &S::PremiumBoughtCount), Field("NotTakenFreeRewards", &S::NotTakenFreeRewards),
-        Field("NotTakenPremiumRewards", &S::NotTakenPremiumRewards),
-        Field("AvailableAdditionalRewards", &S::AvailableAdditionalRewards),
-        Field("CollectedAdditionalRewards", &S::CollectedAdditionalRewards),
-        Field("FinishedBattlePassRewards", &S::FinishedBattlePassRewards));
-    return fields;
-  }
+  // Keys: CoreLogic/BattlePass/BattlePassFields.cpp
+  static const TW::RH::Common::Json::Fields<BattlePassProcessorState>& JsonFields();
 };
 
 struct BattlePassManagerState : StateLoading::JsonState<BattlePassManagerState> {
@@ -67,12 +48,8 @@ struct BattlePassManagerState : StateLoading::JsonState<BattlePassManagerState> 
 
   std::shared_ptr<BattlePassProcessorState> ProcessorState;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = BattlePassManagerState;
-    static const auto fields = MakeFields<S>(Field("ProcessorState", &S::ProcessorState));
-    return fields;
-  }
+  // Keys: CoreLogic/BattlePass/BattlePassFields.cpp
+  static const TW::RH::Common::Json::Fields<BattlePassManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattlePass

@@ -6,7 +6,6 @@
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Loot/LootSystem.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::BreakableObjects {
@@ -87,9 +86,6 @@ void BreakableObjectManager::Tick(TimeManagement::Timestamp now) {
 }
 
 }  // namespace TW::RH::CoreLogic::BreakableObjects
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BreakableObjects::BreakableObjectManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BreakableObjects::BreakableObjectManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -98,6 +98,3 @@ class BreakableObjectManager final : public StateManager<BreakableObjectsState>,
 };
 
 }  // namespace TW::RH::CoreLogic::BreakableObjects
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BreakableObjects::BreakableObjectManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BreakableObjects::BreakableObjectManager::SavedRecord>;

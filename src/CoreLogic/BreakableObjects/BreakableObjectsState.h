@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
@@ -22,13 +22,8 @@ struct BreakableObjectState {
 
   bool operator==(const BreakableObjectState&) const = default;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = BreakableObjectState;
-    static const auto fields = MakeFields<S>(Field("ItemId", &S::ItemId), Field("IsActive", &S::IsActive),
-                                             Field("LastBreakTime", &S::LastBreakTime));
-    return fields;
-  }
+  // Keys: CoreLogic/BreakableObjects/BreakableObjectsFields.cpp
+  static const TW::RH::Common::Json::Fields<BreakableObjectState>& JsonFields();
 };
 
 struct BreakableObjectsState : StateLoading::JsonState<BreakableObjectsState> {
@@ -76,12 +71,8 @@ struct BreakableObjectsState : StateLoading::JsonState<BreakableObjectsState> {
     return state != nullptr && state->IsActive;
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<BreakableObjectsState>(Field("ObjectsStates", &BreakableObjectsState::ObjectsStates));
-    return fields;
-  }
+  // Keys: CoreLogic/BreakableObjects/BreakableObjectsFields.cpp
+  static const TW::RH::Common::Json::Fields<BreakableObjectsState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BreakableObjects

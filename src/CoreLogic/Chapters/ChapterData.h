@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilityProbability.h"
 #include "CoreLogic/BattleLogic/LuckyWheel/LuckyWheelItems.h"
 #include "CoreLogic/BattleLogic/NpcManagement/OfferingCharacterData.h"
@@ -24,27 +24,16 @@ struct ArenaData {
   float DelaySpawnEnemies = 0.0f;
   float InactionEnemies = 0.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using A = ArenaData;
-    static const auto fields = MakeFields<A>(
-        Field("delayBetweenWaves", &A::DelayBetweenWaves), Field("delayEffectsStart", &A::DelayEffectsStart),
-        Field("delaySpawnEnemies", &A::DelaySpawnEnemies), Field("inactionEnemies", &A::InactionEnemies));
-    return fields;
-  }
+  // Keys: CoreLogic/Chapters/ChaptersFields.cpp
+  static const TW::RH::Common::Json::Fields<ArenaData>& JsonFields();
 };
 
 struct ObjectLoot : Common::Data::Entity {
   double Probability = 0.0;
   int32_t Count = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<ObjectLoot>(Common::Data::Entity::JsonFields(), Field("probability", &ObjectLoot::Probability),
-                           Field("count", &ObjectLoot::Count));
-    return fields;
-  }
+  // Keys: CoreLogic/Chapters/ChaptersFields.cpp
+  static const TW::RH::Common::Json::Fields<ObjectLoot>& JsonFields();
 };
 
 class ChapterData {
@@ -85,17 +74,8 @@ class ChapterData {
     itemRows_.clear();
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = ChapterData;
-    static const auto fields = MakeFields<C>(
-        Field("items", &C::itemRows_, ListOf(Polymorphic(BattleLogic::LuckyWheel::LuckyWheelItemRegistry()))),
-        Field("arena", &C::arena_), Field("loot", &C::loot_), Field("stages", &C::stages_),
-        Field("monsters", &C::monsterRows_), Field("bosses", &C::bossRows_),
-        Field("abilityProbabilities", &C::abilityProbabilities_), Field("angelsData", &C::angelsData_),
-        Field("demonsData", &C::demonsData_));
-    return fields;
-  }
+  // Keys: CoreLogic/Chapters/ChaptersFields.cpp
+  static const TW::RH::Common::Json::Fields<ChapterData>& JsonFields();
 
  private:
   std::vector<StageData> stages_;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Chapters/ChapterKind.h"
 #include "CoreLogic/Common/Data/Entity.h"
 
@@ -27,16 +27,8 @@ struct ChapterDescriptionData : Common::Data::Entity {
   // LevelsPath, or the chapter id when it is empty.
   [[nodiscard]] const std::string& LevelsFolder() const { return LevelsPath.empty() ? ID() : LevelsPath; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = ChapterDescriptionData;
-    static const auto fields = Extend<D>(
-        Common::Data::Entity::JsonFields(), Field("title", &D::Title), Field("description", &D::Description),
-        Field("energyCost", &D::EnergyCost), Field("isAvailable", &D::isAvailable_),
-        Field("kind", &D::Kind, EnumByNumber<ChapterKind>()),
-        Field("blockedByChapter", &D::BlockedByChapter), Field("levelsPath", &D::LevelsPath));
-    return fields;
-  }
+  // Keys: CoreLogic/Chapters/ChaptersFields.cpp
+  static const TW::RH::Common::Json::Fields<ChapterDescriptionData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Chapters

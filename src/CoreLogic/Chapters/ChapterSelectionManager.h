@@ -42,6 +42,3 @@ class ChapterSelectionManager final : public StateManager<ChapterSelectionState>
 };
 
 }  // namespace TW::RH::CoreLogic::Chapters
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Chapters::ChapterSelectionManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Chapters::ChapterSelectionManager::SavedRecord>;

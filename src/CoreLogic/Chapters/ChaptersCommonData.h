@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Chapters/ChapterDescriptionData.h"
 #include "CoreLogic/Chapters/ChapterKind.h"
@@ -25,24 +25,15 @@ struct StagesListAfterTutorial {
   int32_t Number = 0;
   std::string StageId;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<StagesListAfterTutorial>(Field("number", &StagesListAfterTutorial::Number),
-                                            Field("stageId", &StagesListAfterTutorial::StageId));
-    return fields;
-  }
+  // Keys: CoreLogic/Chapters/ChaptersFields.cpp
+  static const TW::RH::Common::Json::Fields<StagesListAfterTutorial>& JsonFields();
 };
 
 struct ChapterModesData {
   std::string ModeButtonShowing;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ChapterModesData>(Field("modeButtonShowing", &ChapterModesData::ModeButtonShowing));
-    return fields;
-  }
+  // Keys: CoreLogic/Chapters/ChaptersFields.cpp
+  static const TW::RH::Common::Json::Fields<ChapterModesData>& JsonFields();
 };
 
 class ChaptersCommonData : public Defaults::Data::IDefinition {
@@ -70,14 +61,8 @@ class ChaptersCommonData : public Defaults::Data::IDefinition {
   // is not a content id.
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = ChaptersCommonData;
-    static const auto fields = MakeFields<C>(
-        Field("chapterDescriptions", &C::descriptionRows_), Field("stages", &C::stageRows_),
-        Field("stageRewards", &C::stageRewards_), Field("chapterModesData", &C::chapterModesData_));
-    return fields;
-  }
+  // Keys: CoreLogic/Chapters/ChaptersFields.cpp
+  static const TW::RH::Common::Json::Fields<ChaptersCommonData>& JsonFields();
 
  private:
   std::vector<ChapterDescriptionData> descriptionRows_;

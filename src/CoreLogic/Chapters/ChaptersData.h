@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Chapters/ChapterData.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
 #include "CoreLogic/TypeNames.h"
@@ -20,11 +20,8 @@ class ChaptersData : public Defaults::Data::IDefinition {
     return chapterById_;
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ChaptersData>(Field("chapterById", &ChaptersData::chapterById_));
-    return fields;
-  }
+  // Keys: CoreLogic/Chapters/ChaptersFields.cpp
+  static const TW::RH::Common::Json::Fields<ChaptersData>& JsonFields();
 
   std::unordered_map<std::string, ChapterData> chapterById_;
 };

@@ -10,7 +10,6 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/Tasks/TaskType.h"
 
 namespace TW::RH::CoreLogic::Chapters {
@@ -232,9 +231,6 @@ const ChapterProgression* ChaptersManager::FindProgression(const std::string& ch
 }
 
 }  // namespace TW::RH::CoreLogic::Chapters
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Chapters::ChaptersManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Chapters::ChaptersManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -132,6 +132,3 @@ class ChaptersManager final : public StateManager<ChaptersManagerState>, public 
 };
 
 }  // namespace TW::RH::CoreLogic::Chapters
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Chapters::ChaptersManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Chapters::ChaptersManager::SavedRecord>;

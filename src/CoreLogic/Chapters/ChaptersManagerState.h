@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Chapters/ChapterKind.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
@@ -21,13 +21,8 @@ struct ChapterProgression {
 
   bool operator==(const ChapterProgression&) const = default;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ChapterProgression>(
-        Field("ChapterId", &ChapterProgression::ChapterId),
-        Field("CompletedLevelsCount", &ChapterProgression::CompletedLevelsCount));
-    return fields;
-  }
+  // Keys: CoreLogic/Chapters/ChaptersFields.cpp
+  static const TW::RH::Common::Json::Fields<ChapterProgression>& JsonFields();
 };
 
 struct ChaptersManagerState : StateLoading::JsonState<ChaptersManagerState> {
@@ -44,20 +39,8 @@ struct ChaptersManagerState : StateLoading::JsonState<ChaptersManagerState> {
   bool HeroicModeWasOpened = false;
   bool HasCompletedChapter = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = ChaptersManagerState;
-    static const auto fields = MakeFields<S>(
-        Field(
-            "SelectedChapterByMode", &S::SelectedChapterByMode,
-            MapOf(EnumByName<ChapterKind>(), Converter<std::string>{})),
-        Field("SelectedMode", &S::SelectedMode), Field("OpenedChapters", &S::OpenedChapters),
-        Field("ChaptersProgression", &S::ChaptersProgression),
-        Field("ContinueFirstSession", &S::ContinueFirstSession),
-        Field("HeroicModeWasOpened", &S::HeroicModeWasOpened),
-        Field("HasCompletedChapter", &S::HasCompletedChapter));
-    return fields;
-  }
+  // Keys: CoreLogic/Chapters/ChaptersFields.cpp
+  static const TW::RH::Common::Json::Fields<ChaptersManagerState>& JsonFields();
 };
 
 struct ChapterSelectionState : StateLoading::JsonState<ChapterSelectionState> {
@@ -65,12 +48,8 @@ struct ChapterSelectionState : StateLoading::JsonState<ChapterSelectionState> {
 
   std::string selectedChapterId;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ChapterSelectionState>(
-        Field("selectedChapterId", &ChapterSelectionState::selectedChapterId));
-    return fields;
-  }
+  // Keys: CoreLogic/Chapters/ChaptersFields.cpp
+  static const TW::RH::Common::Json::Fields<ChapterSelectionState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Chapters

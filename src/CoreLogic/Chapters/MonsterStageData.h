@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Loot/LootInfo.h"
 
@@ -45,19 +45,8 @@ struct MonsterStageData {
   int64_t crystals_ = 0;
   TW::RH::Common::OrderedMap<std::string, Loot::LootInfo> dropLoot_;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using M = MonsterStageData;
-    static const auto fields = MakeFields<M>(
-        Field("id", &M::ID), Field("maxHP", &M::MaxHP), Field("collisionDamage", &M::CollisionDamage),
-        Field("projectileDamage", &M::ProjectileDamage), Field("effectDamage", &M::EffectDamage),
-        Field("expierence", &M::Experience), Field("gold", &M::Gold), Field("crystals", &M::crystals_),
-        Field("amethysts", &M::Amethysts), Field("festival", &M::Festival),
-        Field("homewardBone", &M::HomewardBone), Field("recurringEvent", &M::RecurringEvent),
-        Field("bloodEssence", &M::BloodEssence), Field("healChance", &M::HealChance),
-        Field("souls", &M::Souls), Field("dropLoot", &M::DropLootCells));
-    return fields;
-  }
+  // Keys: CoreLogic/Chapters/ChaptersFields.cpp
+  static const TW::RH::Common::Json::Fields<MonsterStageData>& JsonFields();
 };
 
 // Monster id to its data; of two rows with one id the first counts.
@@ -86,12 +75,8 @@ struct BossStageData {
   int32_t ID = 0;
   int32_t TotalHP = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<BossStageData>(Field("id", &BossStageData::ID), Field("totalHP", &BossStageData::TotalHP));
-    return fields;
-  }
+  // Keys: CoreLogic/Chapters/ChaptersFields.cpp
+  static const TW::RH::Common::Json::Fields<BossStageData>& JsonFields();
 };
 
 // Boss id to its data. Throws TW::RH::Common::Json::JsonReadError when two bosses share an id.

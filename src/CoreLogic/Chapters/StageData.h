@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::Chapters {
 
@@ -30,16 +30,8 @@ struct StageData {
 
   [[nodiscard]] bool IsBattleStage() const { return !StageTypeExtension::IsNpcStage(StageType); }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = StageData;
-    static const auto fields = MakeFields<S>(
-        Field("id", &S::ID), Field("frameID", &S::FrameID), Field("groundID", &S::GroundID),
-        Field("stageType", &S::StageType), Field("levelNameToProbProbWeight", &S::LevelNameToProbWeight),
-        Field("minMiniBossesAmount", &S::MinMiniBossesAmount),
-        Field("maxMiniBossesAmount", &S::MaxMiniBossesAmount));
-    return fields;
-  }
+  // Keys: CoreLogic/Chapters/ChaptersFields.cpp
+  static const TW::RH::Common::Json::Fields<StageData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Chapters

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::Characters {
 
@@ -15,12 +15,8 @@ struct ProgressionState {
 
   bool operator==(const ProgressionState&) const = default;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ProgressionState>(
-        Field("experience", &ProgressionState::experience), Field("level", &ProgressionState::level));
-    return fields;
-  }
+  // Keys: CoreLogic/Characters/CharactersFields.cpp
+  static const TW::RH::Common::Json::Fields<ProgressionState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Characters

@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 
 namespace TW::RH::CoreLogic::Configurations {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/AuthMode.h"
 #include "CoreLogic/RateUs/StoreUrlOption.h"
 
@@ -37,20 +37,8 @@ struct MainConfig {
   // TW::RH::Common::Json::JsonReadError: the whole configuration fails.
   [[nodiscard]] static MainConfig FromJson(std::string_view text);
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<MainConfig>(
-        Field("EnableCheats", &MainConfig::EnableCheats), Field("VersionCheck", &MainConfig::VersionCheck),
-        Field("FrameRate", &MainConfig::FrameRate), Field("UseServerSave", &MainConfig::UseServerSave),
-        Field("StoreUrl", &MainConfig::StoreUrl), Field("EnableTutorial", &MainConfig::EnableTutorial),
-        Field("OneMobMode", &MainConfig::OneMobMode),
-        Field("Authentication", &MainConfig::Authentication, EnumByNumber<AuthMode>()),
-        Field("AdditionalAds", &MainConfig::AdditionalAds),
-        Field("EnableMigration", &MainConfig::EnableMigration),
-        Field("LocalEncryptionDisabled", &MainConfig::LocalEncryptionDisabled),
-        Field("LocalUtcOffsetMinutes", &MainConfig::LocalUtcOffsetMinutes));
-    return fields;
-  }
+  // Keys: CoreLogic/Configurations/ConfigurationsFields.cpp
+  static const TW::RH::Common::Json::Fields<MainConfig>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Configurations

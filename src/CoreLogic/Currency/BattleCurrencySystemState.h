@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::Currency {
 
@@ -14,14 +14,8 @@ struct BattleCurrencySystemState {
 
   bool operator==(const BattleCurrencySystemState&) const = default;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = BattleCurrencySystemState;
-    static const auto fields =
-        MakeFields<S>(Field("SoftCurrency", &S::SoftCurrency), Field("HardCurrency", &S::HardCurrency),
-                      Field("HeroProgressCurrency", &S::HeroProgressCurrency));
-    return fields;
-  }
+  // Keys: CoreLogic/Currency/CurrencyFields.cpp
+  static const TW::RH::Common::Json::Fields<BattleCurrencySystemState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Currency

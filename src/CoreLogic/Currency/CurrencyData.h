@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::Currency {
 
@@ -11,13 +11,8 @@ struct CurrencyData {
   int32_t ExchangeHeroToSoft = 0;
   int32_t StartHeroCurrency = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<CurrencyData>(Field("exchange_multiplier", &CurrencyData::ExchangeHeroToSoft),
-                                 Field("start_hero_currency", &CurrencyData::StartHeroCurrency));
-    return fields;
-  }
+  // Keys: CoreLogic/Currency/CurrencyFields.cpp
+  static const TW::RH::Common::Json::Fields<CurrencyData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Currency

@@ -10,7 +10,6 @@
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Currency/Events/CurrencyEvents.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TamberWorks/CurrencyCollectedEvents.h"
 
 namespace TW::RH::CoreLogic::Currency {
@@ -158,9 +157,6 @@ std::pair<CurrencyType, int64_t> CurrencyManagerExtension::Single(
 }
 
 }  // namespace TW::RH::CoreLogic::Currency
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Currency::CurrencyManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Currency::CurrencyManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -109,6 +109,3 @@ class CurrencyManagerExtension {
 };
 
 }  // namespace TW::RH::CoreLogic::Currency
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Currency::CurrencyManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Currency::CurrencyManager::SavedRecord>;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Common/EnumNames.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 #include "CoreLogic/StateLoading/JsonState.h"
@@ -34,20 +35,8 @@ struct CurrencyState : StateLoading::JsonState<CurrencyState> {
     }
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = CurrencyState;
-    const auto byName = [] {
-      return MapOf(EnumByName<CurrencyType>(), Converter<int64_t>{});
-    };
-    static const auto fields =
-        MakeFields<S>(Field("maxSoftCurrencyAmountFromMobs", &S::MaxSoftCurrencyAmountFromMobs),
-                      Field("lastSoftCalculatingTime", &S::LastSoftCalculatingTime),
-                      Field("maxHeroProgressCurrency", &S::MaxHeroProgressCurrencyAmount),
-                      Field("CurrencyAmount", &S::CurrencyAmount, byName()),
-                      Field("SpentCurrencyAmount", &S::SpentCurrencyAmount, byName()));
-    return fields;
-  }
+  // Keys: CoreLogic/Currency/CurrencyFields.cpp
+  static const TW::RH::Common::Json::Fields<CurrencyState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Currency

@@ -9,7 +9,6 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
@@ -199,9 +198,6 @@ void DailyQuestsManager::OnUnlockNewQuest(const Events::UnlockNewQuestEvent& e) 
 }
 
 }  // namespace TW::RH::CoreLogic::DailyQuests
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

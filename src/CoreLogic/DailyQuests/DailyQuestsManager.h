@@ -111,6 +111,3 @@ class DailyQuestsManager final : public StateManager<DailyQuestsManagerState>,
 };
 
 }  // namespace TW::RH::CoreLogic::DailyQuests
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager::SavedRecord>;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/DailyQuests/Progress/DailyQuestProgress.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "CoreLogic/Tasks/TaskData.h"
@@ -23,14 +24,8 @@ struct DailyQuestState {
   bool IsRewardTaken = false;
   std::shared_ptr<Tasks::TaskState> TaskState;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = DailyQuestState;
-    static const auto fields =
-        MakeFields<S>(Field("Id", &S::Id), Field("Index", &S::Index), Field("Experience", &S::Experience),
-                      Field("IsRewardTaken", &S::IsRewardTaken), Field("TaskState", &S::TaskState));
-    return fields;
-  }
+  // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<DailyQuestState>& JsonFields();
 };
 
 struct DailyQuestsManagerState : StateLoading::JsonState<DailyQuestsManagerState> {
@@ -42,14 +37,8 @@ struct DailyQuestsManagerState : StateLoading::JsonState<DailyQuestsManagerState
   std::shared_ptr<Progress::DailyQuestProgressState> ProgressState =
       std::make_shared<Progress::DailyQuestProgressState>();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = DailyQuestsManagerState;
-    static const auto fields =
-        MakeFields<S>(Field("NextRestartDate", &S::NextRestartDate), Field("QuestStates", &S::QuestStates),
-                      Field("ProgressState", &S::ProgressState));
-    return fields;
-  }
+  // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<DailyQuestsManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::DailyQuests

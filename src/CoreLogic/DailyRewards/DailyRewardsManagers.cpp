@@ -1,6 +1,5 @@
 #include "CoreLogic/DailyRewards/DailyRewardsRegularManager.h"
 #include "CoreLogic/DailyRewards/DailyRewardsStartManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 #include <algorithm>
 
@@ -171,6 +170,3 @@ void DailyRewardsRegularManager::Tick(TimeManagement::Timestamp /*now*/) {
 }
 
 }  // namespace TW::RH::CoreLogic::DailyRewards
-
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::DailyRewards::DailyRewardsStartState>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::DailyRewards::DailyRewardsRegularState>;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "CoreLogic/TimeManagement/Timestamp.h"
 
@@ -16,13 +17,8 @@ struct DailyRewardsStartState : StateLoading::JsonState<DailyRewardsStartState> 
   TimeManagement::Timestamp LastGettingRewardTime;
   int32_t NextDayNumber = 1;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = DailyRewardsStartState;
-    static const auto fields = MakeFields<S>(Field("LastGettingRewardTime", &S::LastGettingRewardTime),
-                                             Field("NextDayNumber", &S::NextDayNumber));
-    return fields;
-  }
+  // Keys: CoreLogic/DailyRewards/DailyRewardsFields.cpp
+  static const TW::RH::Common::Json::Fields<DailyRewardsStartState>& JsonFields();
 };
 
 struct DailyRewardsRegularState : StateLoading::JsonState<DailyRewardsRegularState> {
@@ -35,15 +31,8 @@ struct DailyRewardsRegularState : StateLoading::JsonState<DailyRewardsRegularSta
   TimeManagement::Timestamp LastNewDayEvent;
   TimeManagement::Timestamp NextResetDay;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = DailyRewardsRegularState;
-    static const auto fields = MakeFields<S>(
-        Field("LastGettingRewardTime", &S::LastGettingRewardTime), Field("NextDayNumber", &S::NextDayNumber),
-        Field("CurrentRewardDay", &S::CurrentRewardDay), Field("NextRewardDay", &S::NextRewardDay),
-        Field("LastNewDayEvent", &S::LastNewDayEvent), Field("NextResetDay", &S::NextResetDay));
-    return fields;
-  }
+  // Keys: CoreLogic/DailyRewards/DailyRewardsFields.cpp
+  static const TW::RH::Common::Json::Fields<DailyRewardsRegularState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::DailyRewards

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
 #include "CoreLogic/Defaults/Data/TableBuilding.h"
 #include "CoreLogic/Dungeons/Data/DungeonsData.h"
@@ -26,13 +26,8 @@ class DungeonsDataContainer : public Defaults::Data::IDefinition {
     dungeonRows_.reset();
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = DungeonsDataContainer;
-    static const auto fields =
-        MakeFields<C>(FieldApart("commonData", &C::CommonData), FieldApart("dungeonsData", &C::dungeonRows_));
-    return fields;
-  }
+  // Keys: CoreLogic/Data/DataFields.cpp
+  static const TW::RH::Common::Json::Fields<DungeonsDataContainer>& JsonFields();
 
  private:
   Defaults::Data::RowList<Dungeons::Data::DungeonsData> dungeonRows_;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/BattlePass/BattlePassStoreEntity.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
@@ -45,21 +45,8 @@ class IapDataContainer : public Defaults::Data::IDefinition {
   // Builds the lookups from the rows just read.
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = IapDataContainer;
-    static const auto fields = MakeFields<C>(
-        FieldApart("coinPacks", &C::coinPackRows_),
-        FieldApart("premiumChestPacks", &C::premiumChestPackRows_),
-        FieldApart("offerPacks", &C::offerPackRows_), FieldApart("battlePassPacks", &C::battlePassRows_),
-        FieldApart("specialItemSaleData", &C::saleRow_),
-        FieldApart("specialItemsSaleItemsData", &C::saleItemRows_), FieldApart("packsData", &C::packRows_),
-        FieldApart("subscriptions", &C::subscriptionRows_),
-        FieldApart("subscriptionCommonData", &C::SubscriptionCommonData),
-        FieldApart("noAdsInAppDatas", &C::noAdsRows_), FieldApart("noAdsCommonData", &C::NoAdsCommonData),
-        FieldApart("mergeOfferData", &C::mergeOfferRows_));
-    return fields;
-  }
+  // Keys: CoreLogic/Data/DataFields.cpp
+  static const TW::RH::Common::Json::Fields<IapDataContainer>& JsonFields();
 
  private:
   // Rows as read; the key "mobsWavesIaps" is read by nothing.

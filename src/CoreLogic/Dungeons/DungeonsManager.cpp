@@ -6,7 +6,6 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Data/DungeonsDataContainer.h"
 #include "CoreLogic/StateLoading/IStateProvider.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::Dungeons {
@@ -121,9 +120,6 @@ void DungeonsManager::ResetCurrentDungeon() {
 }
 
 }  // namespace TW::RH::CoreLogic::Dungeons
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Dungeons::DungeonsManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Dungeons::DungeonsManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -79,6 +79,3 @@ class DungeonsManager final : public StateManager<DungeonsManagerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::Dungeons
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Dungeons::DungeonsManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Dungeons::DungeonsManager::SavedRecord>;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
 namespace TW::RH::CoreLogic::Dungeons {
@@ -26,16 +26,8 @@ struct DungeonState {
 
   bool operator==(const DungeonState&) const = default;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = DungeonState;
-    static const auto fields = MakeFields<S>(
-        Field("Id", &S::Id), Field("LastActivationTime", &S::LastActivationTime),
-        Field("Multiplier", &S::Multiplier), Field("CompletingCount", &S::CompletingCount),
-        Field("ShowedTeaserNextDifficulty", &S::ShowedTeaserNextDifficulty),
-        Field("EverPassed", &S::EverPassed));
-    return fields;
-  }
+  // Keys: CoreLogic/Dungeons/DungeonsFields.cpp
+  static const TW::RH::Common::Json::Fields<DungeonState>& JsonFields();
 };
 
 struct DungeonsManagerState : StateLoading::JsonState<DungeonsManagerState> {
@@ -56,13 +48,8 @@ struct DungeonsManagerState : StateLoading::JsonState<DungeonsManagerState> {
   }
   void AddDungeonState(const std::string& id) { DungeonsStates.push_back(DungeonState{.Id = id}); }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = DungeonsManagerState;
-    static const auto fields = MakeFields<S>(Field("CurrentDungeonId", &S::CurrentDungeonId),
-                                             Field("DungeonsStates", &S::DungeonsStates));
-    return fields;
-  }
+  // Keys: CoreLogic/Dungeons/DungeonsFields.cpp
+  static const TW::RH::Common::Json::Fields<DungeonsManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Dungeons

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::Energy {
 
@@ -19,16 +19,8 @@ struct EnergyData {
   int32_t EnergyADCount = 0;
   int32_t EnergyADAmount = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = EnergyData;
-    static const auto fields = MakeFields<D>(
-        Field("startEnergy", &D::StartEnergy), Field("maxRenewableEnergy", &D::MaxRenewableEnergy),
-        Field("energyRenewTime", &D::EnergyRenewTime), Field("energyGoldCost", &D::EnergyGoldCost),
-        Field("energyGoldAmount", &D::EnergyGoldAmount), Field("energyADCount", &D::EnergyADCount),
-        Field("energyADAmount", &D::EnergyADAmount));
-    return fields;
-  }
+  // Keys: CoreLogic/Energy/EnergyFields.cpp
+  static const TW::RH::Common::Json::Fields<EnergyData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Energy

@@ -7,7 +7,6 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Energy {
 
@@ -117,9 +116,6 @@ void EnergyManager::OnStateLoaded() {
 }
 
 }  // namespace TW::RH::CoreLogic::Energy
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Energy::EnergyManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Energy::EnergyManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

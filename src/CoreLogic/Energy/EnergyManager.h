@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/BattlePass/IBattlePassFeatures.h"
 #include "CoreLogic/Container/LazyDependency.h"
@@ -37,13 +38,8 @@ struct EnergyState : StateLoading::JsonState<EnergyState> {
   // Advertising views left today.
   int32_t AdViews = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<EnergyState>(Field("Energy", &EnergyState::Energy),
-                                                       Field("RenewTime", &EnergyState::RenewTime),
-                                                       Field("AdViews", &EnergyState::AdViews));
-    return fields;
-  }
+  // Keys: CoreLogic/Energy/EnergyFields.cpp
+  static const TW::RH::Common::Json::Fields<EnergyState>& JsonFields();
 };
 
 class EnergyManager final : public StateManager<EnergyState>, public IEnergyManager {
@@ -146,6 +142,3 @@ class EnergyManager final : public StateManager<EnergyState>, public IEnergyMana
 };
 
 }  // namespace TW::RH::CoreLogic::Energy
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Energy::EnergyManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Energy::EnergyManager::SavedRecord>;

@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 
 #include <fmt/format.h>

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Common/Data/IEntity.h"
 #include "CoreLogic/Common/Data/ParameteredData.h"
@@ -23,13 +23,8 @@ struct EquipmentVisual {
   std::string LobbyModel;
   std::string BattleModel;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<EquipmentVisual>(Field("lobby_model", &EquipmentVisual::LobbyModel),
-                                    Field("battle_model", &EquipmentVisual::BattleModel));
-    return fields;
-  }
+  // Keys: CoreLogic/Equipment/EquipmentFields.cpp
+  static const TW::RH::Common::Json::Fields<EquipmentVisual>& JsonFields();
 };
 
 struct EquipmentData : Common::Data::ParameteredData,
@@ -72,21 +67,8 @@ struct EquipmentData : Common::Data::ParameteredData,
   // The merge offer prefers the lowest.
   int32_t Priority = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using E = EquipmentData;
-    using TW::RH::Common::kEnumNames;
-    static const auto fields =
-        Extend<E>(Common::Data::ParameteredData::JsonFields(), Field("id", &E::id_), Field("name", &E::name_),
-                  Field("type", &E::kind_, EnumByNumber<EquipmentType>()),
-                  Field("icon", &E::icon_), Field("description", &E::description_),
-                  Field("rarity", &E::Rarity, EnumByNumber<Equipment::Rarity>()),
-                  Field("statDescription", &E::StatDescription), Field("stats", &E::statTexts_),
-                  Field("key_stat", &E::KeyStat, EnumByNumber<Stats::Stat>()),
-                  Field("visual", &E::visual_), Field("ability", &E::Ability),
-                  Field("isDismantlable", &E::isDismantlable_), Field("priority", &E::Priority));
-    return fields;
-  }
+  // Keys: CoreLogic/Equipment/EquipmentFields.cpp
+  static const TW::RH::Common::Json::Fields<EquipmentData>& JsonFields();
 
  private:
   mutable std::optional<std::unordered_map<Stats::Stat, float>> stats_;

@@ -15,7 +15,6 @@
 #include "CoreLogic/Equipment/Events/EquipmentEvents.h"
 #include "CoreLogic/Equipment/RarityExtensions.h"
 #include "CoreLogic/ResistSystem/TaroCardEvents.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Equipment {
 
@@ -573,9 +572,6 @@ bool EquipmentManager::UpgradeTaroCard(const EquipmentItemInfo& upgradedCard,
 }
 
 }  // namespace TW::RH::CoreLogic::Equipment
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Equipment::EquipmentManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Equipment::EquipmentManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

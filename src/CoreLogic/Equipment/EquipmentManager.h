@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Advertisement/IAdvertisementManager.h"
@@ -61,15 +62,8 @@ struct EquipmentManagerState : StateLoading::JsonState<EquipmentManagerState> {
 
   TW::RH::Common::OrderedMap<EquipmentPlace, std::optional<std::string>> EquipedItems;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = EquipmentManagerState;
-    static const auto fields =
-        MakeFields<S>(Field("EquipedItems", &S::EquipedItems,
-                            MapOf(EnumByName<EquipmentPlace>(),
-                                  Converter<std::optional<std::string>>{})));
-    return fields;
-  }
+  // Keys: CoreLogic/Equipment/EquipmentFields.cpp
+  static const TW::RH::Common::Json::Fields<EquipmentManagerState>& JsonFields();
 };
 
 class EquipmentManager final : public StateManager<EquipmentManagerState>, public IEquipmentManager {
@@ -225,6 +219,3 @@ class EquipmentManager final : public StateManager<EquipmentManagerState>, publi
 };
 
 }  // namespace TW::RH::CoreLogic::Equipment
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Equipment::EquipmentManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Equipment::EquipmentManager::SavedRecord>;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::Equipment {
 
@@ -16,13 +16,8 @@ struct EquipmentProgressionData {
   // Scrolls of the item's kind paid to reach it.
   int32_t ScrollPrice = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = EquipmentProgressionData;
-    static const auto fields = MakeFields<P>(Field("level", &P::Level), Field("soft_price", &P::SoftPrice),
-                                             Field("scroll_price", &P::ScrollPrice));
-    return fields;
-  }
+  // Keys: CoreLogic/Equipment/EquipmentFields.cpp
+  static const TW::RH::Common::Json::Fields<EquipmentProgressionData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Equipment

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Equipment/Rarity.h"
 
 namespace TW::RH::CoreLogic::Equipment {
@@ -20,14 +20,8 @@ struct EquipmentState {
   // 36-character hyphenated GUID text; names the entry everywhere else.
   std::string UniqueID;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = EquipmentState;
-    static const auto fields = MakeFields<S>(Field("IsEquiped", &S::IsEquiped), Field("Level", &S::Level),
-                                             Field("Rarity", &S::Rarity), Field("IsNew", &S::IsNew),
-                                             Field("ID", &S::ID), Field("UniqueID", &S::UniqueID));
-    return fields;
-  }
+  // Keys: CoreLogic/Equipment/EquipmentFields.cpp
+  static const TW::RH::Common::Json::Fields<EquipmentState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Equipment

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Equipment/EquipmentType.h"
 #include "CoreLogic/Equipment/Rarity.h"
 
@@ -18,16 +18,8 @@ struct EquipmentUpgradeData {
   float LevelBonus = 0.0f;
   int32_t MaxLevel = 1;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using TW::RH::Common::kEnumNames;
-    using U = EquipmentUpgradeData;
-    static const auto fields =
-        MakeFields<U>(Field("type", &U::Kind, EnumByNumber<EquipmentType>()),
-                      Field("rarity", &U::Rarity, EnumByNumber<Equipment::Rarity>()),
-                      Field("level_bonus", &U::LevelBonus), Field("max_level", &U::MaxLevel));
-    return fields;
-  }
+  // Keys: CoreLogic/Equipment/EquipmentFields.cpp
+  static const TW::RH::Common::Json::Fields<EquipmentUpgradeData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Equipment

@@ -10,7 +10,6 @@
 #include "CoreLogic/FakeMultiplayer/Data/MultiplayerDataContainer.h"
 #include "CoreLogic/HashHelper.h"
 #include "CoreLogic/SharedTime.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::FakeMultiplayer {
@@ -102,9 +101,6 @@ std::string FakeLeaderboardManager::GetRandomNickname() const {
 }
 
 }  // namespace TW::RH::CoreLogic::FakeMultiplayer
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::FakeMultiplayer::FakeLeaderboardManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::FakeMultiplayer::FakeLeaderboardManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

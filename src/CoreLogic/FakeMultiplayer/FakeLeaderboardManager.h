@@ -66,6 +66,3 @@ class FakeLeaderboardManager final : public StateManager<FakeLeaderboardState> {
 };
 
 }  // namespace TW::RH::CoreLogic::FakeMultiplayer
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::FakeMultiplayer::FakeLeaderboardManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::FakeMultiplayer::FakeLeaderboardManager::SavedRecord>;

@@ -11,7 +11,6 @@
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
 #include "CoreLogic/SharedTime.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::FakeMultiplayer {
 
@@ -86,9 +85,6 @@ const Data::FakePlayerData* FakeMultiplayerManager::GetRandomFakePlayerData() co
 }
 
 }  // namespace TW::RH::CoreLogic::FakeMultiplayer
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::FakeMultiplayer::FakeMultiplayerManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::FakeMultiplayer::FakeMultiplayerManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -75,6 +75,3 @@ class FakeMultiplayerManager final : public StateManager<FakeMultiplayerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::FakeMultiplayer
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::FakeMultiplayer::FakeMultiplayerManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::FakeMultiplayer::FakeMultiplayerManager::SavedRecord>;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
 namespace TW::RH::CoreLogic::FakeMultiplayer {
@@ -23,16 +23,8 @@ struct FakeMultiplayerState : StateLoading::JsonState<FakeMultiplayerState> {
   float LastPlayerHealthCharacteristic = 600.0f;
   float LastPlayerDamageCharacteristic = 200.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = FakeMultiplayerState;
-    static const auto fields = MakeFields<S>(
-        Field("Rating", &S::Rating), Field("NextRewardRequirement", &S::NextRewardRequirement),
-        Field("WinRateBalanceCoefficient", &S::WinRateBalanceCoefficient),
-        Field("LastPlayerHealthCharacteristic", &S::LastPlayerHealthCharacteristic),
-        Field("LastPlayerDamageCharacteristic", &S::LastPlayerDamageCharacteristic));
-    return fields;
-  }
+  // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
+  static const TW::RH::Common::Json::Fields<FakeMultiplayerState>& JsonFields();
 };
 
 struct LeaderboardPosition {
@@ -42,13 +34,8 @@ struct LeaderboardPosition {
 
   bool operator==(const LeaderboardPosition&) const = default;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = LeaderboardPosition;
-    static const auto fields = MakeFields<P>(Field("NicknameHash", &P::NicknameHash), Field("Rating", &P::Rating),
-                                             Field("WinRate", &P::WinRate));
-    return fields;
-  }
+  // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
+  static const TW::RH::Common::Json::Fields<LeaderboardPosition>& JsonFields();
 };
 
 struct FakeLeaderboardState : StateLoading::JsonState<FakeLeaderboardState> {
@@ -59,13 +46,8 @@ struct FakeLeaderboardState : StateLoading::JsonState<FakeLeaderboardState> {
   // Ms since 1970 UTC of the record's making or of the last update.
   int64_t LastUpdateLeaderboardTime = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = FakeLeaderboardState;
-    static const auto fields = MakeFields<S>(Field("LeaderboardPositions", &S::LeaderboardPositions),
-                                             Field("LastUpdateLeaderboardTime", &S::LastUpdateLeaderboardTime));
-    return fields;
-  }
+  // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
+  static const TW::RH::Common::Json::Fields<FakeLeaderboardState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::FakeMultiplayer

@@ -12,7 +12,6 @@
 #include "CoreLogic/RecurringInGameEvents/RecurringEventsManager.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/LocalClock.h"
 
 namespace TW::RH::CoreLogic::Festivals {
@@ -233,8 +232,6 @@ float FestivalManager::GetMilestoneFillingPercent() const {
 }
 
 }  // namespace TW::RH::CoreLogic::Festivals
-
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Festivals::FestivalManagerState>;
 
 namespace TW::RH::CoreLogic::Container {
 

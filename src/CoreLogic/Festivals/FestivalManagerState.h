@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Achievements/AchievementHolder.h"
 #include "CoreLogic/RecurringInGameEvents/RecurringEventsManagerState.h"
@@ -26,14 +27,8 @@ struct MilestoneRewardState {
   RewardStatus Status = RewardStatus::Closed;
   int32_t RequiredExperience = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = MilestoneRewardState;
-    static const auto fields = MakeFields<S>(Field("Id", &S::Id), Field("Reward", &S::Reward),
-                                             Field("Status", &S::Status),
-                                             Field("RequiredExperience", &S::RequiredExperience));
-    return fields;
-  }
+  // Keys: CoreLogic/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<MilestoneRewardState>& JsonFields();
 };
 
 struct FestivalManagerState : StateLoading::JsonState<FestivalManagerState> {
@@ -48,16 +43,8 @@ struct FestivalManagerState : StateLoading::JsonState<FestivalManagerState> {
   // The Start text of the festival the progress belongs to; absent in older saves (the current one).
   std::optional<std::string> FestivalStart;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = FestivalManagerState;
-    static const auto fields = MakeFields<S>(
-        Field("CurrentAchievementProgress", &S::CurrentAchievementProgress), Field("ExchangesMap", &S::ExchangesMap),
-        Field("IsActive", &S::IsActive), Field("MilestoneProgress", &S::MilestoneProgress),
-        Field("MilestoneRewardsMap", &S::MilestoneRewardsMap),
-        Field("StartStatisticParamsData", &S::StartStatisticParamsData), Field("FestivalStart", &S::FestivalStart));
-    return fields;
-  }
+  // Keys: CoreLogic/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<FestivalManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Festivals

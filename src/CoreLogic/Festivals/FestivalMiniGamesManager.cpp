@@ -9,7 +9,6 @@
 #include "CoreLogic/Festivals/Data/FestivalDataContainer.h"
 #include "CoreLogic/Festivals/FestivalManager.h"
 #include "CoreLogic/Festivals/FestivalsEvents.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Festivals {
 
@@ -85,9 +84,6 @@ const std::vector<float>* FestivalMiniGamesManager::GetPinataBossLootOnDamageDat
 }
 
 }  // namespace TW::RH::CoreLogic::Festivals
-
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Festivals::FestivalMiniGamesManagerState>;
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Festivals::FestivalMiniGamesManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -66,5 +66,3 @@ class FestivalMiniGamesManager final : public StateManager<FestivalMiniGamesMana
 };
 
 }  // namespace TW::RH::CoreLogic::Festivals
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Festivals::FestivalMiniGamesManager::SavedRecord>;

@@ -6,6 +6,7 @@
 #include <map>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Festivals/FestivalMiniGameType.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManagerState.h"
 #include "CoreLogic/StateLoading/JsonState.h"
@@ -19,15 +20,8 @@ struct FestivalMiniGamesManagerState : StateLoading::JsonState<FestivalMiniGames
   std::map<MiniGameType, TimeManagement::LocalDateTime> LastMiniGameStartDate;
   int32_t HideAndSeekCompleteCount = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = FestivalMiniGamesManagerState;
-    static const auto fields = MakeFields<S>(
-        Field("LastMiniGameStartDate", &S::LastMiniGameStartDate,
-              MapOf(Converter<MiniGameType>{}, PlayerStatistics::LocalDateTimeConverter{})),
-        Field("HideAndSeekCompleteCount", &S::HideAndSeekCompleteCount));
-    return fields;
-  }
+  // Keys: CoreLogic/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<FestivalMiniGamesManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Festivals

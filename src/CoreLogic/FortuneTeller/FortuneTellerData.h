@@ -3,19 +3,15 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::FortuneTeller {
 
 struct FortuneTellerData {
   int32_t ADMaxSpecialRewards = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<FortuneTellerData>(Field("adMaxSpecialRewards", &FortuneTellerData::ADMaxSpecialRewards));
-    return fields;
-  }
+  // Keys: CoreLogic/FortuneTeller/FortuneTellerFields.cpp
+  static const TW::RH::Common::Json::Fields<FortuneTellerData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::FortuneTeller

@@ -4,7 +4,6 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::FortuneTeller {
 
@@ -29,9 +28,6 @@ void FortuneTellerManager::OnStateLoaded() {
 }
 
 }  // namespace TW::RH::CoreLogic::FortuneTeller
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::FortuneTeller::FortuneTellerManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::FortuneTeller::FortuneTellerManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

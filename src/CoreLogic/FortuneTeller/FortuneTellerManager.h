@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Container/LazyDependency.h"
 #include "CoreLogic/Defaults/DefsManager.h"
@@ -22,12 +23,8 @@ struct FortuneTellerState : StateLoading::JsonState<FortuneTellerState> {
   // Special wheels left today.
   int32_t ADSpecialRewards = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<FortuneTellerState>(Field("ADSpecialRewards", &FortuneTellerState::ADSpecialRewards));
-    return fields;
-  }
+  // Keys: CoreLogic/FortuneTeller/FortuneTellerFields.cpp
+  static const TW::RH::Common::Json::Fields<FortuneTellerState>& JsonFields();
 };
 
 class FortuneTellerManager final : public StateManager<FortuneTellerState> {
@@ -69,6 +66,3 @@ class FortuneTellerManager final : public StateManager<FortuneTellerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::FortuneTeller
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::FortuneTeller::FortuneTellerManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::FortuneTeller::FortuneTellerManager::SavedRecord>;

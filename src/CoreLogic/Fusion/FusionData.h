@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::Fusion {
 
@@ -13,12 +13,8 @@ struct FusionData {
   // The definition id of the item obtained.
   std::string To;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<FusionData>(Field("from", &FusionData::From), Field("to", &FusionData::To));
-    return fields;
-  }
+  // Keys: CoreLogic/Fusion/FusionFields.cpp
+  static const TW::RH::Common::Json::Fields<FusionData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Fusion

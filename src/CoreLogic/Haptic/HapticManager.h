@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "CoreLogic/StateManager.h"
@@ -17,11 +18,8 @@ struct HapticManagerState : StateLoading::JsonState<HapticManagerState> {
 
   bool Enabled = false;
 
-  static const auto& JsonFields() {
-    static const auto fields =
-        TW::RH::Common::Json::MakeFields<HapticManagerState>(TW::RH::Common::Json::Field("Enabled", &HapticManagerState::Enabled));
-    return fields;
-  }
+  // Keys: CoreLogic/Haptic/HapticFields.cpp
+  static const TW::RH::Common::Json::Fields<HapticManagerState>& JsonFields();
 };
 
 class HapticManager final : public StateManager<HapticManagerState> {
@@ -52,6 +50,3 @@ class HapticManager final : public StateManager<HapticManagerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::Haptic
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Haptic::HapticManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Haptic::HapticManager::SavedRecord>;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Common/EnumNames.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Shop/Data/StoreEntityFields.h"
 
 namespace TW::RH::CoreLogic::Heroes {
@@ -41,16 +42,8 @@ struct HeroPriceData : Shop::Data::StoreEntity {
   // The battle level that opens a LevelProgress hero.
   int32_t OpeningLevel = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = HeroPriceData;
-    static const auto fields = Extend<P>(
-        Shop::Data::StoreEntityFields(),
-        Field("priceKind", &P::PriceKind, EnumByNumber<HeroPriceKind>()),
-        Field("inGameCurrencyPrice", &P::InGameCurrencyPrice), Field("openingChapter", &P::OpeningChapter),
-        Field("openingStage", &P::OpeningStage), Field("openingLevel", &P::OpeningLevel));
-    return fields;
-  }
+  // Keys: CoreLogic/Heroes/HeroesFields.cpp
+  static const TW::RH::Common::Json::Fields<HeroPriceData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Heroes

@@ -11,7 +11,6 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Heroes {
 
@@ -384,9 +383,6 @@ bool HeroesManager::IsDefaultSkin(const Data::SkinData& skinData) const {
 }
 
 }  // namespace TW::RH::CoreLogic::Heroes
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Heroes::HeroesManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Heroes::HeroesManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -156,6 +156,3 @@ class HeroesManager final : public StateManager<HeroesManagerState>, public IHer
 };
 
 }  // namespace TW::RH::CoreLogic::Heroes
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Heroes::HeroesManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Heroes::HeroesManager::SavedRecord>;

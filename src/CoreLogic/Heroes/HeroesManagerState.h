@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
@@ -22,14 +22,8 @@ struct HeroState {
   // The player has seen the hero (badge).
   bool IsDiscovered = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = HeroState;
-    static const auto fields =
-        MakeFields<S>(Field("Id", &S::Id), Field("Level", &S::Level), Field("IsBought", &S::IsBought),
-                      Field("SelectedSkin", &S::SelectedSkin), Field("IsDiscovered", &S::IsDiscovered));
-    return fields;
-  }
+  // Keys: CoreLogic/Heroes/HeroesFields.cpp
+  static const TW::RH::Common::Json::Fields<HeroState>& JsonFields();
 };
 
 struct HeroesManagerState : StateLoading::JsonState<HeroesManagerState> {
@@ -38,13 +32,8 @@ struct HeroesManagerState : StateLoading::JsonState<HeroesManagerState> {
   std::string SelectedHero;
   TW::RH::Common::OrderedMap<std::string, HeroState> HeroStatesById;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = HeroesManagerState;
-    static const auto fields =
-        MakeFields<S>(Field("SelectedHero", &S::SelectedHero), Field("HeroStatesById", &S::HeroStatesById));
-    return fields;
-  }
+  // Keys: CoreLogic/Heroes/HeroesFields.cpp
+  static const TW::RH::Common::Json::Fields<HeroesManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Heroes

@@ -7,7 +7,6 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Heroes {
 
@@ -132,9 +131,6 @@ std::vector<const Data::SkinData*> HeroesSkinsManager::GetStoreEntities() const 
 }
 
 }  // namespace TW::RH::CoreLogic::Heroes
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Heroes::HeroesSkinsManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Heroes::HeroesSkinsManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

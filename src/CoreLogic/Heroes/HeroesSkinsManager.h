@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Container/LazyDependency.h"
 #include "CoreLogic/Heroes/Data/SkinsCommonData.h"
@@ -27,13 +27,8 @@ struct SkinState {
   bool IsBought = false;
   bool IsDiscovered = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<SkinState>(Field("Id", &SkinState::Id), Field("IsBought", &SkinState::IsBought),
-                              Field("IsDiscovered", &SkinState::IsDiscovered));
-    return fields;
-  }
+  // Keys: CoreLogic/Heroes/HeroesFields.cpp
+  static const TW::RH::Common::Json::Fields<SkinState>& JsonFields();
 };
 
 // One state per configured skin (kept for skins that are no longer configured).
@@ -42,12 +37,8 @@ struct HeroesSkinsManagerStates : StateLoading::JsonState<HeroesSkinsManagerStat
 
   TW::RH::Common::OrderedMap<std::string, SkinState> SkinStatesById;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<HeroesSkinsManagerStates>(
-        Field("SkinStatesById", &HeroesSkinsManagerStates::SkinStatesById));
-    return fields;
-  }
+  // Keys: CoreLogic/Heroes/HeroesFields.cpp
+  static const TW::RH::Common::Json::Fields<HeroesSkinsManagerStates>& JsonFields();
 };
 
 class HeroesSkinsManager final : public StateManager<HeroesSkinsManagerStates>, public IHeroesSkinsManager {
@@ -106,6 +97,3 @@ class HeroesSkinsManager final : public StateManager<HeroesSkinsManagerStates>, 
 };
 
 }  // namespace TW::RH::CoreLogic::Heroes
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Heroes::HeroesSkinsManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Heroes::HeroesSkinsManager::SavedRecord>;

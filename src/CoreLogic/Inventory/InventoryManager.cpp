@@ -9,7 +9,6 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Inventory/QuestItemsToTake.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Inventory {
 
@@ -274,9 +273,6 @@ void InventoryManager::SetEquipped(const std::shared_ptr<EquipmentState>& state,
 }
 
 }  // namespace TW::RH::CoreLogic::Inventory
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Inventory::InventoryManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Inventory::InventoryManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

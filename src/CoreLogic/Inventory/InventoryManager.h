@@ -131,6 +131,3 @@ class InventoryManager final : public StateManager<InventoryState> {
 };
 
 }  // namespace TW::RH::CoreLogic::Inventory
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Inventory::InventoryManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Inventory::InventoryManager::SavedRecord>;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Equipment/EquipmentState.h"
 #include "CoreLogic/StateLoading/JsonState.h"
@@ -21,12 +21,8 @@ struct MaterialState {
   // The material definition id, equal to the entry's key.
   std::string ID;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<MaterialState>(Field("Quantity", &MaterialState::Quantity),
-                                                         Field("ID", &MaterialState::ID));
-    return fields;
-  }
+  // Keys: CoreLogic/Inventory/InventoryFields.cpp
+  static const TW::RH::Common::Json::Fields<MaterialState>& JsonFields();
 };
 
 struct InventoryState : StateLoading::JsonState<InventoryState> {
@@ -39,12 +35,8 @@ struct InventoryState : StateLoading::JsonState<InventoryState> {
   // file may hold but no rule expects; a material entry takes its key as its id.
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<InventoryState>(Field("Materials", &InventoryState::Materials),
-                                                          Field("Equipment", &InventoryState::Equipment));
-    return fields;
-  }
+  // Keys: CoreLogic/Inventory/InventoryFields.cpp
+  static const TW::RH::Common::Json::Fields<InventoryState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Inventory

@@ -5,7 +5,6 @@
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Items {
 
@@ -58,9 +57,6 @@ void DefaultInventoryManager::ValidateDefaultItems() {
 }
 
 }  // namespace TW::RH::CoreLogic::Items
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Items::DefaultInventoryManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Items::DefaultInventoryManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

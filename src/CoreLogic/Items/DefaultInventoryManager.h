@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Container/LazyDependency.h"
 #include "CoreLogic/Equipment/IEquipmentManager.h"
 #include "CoreLogic/Heroes/IHeroesManager.h"
@@ -20,12 +21,8 @@ struct DefaultInventoryState : StateLoading::JsonState<DefaultInventoryState> {
   // The starting equipment has been issued.
   bool DefaultItemsIssues = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<DefaultInventoryState>(
-        Field("DefaultItemsIssues", &DefaultInventoryState::DefaultItemsIssues));
-    return fields;
-  }
+  // Keys: CoreLogic/Items/ItemsFields.cpp
+  static const TW::RH::Common::Json::Fields<DefaultInventoryState>& JsonFields();
 };
 
 class DefaultInventoryManager final : public StateManager<DefaultInventoryState> {
@@ -64,6 +61,3 @@ class DefaultInventoryManager final : public StateManager<DefaultInventoryState>
 };
 
 }  // namespace TW::RH::CoreLogic::Items
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Items::DefaultInventoryManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Items::DefaultInventoryManager::SavedRecord>;

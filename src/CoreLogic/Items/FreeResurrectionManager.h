@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "CoreLogic/StateManager.h"
 #include "CoreLogic/TypeNames.h"
@@ -15,12 +16,8 @@ struct FreeResurrectionState : StateLoading::JsonState<FreeResurrectionState> {
   static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.Items.FreeResurrectionState";
   int64_t FreeResurrectionAmount = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<FreeResurrectionState>(
-        Field("FreeResurrectionAmount", &FreeResurrectionState::FreeResurrectionAmount));
-    return fields;
-  }
+  // Keys: CoreLogic/Items/ItemsFields.cpp
+  static const TW::RH::Common::Json::Fields<FreeResurrectionState>& JsonFields();
 };
 
 class FreeResurrectionManager final : public StateManager<FreeResurrectionState> {
@@ -53,6 +50,3 @@ class FreeResurrectionManager final : public StateManager<FreeResurrectionState>
 };
 
 }  // namespace TW::RH::CoreLogic::Items
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Items::FreeResurrectionManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Items::FreeResurrectionManager::SavedRecord>;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Equipment/EquipmentType.h"
 #include "CoreLogic/Items/IInventoryItemData.h"
@@ -33,16 +33,8 @@ struct MaterialData : Common::Data::Entity, IInventoryItemData {
   // The kind of equipment the material serves.
   Equipment::EquipmentType Target = Equipment::EquipmentType::Weapon;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using M = MaterialData;
-    static const auto fields =
-        Extend<M>(Common::Data::Entity::JsonFields(), Field("name", &M::name_),
-                  Field("description", &M::description_), Field("icon", &M::icon_),
-                  Field("target", &M::Target,
-                        EnumByNumber<Equipment::EquipmentType>()));
-    return fields;
-  }
+  // Keys: CoreLogic/Items/ItemsFields.cpp
+  static const TW::RH::Common::Json::Fields<MaterialData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Items

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Items/IRandomItemData.h"
 
@@ -21,14 +21,8 @@ struct RandomItemsData : Common::Data::Entity, IRandomItemData {
   std::string frame_;
   WeightTable items_;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using R = RandomItemsData;
-    static const auto fields = Extend<R>(Common::Data::Entity::JsonFields(), Field("icon", &R::icon_),
-                                         Field("background", &R::background_), Field("frame", &R::frame_),
-                                         Field("items", &R::items_));
-    return fields;
-  }
+  // Keys: CoreLogic/Items/ItemsFields.cpp
+  static const TW::RH::Common::Json::Fields<RandomItemsData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Items

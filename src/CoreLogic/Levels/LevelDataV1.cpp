@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "CoreLogic/Levels/LevelDataV1.h"
 
 #include <algorithm>

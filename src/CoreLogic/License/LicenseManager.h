@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "CoreLogic/StateManager.h"
 #include "CoreLogic/TypeNames.h"
@@ -15,11 +16,8 @@ struct LicenseState : StateLoading::JsonState<LicenseState> {
 
   bool IsAgree = false;
 
-  static const auto& JsonFields() {
-    static const auto fields =
-        TW::RH::Common::Json::MakeFields<LicenseState>(TW::RH::Common::Json::Field("IsAgree", &LicenseState::IsAgree));
-    return fields;
-  }
+  // Keys: CoreLogic/License/LicenseFields.cpp
+  static const TW::RH::Common::Json::Fields<LicenseState>& JsonFields();
 };
 
 class LicenseManager final : public StateManager<LicenseState> {
@@ -43,6 +41,3 @@ class LicenseManager final : public StateManager<LicenseState> {
 };
 
 }  // namespace TW::RH::CoreLogic::License
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::License::LicenseManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::License::LicenseManager::SavedRecord>;

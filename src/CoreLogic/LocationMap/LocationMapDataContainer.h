@@ -9,7 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
@@ -22,11 +22,8 @@ struct MapCommonData {
   // Every room and marker is shown, whatever the progress.
   bool OpenAllMap = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<MapCommonData>(Field("OpenAllMap", &MapCommonData::OpenAllMap));
-    return fields;
-  }
+  // Keys: CoreLogic/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<MapCommonData>& JsonFields();
 };
 
 // The exchange of another currency for `HomewardBone`, and the bones a rewarded advert gives.
@@ -36,39 +33,24 @@ struct HomewardBoneOfferInfo {
   Currency::CurrencyType CostCurrency = Currency::CurrencyType::Hard;
   int64_t RvRewardValue = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using O = HomewardBoneOfferInfo;
-    static const auto fields =
-        MakeFields<O>(Field("RewardValue", &O::RewardValue), Field("CostValue", &O::CostValue),
-                      Field("CostCurrency", &O::CostCurrency, EnumByNumber<Currency::CurrencyType>()),
-                      Field("RvRewardValue", &O::RvRewardValue));
-    return fields;
-  }
+  // Keys: CoreLogic/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<HomewardBoneOfferInfo>& JsonFields();
 };
 
 // From which hero level a teleport to the chapter (the row's id) is allowed.
 struct ChaptersTeleportData : Common::Data::Entity {
   int32_t OpenFromLevel = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<ChaptersTeleportData>(
-        Common::Data::Entity::JsonFields(), Field("OpenFromLevel", &ChaptersTeleportData::OpenFromLevel));
-    return fields;
-  }
+  // Keys: CoreLogic/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<ChaptersTeleportData>& JsonFields();
 };
 
 // The price of one kind of teleport, in `HomewardBone`.
 struct TeleportCostData : Common::Data::Entity {
   int64_t Cost = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<TeleportCostData>(Common::Data::Entity::JsonFields(), Field("Cost", &TeleportCostData::Cost));
-    return fields;
-  }
+  // Keys: CoreLogic/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<TeleportCostData>& JsonFields();
 };
 
 struct LocationMapDataContainer : Defaults::Data::IDefinition {
@@ -92,14 +74,8 @@ struct LocationMapDataContainer : Defaults::Data::IDefinition {
     costRows_.reset();
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = LocationMapDataContainer;
-    static const auto fields = MakeFields<C>(
-        Field("mapCommonData", &C::MapCommonData), Field("offerInfo", &C::OfferInfo),
-        Field("chaptersTeleportData", &C::chapterRows_), Field("teleportCostData", &C::costRows_));
-    return fields;
-  }
+  // Keys: CoreLogic/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<LocationMapDataContainer>& JsonFields();
 
  private:
   Defaults::Data::RowList<LocationMap::ChaptersTeleportData> chapterRows_;

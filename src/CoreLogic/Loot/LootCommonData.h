@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::Loot {
 
@@ -12,12 +12,8 @@ struct LootCommonData {
   // Items that a raised drop chance would leave as they are.
   std::vector<std::string> ExcludedLootForChanceMultipliers;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<LootCommonData>(
-        Field("excludedLootForChanceMultipliers", &LootCommonData::ExcludedLootForChanceMultipliers));
-    return fields;
-  }
+  // Keys: CoreLogic/Loot/LootFields.cpp
+  static const TW::RH::Common::Json::Fields<LootCommonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Loot

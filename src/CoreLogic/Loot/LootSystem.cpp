@@ -9,7 +9,6 @@
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Items/ItemsManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::Loot {
@@ -93,9 +92,6 @@ float LootSystem::GetAdditionalLootChanceMultiplier() {
 }
 
 }  // namespace TW::RH::CoreLogic::Loot
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Loot::LootSystem::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Loot::LootSystem::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -99,6 +99,3 @@ class LootSystem final : public StateManager<LootSystemState> {
 };
 
 }  // namespace TW::RH::CoreLogic::Loot
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Loot::LootSystem::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Loot::LootSystem::SavedRecord>;

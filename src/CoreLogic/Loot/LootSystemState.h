@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
 namespace TW::RH::CoreLogic::Loot {
@@ -17,13 +17,8 @@ struct LootSystemState : StateLoading::JsonState<LootSystemState> {
   // When the counter was last reset, milliseconds since 1970 UTC; 0 in a new record.
   int64_t LastTimeOfResetCounter = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = LootSystemState;
-    static const auto fields = MakeFields<S>(Field("AddedItemsCounter", &S::AddedItemsCounter),
-                                             Field("LastTimeOfResetCounter", &S::LastTimeOfResetCounter));
-    return fields;
-  }
+  // Keys: CoreLogic/Loot/LootFields.cpp
+  static const TW::RH::Common::Json::Fields<LootSystemState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Loot

@@ -11,7 +11,6 @@
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::MergeOfferModule {
@@ -62,9 +61,6 @@ const Data::MergeOfferStoreEntity& MergeOfferManager::GetPackStoreEntity(Equipme
 }
 
 }  // namespace TW::RH::CoreLogic::MergeOfferModule
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::MergeOfferModule::MergeOfferManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::MergeOfferModule::MergeOfferManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Container/LazyDependency.h"
 #include "CoreLogic/Equipment/Rarity.h"
 #include "CoreLogic/MergeOfferModule/Data/MergeOfferDataContainer.h"
@@ -33,12 +33,8 @@ struct MergeOfferManagerState : StateLoading::JsonState<MergeOfferManagerState> 
   // Ms since 1970 UTC.
   int64_t LastOfferShowTime = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<MergeOfferManagerState>(Field("LastOfferShowTime", &MergeOfferManagerState::LastOfferShowTime));
-    return fields;
-  }
+  // Keys: CoreLogic/MergeOfferModule/MergeOfferModuleFields.cpp
+  static const TW::RH::Common::Json::Fields<MergeOfferManagerState>& JsonFields();
 };
 
 class MergeOfferManager final : public StateManager<MergeOfferManagerState> {
@@ -79,6 +75,3 @@ class MergeOfferManager final : public StateManager<MergeOfferManagerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::MergeOfferModule
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::MergeOfferModule::MergeOfferManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::MergeOfferModule::MergeOfferManager::SavedRecord>;

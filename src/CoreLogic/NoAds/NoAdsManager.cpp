@@ -5,7 +5,6 @@
 #include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/NoAds/NoAdsEvents.h"
 #include "CoreLogic/Shop/ShopManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::NoAds {
 
@@ -53,9 +52,6 @@ void NoAdsManager::Activate() {
 }
 
 }  // namespace TW::RH::CoreLogic::NoAds
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::NoAds::NoAdsManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::NoAds::NoAdsManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Container/LazyDependency.h"
 #include "CoreLogic/Defaults/DefsManager.h"
@@ -23,11 +24,8 @@ struct NoAdsManagerState : StateLoading::JsonState<NoAdsManagerState> {
   static constexpr std::string_view kFullTypeName = "CoreLogic.NoAds.NoAdsManagerState";
   bool IsActive = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<NoAdsManagerState>(Field("IsActive", &NoAdsManagerState::IsActive));
-    return fields;
-  }
+  // Keys: CoreLogic/NoAds/NoAdsFields.cpp
+  static const TW::RH::Common::Json::Fields<NoAdsManagerState>& JsonFields();
 };
 
 class NoAdsManager final : public StateManager<NoAdsManagerState> {
@@ -67,6 +65,3 @@ class NoAdsManager final : public StateManager<NoAdsManagerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::NoAds
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::NoAds::NoAdsManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::NoAds::NoAdsManager::SavedRecord>;

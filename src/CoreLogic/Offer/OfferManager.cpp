@@ -17,7 +17,6 @@
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/Shop/ShopManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/LocalClock.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
@@ -388,9 +387,6 @@ void OfferManager::DiscardOffer(const Events::DiscardOfferEvent& e) {
 }
 
 }  // namespace TW::RH::CoreLogic::Offer
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Offer::OfferManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Offer::OfferManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

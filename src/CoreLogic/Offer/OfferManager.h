@@ -129,6 +129,3 @@ class OfferManager final : public StateManager<OfferManagerState>, public ITicka
 };
 
 }  // namespace TW::RH::CoreLogic::Offer
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Offer::OfferManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Offer::OfferManager::SavedRecord>;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
 namespace TW::RH::CoreLogic::Offer {
@@ -24,26 +24,16 @@ struct Offer {
   bool IsShowing = false;
 
   bool operator==(const Offer&) const = default;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = Offer;
-    static const auto fields = MakeFields<S>(
-        Field("Id", &S::Id), Field("ShowTime", &S::ShowTime), Field("NextActivationTime", &S::NextActivationTime),
-        Field("ShowingCount", &S::ShowingCount), Field("BuyCount", &S::BuyCount),
-        Field("DiscardCount", &S::DiscardCount), Field("IsShowing", &S::IsShowing));
-    return fields;
-  }
+  // Keys: CoreLogic/Offer/OfferFields.cpp
+  static const TW::RH::Common::Json::Fields<Offer>& JsonFields();
 };
 
 struct SpecialIconOffer {
   std::string Id;
 
   bool operator==(const SpecialIconOffer&) const = default;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<SpecialIconOffer>(Field("Id", &SpecialIconOffer::Id));
-    return fields;
-  }
+  // Keys: CoreLogic/Offer/OfferFields.cpp
+  static const TW::RH::Common::Json::Fields<SpecialIconOffer>& JsonFields();
 };
 
 struct OfferManagerState : StateLoading::JsonState<OfferManagerState> {
@@ -54,14 +44,8 @@ struct OfferManagerState : StateLoading::JsonState<OfferManagerState> {
   std::vector<Offer> Offers;
   std::optional<SpecialIconOffer> ActiveIconOffer;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = OfferManagerState;
-    static const auto fields =
-        MakeFields<S>(Field("LastOfferShowingTime", &S::LastOfferShowingTime), Field("Offers", &S::Offers),
-                      Field("ActiveIconOffer", &S::ActiveIconOffer));
-    return fields;
-  }
+  // Keys: CoreLogic/Offer/OfferFields.cpp
+  static const TW::RH::Common::Json::Fields<OfferManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Offer

@@ -7,7 +7,6 @@
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/HashHelper.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::PlayerStatistics {
 
@@ -90,9 +89,6 @@ void StatisticsManager::TryUpdateLogInStatistic() {
 }
 
 }  // namespace TW::RH::CoreLogic::PlayerStatistics
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::PlayerStatistics::StatisticsManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::PlayerStatistics::StatisticsManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

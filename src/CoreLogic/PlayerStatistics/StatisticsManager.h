@@ -68,6 +68,3 @@ class StatisticsManager final : public StateManager<StatisticsManagerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::PlayerStatistics
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::PlayerStatistics::StatisticsManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::PlayerStatistics::StatisticsManager::SavedRecord>;

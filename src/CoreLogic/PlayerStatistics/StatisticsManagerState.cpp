@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManagerState.h"
 
 #include <fmt/format.h>

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <map>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "CoreLogic/TimeManagement/LocalClock.h"
 
@@ -35,14 +36,8 @@ struct StatisticsManagerState : StateLoading::JsonState<StatisticsManagerState> 
   std::map<int32_t, int32_t> StatisticsData;
   TimeManagement::LocalDateTime LastLogIn = kZeroDate;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = StatisticsManagerState;
-    static const auto fields = MakeFields<S>(Field("LastKilledByEnemyId", &S::LastKilledByEnemyId),
-                                             Field("StatisticsData", &S::StatisticsData),
-                                             Field("LastLogIn", &S::LastLogIn, LocalDateTimeConverter{}));
-    return fields;
-  }
+  // Keys: CoreLogic/PlayerStatistics/PlayerStatisticsFields.cpp
+  static const TW::RH::Common::Json::Fields<StatisticsManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::PlayerStatistics

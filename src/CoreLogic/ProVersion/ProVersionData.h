@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 
 namespace TW::RH::CoreLogic::ProVersion {
@@ -12,12 +12,8 @@ namespace TW::RH::CoreLogic::ProVersion {
 struct ProVersionData : CoreLogic::Common::Data::Entity {
   int32_t Amount = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<ProVersionData>(CoreLogic::Common::Data::Entity::JsonFields(),
-                                                      Field("amount", &ProVersionData::Amount));
-    return fields;
-  }
+  // Keys: CoreLogic/ProVersion/ProVersionFields.cpp
+  static const TW::RH::Common::Json::Fields<ProVersionData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::ProVersion

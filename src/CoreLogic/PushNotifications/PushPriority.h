@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::PushNotifications {
 
@@ -16,13 +16,8 @@ struct PushPriority {
   // Seconds after a firing of this kind before it may be planned again.
   int64_t CoolDown = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PushPriority;
-    static const auto fields =
-        MakeFields<P>(Field("Id", &P::Id), Field("Priority", &P::Priority), Field("CoolDown", &P::CoolDown));
-    return fields;
-  }
+  // Keys: CoreLogic/PushNotifications/PushNotificationsFields.cpp
+  static const TW::RH::Common::Json::Fields<PushPriority>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::PushNotifications

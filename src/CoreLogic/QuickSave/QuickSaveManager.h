@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "CoreLogic/StateManager.h"
@@ -19,11 +20,8 @@ struct QuickSaveManagerState : StateLoading::JsonState<QuickSaveManagerState> {
 
   TW::RH::Common::OrderedMap<int32_t, int32_t> SavedData;
 
-  static const auto& JsonFields() {
-    static const auto fields =
-        TW::RH::Common::Json::MakeFields<QuickSaveManagerState>(TW::RH::Common::Json::Field("SavedData", &QuickSaveManagerState::SavedData));
-    return fields;
-  }
+  // Keys: CoreLogic/QuickSave/QuickSaveFields.cpp
+  static const TW::RH::Common::Json::Fields<QuickSaveManagerState>& JsonFields();
 };
 
 class QuickSaveManager final : public StateManager<QuickSaveManagerState> {
@@ -45,6 +43,3 @@ class QuickSaveManager final : public StateManager<QuickSaveManagerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::QuickSave
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::QuickSave::QuickSaveManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::QuickSave::QuickSaveManager::SavedRecord>;

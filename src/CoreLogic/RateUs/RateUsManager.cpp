@@ -4,7 +4,6 @@
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::RateUs {
@@ -33,9 +32,6 @@ std::string RateUsManager::CreateStoreUrl(std::string_view storeId) const {
 }
 
 }  // namespace TW::RH::CoreLogic::RateUs
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::RateUs::RateUsManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::RateUs::RateUsManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -59,6 +59,3 @@ class RateUsManager final : public StateManager<RateUsState> {
 };
 
 }  // namespace TW::RH::CoreLogic::RateUs
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::RateUs::RateUsManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::RateUs::RateUsManager::SavedRecord>;

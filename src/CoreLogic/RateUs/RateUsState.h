@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/RateUs/RateUsStatus.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "CoreLogic/TimeManagement/Timestamp.h"
@@ -38,14 +39,8 @@ struct RateUsState : StateLoading::JsonState<RateUsState> {
   int32_t LaterCount = 0;
   TimeManagement::DateTime LastShowWindow = kEmptyDate;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<RateUsState>(
-        Field("Status", &RateUsState::Status), Field("LowRateCount", &RateUsState::LowRateCount),
-        Field("LaterCount", &RateUsState::LaterCount),
-        Field("LastShowWindow", &RateUsState::LastShowWindow, IsoDateTimeConverter{}));
-    return fields;
-  }
+  // Keys: CoreLogic/RateUs/RateUsFields.cpp
+  static const TW::RH::Common::Json::Fields<RateUsState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::RateUs

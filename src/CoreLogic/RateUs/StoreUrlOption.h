@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::RateUs {
 
@@ -22,11 +22,8 @@ class StoreUrlOption {
   static constexpr std::string_view kPlaceholder = "{0}";
 
   // JSON: {"UrlFormat": "..."}; a format without the placeholder fails the read.
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<StoreUrlOption>(Field("UrlFormat", &StoreUrlOption::UrlFormat));
-    return fields;
-  }
+  // Keys: CoreLogic/RateUs/RateUsFields.cpp
+  static const TW::RH::Common::Json::Fields<StoreUrlOption>& JsonFields();
   void AfterJsonRead() const;
 
   std::string UrlFormat;

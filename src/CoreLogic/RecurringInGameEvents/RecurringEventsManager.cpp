@@ -12,7 +12,6 @@
 #include "CoreLogic/RecurringInGameEvents/RecurringInGameEvents.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/LocalClock.h"
 
 namespace TW::RH::CoreLogic::RecurringInGameEvents {
@@ -312,8 +311,6 @@ bool RecurringEventsManager::IsAvailableReward() const {
 }
 
 }  // namespace TW::RH::CoreLogic::RecurringInGameEvents
-
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::RecurringInGameEvents::RecurringEventsManagerState>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Achievements/AchievementHolder.h"
 #include "CoreLogic/StateLoading/JsonState.h"
@@ -19,12 +20,8 @@ struct ExchangeState {
   int32_t MaxCount = 0;
   int32_t AvailableCount = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ExchangeState>(Field("MaxCount", &ExchangeState::MaxCount),
-                                                         Field("AvailableCount", &ExchangeState::AvailableCount));
-    return fields;
-  }
+  // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
+  static const TW::RH::Common::Json::Fields<ExchangeState>& JsonFields();
 };
 
 // Counters when a dated event started; its challenges count from them.
@@ -42,17 +39,8 @@ struct StartStatisticParams {
   int32_t RvWatched = 0;
   int32_t DungeonEntered = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = StartStatisticParams;
-    static const auto fields = MakeFields<S>(
-        Field("LogInCount", &S::LogInCount), Field("MobsKilled", &S::MobsKilled), Field("BossKilled", &S::BossKilled),
-        Field("Upgraded", &S::Upgraded), Field("Merged", &S::Merged), Field("SteelChest", &S::SteelChest),
-        Field("IronChest", &S::IronChest), Field("ItemDismantled", &S::ItemDismantled),
-        Field("HardCurrencySpent", &S::HardCurrencySpent), Field("HardCurrencyBought", &S::HardCurrencyBought),
-        Field("RvWatched", &S::RvWatched), Field("DungeonEntered", &S::DungeonEntered));
-    return fields;
-  }
+  // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
+  static const TW::RH::Common::Json::Fields<StartStatisticParams>& JsonFields();
 };
 
 struct RecurringEventsManagerState : StateLoading::JsonState<RecurringEventsManagerState> {
@@ -65,15 +53,8 @@ struct RecurringEventsManagerState : StateLoading::JsonState<RecurringEventsMana
   std::shared_ptr<StartStatisticParams> StartStatisticParamsData;
   bool IsEventWatched = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = RecurringEventsManagerState;
-    static const auto fields = MakeFields<S>(
-        Field("CurrentAchievementProgress", &S::CurrentAchievementProgress),
-        Field("ExchangeAvailableCount", &S::ExchangeAvailableCount), Field("ActiveEventId", &S::ActiveEventId),
-        Field("StartStatisticParamsData", &S::StartStatisticParamsData), Field("IsEventWatched", &S::IsEventWatched));
-    return fields;
-  }
+  // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
+  static const TW::RH::Common::Json::Fields<RecurringEventsManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::RecurringInGameEvents

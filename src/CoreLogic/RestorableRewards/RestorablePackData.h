@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::RestorableRewards {
 
@@ -21,13 +21,8 @@ struct RestorablePackData {
   // Seconds.
   int64_t _restoreTime = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = RestorablePackData;
-    static const auto fields = MakeFields<D>(Field("_category", &D::_category), Field("_packs", &D::_packs),
-                                             Field("_name", &D::_name), Field("_restoreTime", &D::_restoreTime));
-    return fields;
-  }
+  // Keys: CoreLogic/RestorableRewards/RestorableRewardsFields.cpp
+  static const TW::RH::Common::Json::Fields<RestorablePackData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::RestorableRewards

@@ -8,7 +8,6 @@
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Shop/ShopManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::RestorableRewards {
@@ -119,9 +118,6 @@ void RestorableRewardsManager::UpdateTimers() {
 }
 
 }  // namespace TW::RH::CoreLogic::RestorableRewards
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::RestorableRewards::RestorableRewardsManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::RestorableRewards::RestorableRewardsManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Container/LazyDependency.h"
 #include "CoreLogic/ITickable.h"
@@ -37,14 +37,8 @@ struct RestorableRewardsManagerState : StateLoading::JsonState<RestorableRewards
   std::map<RestorablePackCategory, int64_t> TimeLeftByCategories;
   std::map<std::string, PackStateKind> PacksStateByCategory;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = RestorableRewardsManagerState;
-    static const auto fields = MakeFields<S>(Field("FirstPurchasePackTaken", &S::FirstPurchasePackTaken),
-                                             Field("TimeLeftByCategories", &S::TimeLeftByCategories),
-                                             Field("PacksStateByCategory", &S::PacksStateByCategory));
-    return fields;
-  }
+  // Keys: CoreLogic/RestorableRewards/RestorableRewardsFields.cpp
+  static const TW::RH::Common::Json::Fields<RestorableRewardsManagerState>& JsonFields();
 };
 
 class RestorableRewardsManager final : public StateManager<RestorableRewardsManagerState>, public ITickable {
@@ -85,6 +79,3 @@ class RestorableRewardsManager final : public StateManager<RestorableRewardsMana
 };
 
 }  // namespace TW::RH::CoreLogic::RestorableRewards
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::RestorableRewards::RestorableRewardsManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::RestorableRewards::RestorableRewardsManager::SavedRecord>;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::ReturnReward {
 
@@ -15,13 +15,8 @@ struct ReturnRewardData {
   int64_t _time = 0;
 
   bool operator==(const ReturnRewardData&) const = default;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = ReturnRewardData;
-    static const auto fields =
-        MakeFields<D>(Field("_name", &D::_name), Field("_packId", &D::_packId), Field("_time", &D::_time));
-    return fields;
-  }
+  // Keys: CoreLogic/ReturnReward/ReturnRewardFields.cpp
+  static const TW::RH::Common::Json::Fields<ReturnRewardData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::ReturnReward

@@ -8,7 +8,6 @@
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Shop/ShopManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/IPausable.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
@@ -112,9 +111,6 @@ void ReturnRewardManager::MarkVisit() {
 }
 
 }  // namespace TW::RH::CoreLogic::ReturnReward
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::ReturnReward::ReturnRewardManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::ReturnReward::ReturnRewardManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

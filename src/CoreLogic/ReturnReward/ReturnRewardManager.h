@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Container/LazyDependency.h"
 #include "CoreLogic/ReturnReward/ReturnRewardData.h"
 #include "CoreLogic/Rewards/RewardItems.h"
@@ -41,13 +41,8 @@ struct ReturnRewardManagerState : StateLoading::JsonState<ReturnRewardManagerSta
   int64_t LastVisit = 0;
   std::optional<ReturnRewardData> SelectedData;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = ReturnRewardManagerState;
-    static const auto fields =
-        MakeFields<S>(Field("LastVisit", &S::LastVisit), Field("SelectedData", &S::SelectedData));
-    return fields;
-  }
+  // Keys: CoreLogic/ReturnReward/ReturnRewardFields.cpp
+  static const TW::RH::Common::Json::Fields<ReturnRewardManagerState>& JsonFields();
 };
 
 class ReturnRewardManager final : public StateManager<ReturnRewardManagerState> {
@@ -95,6 +90,3 @@ class ReturnRewardManager final : public StateManager<ReturnRewardManagerState> 
 };
 
 }  // namespace TW::RH::CoreLogic::ReturnReward
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::ReturnReward::ReturnRewardManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::ReturnReward::ReturnRewardManager::SavedRecord>;

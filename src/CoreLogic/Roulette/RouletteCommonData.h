@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::Roulette {
 
@@ -14,14 +14,8 @@ struct RouletteCommonData {
   int32_t ResetHours = 0;
   int32_t MaxAds = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = RouletteCommonData;
-    static const auto fields =
-        MakeFields<D>(Field("BasePrice", &D::BasePrice), Field("PriceMultiplier", &D::PriceMultiplier),
-                      Field("ResetHours", &D::ResetHours), Field("MaxAds", &D::MaxAds));
-    return fields;
-  }
+  // Keys: CoreLogic/Roulette/RouletteFields.cpp
+  static const TW::RH::Common::Json::Fields<RouletteCommonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Roulette

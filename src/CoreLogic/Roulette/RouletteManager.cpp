@@ -9,7 +9,6 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Roulette {
 
@@ -125,9 +124,6 @@ std::shared_ptr<Rewards::RewardItems> RouletteManager::GetReward(
 }
 
 }  // namespace TW::RH::CoreLogic::Roulette
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Roulette::RouletteManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Roulette::RouletteManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Container/LazyDependency.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
@@ -33,13 +34,8 @@ struct RouletteState : StateLoading::JsonState<RouletteState> {
   // Game-clock time of the next reset, milliseconds since 1970 UTC.
   int64_t ResetDayTimeStamp = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<RouletteState>(
-        Field("SoftPrice", &RouletteState::SoftPrice), Field("AdsSpinCount", &RouletteState::AdsSpinCount),
-        Field("ResetDayTimeStamp", &RouletteState::ResetDayTimeStamp));
-    return fields;
-  }
+  // Keys: CoreLogic/Roulette/RouletteFields.cpp
+  static const TW::RH::Common::Json::Fields<RouletteState>& JsonFields();
 };
 
 class RouletteManager final : public StateManager<RouletteState> {
@@ -101,6 +97,3 @@ class RouletteManager final : public StateManager<RouletteState> {
 };
 
 }  // namespace TW::RH::CoreLogic::Roulette
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Roulette::RouletteManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Roulette::RouletteManager::SavedRecord>;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Equipment/Rarity.h"
 
@@ -20,15 +20,8 @@ struct RouletteRewardData {
   Table Ring;
   Table Pet;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = RouletteRewardData;
-    static const auto fields = MakeFields<D>(
-        Field("Rarity", &D::Rarity, EnumByNumber<Equipment::Rarity>()),
-        Field("_weapon", &D::Weapon), Field("_armor", &D::Armor), Field("_ring", &D::Ring),
-        Field("_pet", &D::Pet));
-    return fields;
-  }
+  // Keys: CoreLogic/Roulette/RouletteFields.cpp
+  static const TW::RH::Common::Json::Fields<RouletteRewardData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Roulette

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::Settings {
 
@@ -15,13 +15,8 @@ struct DeeplinkByAdNetwork {
   // A normalised source name, or a part of one.
   std::string adNetworkName;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<DeeplinkByAdNetwork>(Field("deeplink", &DeeplinkByAdNetwork::deeplink),
-                                        Field("adNetworkName", &DeeplinkByAdNetwork::adNetworkName));
-    return fields;
-  }
+  // Keys: CoreLogic/Settings/SettingsFields.cpp
+  static const TW::RH::Common::Json::Fields<DeeplinkByAdNetwork>& JsonFields();
 };
 
 struct AppmetricaDeeplinks {
@@ -40,15 +35,8 @@ struct AppmetricaDeeplinks {
   // Normalises the table in place (an authoring step): trims the links and normalises the names.
   void FormatListWithDeeplinks();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<AppmetricaDeeplinks>(
-        Field("sendUnknownDeeplink", &AppmetricaDeeplinks::sendUnknownDeeplink),
-        Field("unknownDeeplink", &AppmetricaDeeplinks::unknownDeeplink),
-        Field("disabledAdNetworks", &AppmetricaDeeplinks::disabledAdNetworks),
-        Field("deeplinkByAdNetworks", &AppmetricaDeeplinks::deeplinkByAdNetworks));
-    return fields;
-  }
+  // Keys: CoreLogic/Settings/SettingsFields.cpp
+  static const TW::RH::Common::Json::Fields<AppmetricaDeeplinks>& JsonFields();
 
  private:
   [[nodiscard]] const std::string& LinkForNormalised(const std::string& normalised) const;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Common/Json/Fields.h"
 #include "Common/Json/JsonFields.h"
 #include "CoreLogic/Settings/AppmetricaDeeplinks.h"
 #include "CoreLogic/Settings/PlatformType.h"
@@ -33,15 +34,10 @@ struct Converter<TW::RH::Settings::UpdateGameSettings> {
 
 namespace TW::RH::Settings {
 
-#define RH_SETTINGS_FIELD(Record, name) Field(#name, &Record::name)
-
 struct AppsFlyerSettings {
   std::string devKey;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<AppsFlyerSettings>(RH_SETTINGS_FIELD(AppsFlyerSettings, devKey));
-    return fields;
-  }
+  // Keys: CoreLogic/Settings/SettingsFields.cpp
+  static const TW::RH::Common::Json::Fields<AppsFlyerSettings>& JsonFields();
 };
 
 struct DevToDevSettings {
@@ -49,41 +45,27 @@ struct DevToDevSettings {
   // A service secret: read by nothing, and deliberately not read from the packed settings, which ship
   // with the game.
   std::string appSecret;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<DevToDevSettings>(RH_SETTINGS_FIELD(DevToDevSettings, appId));
-    return fields;
-  }
+  // Keys: CoreLogic/Settings/SettingsFields.cpp
+  static const TW::RH::Common::Json::Fields<DevToDevSettings>& JsonFields();
 };
 
 struct FacebookSettings {
   std::string appId;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<FacebookSettings>(RH_SETTINGS_FIELD(FacebookSettings, appId));
-    return fields;
-  }
+  // Keys: CoreLogic/Settings/SettingsFields.cpp
+  static const TW::RH::Common::Json::Fields<FacebookSettings>& JsonFields();
 };
 
 struct AppmetricaSettings {
   std::string apiKey;
   AppmetricaDeeplinks appmetricaDeeplinks;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<AppmetricaSettings>(RH_SETTINGS_FIELD(AppmetricaSettings, apiKey),
-                                       RH_SETTINGS_FIELD(AppmetricaSettings, appmetricaDeeplinks));
-    return fields;
-  }
+  // Keys: CoreLogic/Settings/SettingsFields.cpp
+  static const TW::RH::Common::Json::Fields<AppmetricaSettings>& JsonFields();
 };
 
 struct AdjustSettings {
   std::string appToken;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<AdjustSettings>(RH_SETTINGS_FIELD(AdjustSettings, appToken));
-    return fields;
-  }
+  // Keys: CoreLogic/Settings/SettingsFields.cpp
+  static const TW::RH::Common::Json::Fields<AdjustSettings>& JsonFields();
 };
 
 struct AnalyticsSettings {
@@ -92,69 +74,42 @@ struct AnalyticsSettings {
   FacebookSettings facebook;
   AppmetricaSettings appmetrica;
   AdjustSettings adjustSettings;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<AnalyticsSettings>(
-        RH_SETTINGS_FIELD(AnalyticsSettings, appsFlyer), RH_SETTINGS_FIELD(AnalyticsSettings, devToDev),
-        RH_SETTINGS_FIELD(AnalyticsSettings, facebook), RH_SETTINGS_FIELD(AnalyticsSettings, appmetrica),
-        RH_SETTINGS_FIELD(AnalyticsSettings, adjustSettings));
-    return fields;
-  }
+  // Keys: CoreLogic/Settings/SettingsFields.cpp
+  static const TW::RH::Common::Json::Fields<AnalyticsSettings>& JsonFields();
 };
 
 struct ScenicAdsSettings {
   std::string gameId;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ScenicAdsSettings>(RH_SETTINGS_FIELD(ScenicAdsSettings, gameId));
-    return fields;
-  }
+  // Keys: CoreLogic/Settings/SettingsFields.cpp
+  static const TW::RH::Common::Json::Fields<ScenicAdsSettings>& JsonFields();
 };
 
 struct IronSourceAdsSettings {
   std::string appKey;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<IronSourceAdsSettings>(RH_SETTINGS_FIELD(IronSourceAdsSettings, appKey));
-    return fields;
-  }
+  // Keys: CoreLogic/Settings/SettingsFields.cpp
+  static const TW::RH::Common::Json::Fields<IronSourceAdsSettings>& JsonFields();
 };
 
 struct AdvertisementSettings {
   ScenicAdsSettings scenicAds;
   IronSourceAdsSettings ironSourceAds;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<AdvertisementSettings>(RH_SETTINGS_FIELD(AdvertisementSettings, scenicAds),
-                                          RH_SETTINGS_FIELD(AdvertisementSettings, ironSourceAds));
-    return fields;
-  }
+  // Keys: CoreLogic/Settings/SettingsFields.cpp
+  static const TW::RH::Common::Json::Fields<AdvertisementSettings>& JsonFields();
 };
 
 struct ScenicServicesSettings {
   std::string projectName;
   std::string organizationId;
   std::string cloudProjectId;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ScenicServicesSettings>(RH_SETTINGS_FIELD(ScenicServicesSettings, projectName),
-                                           RH_SETTINGS_FIELD(ScenicServicesSettings, organizationId),
-                                           RH_SETTINGS_FIELD(ScenicServicesSettings, cloudProjectId));
-    return fields;
-  }
+  // Keys: CoreLogic/Settings/SettingsFields.cpp
+  static const TW::RH::Common::Json::Fields<ScenicServicesSettings>& JsonFields();
 };
 
 struct RateUsSettings {
   // The build's identifier in its store, put into the store link format at start-up.
   std::string storeId;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<RateUsSettings>(RH_SETTINGS_FIELD(RateUsSettings, storeId));
-    return fields;
-  }
+  // Keys: CoreLogic/Settings/SettingsFields.cpp
+  static const TW::RH::Common::Json::Fields<RateUsSettings>& JsonFields();
 };
 
 struct GameVersionSettings {
@@ -162,12 +117,8 @@ struct GameVersionSettings {
   std::string versions;
   // cdnUrl followed directly by versions; no separator is added.
   [[nodiscard]] std::string VersionsUrl() const { return cdnUrl + versions; }
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<GameVersionSettings>(
-        RH_SETTINGS_FIELD(GameVersionSettings, cdnUrl), RH_SETTINGS_FIELD(GameVersionSettings, versions));
-    return fields;
-  }
+  // Keys: CoreLogic/Settings/SettingsFields.cpp
+  static const TW::RH::Common::Json::Fields<GameVersionSettings>& JsonFields();
 };
 
 struct PlatformSetting {
@@ -184,20 +135,8 @@ struct PlatformSetting {
   GameVersionSettings gameVersionSettings;
   UpdateGameSettings updateGame;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<PlatformSetting>(
-        Field("platform", &PlatformSetting::platform, EnumByName<PlatformType>()),
-        RH_SETTINGS_FIELD(PlatformSetting, companyName), RH_SETTINGS_FIELD(PlatformSetting, productName),
-        RH_SETTINGS_FIELD(PlatformSetting, packageName), RH_SETTINGS_FIELD(PlatformSetting, version),
-        RH_SETTINGS_FIELD(PlatformSetting, versionCode), RH_SETTINGS_FIELD(PlatformSetting, analytics),
-        RH_SETTINGS_FIELD(PlatformSetting, advertisement), RH_SETTINGS_FIELD(PlatformSetting, scenicServices),
-        RH_SETTINGS_FIELD(PlatformSetting, rateUs), RH_SETTINGS_FIELD(PlatformSetting, gameVersionSettings),
-        RH_SETTINGS_FIELD(PlatformSetting, updateGame));
-    return fields;
-  }
+  // Keys: CoreLogic/Settings/SettingsFields.cpp
+  static const TW::RH::Common::Json::Fields<PlatformSetting>& JsonFields();
 };
-
-#undef RH_SETTINGS_FIELD
 
 }  // namespace TW::RH::Settings

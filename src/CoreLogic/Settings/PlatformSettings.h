@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Settings/PlatformSetting.h"
 
 namespace TW::RH::Settings {
@@ -23,13 +24,8 @@ struct PlatformSettings {
   // Strict read with keys matched without regard to case; throws TW::RH::Common::Json::JsonReadError.
   [[nodiscard]] static PlatformSettings FromJson(std::string_view text);
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<PlatformSettings>(
-        Field("platform", &PlatformSettings::platform, EnumByName<PlatformType>()),
-        Field("settings", &PlatformSettings::settings));
-    return fields;
-  }
+  // Keys: CoreLogic/Settings/SettingsFields.cpp
+  static const TW::RH::Common::Json::Fields<PlatformSettings>& JsonFields();
 };
 
 }  // namespace TW::RH::Settings

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::Shop {
 
@@ -67,18 +67,8 @@ struct LocalStoreSettings {
   std::vector<std::string> UnavailableProducts;
   int32_t SubscriptionPeriodHours = 720;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = LocalStoreSettings;
-    static const auto fields = MakeFields<S>(
-        Field("signingKey", &S::SigningKey), Field("failToStart", &S::FailToStart),
-        Field("startFailureReason", &S::StartFailureReason), Field("prices", &S::Prices),
-        Field("outcome", &S::Outcome, EnumByName<StoreOutcome>()),
-        Field("errorReason", &S::ErrorReason), Field("currencyCode", &S::CurrencyCode),
-        Field("unavailableProducts", &S::UnavailableProducts),
-        Field("subscriptionPeriodHours", &S::SubscriptionPeriodHours));
-    return fields;
-  }
+  // Keys: CoreLogic/Shop/ShopFields.cpp
+  static const TW::RH::Common::Json::Fields<LocalStoreSettings>& JsonFields();
 };
 
 enum class TransactionState : int32_t {

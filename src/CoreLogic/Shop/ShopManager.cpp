@@ -25,7 +25,6 @@
 #include "CoreLogic/SharedTime.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
@@ -1061,9 +1060,6 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
 }
 
 }  // namespace TW::RH::CoreLogic::Shop
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Shop::ShopManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Shop::ShopManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -344,6 +344,3 @@ class ShopManager final : public StateManager<State::ShopState>,
 };
 
 }  // namespace TW::RH::CoreLogic::Shop
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Shop::ShopManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Shop::ShopManager::SavedRecord>;

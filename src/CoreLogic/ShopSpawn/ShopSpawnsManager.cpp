@@ -11,7 +11,6 @@
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/PurchaseEvents.h"
 #include "CoreLogic/ShopSpawn/Events/ShopSpawnEvents.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::ShopSpawn {
 
@@ -79,9 +78,6 @@ void ShopSpawnsManager::OnStateLoaded() {
 }
 
 }  // namespace TW::RH::CoreLogic::ShopSpawn
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::ShopSpawn::ShopSpawnsManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::ShopSpawn::ShopSpawnsManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/LazyDependency.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
@@ -27,13 +27,8 @@ struct ShopSpawnState {
 
   bool operator==(const ShopSpawnState&) const = default;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = ShopSpawnState;
-    static const auto fields =
-        MakeFields<S>(Field("ShopSpawnType", &S::ShopSpawnType), Field("IsBought", &S::IsBought));
-    return fields;
-  }
+  // Keys: CoreLogic/ShopSpawn/ShopSpawnFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopSpawnState>& JsonFields();
 };
 
 // One entry per spot type; entries of types no longer in the definitions stay.
@@ -41,12 +36,8 @@ struct ShopSpawnsState : StateLoading::JsonState<ShopSpawnsState> {
   static constexpr std::string_view kFullTypeName = "CoreLogic.ShopSpawn.ShopSpawnsState";
   std::vector<ShopSpawnState> ShopSpawnList;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ShopSpawnsState>(Field("ShopSpawnList", &ShopSpawnsState::ShopSpawnList));
-    return fields;
-  }
+  // Keys: CoreLogic/ShopSpawn/ShopSpawnFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopSpawnsState>& JsonFields();
 };
 
 class ShopSpawnsManager final : public StateManager<ShopSpawnsState> {
@@ -99,6 +90,3 @@ class ShopSpawnsManager final : public StateManager<ShopSpawnsState> {
 };
 
 }  // namespace TW::RH::CoreLogic::ShopSpawn
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::ShopSpawn::ShopSpawnsManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::ShopSpawn::ShopSpawnsManager::SavedRecord>;

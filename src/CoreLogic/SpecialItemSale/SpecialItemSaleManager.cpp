@@ -14,7 +14,6 @@
 #include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/SpecialItemSale/Events/SpecialItemSaleEvents.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::SpecialItemSale {
@@ -231,9 +230,6 @@ bool SpecialItemSaleManager::PostponedRewardApplying(const Data::SpecialItemSale
 }
 
 }  // namespace TW::RH::CoreLogic::SpecialItemSale
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::SpecialItemSale::SpecialItemSaleManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::SpecialItemSale::SpecialItemSaleManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/Json/Fields.h"
 #include "Common/Json/JsonFields.h"
 #include "Common/Signal.h"
 #include "Common/SystemRandom.h"
@@ -47,12 +48,8 @@ struct PendingSaleItem {
 
   bool operator==(const PendingSaleItem&) const = default;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PendingSaleItem;
-    static const auto fields = MakeFields<P>(Field("ItemId", &P::ItemId), Field("TransactionId", &P::TransactionId));
-    return fields;
-  }
+  // Keys: CoreLogic/SpecialItemSale/SpecialItemSaleFields.cpp
+  static const TW::RH::Common::Json::Fields<PendingSaleItem>& JsonFields();
 };
 
 // Older saves wrote a pending purchase as its bare item id.
@@ -79,15 +76,8 @@ struct SpecialItemSaleManagerState : StateLoading::JsonState<SpecialItemSaleMana
   // Items whose purchase was asked for and not settled yet, in the order asked.
   std::vector<PendingSaleItem> PurchasingItems;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = SpecialItemSaleManagerState;
-    static const auto fields =
-        MakeFields<S>(Field("SaleEndTime", &S::SaleEndTime), Field("ItemId", &S::ItemId),
-                      Field("Rarity", &S::Rarity), Field("IsShown", &S::IsShown),
-                      Field("PurchasingItems", &S::PurchasingItems, ListOf(PendingSaleItemConverter{})));
-    return fields;
-  }
+  // Keys: CoreLogic/SpecialItemSale/SpecialItemSaleFields.cpp
+  static const TW::RH::Common::Json::Fields<SpecialItemSaleManagerState>& JsonFields();
 };
 
 class SpecialItemSaleManager final : public StateManager<SpecialItemSaleManagerState>, public ITickable {
@@ -154,6 +144,3 @@ class SpecialItemSaleManager final : public StateManager<SpecialItemSaleManagerS
 };
 
 }  // namespace TW::RH::CoreLogic::SpecialItemSale
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::SpecialItemSale::SpecialItemSaleManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::SpecialItemSale::SpecialItemSaleManager::SavedRecord>;

@@ -3,29 +3,17 @@
 //   struct HapticManagerState : JsonState<HapticManagerState> {
 //     static constexpr std::string_view kFullTypeName = "CoreLogic.Haptic.HapticManagerState";
 //     bool Enabled = false;
-//     static const auto& JsonFields() {
-//       static const auto fields = TW::RH::Common::Json::MakeFields<HapticManagerState>(
-//           TW::RH::Common::Json::Field("Enabled", &HapticManagerState::Enabled));
-//       return fields;
-//     }
+//     // Keys: CoreLogic/Haptic/HapticFields.cpp
+//     static const TW::RH::Common::Json::Fields<HapticManagerState>& JsonFields();
 //   };
 //
-// The reading and writing code is compiled once, in the source file of the record's manager, beside the
-// manager's own saved-record code:
-//
-//   #include "CoreLogic/StateLoading/JsonStateCode.h"
-//   template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Haptic::HapticManagerState>;
-//
-// and a manager's header declares it beside its own (`extern template class ...JsonState<...>;` after the
-// `StateManager` one), so that no other file that sees this code, a batch of files among them, instantiates
-// it again.
+// Each function is one call into the record's list, which its feature's Fields.cpp compiles.
 #pragma once
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
+#include "Common/Json/JsonWriter.h"
 #include "CoreLogic/StateLoading/IState.h"
 
 namespace TW::RH::CoreLogic::StateLoading {
@@ -33,9 +21,16 @@ namespace TW::RH::CoreLogic::StateLoading {
 template <class Derived>
 class JsonState : public IState {
  public:
-  void WriteJson(std::string& out) const final;
-  void ReadJson(const nlohmann::json& json) final;
-  void ReadOrderedJson(const nlohmann::ordered_json& json) final;
+  void WriteJson(std::string& out) const final {
+    TW::RH::Common::Json::JsonWriter writer(out);
+    Derived::JsonFields().Write(writer, static_cast<const Derived&>(*this));
+  }
+  void ReadJson(const nlohmann::json& json) final {
+    Derived::JsonFields().Read(json, static_cast<Derived&>(*this), {});
+  }
+  void ReadOrderedJson(const nlohmann::ordered_json& json) final {
+    Derived::JsonFields().Read(json, static_cast<Derived&>(*this), {});
+  }
 };
 
 }  // namespace TW::RH::CoreLogic::StateLoading

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Stats/Stat.h"
 
 namespace TW::RH::CoreLogic::Stats {
@@ -22,13 +22,8 @@ struct StatData {
   float DefaultValue = 0.0f;
   StatKind Kind = StatKind::Addendum;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<StatData>(
-        Field("stat", &StatData::Stat, EnumByName<Stats::Stat>()),
-        Field("defaultValue", &StatData::DefaultValue), Field("kind", &StatData::Kind));
-    return fields;
-  }
+  // Keys: CoreLogic/Stats/StatsFields.cpp
+  static const TW::RH::Common::Json::Fields<StatData>& JsonFields();
 };
 
 // One stat's total over the worn items, to which the stat's default value is added.

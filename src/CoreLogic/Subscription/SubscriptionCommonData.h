@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::Subscription {
 
@@ -18,18 +18,8 @@ struct SubscriptionCommonData {
   bool SubscriptionWindowStartOnGameLoaded = false;
   int32_t ShowSubscriptionOfferOnLevel = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = SubscriptionCommonData;
-    static const auto fields =
-        MakeFields<S>(Field("InstantReward", &S::InstantReward), Field("DailyReward", &S::DailyReward),
-                      Field("DailyRewardUpdateHours", &S::DailyRewardUpdateHours),
-                      Field("InstantRewardLocalizationKey", &S::InstantRewardLocalizationKey),
-                      Field("DailyRewardLocalizationKey", &S::DailyRewardLocalizationKey),
-                      Field("SubscriptionWindowStartOnGameLoaded", &S::SubscriptionWindowStartOnGameLoaded),
-                      Field("ShowSubscriptionOfferOnLevel", &S::ShowSubscriptionOfferOnLevel));
-    return fields;
-  }
+  // Keys: CoreLogic/Subscription/SubscriptionFields.cpp
+  static const TW::RH::Common::Json::Fields<SubscriptionCommonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Subscription

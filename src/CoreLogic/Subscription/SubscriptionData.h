@@ -6,17 +6,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Shop/Data/StoreEntityFields.h"
 
 namespace TW::RH::CoreLogic::Subscription {
 
 struct SubscriptionData : Shop::Data::StoreEntity {
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<SubscriptionData>(Shop::Data::StoreEntityFields());
-    return fields;
-  }
+  // Keys: CoreLogic/Subscription/SubscriptionFields.cpp
+  static const TW::RH::Common::Json::Fields<SubscriptionData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Subscription

@@ -8,7 +8,6 @@
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/PurchaseEvents.h"
 #include "CoreLogic/Shop/ShopManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Subscription {
 
@@ -124,9 +123,6 @@ std::string SubscriptionStateManager::GetCost(const SubscriptionData& subscripti
 }
 
 }  // namespace TW::RH::CoreLogic::Subscription
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Subscription::SubscriptionStateManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Subscription::SubscriptionStateManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Container/LazyDependency.h"
 #include "CoreLogic/Defaults/DefsManager.h"
@@ -32,13 +33,8 @@ struct SubscriptionState : StateLoading::JsonState<SubscriptionState> {
   // When the next daily reward is due, milliseconds since 1970 UTC; 0 when never collected.
   int64_t NextDailyReward = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = SubscriptionState;
-    static const auto fields = MakeFields<S>(Field("HasSubscription", &S::HasSubscription),
-                                             Field("NextDailyReward", &S::NextDailyReward));
-    return fields;
-  }
+  // Keys: CoreLogic/Subscription/SubscriptionFields.cpp
+  static const TW::RH::Common::Json::Fields<SubscriptionState>& JsonFields();
 };
 
 class SubscriptionStateManager final : public StateManager<SubscriptionState> {
@@ -105,6 +101,3 @@ class SubscriptionStateManager final : public StateManager<SubscriptionState> {
 };
 
 }  // namespace TW::RH::CoreLogic::Subscription
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Subscription::SubscriptionStateManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Subscription::SubscriptionStateManager::SavedRecord>;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/ParameteredData.h"
 #include "CoreLogic/Talents/TalentType.h"
 
@@ -21,15 +21,8 @@ struct TalentCommonData : Common::Data::ParameteredData {
   int32_t RequiredLevel = 0;
   bool Enable = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = TalentCommonData;
-    static const auto fields = Extend<D>(
-        Common::Data::ParameteredData::JsonFields(), Field("id", &D::ID_),
-        Field("type", &D::Type, EnumByNumber<TalentType>()),
-        Field("level", &D::Level), Field("required_Level", &D::RequiredLevel), Field("enable", &D::Enable));
-    return fields;
-  }
+  // Keys: CoreLogic/Talents/TalentsFields.cpp
+  static const TW::RH::Common::Json::Fields<TalentCommonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Talents

@@ -6,7 +6,6 @@
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/ProgressionEvents.h"
 #include "CoreLogic/SharedTime.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Talents {
 
@@ -38,9 +37,6 @@ bool TalentManager::TryToUpgradeRandomTalent(TalentType& talent, std::vector<Tal
 }
 
 }  // namespace TW::RH::CoreLogic::Talents
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Talents::TalentManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Talents::TalentManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Common/SystemRandom.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
@@ -24,12 +25,8 @@ struct TalentState : StateLoading::JsonState<TalentState> {
   static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.Talents.TalentState";
   std::shared_ptr<TalentProgressionState> ProgressionState = std::make_shared<TalentProgressionState>();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<TalentState>(Field("ProgressionState", &TalentState::ProgressionState));
-    return fields;
-  }
+  // Keys: CoreLogic/Talents/TalentsFields.cpp
+  static const TW::RH::Common::Json::Fields<TalentState>& JsonFields();
 };
 
 class TalentManager final : public StateManager<TalentState>, public ITalentManager {
@@ -103,6 +100,3 @@ class TalentManager final : public StateManager<TalentState>, public ITalentMana
 };
 
 }  // namespace TW::RH::CoreLogic::Talents
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Talents::TalentManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Talents::TalentManager::SavedRecord>;

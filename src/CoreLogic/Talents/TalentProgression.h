@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "Common/SystemRandom.h"
 #include "CoreLogic/Currency/CurrencyType.h"
@@ -22,13 +22,8 @@ namespace TW::RH::CoreLogic::Talents {
 struct TalentProgressionState {
   TW::RH::Common::OrderedMap<TalentType, int32_t> Talents;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<TalentProgressionState>(
-        Field("Talents", &TalentProgressionState::Talents,
-              MapOf(EnumByName<TalentType>(), Converter<int32_t>{})));
-    return fields;
-  }
+  // Keys: CoreLogic/Talents/TalentsFields.cpp
+  static const TW::RH::Common::Json::Fields<TalentProgressionState>& JsonFields();
 };
 
 class TalentProgression {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 
@@ -14,16 +14,8 @@ struct TalentProgressionData : Common::Data::Entity {
   Currency::CurrencyType CurrencyType = Currency::CurrencyType::Soft;
   int32_t CurrencyCost = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = TalentProgressionData;
-    static const auto fields =
-        Extend<D>(Common::Data::Entity::JsonFields(),
-                  Field("currency_type", &D::CurrencyType,
-                        EnumByNumber<Currency::CurrencyType>()),
-                  Field("currency_cost", &D::CurrencyCost));
-    return fields;
-  }
+  // Keys: CoreLogic/Talents/TalentsFields.cpp
+  static const TW::RH::Common::Json::Fields<TalentProgressionData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Talents

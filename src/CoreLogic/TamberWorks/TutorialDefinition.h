@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
 #include "CoreLogic/TypeNames.h"
 
@@ -18,12 +18,8 @@ struct TutorialStepLocksData {
   std::string Id;
   bool IsLocked = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<TutorialStepLocksData>(Field("id", &TutorialStepLocksData::Id),
-                                                                 Field("is_locked", &TutorialStepLocksData::IsLocked));
-    return fields;
-  }
+  // Keys: CoreLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<TutorialStepLocksData>& JsonFields();
 };
 
 class TutorialDefinition : public TW::RH::CoreLogic::Defaults::Data::IDefinition {
@@ -43,11 +39,8 @@ class TutorialDefinition : public TW::RH::CoreLogic::Defaults::Data::IDefinition
     rows_.clear();
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<TutorialDefinition>(Field("stepLocksData", &TutorialDefinition::rows_));
-    return fields;
-  }
+  // Keys: CoreLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<TutorialDefinition>& JsonFields();
 
  private:
   std::vector<TutorialStepLocksData> rows_;

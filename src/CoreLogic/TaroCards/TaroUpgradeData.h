@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/TaroCards/TaroCardRareness.h"
 
 namespace TW::RH::ScenicLogic::TaroCards {
@@ -16,14 +16,8 @@ struct TaroUpgradeData {
 
   bool operator==(const TaroUpgradeData&) const = default;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = TaroUpgradeData;
-    static const auto fields =
-        MakeFields<D>(Field("rareness", &D::Rareness), Field("cards_to_upgrade", &D::CardsToUpgrade),
-                      Field("cost", &D::Cost));
-    return fields;
-  }
+  // Keys: CoreLogic/TaroCards/TaroCardsFields.cpp
+  static const TW::RH::Common::Json::Fields<TaroUpgradeData>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::TaroCards

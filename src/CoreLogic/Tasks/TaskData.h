@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Tasks/TaskType.h"
 
@@ -18,13 +18,8 @@ struct TaskData : Common::Data::Entity {
   std::vector<std::string> Parameters;
   int64_t Amount = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = TaskData;
-    static const auto fields = Extend<D>(Common::Data::Entity::JsonFields(), Field("taskType", &D::TaskType),
-                                         Field("parameters", &D::Parameters), Field("amount", &D::Amount));
-    return fields;
-  }
+  // Keys: CoreLogic/Tasks/TasksFields.cpp
+  static const TW::RH::Common::Json::Fields<TaskData>& JsonFields();
 };
 
 // Progress of one task, saved inside its owner's record.
@@ -32,11 +27,8 @@ struct TaskState {
   std::string Id;
   int64_t Amount = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<TaskState>(Field("Id", &TaskState::Id), Field("Amount", &TaskState::Amount));
-    return fields;
-  }
+  // Keys: CoreLogic/Tasks/TasksFields.cpp
+  static const TW::RH::Common::Json::Fields<TaskState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Tasks

@@ -4,7 +4,6 @@
 
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/Events/TimeManagementEvents.h"
 
 namespace TW::RH::CoreLogic::TimeManagement {
@@ -91,9 +90,6 @@ void TimeManager::SetNextUpdateTime() {
 }
 
 }  // namespace TW::RH::CoreLogic::TimeManagement
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::TimeManagement::TimeManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::TimeManagement::TimeManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

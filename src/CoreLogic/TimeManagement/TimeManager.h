@@ -77,6 +77,3 @@ class TimeManager final : public StateManager<TimeManagerState>, public ITickabl
 };
 
 }  // namespace TW::RH::CoreLogic::TimeManagement
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::TimeManagement::TimeManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::TimeManagement::TimeManager::SavedRecord>;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "CoreLogic/TimeManagement/Timestamp.h"
 
@@ -31,17 +32,8 @@ struct TimeManagerState : StateLoading::JsonState<TimeManagerState> {
   // Absent from older saves: 0, no mark yet.
   Timestamp ClockHighWater;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = TimeManagerState;
-    static const auto fields = MakeFields<S>(Field("_nextRestoreTime", &S::_nextRestoreTime),
-                                             Field("TotalGameTime", &S::TotalGameTime),
-                                             Field("TotalArenaGameTime", &S::TotalArenaGameTime),
-                                             Field("LastSendedLifetime", &S::LastSendedLifetime),
-                                             Field("LastSentArenaLifetime", &S::LastSentArenaLifetime),
-                                             Field("ClockHighWater", &S::ClockHighWater));
-    return fields;
-  }
+  // Keys: CoreLogic/TimeManagement/TimeManagementFields.cpp
+  static const TW::RH::Common::Json::Fields<TimeManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::TimeManagement

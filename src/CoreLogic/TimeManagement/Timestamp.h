@@ -10,7 +10,7 @@
 #include <limits>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::TimeManagement {
 
@@ -54,11 +54,8 @@ struct Timestamp {
 
   int64_t value = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<Timestamp>(Field("value", &Timestamp::value));
-    return fields;
-  }
+  // Keys: CoreLogic/TimeManagement/TimeManagementFields.cpp
+  static const TW::RH::Common::Json::Fields<Timestamp>& JsonFields();
 
  private:
   static constexpr int64_t Add(int64_t a, int64_t b) {

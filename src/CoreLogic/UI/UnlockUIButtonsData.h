@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::UI {
 
@@ -15,12 +15,8 @@ struct UnlockUIButtonsData {
   std::string Key;
   int32_t LevelToUnlock = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<UnlockUIButtonsData>(
-        Field("Key", &UnlockUIButtonsData::Key), Field("LevelToUnlock", &UnlockUIButtonsData::LevelToUnlock));
-    return fields;
-  }
+  // Keys: CoreLogic/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<UnlockUIButtonsData>& JsonFields();
 };
 
 // The unlock level of the first row with `key`; none when no row has it.

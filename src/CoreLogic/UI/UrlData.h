@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::UI {
 
@@ -11,12 +11,8 @@ struct UrlData {
   std::string Key;
   std::string Value;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<UrlData>(Field("Key", &UrlData::Key), Field("Value", &UrlData::Value));
-    return fields;
-  }
+  // Keys: CoreLogic/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<UrlData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::UI

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "CoreLogic/StateManager.h"
 #include "CoreLogic/TypeNames.h"
@@ -15,10 +16,8 @@ namespace TW::RH::CoreLogic::UserIP {
 struct UserIpManagerState : StateLoading::JsonState<UserIpManagerState> {
   static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.UserIP.UserIpManagerState";
 
-  static const auto& JsonFields() {
-    static const auto fields = TW::RH::Common::Json::MakeFields<UserIpManagerState>();
-    return fields;
-  }
+  // Keys: CoreLogic/UserIP/UserIPFields.cpp
+  static const TW::RH::Common::Json::Fields<UserIpManagerState>& JsonFields();
 };
 
 class UserIpManager final : public StateManager<UserIpManagerState> {
@@ -48,6 +47,3 @@ class UserIpManager final : public StateManager<UserIpManagerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::UserIP
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::UserIP::UserIpManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::UserIP::UserIpManager::SavedRecord>;

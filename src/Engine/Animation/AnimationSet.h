@@ -23,7 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::Engine {
 class Resources;
@@ -43,14 +43,8 @@ struct AnimationParameter {
   ParameterType type = ParameterType::Float;
   float defaultValue = 0.0f;  // ints and bools read it too (bools: non-zero is true)
 
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<AnimationParameter>(
-        Field("name", &AnimationParameter::name).Strict(),
-        Field("type", &AnimationParameter::type, EnumByName<ParameterType>()).Strict(),
-        Field("default", &AnimationParameter::defaultValue));
-    return fields;
-  }
+  // Keys: Engine/Animation/AnimationFields.cpp
+  static const TW::RH::Common::Json::Fields<AnimationParameter>& JsonFields();
 };
 
 // A call a clip makes at a moment of its playback: the named operation of the animator's object.
@@ -61,15 +55,8 @@ struct AnimationEvent {
   float floatParameter = 0.0f;
   int32_t intParameter = 0;
 
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<AnimationEvent>(
-        Field("time", &AnimationEvent::time).Strict(), Field("function", &AnimationEvent::function).Strict(),
-        Field("stringParameter", &AnimationEvent::stringParameter),
-        Field("floatParameter", &AnimationEvent::floatParameter),
-        Field("intParameter", &AnimationEvent::intParameter));
-    return fields;
-  }
+  // Keys: Engine/Animation/AnimationFields.cpp
+  static const TW::RH::Common::Json::Fields<AnimationEvent>& JsonFields();
 };
 
 struct AnimationClip {
@@ -78,13 +65,8 @@ struct AnimationClip {
   bool loop = false;
   std::vector<AnimationEvent> events;  // in time order once read
 
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<AnimationClip>(
-        Field("name", &AnimationClip::name).Strict(), Field("length", &AnimationClip::length).Strict(),
-        Field("loop", &AnimationClip::loop), Field("events", &AnimationClip::events).Strict());
-    return fields;
-  }
+  // Keys: Engine/Animation/AnimationFields.cpp
+  static const TW::RH::Common::Json::Fields<AnimationClip>& JsonFields();
 };
 
 struct AnimationState {
@@ -94,13 +76,8 @@ struct AnimationState {
   // A float parameter the speed is multiplied by; empty for none.
   std::string speedParameter;
 
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<AnimationState>(
-        Field("name", &AnimationState::name).Strict(), Field("clip", &AnimationState::clip).Strict(),
-        Field("speed", &AnimationState::speed), Field("speedParameter", &AnimationState::speedParameter));
-    return fields;
-  }
+  // Keys: Engine/Animation/AnimationFields.cpp
+  static const TW::RH::Common::Json::Fields<AnimationState>& JsonFields();
 };
 
 struct TransitionCondition {
@@ -108,14 +85,8 @@ struct TransitionCondition {
   ConditionMode mode = ConditionMode::If;
   float threshold = 0.0f;
 
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<TransitionCondition>(
-        Field("parameter", &TransitionCondition::parameter).Strict(),
-        Field("mode", &TransitionCondition::mode, EnumByName<ConditionMode>()).Strict(),
-        Field("threshold", &TransitionCondition::threshold));
-    return fields;
-  }
+  // Keys: Engine/Animation/AnimationFields.cpp
+  static const TW::RH::Common::Json::Fields<TransitionCondition>& JsonFields();
 };
 
 struct AnimationTransition {
@@ -129,28 +100,14 @@ struct AnimationTransition {
   // Whether a transition from "Any" may restart the state that plays (else it waits for another state).
   bool canTransitionToSelf = false;
 
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<AnimationTransition>(
-        Field("from", &AnimationTransition::from).Strict(), Field("to", &AnimationTransition::to).Strict(),
-        Field("conditions", &AnimationTransition::conditions).Strict(),
-        Field("exitTime", &AnimationTransition::exitTime).Default(std::nullopt),
-        Field("canTransitionToSelf", &AnimationTransition::canTransitionToSelf));
-    return fields;
-  }
+  // Keys: Engine/Animation/AnimationFields.cpp
+  static const TW::RH::Common::Json::Fields<AnimationTransition>& JsonFields();
 };
 
 class AnimationSet {
  public:
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<AnimationSet>(
-        Field("parameters", &AnimationSet::parameters_).Strict(),
-        Field("clips", &AnimationSet::clips_).Strict(), Field("states", &AnimationSet::states_).Strict(),
-        Field("defaultState", &AnimationSet::defaultState_).Strict(),
-        Field("transitions", &AnimationSet::transitions_).Strict());
-    return fields;
-  }
+  // Keys: Engine/Animation/AnimationFields.cpp
+  static const TW::RH::Common::Json::Fields<AnimationSet>& JsonFields();
   // Checks the names refer to each other; throws Common::Json::JsonReadError.
   void AfterJsonRead();
 

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Animation/AnimationSet.h"
 #include "Engine/Component.h"
 
@@ -38,11 +38,8 @@ class Animator final : public Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Animation.Animator";
   // After the game's own Update, before LateUpdate.
   static constexpr int kExecutionOrder = 30000;
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<Animator>(Field("speed", &Animator::speed_));
-    return fields;
-  }
+  // Keys: Engine/Animation/AnimationFields.cpp
+  static const TW::RH::Common::Json::Fields<Animator>& JsonFields();
 
   void Update() override;
 

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Color.h"
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
@@ -36,11 +36,8 @@ struct Burst {
   float time = 0.0f;  // seconds into each cycle
   int32_t count = 10;
 
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<Burst>(Field("time", &Burst::time), Field("count", &Burst::count));
-    return fields;
-  }
+  // Keys: Engine/Particles/ParticlesFields.cpp
+  static const TW::RH::Common::Json::Fields<Burst>& JsonFields();
 };
 
 struct LiveParticle {
@@ -54,21 +51,8 @@ class ParticleSystem final : public Component {
  public:
   static constexpr LiveList kLiveList = LiveList::Particles;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Particles.ParticleSystem";
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<ParticleSystem>(
-        Field("duration", &ParticleSystem::duration_), Field("loop", &ParticleSystem::loop_),
-        Field("playOnAwake", &ParticleSystem::playOnAwake_),
-        Field("startLifetime", &ParticleSystem::startLifetime_),
-        Field("startSpeed", &ParticleSystem::startSpeed_), Field("startSize", &ParticleSystem::startSize_),
-        Field("startColor", &ParticleSystem::startColor_),
-        Field("rateOverTime", &ParticleSystem::rateOverTime_), Field("bursts", &ParticleSystem::bursts_),
-        Field("shapeRadius", &ParticleSystem::shapeRadius_),
-        Field("maxParticles", &ParticleSystem::maxParticles_),
-        Field("stopAction", &ParticleSystem::stopAction_, EnumByName<StopAction>()),
-        Field("texture", &ParticleSystem::texture_), Field("seed", &ParticleSystem::seed_));
-    return fields;
-  }
+  // Keys: Engine/Particles/ParticlesFields.cpp
+  static const TW::RH::Common::Json::Fields<ParticleSystem>& JsonFields();
 
   void Awake() override;
   void OnEnable() override;

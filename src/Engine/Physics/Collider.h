@@ -17,7 +17,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
 #include "Engine/Physics/PhysicsTypes.h"
@@ -70,12 +70,8 @@ class Collider : public Component {
   [[nodiscard]] virtual ColliderShape Shape(const Common::Vector3& scale) const = 0;
 
  protected:
-  static const auto& BaseFields() {
-    using namespace Common::Json;
-    static const auto fields =
-        MakeFields<Collider>(Field("center", &Collider::center_), Field("isTrigger", &Collider::isTrigger_));
-    return fields;
-  }
+  // Keys: Engine/Physics/PhysicsFields.cpp
+  static const TW::RH::Common::Json::Fields<Collider>& BaseFields();
   // Derived setters call this after a change of shape.
   void ShapeChanged();
 
@@ -108,11 +104,8 @@ class Collider : public Component {
 class BoxCollider final : public Collider {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Physics.BoxCollider";
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = Extend<BoxCollider>(BaseFields(), Field("size", &BoxCollider::size_));
-    return fields;
-  }
+  // Keys: Engine/Physics/PhysicsFields.cpp
+  static const TW::RH::Common::Json::Fields<BoxCollider>& JsonFields();
 
   [[nodiscard]] ColliderKind Kind() const override { return ColliderKind::Box; }
   // Full extents along the object's x, y and z; negative values count as their size.
@@ -127,12 +120,8 @@ class BoxCollider final : public Collider {
 class SphereCollider final : public Collider {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Physics.SphereCollider";
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields =
-        Extend<SphereCollider>(BaseFields(), Field("radius", &SphereCollider::radius_));
-    return fields;
-  }
+  // Keys: Engine/Physics/PhysicsFields.cpp
+  static const TW::RH::Common::Json::Fields<SphereCollider>& JsonFields();
 
   [[nodiscard]] ColliderKind Kind() const override { return ColliderKind::Sphere; }
   // Scaled by the largest of the object's three scale factors.
@@ -147,12 +136,8 @@ class SphereCollider final : public Collider {
 class CapsuleCollider final : public Collider {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Physics.CapsuleCollider";
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = Extend<CapsuleCollider>(
-        BaseFields(), Field("radius", &CapsuleCollider::radius_), Field("height", &CapsuleCollider::height_));
-    return fields;
-  }
+  // Keys: Engine/Physics/PhysicsFields.cpp
+  static const TW::RH::Common::Json::Fields<CapsuleCollider>& JsonFields();
 
   [[nodiscard]] ColliderKind Kind() const override { return ColliderKind::Capsule; }
   // Scaled by the larger of the object's x and z scale.

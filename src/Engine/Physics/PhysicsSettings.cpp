@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "Engine/Physics/PhysicsSettings.h"
 
 #include <utility>

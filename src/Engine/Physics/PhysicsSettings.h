@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::Engine {
 class LayerTable;
@@ -25,37 +25,24 @@ struct NamedLayer {
   int32_t index = 0;
   std::string name;
 
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<NamedLayer>(Field("index", &NamedLayer::index).Strict(),
-                                                      Field("name", &NamedLayer::name).Strict());
-    return fields;
-  }
+  // Keys: Engine/Physics/PhysicsFields.cpp
+  static const TW::RH::Common::Json::Fields<NamedLayer>& JsonFields();
 };
 
 struct LayerIgnore {
   std::string layer;
   std::vector<std::string> with;
 
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<LayerIgnore>(Field("layer", &LayerIgnore::layer).Strict(),
-                                                       Field("with", &LayerIgnore::with).Strict());
-    return fields;
-  }
+  // Keys: Engine/Physics/PhysicsFields.cpp
+  static const TW::RH::Common::Json::Fields<LayerIgnore>& JsonFields();
 };
 
 struct PhysicsSettings {
   std::vector<NamedLayer> layers;
   std::vector<LayerIgnore> ignore;
 
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields =
-        MakeFields<PhysicsSettings>(Field("layers", &PhysicsSettings::layers).Strict(),
-                                    Field("ignore", &PhysicsSettings::ignore).Strict());
-    return fields;
-  }
+  // Keys: Engine/Physics/PhysicsFields.cpp
+  static const TW::RH::Common::Json::Fields<PhysicsSettings>& JsonFields();
 };
 
 // Settings that name a layer outside 0..31, give one index two names, or ignore a layer no one named.

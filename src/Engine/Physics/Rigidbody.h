@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
 #include "Engine/Physics/PhysicsTypes.h"
@@ -35,14 +35,8 @@ class PhysicsWorld;
 class Rigidbody final : public Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Physics.Rigidbody";
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<Rigidbody>(
-        Field("mass", &Rigidbody::mass_), Field("drag", &Rigidbody::drag_),
-        Field("angularDrag", &Rigidbody::angularDrag_), Field("isKinematic", &Rigidbody::isKinematic_),
-        Field("freezeRotation", &Rigidbody::freezeRotation_));
-    return fields;
-  }
+  // Keys: Engine/Physics/PhysicsFields.cpp
+  static const TW::RH::Common::Json::Fields<Rigidbody>& JsonFields();
 
   ~Rigidbody() override;
 

@@ -5,7 +5,7 @@
 #include <glm/mat4x4.hpp>
 #include <optional>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Color.h"
 #include "Common/Math/Vector.h"
 
@@ -23,14 +23,8 @@ struct Camera {
   Common::Color background{0.1f, 0.1f, 0.12f, 1.0f};
 
   // The lens as content writes it; the placement is left out (a scene camera takes its transform's).
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<Camera>(
-        Field("orthographic", &Camera::orthographic), Field("fieldOfView", &Camera::fieldOfView),
-        Field("orthographicSize", &Camera::orthographicSize), Field("nearClip", &Camera::nearClip),
-        Field("farClip", &Camera::farClip), Field("background", &Camera::background));
-    return fields;
-  }
+  // Keys: Engine/Rendering/RenderingFields.cpp
+  static const TW::RH::Common::Json::Fields<Camera>& JsonFields();
 
   // A camera at `eye` looking at `target`.
   [[nodiscard]] static Camera LookAt(Common::Vector3 eye, Common::Vector3 target,

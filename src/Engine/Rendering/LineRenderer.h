@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Color.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Rendering/SceneRenderer.h"
@@ -17,14 +17,8 @@ class LineRenderer final : public SceneRenderer {
  public:
   static constexpr LiveList kLiveList = LiveList::Line;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.LineRenderer";
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<LineRenderer>(
-        Field("positions", &LineRenderer::positions_), Field("useWorldSpace", &LineRenderer::useWorldSpace),
-        Field("width", &LineRenderer::width), Field("startColor", &LineRenderer::startColor),
-        Field("endColor", &LineRenderer::endColor), Field("material", &LineRenderer::material));
-    return fields;
-  }
+  // Keys: Engine/Rendering/RenderingFields.cpp
+  static const TW::RH::Common::Json::Fields<LineRenderer>& JsonFields();
 
   bool useWorldSpace = true;
   float width = 0.1f;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "Common/Json/Fields.h"
 #include "Common/Json/JsonFields.h"
 #include "Engine/Component.h"
 #include "Engine/Rendering/Mesh.h"
@@ -32,12 +33,8 @@ struct PrimitiveMeshConverter {
 class MeshFilter : public Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.MeshFilter";
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields =
-        MakeFields<MeshFilter>(Field("mesh", &MeshFilter::mesh_, PrimitiveMeshConverter{}));
-    return fields;
-  }
+  // Keys: Engine/Rendering/RenderingFields.cpp
+  static const TW::RH::Common::Json::Fields<MeshFilter>& JsonFields();
 
   MeshFilter() = default;
   explicit MeshFilter(std::shared_ptr<Mesh> mesh) : mesh_(std::move(mesh)) {}

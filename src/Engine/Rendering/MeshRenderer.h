@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Color.h"
 #include "Engine/Object.h"
 #include "Engine/Rendering/SceneRenderer.h"
@@ -17,13 +17,8 @@ class MeshRenderer : public SceneRenderer {
  public:
   static constexpr LiveList kLiveList = LiveList::MeshRenderer;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.MeshRenderer";
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<MeshRenderer>(Field("material", &MeshRenderer::material),
-                                                        Field("color", &MeshRenderer::color),
-                                                        Field("values", &MeshRenderer::values));
-    return fields;
-  }
+  // Keys: Engine/Rendering/RenderingFields.cpp
+  static const TW::RH::Common::Json::Fields<MeshRenderer>& JsonFields();
 
   Common::Color color{1.0f, 1.0f, 1.0f, 1.0f};
   // Per-object material values (fill amount and the like); merged parts draw with zeros.

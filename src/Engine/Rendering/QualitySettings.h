@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 
 namespace TW::RH::Engine {
@@ -30,14 +30,8 @@ struct QualityLevel {
   // Fraction of the authored particles and effects that are drawn, 0..1.
   float effectDensity = 1.0f;
 
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<QualityLevel>(
-        Field("name", &QualityLevel::name).Strict(), Field("msaa", &QualityLevel::msaa),
-        Field("resolutionScale", &QualityLevel::resolutionScale),
-        Field("effectDensity", &QualityLevel::effectDensity));
-    return fields;
-  }
+  // Keys: Engine/Rendering/RenderingFields.cpp
+  static const TW::RH::Common::Json::Fields<QualityLevel>& JsonFields();
 };
 
 // Settings that are missing, empty or do not read as levels.

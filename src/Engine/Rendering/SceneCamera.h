@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
 #include "Engine/Rendering/Camera.h"
@@ -29,13 +29,8 @@ class SceneCamera final : public Component {
  public:
   static constexpr LiveList kLiveList = LiveList::Camera;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.SceneCamera";
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields =
-        MakeFields<SceneCamera>(Field("lens", &SceneCamera::lens), Field("layers", &SceneCamera::layers),
-                                Field("targetTexture", &SceneCamera::targetTexture), Field("depth", &SceneCamera::depth));
-    return fields;
-  }
+  // Keys: Engine/Rendering/RenderingFields.cpp
+  static const TW::RH::Common::Json::Fields<SceneCamera>& JsonFields();
 
   // Its position and rotation are replaced by the transform's.
   Camera lens;

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Color.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Rendering/Meshes.h"
@@ -23,12 +23,8 @@ struct MaterialFloat {
   std::string name;
   float value = 0.0f;
 
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<MaterialFloat>(Field("name", &MaterialFloat::name).Strict(),
-                                                         Field("value", &MaterialFloat::value));
-    return fields;
-  }
+  // Keys: Engine/Rendering/RenderingFields.cpp
+  static const TW::RH::Common::Json::Fields<MaterialFloat>& JsonFields();
 };
 
 // How a surface is shaded. Per-object colours and values ride on the instance, so objects that differ
@@ -49,13 +45,8 @@ struct Material {
   // Declares the float when it does not yet.
   void SetFloat(std::string_view property, float value);
 
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<Material>(
-        Field("name", &Material::name), Field("lit", &Material::lit), Field("emission", &Material::emission),
-        Field("fill", &Material::fill), Field("floats", &Material::floats));
-    return fields;
-  }
+  // Keys: Engine/Rendering/RenderingFields.cpp
+  static const TW::RH::Common::Json::Fields<Material>& JsonFields();
 };
 
 using MaterialId = uint32_t;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Color.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Rendering/SceneRenderer.h"
@@ -16,13 +16,8 @@ class SpriteRenderer final : public SceneRenderer {
  public:
   static constexpr LiveList kLiveList = LiveList::Sprite;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.SpriteRenderer";
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<SpriteRenderer>(
-        Field("texture", &SpriteRenderer::texture), Field("size", &SpriteRenderer::size),
-        Field("color", &SpriteRenderer::color), Field("billboard", &SpriteRenderer::billboard));
-    return fields;
-  }
+  // Keys: Engine/Rendering/RenderingFields.cpp
+  static const TW::RH::Common::Json::Fields<SpriteRenderer>& JsonFields();
 
   std::string texture;
   Common::Vector2 size{1.0f, 1.0f};

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Color.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Rendering/SceneRenderer.h"
@@ -17,15 +17,8 @@ class TrailRenderer final : public SceneRenderer {
  public:
   static constexpr LiveList kLiveList = LiveList::Trail;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.TrailRenderer";
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<TrailRenderer>(
-        Field("time", &TrailRenderer::time), Field("width", &TrailRenderer::width),
-        Field("minVertexDistance", &TrailRenderer::minVertexDistance),
-        Field("emitting", &TrailRenderer::emitting), Field("startColor", &TrailRenderer::startColor),
-        Field("endColor", &TrailRenderer::endColor), Field("material", &TrailRenderer::material));
-    return fields;
-  }
+  // Keys: Engine/Rendering/RenderingFields.cpp
+  static const TW::RH::Common::Json::Fields<TrailRenderer>& JsonFields();
 
   float time = 0.3f;
   float width = 0.1f;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Color.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
@@ -16,13 +16,8 @@ class WorldBar final : public Component {
  public:
   static constexpr LiveList kLiveList = LiveList::WorldBar;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.WorldBar";
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields = MakeFields<WorldBar>(
-        Field("fill", &WorldBar::fill_), Field("size", &WorldBar::size), Field("offset", &WorldBar::offset),
-        Field("fillColor", &WorldBar::fillColor), Field("backColor", &WorldBar::backColor));
-    return fields;
-  }
+  // Keys: Engine/Rendering/RenderingFields.cpp
+  static const TW::RH::Common::Json::Fields<WorldBar>& JsonFields();
 
   Common::Vector2 size{1.2f, 0.15f};
   Common::Vector3 offset{0.0f, 2.5f, 0.0f};

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Color.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
@@ -16,14 +16,8 @@ class WorldLabel final : public Component {
  public:
   static constexpr LiveList kLiveList = LiveList::WorldLabel;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.WorldLabel";
-  static const auto& JsonFields() {
-    using namespace Common::Json;
-    static const auto fields =
-        MakeFields<WorldLabel>(Field("text", &WorldLabel::text), Field("font", &WorldLabel::font),
-                               Field("fontSize", &WorldLabel::fontSize), Field("color", &WorldLabel::color),
-                               Field("offset", &WorldLabel::offset));
-    return fields;
-  }
+  // Keys: Engine/Rendering/RenderingFields.cpp
+  static const TW::RH::Common::Json::Fields<WorldLabel>& JsonFields();
 
   std::string text;
   std::string font = "DejaVuSans";

@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "Engine/Ui/Graphic.h"
 
 #include <nlohmann/json.hpp>

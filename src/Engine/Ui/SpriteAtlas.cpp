@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "Engine/Ui/SpriteAtlas.h"
 
 #include <nlohmann/json.hpp>

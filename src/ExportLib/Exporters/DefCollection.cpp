@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "ExportLib/Exporters/DefCollection.h"
 
 #include "Common/Json/JsonText.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/ABTesting/DownloadUtility.h"
 
@@ -20,13 +20,8 @@ struct ABGroupInfo {
   std::vector<int32_t> CfgVersions;
   int32_t UpdateVersion = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ABGroupInfo>(Field("GameVersion", &ABGroupInfo::GameVersion),
-                                                       Field("CfgVersions", &ABGroupInfo::CfgVersions),
-                                                       Field("UpdateVersion", &ABGroupInfo::UpdateVersion));
-    return fields;
-  }
+  // Keys: ScenicLogic/ABTesting/ABTestingFields.cpp
+  static const TW::RH::Common::Json::Fields<ABGroupInfo>& JsonFields();
 };
 
 class ABManifest {

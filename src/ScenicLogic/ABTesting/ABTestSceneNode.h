@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/ABTesting/ABTestingData.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Rendering/SceneCamera.h"
@@ -19,11 +19,8 @@ class ABTestSceneNode final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.ABTesting.ABTestSceneNode";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ABTestSceneNode>(Field("id", &ABTestSceneNode::id));
-    return fields;
-  }
+  // Keys: ScenicLogic/ABTesting/ABTestingFields.cpp
+  static const TW::RH::Common::Json::Fields<ABTestSceneNode>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
@@ -36,16 +33,8 @@ class CameraABTest final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.ABTesting.CameraABTest";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = CameraABTest;
-    static const auto fields =
-        MakeFields<C>(Field("id", &C::id), Field("_offsetSpeed", &C::offsetSpeed_),
-                      Field("_cameraSpeed", &C::cameraSpeed_), Field("_defaultFOV", &C::defaultFOV_),
-                      Field("_ultimateFOV", &C::ultimateFOV_), Field("_FOV", &C::fov_),
-                      Field("_cameraMovingController", &C::cameraMovingController_), Field("_camera", &C::camera_));
-    return fields;
-  }
+  // Keys: ScenicLogic/ABTesting/ABTestingFields.cpp
+  static const TW::RH::Common::Json::Fields<CameraABTest>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

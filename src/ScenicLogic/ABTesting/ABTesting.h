@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Http/IHttpClient.h"
 #include "Engine/Log.h"
 #include "Engine/Preferences.h"
@@ -44,18 +44,8 @@ struct ABTestingSettings {
   int32_t assetBundlesVersion = 1;
   std::string errorDefaultValue = "default";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = ABTestingSettings;
-    static const auto fields = MakeFields<S>(
-        Field("definitionsUrlFormat", &S::definitionsUrlFormat),
-        Field("definitionsFilename", &S::definitionsFilename), Field("manifestUrl", &S::manifestUrl),
-        Field("manifestTimeout", &S::manifestTimeout),
-        Field("updateManifestFromStartSec", &S::updateManifestFromStartSec),
-        Field("definitionsPath", &S::definitionsPath), Field("assetBundlesVersion", &S::assetBundlesVersion),
-        Field("errorDefaultValue", &S::errorDefaultValue));
-    return fields;
-  }
+  // Keys: ScenicLogic/ABTesting/ABTestingFields.cpp
+  static const TW::RH::Common::Json::Fields<ABTestingSettings>& JsonFields();
 
   // The data folder's file when there is one, else the packed one; a file that does not read is logged
   // and the defaults (no addresses) are taken.

@@ -14,7 +14,7 @@
 
 #include "Common/Events/IEvent.h"
 #include "Common/Events/Receiver.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Advertisement/IMediationSdk.h"
@@ -49,16 +49,8 @@ struct LocalAdNetworkSettings {
   std::string NetworkPlacement = "local-placement";
   std::string RevenuePrecision = "exact";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = LocalAdNetworkSettings;
-    static const auto fields = MakeFields<S>(
-        Field("PlayerAnswers", &S::PlayerAnswers), Field("Outcome", &S::Outcome),
-        Field("AnswerDelaySec", &S::AnswerDelaySec), Field("Revenue", &S::Revenue),
-        Field("NetworkName", &S::NetworkName), Field("CreativeIdentifier", &S::CreativeIdentifier),
-        Field("NetworkPlacement", &S::NetworkPlacement), Field("RevenuePrecision", &S::RevenuePrecision));
-    return fields;
-  }
+  // Keys: ScenicLogic/Advertisement/AdvertisementFields.cpp
+  static const TW::RH::Common::Json::Fields<LocalAdNetworkSettings>& JsonFields();
 };
 
 // The network's ad panel goes up with the placement's name, or down.

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Advertisement/IAdvertisementProvider.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
@@ -46,17 +46,8 @@ struct AdvertisingSettings {
   float NoAnswerTimeoutSec = 120.0f;
   LocalAdNetworkSettings Network;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = AdvertisingSettings;
-    static const auto fields = MakeFields<S>(
-        Field("Provider", &S::Provider), Field("SdkKey", &S::SdkKey),
-        Field("RewardedAdUnitId", &S::RewardedAdUnitId), Field("InterstitialAdUnitId", &S::InterstitialAdUnitId),
-        Field("BannerAdUnitId", &S::BannerAdUnitId), Field("AppOpenAdUnitId", &S::AppOpenAdUnitId),
-        Field("AdPlatform", &S::AdPlatform), Field("StartDelaySec", &S::StartDelaySec),
-        Field("NoAnswerTimeoutSec", &S::NoAnswerTimeoutSec), Field("Network", &S::Network));
-    return fields;
-  }
+  // Keys: ScenicLogic/Advertisement/AdvertisementFields.cpp
+  static const TW::RH::Common::Json::Fields<AdvertisingSettings>& JsonFields();
 };
 
 class MediationAdsProvider final : public CoreLogic::Advertisement::IAdvertisementProvider {

@@ -12,7 +12,6 @@
 #include "CoreLogic/TimeManagement/TimeManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "ScenicLogic/Tester/TesterManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::ScenicLogic::Analytics {
 
@@ -200,5 +199,3 @@ std::string AnalyticsManager::CleanPrice(std::string price) {
 }
 
 }  // namespace TW::RH::ScenicLogic::Analytics
-
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::ScenicLogic::Analytics::AnalyticsManagerState>;

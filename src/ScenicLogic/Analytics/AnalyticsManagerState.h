@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Advertisement/TypeReward.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
@@ -30,13 +31,8 @@ struct AnalyticsAdData {
 
   bool operator==(const AnalyticsAdData&) const = default;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = AnalyticsAdData;
-    static const auto fields = MakeFields<S>(Field("ID", &S::_id), Field("TypeReward", &S::_typeReward),
-                                             Field("NumberAds", &S::NumberAds));
-    return fields;
-  }
+  // Keys: ScenicLogic/Analytics/AnalyticsFields.cpp
+  static const TW::RH::Common::Json::Fields<AnalyticsAdData>& JsonFields();
 };
 
 struct AnalyticsManagerState : CoreLogic::StateLoading::JsonState<AnalyticsManagerState> {
@@ -56,17 +52,8 @@ struct AnalyticsManagerState : CoreLogic::StateLoading::JsonState<AnalyticsManag
   std::vector<AnalyticsAdData> WatchedAds;
   bool LifeTime500_Sended = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = AnalyticsManagerState;
-    static const auto fields = MakeFields<S>(
-        Field("FirstPlayTap", &S::FirstPlayTap), Field("FirstPurchaseSuccess", &S::FirstPurchaseSuccess),
-        Field("HasSendConversionData", &S::HasSendConversionData), Field("FirstPurchaseTap", &S::FirstPurchaseTap),
-        Field("MonsterKilledEvent", &S::MonsterKilledEvent), Field("PaymentNumber", &S::PaymentNumber),
-        Field("SessionNumber", &S::SessionNumber), Field("SessionTime", &S::SessionTime),
-        Field("WatchedAds", &S::WatchedAds), Field("LifeTime500_Sended", &S::LifeTime500_Sended));
-    return fields;
-  }
+  // Keys: ScenicLogic/Analytics/AnalyticsFields.cpp
+  static const TW::RH::Common::Json::Fields<AnalyticsManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Analytics

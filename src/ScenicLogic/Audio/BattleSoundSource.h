@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 
 namespace TW::RH::ScenicLogic::Audio {
@@ -15,11 +15,8 @@ class BattleSoundSource final : public BattleSoundComponent {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Audio.BattleSoundSource";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<BattleSoundSource>(Field("clip", &BattleSoundSource::clip_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Audio/AudioFields.cpp
+  static const TW::RH::Common::Json::Fields<BattleSoundSource>& JsonFields();
 
   // Plays the clip from its start; nothing without an audio system.
   void Play() {

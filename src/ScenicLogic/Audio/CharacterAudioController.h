@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "CoreLogic/Equipment/WeaponType.h"
 #include "Engine/Audio/AudioSource.h"
@@ -42,12 +42,8 @@ class CharacterAudioController : public BattleSoundComponent {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Audio.CharacterAudioController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<CharacterAudioController>(Field("damageSound", &CharacterAudioController::damageSound_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Audio/AudioFields.cpp
+  static const TW::RH::Common::Json::Fields<CharacterAudioController>& JsonFields();
 
   // When a projectile hits the character or the hero takes damage.
   void PlayDamageSound() { PlayOnce(audioSource_.get(), damageSound_); }
@@ -65,14 +61,8 @@ struct WeaponSound {
   CoreLogic::Equipment::WeaponType type = CoreLogic::Equipment::WeaponType::Knife;
   std::string clip;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<WeaponSound>(
-        Field("type", &WeaponSound::type,
-              EnumByName<CoreLogic::Equipment::WeaponType>()),
-        Field("clip", &WeaponSound::clip));
-    return fields;
-  }
+  // Keys: ScenicLogic/Audio/AudioFields.cpp
+  static const TW::RH::Common::Json::Fields<WeaponSound>& JsonFields();
 };
 
 class PlayerAudioController final : public CharacterAudioController {
@@ -82,16 +72,8 @@ class PlayerAudioController final : public CharacterAudioController {
   static constexpr float kMinPitch = 0.9f;
   static constexpr float kMaxPitch = 1.1f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PlayerAudioController;
-    static const auto fields =
-        MakeFields<P>(Field("damageSound", &P::damageSound_), Field("stepSound", &P::stepSound_),
-                      Field("weaponSounds", &P::weaponSounds_), Field("spawnSound", &P::spawnSound_),
-                      Field("levelupSound", &P::levelupSound_), Field("deathSound", &P::deathSound_),
-                      Field("fallSound", &P::fallSound_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Audio/AudioFields.cpp
+  static const TW::RH::Common::Json::Fields<PlayerAudioController>& JsonFields();
 
   // Sets the shot source's pitch to a random value in 0.9..1.1, then plays the clip of the first weapon
   // sound of that type (a type without one stays silent, its pitch still changed).
@@ -129,26 +111,16 @@ struct EnemySound {
   std::string Name;
   std::string Clip;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<EnemySound>(Field("Name", &EnemySound::Name), Field("Clip", &EnemySound::Clip));
-    return fields;
-  }
+  // Keys: ScenicLogic/Audio/AudioFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemySound>& JsonFields();
 };
 
 class EnemyAudioController final : public CharacterAudioController {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Audio.EnemyAudioController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using E = EnemyAudioController;
-    static const auto fields =
-        MakeFields<E>(Field("damageSound", &E::damageSound_), Field("IsCollisionSound", &E::IsCollisionSound),
-                      Field("_allSounds", &E::allSounds_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Audio/AudioFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemyAudioController>& JsonFields();
 
   // Plays the first sound of that name (exact), only when it has a clip and the enemy's object is active.
   void PlaySound(std::string_view name);
@@ -167,14 +139,8 @@ class LootAudioController final : public BattleSoundComponent {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Audio.LootAudioController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using L = LootAudioController;
-    static const auto fields = MakeFields<L>(
-        Field("spawnLootSound", &L::spawnLootSound_), Field("spawnItemSound", &L::spawnItemSound_),
-        Field("collectLootSound", &L::collectLootSound_), Field("collectHeartSound", &L::collectHeartSound_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Audio/AudioFields.cpp
+  static const TW::RH::Common::Json::Fields<LootAudioController>& JsonFields();
 
   void PlaySpawnLoot() { PlayOnce(audioSource_.get(), spawnLootSound_); }
   void PlaySpawnItem() { PlayOnce(audioSource_.get(), spawnItemSound_); }

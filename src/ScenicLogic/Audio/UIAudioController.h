@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Component.h"
@@ -21,13 +21,8 @@ struct SFX {
   UISounds name = UISounds::ButtonClick;
   std::string clip;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<SFX>(
-        Field("name", &SFX::name, EnumByName<UISounds>()),
-        Field("clip", &SFX::clip));
-    return fields;
-  }
+  // Keys: ScenicLogic/Audio/AudioFields.cpp
+  static const TW::RH::Common::Json::Fields<SFX>& JsonFields();
 };
 
 // The authored table "Audio/UISoundResources": {"assets": [{"name": "WindowShow", "clip": "Audio/UI/..."}]}.
@@ -39,11 +34,8 @@ struct UISoundResources {
   // The clip of the first entry with that name; none without one.
   [[nodiscard]] std::optional<std::string> GetClip(UISounds name) const;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<UISoundResources>(Field("assets", &UISoundResources::assets));
-    return fields;
-  }
+  // Keys: ScenicLogic/Audio/AudioFields.cpp
+  static const TW::RH::Common::Json::Fields<UISoundResources>& JsonFields();
 };
 
 class UIAudioController final : public Engine::Component {

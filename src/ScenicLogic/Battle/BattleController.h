@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "Engine/Log.h"
@@ -42,15 +42,8 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.BattleController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using B = BattleController;
-    static const auto fields =
-        MakeFields<B>(Field("stageLoader", &B::stageLoader_), Field("_uiController", &B::uiController_),
-                      Field("damageEffectMetaController", &B::damageEffectMetaController_),
-                      Field("environmentEffectMetaController", &B::environmentEffectMetaController_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/BattleFields.cpp
+  static const TW::RH::Common::Json::Fields<BattleController>& JsonFields();
 
   // The hero's view of this battle scene; none before the start-up found it.
   [[nodiscard]] Player::PlayerController* PlayerController() const;

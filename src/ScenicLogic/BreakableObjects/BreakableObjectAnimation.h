@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
@@ -25,13 +25,8 @@ class BreakableObjectAnimation final : public Engine::Component {
   static constexpr std::string_view InitClipName = "Init";
   static constexpr std::string_view EndOfBreakEvent = "DeactivateObject";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using A = BreakableObjectAnimation;
-    static const auto fields =
-        MakeFields<A>(Field("breakDuration", &A::breakDuration), Field("spread", &A::spread));
-    return fields;
-  }
+  // Keys: ScenicLogic/BreakableObjects/BreakableObjectsFields.cpp
+  static const TW::RH::Common::Json::Fields<BreakableObjectAnimation>& JsonFields();
 
   float breakDuration = 0.45f;
   float spread = 0.7f;

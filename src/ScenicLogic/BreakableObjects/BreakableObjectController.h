@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
@@ -32,12 +32,8 @@ class BreakableObjectController final : public Battle::UI::Triggers::PlayerTrigg
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.BreakableObjects.BreakableObjectController";
   static constexpr std::string_view InitAnimationName = "Init";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<BreakableObjectController>(Field("nestedObjects", &BreakableObjectController::nestedObjects));
-    return fields;
-  }
+  // Keys: ScenicLogic/BreakableObjects/BreakableObjectsFields.cpp
+  static const TW::RH::Common::Json::Fields<BreakableObjectController>& JsonFields();
 
   std::vector<Engine::Handle<Engine::GameObject>> nestedObjects;
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Loot/Loot.h"
 #include "Engine/Component.h"
@@ -31,12 +31,8 @@ class BreakableObjectSpawner final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.BreakableObjects.BreakableObjectSpawner";
   static constexpr std::string_view kTemplateFolder = "BreakableObjects/";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<BreakableObjectSpawner>(
-        Field("objectContainerId", &BreakableObjectSpawner::objectContainerId));
-    return fields;
-  }
+  // Keys: ScenicLogic/BreakableObjects/BreakableObjectsFields.cpp
+  static const TW::RH::Common::Json::Fields<BreakableObjectSpawner>& JsonFields();
 
   std::string objectContainerId;
 

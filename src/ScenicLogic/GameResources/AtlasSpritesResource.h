@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Log.h"
 #include "Engine/Ui/SpriteAtlas.h"
 
@@ -26,24 +26,16 @@ class AtlasSpritesResource {
     std::string id;
     std::string spriteName;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields = MakeFields<IdToSpriteNameData>(
-          Field("id", &IdToSpriteNameData::id), Field("spriteName", &IdToSpriteNameData::spriteName));
-      return fields;
-    }
+    // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+    static const TW::RH::Common::Json::Fields<IdToSpriteNameData>& JsonFields();
   };
   struct IdToSpriteContainer {
     std::string id;
     // A sprite id of the interface.
     std::string spriteImage;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields = MakeFields<IdToSpriteContainer>(
-          Field("id", &IdToSpriteContainer::id), Field("spriteImage", &IdToSpriteContainer::spriteImage));
-      return fields;
-    }
+    // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+    static const TW::RH::Common::Json::Fields<IdToSpriteContainer>& JsonFields();
   };
 
   // The atlas the sprite names are found in (its sprites are "<atlas name>/<sprite name>"); without one
@@ -76,14 +68,8 @@ class AtlasSpritesResource {
   std::vector<IdToSpriteNameData> spriteNamesData;
   std::vector<IdToSpriteContainer> spriteContainer;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using A = AtlasSpritesResource;
-    static const auto fields =
-        MakeFields<A>(Field("atlas", &A::atlas), Field("spriteNamesData", &A::spriteNamesData),
-                      Field("spriteContainer", &A::spriteContainer));
-    return fields;
-  }
+  // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+  static const TW::RH::Common::Json::Fields<AtlasSpritesResource>& JsonFields();
 
  private:
   std::shared_ptr<const Engine::Ui::SpriteAtlas> atlasSprites_;

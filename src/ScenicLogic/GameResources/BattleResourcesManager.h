@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "Engine/Resources.h"
 #include "ScenicLogic/GameResources/CommonResources.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
@@ -28,12 +29,8 @@ class BattleResourcesManager final : public Injection::InjectableSceneBehaviour 
     return battleCommonResources_;
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<BattleResourcesManager>(
-        Field("battleCommonResources", &BattleResourcesManager::tablePath_));
-    return fields;
-  }
+  // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+  static const TW::RH::Common::Json::Fields<BattleResourcesManager>& JsonFields();
 
  protected:
   void OnAwake() override {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Chapters/StatisticChaptersManager.h"
 
 namespace TW::RH::ScenicLogic::GameResources {
@@ -17,12 +17,8 @@ struct ChapterDropoutRateStage {
   int32_t id = 0;
   float rate = 0.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ChapterDropoutRateStage>(
-        Field("id", &ChapterDropoutRateStage::id), Field("rate", &ChapterDropoutRateStage::rate));
-    return fields;
-  }
+  // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+  static const TW::RH::Common::Json::Fields<ChapterDropoutRateStage>& JsonFields();
 };
 
 class ChapterDropoutRateResource {
@@ -36,13 +32,8 @@ class ChapterDropoutRateResource {
   std::string chapterId = "chapter_0";
   std::vector<ChapterDropoutRateStage> stages;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ChapterDropoutRateResource>(Field("chapterId", &ChapterDropoutRateResource::chapterId),
-                                               Field("stages", &ChapterDropoutRateResource::stages));
-    return fields;
-  }
+  // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+  static const TW::RH::Common::Json::Fields<ChapterDropoutRateResource>& JsonFields();
 
  private:
   std::unordered_map<int32_t, ChapterDropoutRateStage> dict_;
@@ -58,12 +49,8 @@ class ChapterDropoutRateManager final : public CoreLogic::Chapters::IStatisticCh
 
   std::vector<ChapterDropoutRateResource> chapters;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ChapterDropoutRateManager>(Field("chapters", &ChapterDropoutRateManager::chapters));
-    return fields;
-  }
+  // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+  static const TW::RH::Common::Json::Fields<ChapterDropoutRateManager>& JsonFields();
 
  private:
   // Chapter id to its place in `chapters`.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::ScenicLogic::GameResources {
 
@@ -15,12 +15,8 @@ class ChapterPrefResourse {
     // A template path.
     std::string pref;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields = MakeFields<IdToPrefNameData>(Field("id", &IdToPrefNameData::id),
-                                                              Field("pref", &IdToPrefNameData::pref));
-      return fields;
-    }
+    // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+    static const TW::RH::Common::Json::Fields<IdToPrefNameData>& JsonFields();
   };
 
   bool TryGetPrefById(const std::string& id, std::string& pref) const {
@@ -36,12 +32,8 @@ class ChapterPrefResourse {
 
   std::vector<IdToPrefNameData> prefsData;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ChapterPrefResourse>(Field("prefsData", &ChapterPrefResourse::prefsData));
-    return fields;
-  }
+  // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+  static const TW::RH::Common::Json::Fields<ChapterPrefResourse>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::GameResources

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneLoader.h"
@@ -23,23 +23,15 @@ class CharacterAssetsContainer {
     // The template path of the hero controller for this hero and skin.
     std::string prefab;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields =
-          MakeFields<CharacterSkin>(Field("id", &CharacterSkin::id), Field("prefab", &CharacterSkin::prefab));
-      return fields;
-    }
+    // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+    static const TW::RH::Common::Json::Fields<CharacterSkin>& JsonFields();
   };
   struct CharacterAsset {
     std::string id;
     std::vector<CharacterSkin> characterSkins;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields = MakeFields<CharacterAsset>(
-          Field("id", &CharacterAsset::id), Field("characterSkins", &CharacterAsset::characterSkins));
-      return fields;
-    }
+    // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+    static const TW::RH::Common::Json::Fields<CharacterAsset>& JsonFields();
   };
 
   // The first skin entry of that id under any entry of the hero, in order.
@@ -58,12 +50,8 @@ class CharacterAssetsContainer {
 
   std::vector<CharacterAsset> assets;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<CharacterAssetsContainer>(Field("assets", &CharacterAssetsContainer::assets));
-    return fields;
-  }
+  // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+  static const TW::RH::Common::Json::Fields<CharacterAssetsContainer>& JsonFields();
 };
 
 // "container" names the content path of the container.
@@ -86,12 +74,8 @@ class CharactersAssetsController final : public Injection::InjectableSceneBehavi
 
   [[nodiscard]] const CharacterAssetsContainer& Container() const { return container_; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<CharactersAssetsController>(
-        Field("container", &CharactersAssetsController::containerPath_));
-    return fields;
-  }
+  // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+  static const TW::RH::Common::Json::Fields<CharactersAssetsController>& JsonFields();
 
  protected:
   void OnAwake() override;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Common/Json/Fields.h"
 #include "Common/Json/JsonFields.h"
 
 namespace TW::RH::ScenicLogic::GameResources {
@@ -90,12 +91,8 @@ struct BattleAssetTemplate {
   std::string templatePath;
   std::string Id;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<BattleAssetTemplate>(Field("template", &BattleAssetTemplate::templatePath));
-    return fields;
-  }
+  // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+  static const TW::RH::Common::Json::Fields<BattleAssetTemplate>& JsonFields();
 };
 using BattleResourcesItem = ResourceItem<BattleAssetTemplate>;
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Heroes/IHeroesManager.h"
 #include "Engine/Log.h"
 #include "Engine/ObjectReference.h"
@@ -42,14 +43,8 @@ class CoreResourceManager final : public Injection::InjectableSceneBehaviour {
   // None without a table.
   [[nodiscard]] std::shared_ptr<GameResources::BattleCommonResources> BattleCommonResources() const;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = CoreResourceManager;
-    static const auto fields =
-        MakeFields<C>(Field("battleResourceManager", &C::battleResourceManager_),
-                      Field("charactersAssetsController", &C::charactersAssetsController_));
-    return fields;
-  }
+  // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+  static const TW::RH::Common::Json::Fields<CoreResourceManager>& JsonFields();
 
  private:
   Engine::Handle<BattleResourcesManager> battleResourceManager_;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 #include "Engine/Log.h"
 
@@ -25,24 +25,15 @@ class CurrencyIcons {
     CurrencyViewPlacement placement = CurrencyViewPlacement::Default;
     std::string sprite;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields = MakeFields<SpriteByEnum>(Field("placement", &SpriteByEnum::placement),
-                                                          Field("sprite", &SpriteByEnum::sprite));
-      return fields;
-    }
+    // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+    static const TW::RH::Common::Json::Fields<SpriteByEnum>& JsonFields();
   };
   struct CurrencyResources {
     CoreLogic::Currency::CurrencyType currencyType = CoreLogic::Currency::CurrencyType::Soft;
     std::vector<SpriteByEnum> spriteByEnums;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields =
-          MakeFields<CurrencyResources>(Field("currencyType", &CurrencyResources::currencyType),
-                                        Field("spriteByEnums", &CurrencyResources::spriteByEnums));
-      return fields;
-    }
+    // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+    static const TW::RH::Common::Json::Fields<CurrencyResources>& JsonFields();
   };
 
   // The sprite of the placement, else the currency's default with a warning on `log` (may be null).
@@ -52,12 +43,8 @@ class CurrencyIcons {
 
   std::vector<CurrencyResources> currencyResources;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<CurrencyIcons>(Field("currencyResources", &CurrencyIcons::currencyResources));
-    return fields;
-  }
+  // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
+  static const TW::RH::Common::Json::Fields<CurrencyIcons>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::GameResources

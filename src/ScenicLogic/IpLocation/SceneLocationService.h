@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/UserIP/UserIpManager.h"
 #include "Engine/Http/IHttpClient.h"
 #include "Engine/Log.h"
@@ -28,11 +28,8 @@ struct IpInfo {
   std::string Ip;
   std::string Country;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<IpInfo>(Field("ip", &IpInfo::Ip), Field("country", &IpInfo::Country));
-    return fields;
-  }
+  // Keys: ScenicLogic/IpLocation/IpLocationFields.cpp
+  static const TW::RH::Common::Json::Fields<IpInfo>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::TestIP
@@ -57,13 +54,8 @@ struct IpLocationSettings {
   std::string IpServiceAddress;
   std::string IpInfoServiceAddress;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<IpLocationSettings>(Field("IpServiceAddress", &IpLocationSettings::IpServiceAddress),
-                                       Field("IpInfoServiceAddress", &IpLocationSettings::IpInfoServiceAddress));
-    return fields;
-  }
+  // Keys: ScenicLogic/IpLocation/IpLocationFields.cpp
+  static const TW::RH::Common::Json::Fields<IpLocationSettings>& JsonFields();
   [[nodiscard]] static IpLocationSettings Load(const Engine::Resources& resources,
                                                const std::filesystem::path& dataFolder, Engine::Log& log);
 };

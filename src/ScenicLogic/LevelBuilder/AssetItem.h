@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Common/IdentifiableSceneBehaviourPoolItem.h"
 
 namespace TW::RH::ScenicLogic::LevelBuilder {
@@ -22,12 +22,8 @@ class AssetItem final : public Common::IdentifiableSceneBehaviourPoolItem {
   [[nodiscard]] const std::string& FallbackId() const { return fallbackId_; }
   void SetFallbackId(std::string id) { fallbackId_ = std::move(id); }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<AssetItem>(Field("actualName", &AssetItem::actualName_),
-                                                     Field("fallbackId", &AssetItem::fallbackId_));
-    return fields;
-  }
+  // Keys: ScenicLogic/LevelBuilder/LevelBuilderFields.cpp
+  static const TW::RH::Common::Json::Fields<AssetItem>& JsonFields();
 
  private:
   std::string actualName_;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "ScenicLogic/Common/IdentifiableSceneBehaviourPoolItem.h"
 
@@ -33,11 +33,8 @@ class BattleAssetItem : public Common::IdentifiableSceneBehaviourPoolItem {
   // Raised when the object is destroyed, so holders can forget it.
   TW::RH::Common::Signal<BattleAssetItem&> DestroyAssetItem;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<BattleAssetItem>(Field("id", &BattleAssetItem::id_));
-    return fields;
-  }
+  // Keys: ScenicLogic/LevelBuilder/LevelBuilderFields.cpp
+  static const TW::RH::Common::Json::Fields<BattleAssetItem>& JsonFields();
 
  private:
   std::string id_;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Log.h"
 
 namespace TW::RH::ScenicLogic::LevelBuilder {
@@ -16,13 +16,8 @@ struct FallbackSpawnAssetInfo {
   // A template path.
   std::string FallbackPrefab;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<FallbackSpawnAssetInfo>(Field("bundledSpawnId", &FallbackSpawnAssetInfo::BundledSpawnId),
-                                           Field("fallbackPrefab", &FallbackSpawnAssetInfo::FallbackPrefab));
-    return fields;
-  }
+  // Keys: ScenicLogic/LevelBuilder/LevelBuilderFields.cpp
+  static const TW::RH::Common::Json::Fields<FallbackSpawnAssetInfo>& JsonFields();
 };
 
 class FallbackSpawnsConfig {
@@ -41,12 +36,8 @@ class FallbackSpawnsConfig {
 
   std::vector<FallbackSpawnAssetInfo> fallbackSpawns;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<FallbackSpawnsConfig>(Field("fallbackSpawns", &FallbackSpawnsConfig::fallbackSpawns));
-    return fields;
-  }
+  // Keys: ScenicLogic/LevelBuilder/LevelBuilderFields.cpp
+  static const TW::RH::Common::Json::Fields<FallbackSpawnsConfig>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::LevelBuilder

@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "ScenicLogic/Loader/StateProvider.h"
 
 #include <fmt/format.h>

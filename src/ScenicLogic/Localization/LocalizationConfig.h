@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Localization/DeviceLanguage.h"
 
 namespace TW::RH::ScenicLogic::Localization {
@@ -24,13 +24,8 @@ struct LocalizationLanguageNameSpriteInfo {
   std::string DefaultSprite;
   std::string HighlightedSprite;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = LocalizationLanguageNameSpriteInfo;
-    static const auto fields = MakeFields<S>(Field("DefaultSprite", &S::DefaultSprite),
-                                             Field("HighlightedSprite", &S::HighlightedSprite));
-    return fields;
-  }
+  // Keys: ScenicLogic/Localization/LocalizationFields.cpp
+  static const TW::RH::Common::Json::Fields<LocalizationLanguageNameSpriteInfo>& JsonFields();
 };
 
 struct LocalizationAssetInfo {
@@ -40,15 +35,8 @@ struct LocalizationAssetInfo {
   std::string RequiredFallbackFont;
   LocalizationLanguageNameSpriteInfo SpritesInfo;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using A = LocalizationAssetInfo;
-    static const auto fields = MakeFields<A>(
-        Field("Language", &A::Language, EnumByName<DeviceLanguage>()),
-        Field("File", &A::File), Field("BaseFont", &A::BaseFont),
-        Field("RequiredFallbackFont", &A::RequiredFallbackFont), Field("SpritesInfo", &A::SpritesInfo));
-    return fields;
-  }
+  // Keys: ScenicLogic/Localization/LocalizationFields.cpp
+  static const TW::RH::Common::Json::Fields<LocalizationAssetInfo>& JsonFields();
 };
 
 class LocalizationConfig {
@@ -67,12 +55,8 @@ class LocalizationConfig {
   // Every language's downloadable fallback font, each once, in list order, without empty names.
   [[nodiscard]] std::vector<std::string> GetBundledFallbackFontAssetsList() const;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<LocalizationConfig>(Field("_localizations", &LocalizationConfig::localizations_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Localization/LocalizationFields.cpp
+  static const TW::RH::Common::Json::Fields<LocalizationConfig>& JsonFields();
 
  private:
   std::vector<LocalizationAssetInfo> localizations_;

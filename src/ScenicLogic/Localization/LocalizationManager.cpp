@@ -8,7 +8,6 @@
 #include "CoreLogic/Debug.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Localization/LocalizationKeys.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::ScenicLogic::Localization {
 
@@ -167,5 +166,3 @@ void LocalizationManager::Translate(Engine::Ui::Text& label, CoreLogic::Equipmen
 }
 
 }  // namespace TW::RH::ScenicLogic::Localization
-
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::ScenicLogic::Localization::State::LocalizationManagerState>;

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
@@ -24,12 +24,8 @@ namespace TW::RH::ScenicLogic::LocationMap {
 class LocationMapRoom final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocationMap.LocationMapRoom";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<LocationMapRoom>(Field("_openByGate", &LocationMapRoom::openByGate),
-                                                           Field("_gateId", &LocationMapRoom::gateId));
-    return fields;
-  }
+  // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<LocationMapRoom>& JsonFields();
 
   bool openByGate = true;
   std::string gateId;
@@ -41,14 +37,8 @@ class LocationMapRoom final : public Engine::Component {
 class ChapterMapData final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocationMap.ChapterMapData";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = ChapterMapData;
-    static const auto fields =
-        MakeFields<C>(Field("_chapterName", &C::chapterName_), Field("_leftCorner", &C::leftCorner_),
-                      Field("_rightCorner", &C::rightCorner_), Field("_rooms", &C::rooms_));
-    return fields;
-  }
+  // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<ChapterMapData>& JsonFields();
 
   [[nodiscard]] const std::string& ChapterName() const { return chapterName_; }
   // Rooms first, then the map's object on.

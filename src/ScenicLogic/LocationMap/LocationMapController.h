@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
@@ -46,15 +46,8 @@ class LocationMapController final : public Injection::ImmortalSceneSingleton<Loc
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocationMap.LocationMapController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = LocationMapController;
-    static const auto fields =
-        MakeFields<C>(Field("_cameraTransform", &C::cameraTransform_), Field("_mapCamera", &C::mapCamera_),
-                      Field("_raycastCamera", &C::raycastCamera_), Field("_groundTexture", &C::groundTexture_),
-                      Field("_heroMarker", &C::heroMarker_));
-    return fields;
-  }
+  // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<LocationMapController>& JsonFields();
 
   // The markers already enabled, in the order of the loaded scenes.
   void OnEnable() override;

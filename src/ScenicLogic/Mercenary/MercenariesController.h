@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/MercenaryController.h"
@@ -34,12 +34,8 @@ class MercenariesController final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Mercenary.MercenariesController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<MercenariesController>(Field("mercenaries", &MercenariesController::mercenaries));
-    return fields;
-  }
+  // Keys: ScenicLogic/Mercenary/MercenaryFields.cpp
+  static const TW::RH::Common::Json::Fields<MercenariesController>& JsonFields();
 
   MercenariesController();
   ~MercenariesController() override;

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Common/Json/Fields.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Component.h"
 #include "ScenicLogic/Meta/Characters/MetaHeroController.h"
@@ -37,12 +38,8 @@ class CharactersSwitchController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.CharactersSwitchController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<CharactersSwitchController>(Field("charactersInfo", &CharactersSwitchController::charactersInfo));
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<CharactersSwitchController>& JsonFields();
 
   std::vector<Engine::Handle<Characters::MetaHeroController>> charactersInfo;
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Shop/ShopType.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
@@ -39,12 +40,8 @@ class ScreenRequestController final : public Injection::InjectableSceneBehaviour
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.ScreenRequestController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ScreenRequestController>(Field("shopButtonSettings", &ScreenRequestController::shopButtonSettings_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<ScreenRequestController>& JsonFields();
 
   // The window data that answers `request`, none when no window serves it; `unlocked` are the shop
   // sections a Default request opens.

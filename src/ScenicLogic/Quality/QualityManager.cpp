@@ -4,7 +4,6 @@
 #include <string>
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "Engine/Rendering/QualitySettings.h"
 
 namespace TW::RH::ScenicLogic::Quality {
@@ -70,5 +69,3 @@ void QualityManager::SetQuality(QualitySetting level) {
 }
 
 }  // namespace TW::RH::ScenicLogic::Quality
-
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::ScenicLogic::Quality::State::QualityState>;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
 #include "Engine/Tween/Tween.h"
@@ -18,12 +18,8 @@ class ObjectSpawnAnimatorController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.ShopSpawn.ObjectSpawnAnimatorController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ObjectSpawnAnimatorController>(Field("duration", &ObjectSpawnAnimatorController::duration));
-    return fields;
-  }
+  // Keys: ScenicLogic/ShopSpawn/ShopSpawnFields.cpp
+  static const TW::RH::Common::Json::Fields<ObjectSpawnAnimatorController>& JsonFields();
 
   float duration = 0.4f;
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
@@ -38,16 +38,8 @@ class ShopSpawnController final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.ShopSpawn.ShopSpawnController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = ShopSpawnController;
-    static const auto fields = MakeFields<C>(
-        Field("shopSpawnType", &C::shopSpawnType), Field("spawnAnimatorController", &C::spawnAnimatorController),
-        Field("shopSpawnWindowTrigger", &C::shopSpawnWindowTrigger), Field("spawnPoint", &C::spawnPoint),
-        Field("shopTemplate", &C::shopTemplate), Field("body", &C::body), Field("cost", &C::cost),
-        Field("costIcon", &C::costIcon), Field("currencyIcons", &C::currencyIcons));
-    return fields;
-  }
+  // Keys: ScenicLogic/ShopSpawn/ShopSpawnFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopSpawnController>& JsonFields();
 
   std::string shopSpawnType;
   Engine::Handle<ObjectSpawnAnimatorController> spawnAnimatorController;

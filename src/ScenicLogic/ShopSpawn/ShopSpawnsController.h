@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
@@ -30,12 +30,8 @@ class ShopSpawnsController final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.ShopSpawn.ShopSpawnsController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ShopSpawnsController>(
-        Field("shopSpawnControllers", &ShopSpawnsController::shopSpawnControllers));
-    return fields;
-  }
+  // Keys: ScenicLogic/ShopSpawn/ShopSpawnFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopSpawnsController>& JsonFields();
 
   std::vector<Engine::Handle<ShopSpawnController>> shopSpawnControllers;
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
@@ -35,13 +35,8 @@ class EnemyRespawnTimer final : public Injection::InjectableSceneBehaviour {
   // Seconds of real time between two refreshes.
   static constexpr double UpdateInterval = 1.0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<EnemyRespawnTimer>(Field("respawnTimerText", &EnemyRespawnTimer::respawnTimerText_),
-                                      Field("respawnMapTimerText", &EnemyRespawnTimer::respawnMapTimerText_));
-    return fields;
-  }
+  // Keys: ScenicLogic/SpawnSystem/SpawnSystemFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemyRespawnTimer>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Construct(std::shared_ptr<Localization::LocalizationManager> localization,

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
 #include "Engine/Object.h"
@@ -40,15 +40,8 @@ class EnemySpawnPoint : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.SpawnSystem.EnemySpawnPoint";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = EnemySpawnPoint;
-    static const auto fields = MakeFields<P>(
-        Field("id", &P::id_), Field("respawnTimeInSec", &P::respawnTimeInSec_),
-        Field("isSaveRespawnState", &P::isSaveRespawnState_),
-        Field("enemyRespawnTimer", &P::enemyRespawnTimer_), Field("singleSpawn", &P::singleSpawn_));
-    return fields;
-  }
+  // Keys: ScenicLogic/SpawnSystem/SpawnSystemFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemySpawnPoint>& JsonFields();
 
   // Raised when this point's enemy has died.
   TW::RH::Common::Signal<> OnEnemyDied;
@@ -144,21 +137,12 @@ class ProgressiveEnemySpawnPoint final : public EnemySpawnPoint {
     std::string Id;
     int64_t RespawnTimeInSec = 0;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields = MakeFields<EnemyStageData>(
-          Field("id", &EnemyStageData::Id), Field("respawnTimeInSec", &EnemyStageData::RespawnTimeInSec));
-      return fields;
-    }
+    // Keys: ScenicLogic/SpawnSystem/SpawnSystemFields.cpp
+    static const TW::RH::Common::Json::Fields<EnemyStageData>& JsonFields();
   };
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = ProgressiveEnemySpawnPoint;
-    static const auto fields = Extend<P>(EnemySpawnPoint::JsonFields(), Field("stages", &P::stages_),
-                                         Field("adjustToPlayerLevel", &P::adjustToPlayerLevel_));
-    return fields;
-  }
+  // Keys: ScenicLogic/SpawnSystem/SpawnSystemFields.cpp
+  static const TW::RH::Common::Json::Fields<ProgressiveEnemySpawnPoint>& JsonFields();
 
   // Also takes the hero's level track, which a point that follows the hero's level reads.
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
@@ -22,14 +23,8 @@ struct EnemySpawnState : CoreLogic::StateLoading::JsonState<EnemySpawnState> {
   // Once-only points whose enemy was killed; each name once, in the order they were spent.
   std::vector<std::string> SingleSpawn;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<EnemySpawnState>(Field("EnemyDeathState", &EnemySpawnState::EnemyDeathState),
-                                    Field("EnemyLevels", &EnemySpawnState::EnemyLevels),
-                                    Field("SingleSpawn", &EnemySpawnState::SingleSpawn));
-    return fields;
-  }
+  // Keys: ScenicLogic/SpawnSystem/SpawnSystemFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemySpawnState>& JsonFields();
 };
 
 }  // namespace TW::RH

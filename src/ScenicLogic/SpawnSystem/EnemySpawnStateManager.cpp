@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH {
 
@@ -94,5 +93,3 @@ void EnemySpawnStateManager::SaveNow() {
 }
 
 }  // namespace TW::RH
-
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::EnemySpawnState>;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/Levels/LevelObjectGroup.h"
 
 namespace TW::RH::Engine {
@@ -18,11 +19,8 @@ class LevelSpawnGroup final : public Battle::Levels::LevelObjectGroup {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.SpawnSystem.LevelSpawnGroup";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<LevelSpawnGroup>(LevelObjectGroup::JsonFields());
-    return fields;
-  }
+  // Keys: ScenicLogic/SpawnSystem/SpawnSystemFields.cpp
+  static const TW::RH::Common::Json::Fields<LevelSpawnGroup>& JsonFields();
 
   // Whether an active group of `world` serves the level `levelId`.
   [[nodiscard]] static bool ServesLevel(const Engine::World& world, const std::string& levelId);

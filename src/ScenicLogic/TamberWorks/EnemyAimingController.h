@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Aiming/AimingLineController.h"
 #include "ScenicLogic/Battle/Aiming/AimingSettings.h"
@@ -32,13 +32,8 @@ class EnemyAimingController final : public TW::RH::ScenicLogic::Injection::Injec
   using Line = TW::RH::ScenicLogic::Battle::Aiming::AimingLineController;
   using AimingSequence = TW::RH::ScenicLogic::Battle::Aiming::AimingSequence;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<EnemyAimingController>(Field("_aimingLines", &EnemyAimingController::aimingLines_),
-                                          Field("_aimingEmitter", &EnemyAimingController::aimingEmitter_));
-    return fields;
-  }
+  // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemyAimingController>& JsonFields();
 
   void InjectServices(TW::RH::CoreLogic::Container::IServiceProvider& provider) override;
   void OnDestroy() override;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Characters/Enemy.h"
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
@@ -22,13 +22,8 @@ class EnemyInfoPanel final : public TW::RH::Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TamberWorks.EnemyInfoPanel";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = EnemyInfoPanel;
-    static const auto fields = MakeFields<P>(Field("_hpBarContainer", &P::hpBarContainer_),
-                                             Field("_resistInfoContainer", &P::resistInfoContainer_));
-    return fields;
-  }
+  // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemyInfoPanel>& JsonFields();
 
   // Keeps the enemy's id, numbers and settings (which must outlive this life), then binds both bars to
   // `model`.

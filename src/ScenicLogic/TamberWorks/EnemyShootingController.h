@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
 #include "Engine/ObjectReference.h"
@@ -52,13 +52,8 @@ class EnemyShootingController final
   using PoolTable = TW::RH::ScenicLogic::Battle::Entities::Enemies::ProjectilePoolTable;
   using ShotSequencePtr = std::shared_ptr<const TW::RH::ScenicLogic::Battle::Shooting::ShotSequence>;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<EnemyShootingController>(
-        Field("_emitters", &EnemyShootingController::emitters_),
-        Field("_returnEmitter", &EnemyShootingController::returnEmitter_));
-    return fields;
-  }
+  // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemyShootingController>& JsonFields();
 
   EnemyShootingController();
   ~EnemyShootingController() override;

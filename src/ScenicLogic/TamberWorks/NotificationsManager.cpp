@@ -5,10 +5,6 @@
 
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
-
-template class TW::RH::CoreLogic::StateManager<TamberWorks::NotificationsManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TamberWorks::NotificationsManager::SavedRecord>;
 
 namespace TamberWorks {
 

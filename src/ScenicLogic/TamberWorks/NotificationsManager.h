@@ -67,6 +67,3 @@ class NotificationsManager final : public TW::RH::CoreLogic::StateManager<Notifi
 };
 
 }  // namespace TamberWorks
-
-extern template class TW::RH::CoreLogic::StateManager<TamberWorks::NotificationsManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TamberWorks::NotificationsManager::SavedRecord>;

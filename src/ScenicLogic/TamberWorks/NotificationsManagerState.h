@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
 namespace TamberWorks {
@@ -29,13 +30,8 @@ struct NotificationState {
   // Game time in milliseconds at which the badge comes back.
   int64_t RespawnTime = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<NotificationState>(Field("Placement", &NotificationState::Placement),
-                                                             Field("Counter", &NotificationState::Counter),
-                                                             Field("RespawnTime", &NotificationState::RespawnTime));
-    return fields;
-  }
+  // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<NotificationState>& JsonFields();
 };
 
 struct NotificationsManagerState : TW::RH::CoreLogic::StateLoading::JsonState<NotificationsManagerState> {
@@ -43,12 +39,8 @@ struct NotificationsManagerState : TW::RH::CoreLogic::StateLoading::JsonState<No
 
   std::vector<NotificationState> NotificationStates;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<NotificationsManagerState>(Field("NotificationStates", &NotificationsManagerState::NotificationStates));
-    return fields;
-  }
+  // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<NotificationsManagerState>& JsonFields();
 };
 
 }  // namespace TamberWorks

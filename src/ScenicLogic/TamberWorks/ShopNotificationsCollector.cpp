@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "ScenicLogic/TamberWorks/ShopNotificationsCollector.h"
 
 #include <algorithm>

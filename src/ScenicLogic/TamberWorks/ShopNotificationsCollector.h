@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
@@ -52,14 +52,8 @@ struct ShopPackNotificationsSettings {
   PackBuyType BuyType = PackBuyType::None;
   NotificationIconColor Color = NotificationIconColor::None;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = ShopPackNotificationsSettings;
-    static const auto fields = MakeFields<S>(
-        Field("buyType", &S::BuyType, EnumByName<PackBuyType>()),
-        Field("color", &S::Color, EnumByName<NotificationIconColor>()));
-    return fields;
-  }
+  // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopPackNotificationsSettings>& JsonFields();
 };
 
 struct ShopPacksTable {
@@ -70,14 +64,8 @@ struct ShopPacksTable {
   // The colour of the first entry for that way of opening; None without one.
   [[nodiscard]] NotificationIconColor ColorFor(PackBuyType buyType) const;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = ShopPacksTable;
-    static const auto fields = MakeFields<S>(
-        Field("packType", &S::PackType, EnumByName<ShopPackType>()),
-        Field("packIds", &S::PackIds), Field("notificationsSettings", &S::NotificationsSettings));
-    return fields;
-  }
+  // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopPacksTable>& JsonFields();
 };
 
 class ShopNotificationsCollector final : public TW::RH::Engine::Ui::Widget,

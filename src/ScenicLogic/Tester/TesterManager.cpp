@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "ScenicLogic/Tester/TesterManager.h"
 
 #include <algorithm>

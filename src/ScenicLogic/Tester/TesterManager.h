@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::Engine {
 class Log;
@@ -29,13 +29,8 @@ struct TesterDevice {
   // The stored ids are used as they are.
   [[nodiscard]] bool Equals(std::string_view deviceId, std::string_view playerId) const;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<TesterDevice>(Field("userName", &TesterDevice::userName), Field("deviceId", &TesterDevice::deviceId),
-                                 Field("playerId", &TesterDevice::playerId));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tester/TesterFields.cpp
+  static const TW::RH::Common::Json::Fields<TesterDevice>& JsonFields();
 };
 
 struct TesterData {
@@ -43,11 +38,8 @@ struct TesterData {
 
   [[nodiscard]] const std::vector<TesterDevice>& Devices() const { return devices; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<TesterData>(Field("devices", &TesterData::devices));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tester/TesterFields.cpp
+  static const TW::RH::Common::Json::Fields<TesterData>& JsonFields();
 };
 
 class TesterManager {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/AbilityHolder.h"
 
 namespace TW::RH::ScenicLogic::Tutorial {
@@ -45,16 +45,8 @@ struct TutorialAbilityVariant {
 
   bool operator==(const TutorialAbilityVariant&) const = default;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using V = TutorialAbilityVariant;
-    static const auto fields = MakeFields<V>(
-        Field("abilities", &V::abilities),
-        Field("condition", &V::condition, EnumByName<ConditionType>()),
-        Field("prevPool", &V::prevPool), Field("prevSelectedAbility", &V::prevSelectedAbility),
-        Field("prevPools", &V::prevPools));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<TutorialAbilityVariant>& JsonFields();
 };
 
 struct TutorialAbilityPool {
@@ -63,16 +55,8 @@ struct TutorialAbilityPool {
   CoreLogic::BattleLogic::AbilityHolder abilityHolder = CoreLogic::BattleLogic::AbilityHolder::LevelUp;
   std::vector<TutorialAbilityVariant> variants;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = TutorialAbilityPool;
-    static const auto fields = MakeFields<P>(
-        Field("id", &P::id),
-        Field("abilityHolder", &P::abilityHolder,
-              EnumByName<CoreLogic::BattleLogic::AbilityHolder>()),
-        Field("variants", &P::variants));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<TutorialAbilityPool>& JsonFields();
 };
 
 struct TutorialAbilitiesConfig {
@@ -80,11 +64,8 @@ struct TutorialAbilitiesConfig {
 
   [[nodiscard]] const std::vector<TutorialAbilityPool>& Pools() const { return pools; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<TutorialAbilitiesConfig>(Field("pools", &TutorialAbilitiesConfig::pools));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<TutorialAbilitiesConfig>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Tutorial

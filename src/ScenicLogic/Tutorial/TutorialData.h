@@ -20,6 +20,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Common/Json/Fields.h"
 #include "Common/Json/JsonFields.h"
 #include "Common/Json/TypeRegistry.h"
 #include "Common/Math/Vector.h"
@@ -66,105 +67,72 @@ struct ConditionCurrencyData final : ConditionBaseData {
   static constexpr std::string_view kFullTypeName = "ConditionCurrencyData";
   int32_t currencySoft = 0;
   [[nodiscard]] bool IsNullOrEmpty() const override { return currencySoft < 1; }
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ConditionCurrencyData>(Field("currencySoft", &ConditionCurrencyData::currencySoft));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ConditionCurrencyData>& JsonFields();
 };
 
 struct ConditionCompletedStepData final : ConditionBaseData {
   static constexpr std::string_view kFullTypeName = "ConditionCompletedStepData";
   std::string stepName;
   [[nodiscard]] bool IsNullOrEmpty() const override { return stepName.empty(); }
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ConditionCompletedStepData>(Field("stepName", &ConditionCompletedStepData::stepName));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ConditionCompletedStepData>& JsonFields();
 };
 
 struct ConditionNotFinishedStepData final : ConditionBaseData {
   static constexpr std::string_view kFullTypeName = "ConditionNotFinishedStepData";
   std::string stepName;
   [[nodiscard]] bool IsNullOrEmpty() const override { return stepName.empty(); }
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ConditionNotFinishedStepData>(Field("stepName", &ConditionNotFinishedStepData::stepName));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ConditionNotFinishedStepData>& JsonFields();
 };
 
 struct ConditionAvailableEquipmentData final : ConditionBaseData {
   static constexpr std::string_view kFullTypeName = "ConditionAvailableEquipmentData";
   bool enable = false;
   [[nodiscard]] bool IsNullOrEmpty() const override { return !enable; }
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ConditionAvailableEquipmentData>(Field("enable", &ConditionAvailableEquipmentData::enable));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ConditionAvailableEquipmentData>& JsonFields();
 };
 
 struct ConditionClickObjectData final : ConditionBaseData {
   static constexpr std::string_view kFullTypeName = "ConditionClickObjectData";
   std::string objectName;
   [[nodiscard]] bool IsNullOrEmpty() const override { return objectName.empty(); }
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ConditionClickObjectData>(Field("objectName", &ConditionClickObjectData::objectName));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ConditionClickObjectData>& JsonFields();
 };
 
 struct ConditionActiveWindowData final : ConditionBaseData {
   static constexpr std::string_view kFullTypeName = "ConditionActiveWindowData";
   std::vector<std::string> windowsName;
   [[nodiscard]] bool IsNullOrEmpty() const override { return windowsName.empty(); }
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ConditionActiveWindowData>(Field("windowsName", &ConditionActiveWindowData::windowsName));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ConditionActiveWindowData>& JsonFields();
 };
 
 struct ConditionAvailableForPurchaseChestData final : ConditionBaseData {
   static constexpr std::string_view kFullTypeName = "ConditionAvailableForPurchaseChestData";
   std::string chestId;
   [[nodiscard]] bool IsNullOrEmpty() const override { return chestId.empty(); }
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ConditionAvailableForPurchaseChestData>(
-        Field("chestId", &ConditionAvailableForPurchaseChestData::chestId));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ConditionAvailableForPurchaseChestData>& JsonFields();
 };
 
 struct ConditionBattleStageStartData final : ConditionBaseData {
   static constexpr std::string_view kFullTypeName = "ConditionBattleStageStartData";
   int32_t stageId = 0;
   [[nodiscard]] bool IsNullOrEmpty() const override { return stageId < 0; }
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ConditionBattleStageStartData>(Field("stageId", &ConditionBattleStageStartData::stageId));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ConditionBattleStageStartData>& JsonFields();
 };
 
 struct ConditionBattleStageFinishData final : ConditionBaseData {
   static constexpr std::string_view kFullTypeName = "ConditionBattleStageFinishData";
   int32_t stageId = 0;
   [[nodiscard]] bool IsNullOrEmpty() const override { return stageId < 0; }
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ConditionBattleStageFinishData>(Field("stageId", &ConditionBattleStageFinishData::stageId));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ConditionBattleStageFinishData>& JsonFields();
 };
 
 // ---- action data ---------------------------------------------------------------------------------
@@ -184,38 +152,22 @@ struct ActionSelectObjectData final : ActionBaseData, ActionPlacement {
   // Seconds of real time before the arrow is placed.
   float delay = 0.0f;
   [[nodiscard]] bool IsNullOrEmpty() const override { return objectName.empty(); }
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = ActionSelectObjectData;
-    static const auto fields =
-        MakeFields<D>(Field("objectName", &D::objectName), Field("delay", &D::delay), Field("position", &D::position),
-                      Field("rotation", &D::rotation), Field("template", &D::objectTemplate));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ActionSelectObjectData>& JsonFields();
 };
 
 struct ActionWorldArrowData final : ActionBaseData, ActionPlacement {
   static constexpr std::string_view kFullTypeName = "ActionWorldArrowData";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = ActionWorldArrowData;
-    static const auto fields = MakeFields<D>(Field("position", &D::position), Field("rotation", &D::rotation),
-                                             Field("template", &D::objectTemplate));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ActionWorldArrowData>& JsonFields();
 };
 
 struct ActionWorldTextData final : ActionBaseData, ActionPlacement {
   static constexpr std::string_view kFullTypeName = "ActionWorldTextData";
   // A localisation key.
   std::string text;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = ActionWorldTextData;
-    static const auto fields = MakeFields<D>(Field("text", &D::text), Field("position", &D::position),
-                                             Field("rotation", &D::rotation), Field("template", &D::objectTemplate));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ActionWorldTextData>& JsonFields();
 };
 
 struct ActionForceChapterData final : ActionBaseData {
@@ -223,13 +175,8 @@ struct ActionForceChapterData final : ActionBaseData {
   std::string chapterName;
   std::string objectTemplate;
   [[nodiscard]] bool IsNullOrEmpty() const override { return chapterName.empty(); }
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = ActionForceChapterData;
-    static const auto fields =
-        MakeFields<D>(Field("chapterName", &D::chapterName), Field("template", &D::objectTemplate));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ActionForceChapterData>& JsonFields();
 };
 
 // ---- the "kind" lists ----------------------------------------------------------------------------
@@ -267,18 +214,8 @@ struct StepData final : IStepData {
   std::vector<std::shared_ptr<const ConditionBaseData>> completedConditions;
   std::vector<std::string> stepsToBreak;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = StepData;
-    static const KindListConverter<ConditionBaseData> conditions{&ConditionKinds};
-    static const KindListConverter<ActionBaseData> actions{&ActionKinds};
-    static const auto fields = MakeFields<S>(
-        Field("stepName", &S::stepName), Field("save", &S::save),
-        Field("activatedConditions", &S::activatedConditions, conditions),
-        Field("activatedActions", &S::activatedActions, actions),
-        Field("completedConditions", &S::completedConditions, conditions), Field("stepsToBreak", &S::stepsToBreak));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<StepData>& JsonFields();
 };
 
 class ITutorialData {

@@ -5,12 +5,8 @@
 #include "CoreLogic/BattleLogic/IBattleManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TamberWorks/TutorialDefinition.h"
 #include "ScenicLogic/Tutorial/TutorialStep.h"
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::ScenicLogic::Tutorial::TutorialState>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::ScenicLogic::Tutorial::TutorialState>;
 
 namespace TW::RH::ScenicLogic::Tutorial {
 

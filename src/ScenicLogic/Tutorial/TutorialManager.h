@@ -165,6 +165,3 @@ class TutorialManager final : public CoreLogic::StateManager<TutorialState>,
 [[nodiscard]] std::shared_ptr<TutorialManager> RunningTutorialManager();
 
 }  // namespace TW::RH::ScenicLogic::Tutorial
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::ScenicLogic::Tutorial::TutorialState>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::ScenicLogic::Tutorial::TutorialState>;

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Physics/ContactReceiver.h"
@@ -63,12 +63,8 @@ class TutorialWorldArrow final : public Engine::Component, public Engine::Physic
   static constexpr double MoveDuration = 1.0;
   static constexpr double FadeDuration = 0.5;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<TutorialWorldArrow>(Field("arrowRenderer", &TutorialWorldArrow::arrowRenderer));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<TutorialWorldArrow>& JsonFields();
 
   Engine::Handle<Engine::Rendering::SpriteRenderer> arrowRenderer;
 
@@ -89,11 +85,8 @@ class TutorialWorldText final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Tutorial.TutorialWorldText";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<TutorialWorldText>(Field("textMesh", &TutorialWorldText::textMesh));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<TutorialWorldText>& JsonFields();
 
   Engine::Handle<Engine::Rendering::WorldLabel> textMesh;
 
@@ -108,14 +101,8 @@ class NpcArrow final : public Injection::InjectableSceneBehaviour, public Engine
  public:
   static constexpr std::string_view kFullTypeName = "ScenicLogic.Tutorial.NpcArrow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using N = NpcArrow;
-    static const auto fields =
-        MakeFields<N>(Field("from", &N::from), Field("to", &N::to), Field("duration", &N::duration),
-                      Field("lookAtCamera", &N::lookAtCamera), Field("arrowSprite", &N::arrowSprite));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<NpcArrow>& JsonFields();
 
   float from = 1.0f;
   float to = 2.0f;

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Component.h"
 #include "Engine/Ui/Fresh.h"
@@ -79,10 +79,8 @@ class TutorialHelperActiveSceneNode final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "ScenicLogic.Tutorial.TutorialHelperActiveSceneNode";
 
-  static const auto& JsonFields() {
-    static const auto fields = TW::RH::Common::Json::MakeFields<TutorialHelperActiveSceneNode>();
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<TutorialHelperActiveSceneNode>& JsonFields();
 
   void OnEnable() override;
   void OnDisable() override;

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Component.h"
 #include "ScenicLogic/ApplicationEvents.h"
@@ -50,12 +50,8 @@ class TutorialAppStartController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Tutorial.TutorialAppStartController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<TutorialAppStartController>(Field("tutorialData", &TutorialAppStartController::tutorialData));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<TutorialAppStartController>& JsonFields();
 
   std::string tutorialData = "Tutorial/TutorialData";
 
@@ -72,12 +68,8 @@ class TutorialMetaController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Tutorial.TutorialMetaController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<TutorialMetaController>(Field("tutorialData", &TutorialMetaController::tutorialData));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<TutorialMetaController>& JsonFields();
 
   std::string tutorialData = "Tutorial/TutorialData";
 
@@ -105,13 +97,8 @@ class TutorialBattleController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Tutorial.TutorialBattleController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using T = TutorialBattleController;
-    static const auto fields = MakeFields<T>(Field("tutorialData", &T::tutorialData),
-                                             Field("tutorialAbilities", &T::tutorialAbilities));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<TutorialBattleController>& JsonFields();
 
   std::string tutorialData = "Tutorial/TutorialData";
   std::string tutorialAbilities = "Tutorial/TutorialAbilities";

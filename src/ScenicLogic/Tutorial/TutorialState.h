@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "ScenicLogic/Tutorial/TutorialAbilitiesConfig.h"
 
@@ -26,12 +27,8 @@ struct TutorialAbility {
 
   bool operator==(const TutorialAbility&) const = default;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<TutorialAbility>(Field("Variant", &TutorialAbility::Variant),
-                                                           Field("AbilityId", &TutorialAbility::AbilityId));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<TutorialAbility>& JsonFields();
 };
 
 struct TutorialState : CoreLogic::StateLoading::JsonState<TutorialState> {
@@ -48,16 +45,8 @@ struct TutorialState : CoreLogic::StateLoading::JsonState<TutorialState> {
   std::optional<TutorialAbilityVariant> LastSelectedVariant;
   std::set<std::string> VisitedNpc;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = TutorialState;
-    static const auto fields = MakeFields<S>(
-        Field("CompletedSteps", &S::CompletedSteps), Field("OnceLeavingToMenu", &S::OnceLeavingToMenu),
-        Field("IsFirstSession", &S::IsFirstSession), Field("RecievedAbilities", &S::RecievedAbilities),
-        Field("LastSelectedPool", &S::LastSelectedPool), Field("LastSelectedVariant", &S::LastSelectedVariant),
-        Field("VisitedNpc", &S::VisitedNpc));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<TutorialState>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Tutorial

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
@@ -45,15 +45,8 @@ class IconOfferController final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "ScenicLogic.UI.IconOfferController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = IconOfferController;
-    static const auto fields = MakeFields<C>(
-        Field("iconsResources", &C::iconsResources), Field("shopResources", &C::shopResources),
-        Field("_iconOfferButton", &C::iconOfferButton), Field("_timerText", &C::timerText),
-        Field("_offerBackImage", &C::offerBackImage), Field("_offerFrontImage", &C::offerFrontImage));
-    return fields;
-  }
+  // Keys: ScenicLogic/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<IconOfferController>& JsonFields();
 
   std::string iconsResources = "Settings/ShopIcons";
   std::string shopResources = "Settings/ItemIcons";

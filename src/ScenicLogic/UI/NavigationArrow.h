@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
 #include "Engine/GameObject.h"
@@ -49,11 +49,8 @@ class NavigationArrow final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.UI.NavigationArrow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<NavigationArrow>(Field("Arrow", &NavigationArrow::Arrow));
-    return fields;
-  }
+  // Keys: ScenicLogic/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<NavigationArrow>& JsonFields();
 
   Engine::Handle<Engine::GameObject> Arrow;
 

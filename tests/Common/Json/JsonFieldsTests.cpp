@@ -457,6 +457,110 @@ TEST(JsonTypeRegistryTest, TypeNamesWithAssemblyAndUnknownNames) {
       ReadText<DefinitionsRecord>(R"({"container":[{"id":"x"}]})", {.tolerant = true}).container.empty());
 }
 
+// ---- lists extended through their base's face ----
+
+// The base sits behind another base (and a vtable), so a field of it is not at the derived record's start.
+struct StampRecord {
+  int64_t stamp = 0;
+  static const auto& JsonFields() {
+    static const auto fields = MakeFields<StampRecord>(Field("stamp", &StampRecord::stamp));
+    return fields;
+  }
+};
+
+struct PricedRecord : IDefinitionRecord, StampRecord {
+  int32_t price = 0;
+  static const Fields<PricedRecord>& JsonFields() {
+    static const auto fields =
+        Extend<PricedRecord>(StampRecord::JsonFields(), Field("price", &PricedRecord::price));
+    return fields;
+  }
+};
+
+struct SaleRecord : PricedRecord {
+  Rarity rarity = Rarity::Common;
+  std::vector<Reward> rewards;
+  int checks = 0;
+  void AfterJsonRead() {
+    ++checks;
+    if (price < 0) throw JsonReadError("price below zero");
+  }
+  static const Fields<SaleRecord>& JsonFields() {
+    static const auto fields = Extend<SaleRecord>(
+        PricedRecord::JsonFields(), Field("rarity", &SaleRecord::rarity, EnumByName(kRarityNames)),
+        Field("rewards", &SaleRecord::rewards));
+    return fields;
+  }
+};
+
+TEST(JsonFieldsTest, ExtendedListsKeepBaseFieldsFirstAndCheckTheRecordOnce) {
+  SaleRecord sale;
+  sale.stamp = 9;
+  sale.price = 30;
+  sale.rarity = Rarity::Epic;
+  sale.rewards = {{"a", 1}};
+  const std::string text = Write(sale);
+  EXPECT_EQ(text, R"({"stamp":9,"price":30,"rarity":"Epic","rewards":[{"id":"a","amount":1}]})");
+  EXPECT_EQ(SaleRecord::JsonFields().Count(), 4u);
+
+  for (const bool ordered : {false, true}) {
+    SCOPED_TRACE(ordered);
+    SaleRecord back;
+    if (ordered) {
+      Read(nlohmann::ordered_json::parse(text), back);
+    } else {
+      Read(nlohmann::json::parse(text), back);
+    }
+    EXPECT_EQ(back.stamp, 9);
+    EXPECT_EQ(back.price, 30);
+    EXPECT_EQ(back.rarity, Rarity::Epic);
+    EXPECT_EQ(back.rewards, sale.rewards);
+    EXPECT_EQ(back.checks, 1);
+  }
+  // The derived record's check sees the base's fields; a base list read alone does not run it.
+  EXPECT_THROW((void)ReadText<SaleRecord>(R"({"price":-1})"), JsonReadError);
+  EXPECT_THROW((void)ReadText<SaleRecord>(R"([1])"), JsonReadError);
+}
+
+// Collects the views of a list's fields.
+template <class T>
+struct ViewsOf final : FieldVisitor<T> {
+  void Visit(const FieldView<T>& field) override { views.push_back(field); }
+  std::vector<FieldView<T>> views;
+};
+
+TEST(JsonFieldsTest, FieldWalkGivesEachFieldsKeyTypeAndValueThroughItsBases) {
+  ViewsOf<SaleRecord> walk;
+  SaleRecord::JsonFields().ForEachField(walk);
+  ASSERT_EQ(walk.views.size(), 4u);
+  std::vector<std::string_view> keys;
+  for (const auto& view : walk.views) keys.push_back(view.key);
+  EXPECT_EQ(keys, (std::vector<std::string_view>{"stamp", "price", "rarity", "rewards"}));
+
+  const auto& stamp = walk.views[0];
+  ASSERT_TRUE(stamp.type);
+  EXPECT_EQ(stamp.type->kind, FieldType::Kind::Integer);
+  EXPECT_EQ(stamp.type->code, "Int64");
+  // The enumeration lends its converter's names; a list of records has no value form.
+  const auto& rarity = walk.views[2];
+  ASSERT_TRUE(rarity.type);
+  EXPECT_EQ(rarity.type->kind, FieldType::Kind::Enum);
+  ASSERT_NE(rarity.type->MemberNamed("Epic"), nullptr);
+  EXPECT_EQ(rarity.type->MemberNamed("Epic")->value, 5);
+  EXPECT_FALSE(walk.views[3].type);
+  EXPECT_FALSE(walk.views[3].set);
+
+  SaleRecord sale;
+  stamp.set(sale, nlohmann::json(int64_t{77}));
+  walk.views[1].set(sale, nlohmann::json(12));
+  rarity.set(sale, nlohmann::json(1));
+  EXPECT_EQ(sale.stamp, 77);
+  EXPECT_EQ(sale.price, 12);
+  EXPECT_EQ(sale.rarity, Rarity::Rare);
+  EXPECT_EQ(stamp.get(sale), nlohmann::json(77));
+  EXPECT_EQ(rarity.get(sale), nlohmann::json(1));
+}
+
 TEST(JsonFieldsTest, ReadsFromEitherDocumentKind) {
   const nlohmann::json plain = nlohmann::json::parse(R"({"level":4,"rewards":[{"id":"a","amount":1}]})");
   ItemState item;

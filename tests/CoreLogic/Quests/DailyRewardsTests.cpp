@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Events/EventManager.h"
+#include "Common/Json/JsonFields.h"
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Common/Definitions.h"

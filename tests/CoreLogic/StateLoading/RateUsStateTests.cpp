@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "CoreLogic/RateUs/RateUsState.h"
 
 #include <gtest/gtest.h>

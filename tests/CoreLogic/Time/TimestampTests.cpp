@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "CoreLogic/TimeManagement/Timestamp.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "Common/Json/JsonFields.h"
 #include "Engine/FrameLoop.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/World.h"

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Json/JsonFields.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/LayerTable.h"
 #include "Engine/Physics/PhysicsSettings.h"

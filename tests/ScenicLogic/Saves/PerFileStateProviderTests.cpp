@@ -13,7 +13,7 @@
 
 #include "Common/Files/AtomicFile.h"
 #include "Common/Files/FileSync.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
+#include "Common/Json/JsonFields.h"
 #include "CoreLogic/TypeNames.h"
 #include "FileSizeLimit.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"

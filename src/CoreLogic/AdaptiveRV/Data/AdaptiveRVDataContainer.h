@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/AdaptiveRV/Data/AdaptiveRVData.h"
 #include "CoreLogic/AdaptiveRV/Data/SimpleAdvertisingRewardSettingsData.h"
@@ -28,15 +28,8 @@ struct AdaptiveRVCommonData {
   // Seconds the icon stays.
   int32_t DisplayingAdvertiseRewardSec = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = AdaptiveRVCommonData;
-    static const auto fields = MakeFields<D>(
-        Field("Cooldown_1", &D::Cooldown_1), Field("Cooldown_1_NoAds", &D::Cooldown_1_NoAds),
-        Field("Cooldown_2", &D::Cooldown_2), Field("Cooldown_2_NoAds", &D::Cooldown_2_NoAds),
-        Field("DisplayingAdvertiseRewardSec", &D::DisplayingAdvertiseRewardSec));
-    return fields;
-  }
+  // Keys: CoreLogic/AdaptiveRV/AdaptiveRVFields.cpp
+  static const TW::RH::Common::Json::Fields<AdaptiveRVCommonData>& JsonFields();
 };
 
 enum class ActionType : uint8_t { PlayerLevel = 0, Ignored = 1 };
@@ -51,15 +44,8 @@ struct AdaptiveRVConditions {
   CommonModules::CompareType CompareType = CommonModules::CompareType::None;
   CommonModules::ComparerType AndOrOrType = CommonModules::ComparerType::And;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = AdaptiveRVConditions;
-    static const auto fields =
-        MakeFields<D>(Field("id", &D::id), Field("conditionType", &D::ActionType), Field("compareId", &D::CompareId),
-                      Field("compareCounter", &D::CompareCounter), Field("compareType", &D::CompareType),
-                      Field("andOrOrType", &D::AndOrOrType));
-    return fields;
-  }
+  // Keys: CoreLogic/AdaptiveRV/AdaptiveRVFields.cpp
+  static const TW::RH::Common::Json::Fields<AdaptiveRVConditions>& JsonFields();
 };
 
 struct AdaptivePVPoolData {
@@ -67,12 +53,8 @@ struct AdaptivePVPoolData {
   // Offer id to weight, in document order.
   TW::RH::Common::OrderedMap<std::string, float> rvsByChance;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = AdaptivePVPoolData;
-    static const auto fields = MakeFields<D>(Field("id", &D::id), Field("rvsByChance", &D::rvsByChance));
-    return fields;
-  }
+  // Keys: CoreLogic/AdaptiveRV/AdaptiveRVFields.cpp
+  static const TW::RH::Common::Json::Fields<AdaptivePVPoolData>& JsonFields();
 };
 
 struct AdaptiveRVDataRow {
@@ -80,13 +62,8 @@ struct AdaptiveRVDataRow {
   Advertisement::TypeReward RewardType{};
   int64_t Amount = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = AdaptiveRVDataRow;
-    static const auto fields =
-        MakeFields<D>(Field("id", &D::id), Field("RewardType", &D::RewardType), Field("Amount", &D::Amount));
-    return fields;
-  }
+  // Keys: CoreLogic/AdaptiveRV/AdaptiveRVFields.cpp
+  static const TW::RH::Common::Json::Fields<AdaptiveRVDataRow>& JsonFields();
 };
 
 struct AdaptiveRVDataContainer : Defaults::Data::IDefinition {
@@ -99,15 +76,8 @@ struct AdaptiveRVDataContainer : Defaults::Data::IDefinition {
   TW::RH::Common::OrderedMap<std::string, std::vector<AdaptiveRVConditions>> Conditions;
   TW::RH::Common::OrderedMap<std::string, AdaptivePVPoolData> PoolData;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = AdaptiveRVDataContainer;
-    static const auto fields = MakeFields<C>(
-        Field("commonData", &C::CommonData),
-        Field("simpleAdvertisingRewardSettingsData", &C::SimpleAdvertisingRewardSettingsData),
-        Field("data", &C::dataRows_), Field("conditions", &C::conditionRows_), Field("poolData", &C::poolRows_));
-    return fields;
-  }
+  // Keys: CoreLogic/AdaptiveRV/AdaptiveRVFields.cpp
+  static const TW::RH::Common::Json::Fields<AdaptiveRVDataContainer>& JsonFields();
 
   // Builds the tables and checks every row; a bad one throws JsonReadError with its message.
   void AfterJsonRead();

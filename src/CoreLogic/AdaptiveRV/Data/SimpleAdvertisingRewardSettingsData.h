@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
 #include "CoreLogic/TypeNames.h"
 
@@ -25,18 +25,8 @@ struct SimpleAdvertisingRewardSettingsData : Defaults::Data::IDefinition {
   float PercentFromTheSpentCurrencyForHard = 0.0f;
   int64_t BaseHardAmount = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = SimpleAdvertisingRewardSettingsData;
-    static const auto fields =
-        MakeFields<S>(Field("AutoChangeCurrencyType", &S::AutoChangeCurrencyType),
-                      Field("MultiplierFromSubscription", &S::MultiplierFromSubscription),
-                      Field("MultiplierFromMaxAverageSoftCurrency", &S::MultiplierFromMaxAverageSoftCurrency),
-                      Field("BaseSoftAmount", &S::BaseSoftAmount),
-                      Field("PercentFromTheSpentCurrencyForHard", &S::PercentFromTheSpentCurrencyForHard),
-                      Field("BaseHardAmount", &S::BaseHardAmount));
-    return fields;
-  }
+  // Keys: CoreLogic/AdaptiveRV/AdaptiveRVFields.cpp
+  static const TW::RH::Common::Json::Fields<SimpleAdvertisingRewardSettingsData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::AdaptiveRV::Data

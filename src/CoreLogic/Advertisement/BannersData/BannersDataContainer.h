@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
@@ -19,13 +19,8 @@ struct BannersCommonData {
   bool BannerEnabled = false;
   int32_t LevelToStartBanner = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = BannersCommonData;
-    static const auto fields = MakeFields<D>(Field("BannerEnabled", &D::BannerEnabled),
-                                             Field("LevelToStartBanner", &D::LevelToStartBanner));
-    return fields;
-  }
+  // Keys: CoreLogic/Advertisement/AdvertisementFields.cpp
+  static const TW::RH::Common::Json::Fields<BannersCommonData>& JsonFields();
 };
 
 struct BannersGroupData : CoreLogic::Common::Data::Entity {
@@ -33,13 +28,8 @@ struct BannersGroupData : CoreLogic::Common::Data::Entity {
   std::vector<std::string> Geos;
   bool IsActive = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = BannersGroupData;
-    static const auto fields = MakeFields<D>(Field("id", &D::id_), Field("Geos", &D::Geos),
-                                             Field("IsActive", &D::IsActive));
-    return fields;
-  }
+  // Keys: CoreLogic/Advertisement/AdvertisementFields.cpp
+  static const TW::RH::Common::Json::Fields<BannersGroupData>& JsonFields();
 };
 
 struct BannersDataContainer : Defaults::Data::IDefinition {
@@ -47,13 +37,8 @@ struct BannersDataContainer : Defaults::Data::IDefinition {
   BannersCommonData CommonData;
   TW::RH::Common::OrderedMap<std::string, BannersGroupData> BannersGroups;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = BannersDataContainer;
-    static const auto fields =
-        MakeFields<C>(Field("commonData", &C::CommonData), Field("bannersGroups", &C::groupRows_));
-    return fields;
-  }
+  // Keys: CoreLogic/Advertisement/AdvertisementFields.cpp
+  static const TW::RH::Common::Json::Fields<BannersDataContainer>& JsonFields();
   void AfterJsonRead() {
     if (groupRows_) BannersGroups = Defaults::Data::BuildOrderedById(groupRows_, "bannersGroups");
     groupRows_.reset();

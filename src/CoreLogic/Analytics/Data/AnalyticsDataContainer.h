@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
 #include "CoreLogic/TypeNames.h"
 
@@ -16,14 +16,8 @@ struct DevToDevCommonData {
   bool SendAdRevenueEvents = false;
   bool SendRevenueEvents = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = DevToDevCommonData;
-    static const auto fields = MakeFields<D>(
-        Field("IsEnabled", &D::IsEnabled), Field("SendCustomEvents", &D::SendCustomEvents),
-        Field("SendAdRevenueEvents", &D::SendAdRevenueEvents), Field("SendRevenueEvents", &D::SendRevenueEvents));
-    return fields;
-  }
+  // Keys: CoreLogic/Analytics/AnalyticsFields.cpp
+  static const TW::RH::Common::Json::Fields<DevToDevCommonData>& JsonFields();
 };
 
 struct AnalyticsDataContainer : Defaults::Data::IDefinition {
@@ -31,12 +25,8 @@ struct AnalyticsDataContainer : Defaults::Data::IDefinition {
 
   Data::DevToDevCommonData DevToDevCommonData;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<AnalyticsDataContainer>(Field("DevToDevCommonData", &AnalyticsDataContainer::DevToDevCommonData));
-    return fields;
-  }
+  // Keys: CoreLogic/Analytics/AnalyticsFields.cpp
+  static const TW::RH::Common::Json::Fields<AnalyticsDataContainer>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Analytics::Data

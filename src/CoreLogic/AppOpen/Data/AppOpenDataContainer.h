@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
 #include "CoreLogic/TypeNames.h"
 
@@ -18,14 +18,8 @@ struct AppOpenLoadingData {
   int32_t ShowAfterReEntryForTheDay = 0;
   bool IsActive = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = AppOpenLoadingData;
-    static const auto fields = MakeFields<D>(Field("Cooldown", &D::Cooldown),
-                                             Field("ShowAfterReEntryForTheDay", &D::ShowAfterReEntryForTheDay),
-                                             Field("IsActive", &D::IsActive));
-    return fields;
-  }
+  // Keys: CoreLogic/AppOpen/AppOpenFields.cpp
+  static const TW::RH::Common::Json::Fields<AppOpenLoadingData>& JsonFields();
 };
 
 struct AppOpenReopenData {
@@ -35,14 +29,8 @@ struct AppOpenReopenData {
   int32_t ReOpenCountBeforeShowing = 0;
   bool IsActive = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = AppOpenReopenData;
-    static const auto fields = MakeFields<D>(Field("Cooldown", &D::Cooldown),
-                                             Field("ReOpenCountBeforeShowing", &D::ReOpenCountBeforeShowing),
-                                             Field("IsActive", &D::IsActive));
-    return fields;
-  }
+  // Keys: CoreLogic/AppOpen/AppOpenFields.cpp
+  static const TW::RH::Common::Json::Fields<AppOpenReopenData>& JsonFields();
 };
 
 struct AppOpenDataContainer : Defaults::Data::IDefinition {
@@ -50,13 +38,8 @@ struct AppOpenDataContainer : Defaults::Data::IDefinition {
   AppOpenLoadingData LoadingData;
   AppOpenReopenData ReOpenData;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = AppOpenDataContainer;
-    static const auto fields =
-        MakeFields<C>(Field("loadingData", &C::LoadingData), Field("reOpenData", &C::ReOpenData));
-    return fields;
-  }
+  // Keys: CoreLogic/AppOpen/AppOpenFields.cpp
+  static const TW::RH::Common::Json::Fields<AppOpenDataContainer>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::AppOpen::Data

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
 namespace TW::RH::CoreLogic::Audio::Types {
@@ -13,12 +14,8 @@ struct AudioState : StateLoading::JsonState<AudioState> {
   bool musicEnabled = true;
   bool soundFxEnabled = true;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<AudioState>(Field("musicEnabled", &AudioState::musicEnabled),
-                                                      Field("soundFxEnabled", &AudioState::soundFxEnabled));
-    return fields;
-  }
+  // Keys: CoreLogic/Audio/AudioFields.cpp
+  static const TW::RH::Common::Json::Fields<AudioState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Audio::Types

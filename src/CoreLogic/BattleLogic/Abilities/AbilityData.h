@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/Abilities/EffectKind.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Common/Data/ParameteredData.h"
@@ -29,15 +29,8 @@ struct AbilityCommonData : Common::Data::Entity {
   // A restored session records the ability without handing its effects to the target.
   bool CustomRestore = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using A = AbilityCommonData;
-    static const auto fields = Extend<A>(
-        Common::Data::Entity::JsonFields(), Field("open_chapter_id", &A::OpenChapterId),
-        Field("stackable", &A::StackCount), Field("target", &A::Target), Field("hidden", &A::IsHidden),
-        Field("name", &A::Name), Field("custo_restore", &A::CustomRestore));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<AbilityCommonData>& JsonFields();
 };
 
 struct AbilityEffectData : Common::Data::ParameteredData, IBuildableInstanceData<EffectKind> {
@@ -51,14 +44,8 @@ struct AbilityEffectData : Common::Data::ParameteredData, IBuildableInstanceData
   EffectKind kind_ = EffectKind::AddDamage;
   bool isSingleUse_ = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using E = AbilityEffectData;
-    static const auto fields =
-        Extend<E>(Common::Data::ParameteredData::JsonFields(), Field("ability_id", &E::AbilityId),
-                  Field("kind", &E::kind_), Field("single_use", &E::isSingleUse_));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<AbilityEffectData>& JsonFields();
 };
 
 // One ability: its row and its effect rows in document order (shared with the effects table).

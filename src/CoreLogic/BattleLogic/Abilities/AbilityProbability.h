@@ -1,7 +1,7 @@
 // One ability id with the weight by which offers draw it.
 #pragma once
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/WeightedEntity.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
@@ -9,11 +9,8 @@ namespace TW::RH::CoreLogic::BattleLogic::Abilities {
 struct AbilityProbability : Common::Data::WeightedEntity {
   using WeightedEntity::WeightedEntity;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<AbilityProbability>(Common::Data::WeightedEntity::JsonFields());
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<AbilityProbability>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Abilities

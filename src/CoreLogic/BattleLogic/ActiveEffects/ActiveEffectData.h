@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectKind.h"
 #include "CoreLogic/Common/Data/IEntity.h"
 #include "CoreLogic/Common/Data/ParameteredData.h"
@@ -22,13 +22,8 @@ struct ActiveEffectData : Common::Data::ParameteredData,
   std::string id_;
   ActiveEffectKind kind_ = ActiveEffectKind::Fire;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<ActiveEffectData>(Common::Data::ParameteredData::JsonFields(),
-                                                        Field("id", &ActiveEffectData::id_),
-                                                        Field("type", &ActiveEffectData::kind_));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<ActiveEffectData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects

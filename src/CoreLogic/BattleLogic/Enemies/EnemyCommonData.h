@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Enemies {
@@ -27,15 +27,8 @@ struct EnemyCommonData : Common::Data::Entity {
   // A kill must be reported to analytics.
   bool MonsterKilledEventRequired = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using E = EnemyCommonData;
-    static const auto fields =
-        Extend<E>(Common::Data::Entity::JsonFields(), Field("kind_1", &E::Kind1), Field("kind_2", &E::Kind2),
-                  Field("speed", &E::Speed), Field("tag", &E::Tags), Field("miniBossForm", &E::MiniBossForm),
-                  Field("monsterKilledAnalyticsEventRequired", &E::MonsterKilledEventRequired));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemyCommonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Enemies

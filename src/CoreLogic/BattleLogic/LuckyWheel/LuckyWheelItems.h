@@ -8,8 +8,7 @@
 #include <string_view>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
-#include "Common/Json/TypeRegistry.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Color.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/BattleLogic/LuckyWheel/LuckyWheelType.h"
@@ -62,13 +61,8 @@ class RewardItemBase {
   // 0: the item stands on the wheel at every stage.
   int32_t Stage = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using R = RewardItemBase;
-    static const auto fields = MakeFields<R>(Field("reward_type", &R::Type), Field("parameters", &R::Params),
-                                             Field("stage", &R::Stage));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<RewardItemBase>& JsonFields();
 };
 
 // A wheel item as a chapter defines it; the kind of the record says which wheel it belongs to.
@@ -80,13 +74,8 @@ class LuckyWheelItemData : public RewardItemBase {
   float WeightValue = 0.0f;
   int32_t ListId = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using L = LuckyWheelItemData;
-    static const auto fields = Extend<L>(RewardItemBase::JsonFields(), Field("weight", &L::WeightValue),
-                                         Field("listId", &L::ListId));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<LuckyWheelItemData>& JsonFields();
 };
 
 template <LuckyWheelType Tag, const std::string_view& FullName>
@@ -94,11 +83,8 @@ class TaggedLuckyWheelItemData final : public LuckyWheelItemData {
  public:
   static constexpr std::string_view kFullTypeName = FullName;
   [[nodiscard]] LuckyWheelType GetTag() const override { return Tag; }
-  static const auto& JsonFields() {
-    static const auto fields =
-        TW::RH::Common::Json::Extend<TaggedLuckyWheelItemData>(LuckyWheelItemData::JsonFields());
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp (the base's; a kind adds none)
+  static const TW::RH::Common::Json::Fields<TaggedLuckyWheelItemData>& JsonFields();
 };
 
 using StartingLuckyWheelItemData =

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Mercenary {
@@ -21,7 +21,8 @@ struct AltarUpgradeData : Common::Data::Entity {
   int64_t Cost = 0;
   int32_t HeroLevel = 0;
 
-  static const auto& JsonFields();
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<AltarUpgradeData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary
@@ -34,16 +35,5 @@ inline constexpr bool kNamedEnum<CoreLogic::BattleLogic::Mercenary::AltarUpgrade
 }  // namespace TW::RH::Common
 
 namespace TW::RH::CoreLogic::BattleLogic::Mercenary {
-
-inline const auto& AltarUpgradeData::JsonFields() {
-  using namespace TW::RH::Common::Json;
-  using D = AltarUpgradeData;
-  static const auto fields = Extend<D>(
-      Common::Data::Entity::JsonFields(),
-      Field("upgradeType", &D::Upgrade, EnumByNumber<UpgradeType>()),
-      Field("upgradeLevel", &D::UpgradeLevel), Field("upgradeValue", &D::UpgradeValue),
-      Field("cost", &D::Cost), Field("heroLevel", &D::HeroLevel));
-  return fields;
-}
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryState.h"
 #include "CoreLogic/RateUs/RateUsState.h"
 #include "CoreLogic/StateLoading/JsonState.h"
@@ -25,16 +25,8 @@ struct AltarState {
   std::vector<std::string> AwaitingMercenaries;
   TimeManagement::Timestamp LastBannerShowingTimestamp;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = AltarState;
-    static const auto fields = MakeFields<S>(
-        Field("OnlineLevel", &S::OnlineLevel), Field("OfflineLevel", &S::OfflineLevel),
-        Field("RosterLevel", &S::RosterLevel), Field("PlacedMercenaries", &S::PlacedMercenaries),
-        Field("AwaitingMercenaries", &S::AwaitingMercenaries),
-        Field("LastBannerShowingTimestamp", &S::LastBannerShowingTimestamp));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<AltarState>& JsonFields();
 };
 
 struct MercenariesState : StateLoading::JsonState<MercenariesState> {
@@ -49,15 +41,8 @@ struct MercenariesState : StateLoading::JsonState<MercenariesState> {
   // UTC time of the last gathering step.
   TimeManagement::DateTime LastCollectTime = kMinDate;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = MercenariesState;
-    static const auto fields =
-        MakeFields<S>(Field("AltarState", &S::AltarState), Field("MercenaryList", &S::MercenaryList),
-                      Field("NextCollectTime", &S::NextCollectTime),
-                      Field("LastCollectTime", &S::LastCollectTime, RateUs::IsoDateTimeConverter{}));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<MercenariesState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary

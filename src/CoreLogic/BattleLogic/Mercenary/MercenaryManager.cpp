@@ -13,7 +13,6 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/MercenariesChangedEvent.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Mercenary {
 
@@ -454,9 +453,6 @@ void MercenaryManager::OnStateLoaded() {
 }
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::Mercenary::MercenaryManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::Mercenary::MercenaryManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -172,6 +172,3 @@ class MercenaryManager final : public StateManager<MercenariesState>, public ITi
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::Mercenary::MercenaryManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::Mercenary::MercenaryManager::SavedRecord>;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Mercenary {
@@ -27,17 +27,8 @@ struct MercenaryState {
 
   bool operator==(const MercenaryState&) const = default;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = MercenaryState;
-    static const auto fields = MakeFields<S>(
-        Field("MercenaryType", &S::MercenaryType), Field("CurrentLevel", &S::CurrentLevel),
-        Field("CollectPower", &S::CollectPower), Field("MaxOfflineCollectSize", &S::MaxOfflineCollectSize),
-        Field("OfflineCollect", &S::OfflineCollect), Field("MaxOnlineCollectSize", &S::MaxOnlineCollectSize),
-        Field("OnlineCollect", &S::OnlineCollect), Field("PatrolmanDamage", &S::PatrolmanDamage),
-        Field("CollectedCurrency", &S::CollectedCurrency));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<MercenaryState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilityProbability.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::NpcManagement {
@@ -12,20 +12,13 @@ namespace TW::RH::CoreLogic::BattleLogic::NpcManagement {
 struct AngelData : Abilities::AbilityProbability {
   int32_t SlotId = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<AngelData>(Abilities::AbilityProbability::JsonFields(), Field("_slotId", &AngelData::SlotId));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<AngelData>& JsonFields();
 };
 
 struct DemonData : Abilities::AbilityProbability {
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<DemonData>(Abilities::AbilityProbability::JsonFields());
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<DemonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::NpcManagement

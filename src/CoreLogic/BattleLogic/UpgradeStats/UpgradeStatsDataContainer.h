@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeType.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Currency/CurrencyType.h"
@@ -28,17 +28,8 @@ struct StatsData : Common::Data::Entity {
   std::string Format;
   Currency::CurrencyType Currency = Currency::CurrencyType::Soft;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = StatsData;
-    static const auto fields = Extend<D>(
-        Common::Data::Entity::JsonFields(),
-        Field("upgrade_type", &D::Type, EnumByNumber<UpgradeType>()),
-        Field("name", &D::Name), Field("description", &D::Description), Field("format", &D::Format),
-        Field("currencyType", &D::Currency,
-              EnumByNumber<Currency::CurrencyType>()));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<StatsData>& JsonFields();
 };
 
 // One level of one stat: row L is the (L+1)-th purchase.
@@ -49,16 +40,8 @@ struct UpgradeData : Common::Data::Entity {
   int64_t Cost = 0;
   int32_t HeroLevel = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = UpgradeData;
-    static const auto fields = Extend<D>(
-        Common::Data::Entity::JsonFields(),
-        Field("upgrade_type", &D::Type, EnumByNumber<UpgradeType>()),
-        Field("level", &D::Level), Field("value", &D::Value), Field("cost", &D::Cost),
-        Field("hero_level", &D::HeroLevel));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<UpgradeData>& JsonFields();
 };
 
 class UpgradeStatsDataContainer : public Defaults::Data::IDefinition {
@@ -74,13 +57,8 @@ class UpgradeStatsDataContainer : public Defaults::Data::IDefinition {
   // Builds the tables; a missing table, a null row or two shop rows of one stat fail the record.
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = UpgradeStatsDataContainer;
-    static const auto fields =
-        MakeFields<C>(Field("upgradeData", &C::upgradeRows_), Field("statsData", &C::statsRows_));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<UpgradeStatsDataContainer>& JsonFields();
 
  private:
   Defaults::Data::RowList<UpgradeData> upgradeRows_;

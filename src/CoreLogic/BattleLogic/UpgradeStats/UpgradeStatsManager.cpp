@@ -12,7 +12,6 @@
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats {
 
@@ -114,9 +113,6 @@ void UpgradeShopManager::UpgradeStat(std::string_view statId) {
 }
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::UpgradeStats::UpgradeStatsManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::UpgradeStats::UpgradeStatsManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/IUpgradeStatsManager.h"
@@ -30,13 +31,8 @@ struct UpgradeStatsState : StateLoading::JsonState<UpgradeStatsState> {
   UpgradeStatsState() { AddMissingTypes(); }
   void AfterJsonRead() { AddMissingTypes(); }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<UpgradeStatsState>(
-        Field("StatsLevel", &UpgradeStatsState::StatsLevel,
-              MapOf(EnumByName<UpgradeType>(), Converter<int32_t>{})));
-    return fields;
-  }
+  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  static const TW::RH::Common::Json::Fields<UpgradeStatsState>& JsonFields();
 
  private:
   void AddMissingTypes() {
@@ -127,6 +123,3 @@ class UpgradeShopManager final : public Manager {
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::BattleLogic::UpgradeStats::UpgradeStatsManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::BattleLogic::UpgradeStats::UpgradeStatsManager::SavedRecord>;

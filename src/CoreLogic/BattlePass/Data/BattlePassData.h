@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Rewards/RewardItems.h"
@@ -30,20 +30,8 @@ struct BattlePassData : Common::Data::Entity {
   std::vector<std::string> _features;
   std::string _shopItemId;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = BattlePassData;
-    static const auto fields = Extend<D>(
-        Common::Data::Entity::JsonFields(), Field("name", &D::_name), Field("seas_number", &D::_seasonNumber),
-        Field("rew_cont_id", &D::_rewardContainerId), Field("start_date", &D::_startDate),
-        Field("end_date", &D::_endDate), Field("levels_count", &D::_levelsCount),
-        Field("levels_exp", &D::_levelsExperience), Field("exp_price", &D::_expPrice),
-        Field("add_levels_count", &D::_additionalLevelsCount),
-        Field("add_levels_exp", &D::_additionalLevelsExperience), Field("promo_id", &D::_promoId),
-        Field("in_app_id", &D::_inAppId), Field("features", &D::_features),
-        Field("shopItemId", &D::_shopItemId));
-    return fields;
-  }
+  // Keys: CoreLogic/BattlePass/BattlePassFields.cpp
+  static const TW::RH::Common::Json::Fields<BattlePassData>& JsonFields();
 };
 
 enum class BattlePassRewardKind : uint8_t { Free, Premium, Additional };
@@ -55,13 +43,8 @@ struct BattlePassBaseRewardData {
   // Which list the row was read from (the track it belongs to).
   BattlePassRewardKind Kind = BattlePassRewardKind::Free;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = BattlePassBaseRewardData;
-    static const auto fields =
-        MakeFields<D>(Field("cont_id", &D::_containerId), Field("rew_ids", &D::rewardsWithWeight));
-    return fields;
-  }
+  // Keys: CoreLogic/BattlePass/BattlePassFields.cpp
+  static const TW::RH::Common::Json::Fields<BattlePassBaseRewardData>& JsonFields();
 };
 
 // A row of the free or the premium track; "level" only orders the rows of a track.
@@ -71,27 +54,16 @@ struct BattlePassProgressionRewardData : BattlePassBaseRewardData {
   std::string _nameLocalizationKey;
   std::string _descriptionLocalizationKey;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = BattlePassProgressionRewardData;
-    static const auto fields = Extend<D>(
-        BattlePassBaseRewardData::JsonFields(), Field("level", &D::_level), Field("icon", &D::_icon),
-        Field("nameLocalizationKey", &D::_nameLocalizationKey),
-        Field("descriptionLocalizationKey", &D::_descriptionLocalizationKey));
-    return fields;
-  }
+  // Keys: CoreLogic/BattlePass/BattlePassFields.cpp
+  static const TW::RH::Common::Json::Fields<BattlePassProgressionRewardData>& JsonFields();
 };
 
 // The prizes of one group, in the reward keys.
 struct BattlePassRewardsGroup : Common::Data::Entity {
   Rewards::RewardTable _items;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = BattlePassRewardsGroup;
-    static const auto fields = Extend<D>(Common::Data::Entity::JsonFields(), Field("items", &D::_items));
-    return fields;
-  }
+  // Keys: CoreLogic/BattlePass/BattlePassFields.cpp
+  static const TW::RH::Common::Json::Fields<BattlePassRewardsGroup>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattlePass

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/BattlePass/Data/BattlePassData.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
@@ -31,15 +31,8 @@ class BattlePassDataContainer : public Defaults::Data::IDefinition {
 
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = BattlePassDataContainer;
-    static const auto fields = MakeFields<C>(
-        Field("battlePasses", &C::battlePasses_), Field("freeRewards", &C::freeRewards_),
-        Field("premiumRewards", &C::premiumRewards_), Field("additionalRewards", &C::additionalRewards_),
-        Field("rewardGroups", &C::rewardGroups_));
-    return fields;
-  }
+  // Keys: CoreLogic/BattlePass/BattlePassFields.cpp
+  static const TW::RH::Common::Json::Fields<BattlePassDataContainer>& JsonFields();
 
  private:
   Defaults::Data::RowList<BattlePassData> battlePasses_;

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
@@ -37,15 +37,8 @@ struct BreakableObjectsData : CoreLogic::Common::Data::Entity {
 
   TW::RH::Common::OrderedMap<std::string, Loot::LootInfo> dropLoot_;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = BreakableObjectsData;
-    static const auto fields = Extend<D>(
-        CoreLogic::Common::Data::Entity::JsonFields(), Field("expierence", &D::expierence),
-        Field("gold", &D::gold), Field("crystals", &D::crystals), Field("souls", &D::souls),
-        Field("amethysts", &D::amethysts), Field("dropLoot", &D::dropLoot), Field("coolDown", &D::coolDown));
-    return fields;
-  }
+  // Keys: CoreLogic/BreakableObjects/BreakableObjectsFields.cpp
+  static const TW::RH::Common::Json::Fields<BreakableObjectsData>& JsonFields();
 };
 
 class BreakableObjectsDataContainer : public Defaults::Data::IDefinition {
@@ -64,12 +57,8 @@ class BreakableObjectsDataContainer : public Defaults::Data::IDefinition {
 
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = BreakableObjectsDataContainer;
-    static const auto fields = MakeFields<C>(Field("itemsDataMap", &C::itemsDataMap_));
-    return fields;
-  }
+  // Keys: CoreLogic/BreakableObjects/BreakableObjectsFields.cpp
+  static const TW::RH::Common::Json::Fields<BreakableObjectsDataContainer>& JsonFields();
 
  private:
   Defaults::Data::RowList<BreakableObjectsData> itemsDataMap_;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
 #include "CoreLogic/TypeNames.h"
 
@@ -17,11 +17,8 @@ struct ProgressionStep {
 
   auto operator<=>(const ProgressionStep&) const = default;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ProgressionStep>(Field("_value", &ProgressionStep::Value));
-    return fields;
-  }
+  // Keys: CoreLogic/Characters/CharactersFields.cpp
+  static const TW::RH::Common::Json::Fields<ProgressionStep>& JsonFields();
 };
 
 class ProgressionData : public Defaults::Data::IDefinition {
@@ -36,11 +33,8 @@ class ProgressionData : public Defaults::Data::IDefinition {
 
   void AfterJsonRead() { std::stable_sort(steps_.begin(), steps_.end()); }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ProgressionData>(Field("steps", &ProgressionData::steps_));
-    return fields;
-  }
+  // Keys: CoreLogic/Characters/CharactersFields.cpp
+  static const TW::RH::Common::Json::Fields<ProgressionData>& JsonFields();
 
   std::vector<ProgressionStep> steps_;
 };

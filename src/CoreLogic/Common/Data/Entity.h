@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/IEntity.h"
 
 namespace TW::RH::CoreLogic::Common::Data {
@@ -18,11 +18,8 @@ class Entity : public IEntity {
 
   std::string id_;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<Entity>(Field("id", &Entity::id_));
-    return fields;
-  }
+  // Keys: CoreLogic/Common/CommonFields.cpp
+  static const TW::RH::Common::Json::Fields<Entity>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Common::Data

@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "CoreLogic/Common/Data/ParameteredData.h"
 
 #include "Common/Json/JsonRead.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::Common::Data {
 
@@ -38,12 +38,8 @@ class ParameteredData {
   // Absent when the document had no "parameters" entry.
   std::optional<ParameterMap> parameters_;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ParameteredData>(Field("parameters", &ParameteredData::parameters_));
-    return fields;
-  }
+  // Keys: CoreLogic/Common/CommonFields.cpp
+  static const TW::RH::Common::Json::Fields<ParameteredData>& JsonFields();
 
  private:
   [[nodiscard]] const std::string& GetParameter(const std::string& key) const;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Common/IWeighted.h"
 
@@ -18,12 +19,8 @@ class WeightedEntity : public Entity, public IWeighted {
 
   float weight_ = 0.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<WeightedEntity>(Entity::JsonFields(), Field("weight", &WeightedEntity::weight_));
-    return fields;
-  }
+  // Keys: CoreLogic/Common/CommonFields.cpp
+  static const TW::RH::Common::Json::Fields<WeightedEntity>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Common::Data

@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Talents/TalentType.h"
 
@@ -23,13 +23,8 @@ struct DailyQuestCommonData {
   // Seconds after UTC midnight of an exact "HH:mm:ss" text; none when it is not one.
   [[nodiscard]] static std::optional<int32_t> ParseResetTime(std::string_view text);
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = DailyQuestCommonData;
-    static const auto fields =
-        MakeFields<D>(Field("dailyQuestCount", &D::DailyQuestCount), Field("resetTime", &D::ResetTime));
-    return fields;
-  }
+  // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<DailyQuestCommonData>& JsonFields();
 };
 
 struct QuestData : Common::Data::Entity {
@@ -50,15 +45,8 @@ struct QuestData : Common::Data::Entity {
     return a.QuestLevel > b.QuestLevel;
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = QuestData;
-    static const auto fields = Extend<D>(
-        Common::Data::Entity::JsonFields(), Field("questNumber", &D::questNumber), Field("questLevel", &D::QuestLevel),
-        Field("taskId", &D::TaskId), Field("rulesId", &D::RulesId), Field("exp", &D::Experience),
-        Field("desc", &D::Description));
-    return fields;
-  }
+  // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<QuestData>& JsonFields();
 };
 
 // Every requirement that is absent (a negative bound, a false flag, an empty map) passes.
@@ -81,16 +69,8 @@ struct QuestRule : Common::Data::Entity {
   }
   [[nodiscard]] bool IsDailyRewardsAvailable(bool available) const { return !_needDailyRewardsActive || available; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = QuestRule;
-    static const auto fields = Extend<D>(
-        Common::Data::Entity::JsonFields(), Field("lvlMin", &D::_levelMin), Field("lvlMax", &D::_levelMax),
-        Field("needHeroicMode", &D::_needHeroicMode), Field("talentsLvlMin", &D::_talentsLevelMin,
-              MapOf(EnumByName<Talents::TalentType>(), Converter<int32_t>{})),
-        Field("needDailyRewardsActive", &D::_needDailyRewardsActive));
-    return fields;
-  }
+  // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<QuestRule>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::DailyQuests::Data

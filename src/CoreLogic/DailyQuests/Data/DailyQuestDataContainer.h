@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/DailyQuests/Data/DailyQuestData.h"
 #include "CoreLogic/DailyQuests/Progress/ProgressRewardData.h"
@@ -40,14 +40,8 @@ class DailyQuestDataContainer : public Defaults::Data::IDefinition {
 
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = DailyQuestDataContainer;
-    static const auto fields =
-        MakeFields<C>(Field("common", &C::common_), Field("quests", &C::quests_), Field("rules", &C::rules_),
-                      Field("rewards", &C::rewards_), Field("tasks", &C::tasks_));
-    return fields;
-  }
+  // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<DailyQuestDataContainer>& JsonFields();
 
  private:
   std::optional<DailyQuestCommonData> common_;

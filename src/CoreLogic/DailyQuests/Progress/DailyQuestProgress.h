@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/DailyQuests/Progress/ProgressRewardData.h"
 #include "CoreLogic/Rewards/RewardItems.h"
@@ -25,25 +25,16 @@ struct ProgressRewardState {
   std::string Id;
   RewardStatus Status = RewardStatus::Closed;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ProgressRewardState>(Field("Id", &ProgressRewardState::Id),
-                                                               Field("Status", &ProgressRewardState::Status));
-    return fields;
-  }
+  // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<ProgressRewardState>& JsonFields();
 };
 
 struct DailyQuestProgressState {
   int32_t Experience = 0;
   std::vector<std::shared_ptr<ProgressRewardState>> RewardStates;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = DailyQuestProgressState;
-    static const auto fields =
-        MakeFields<S>(Field("Experience", &S::Experience), Field("RewardStates", &S::RewardStates));
-    return fields;
-  }
+  // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<DailyQuestProgressState>& JsonFields();
 };
 
 class IProgressReward {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Rewards/RewardItems.h"
 
@@ -27,14 +27,8 @@ struct ProgressRewardData : Common::Data::Entity {
     return a._rewardLevel > b._rewardLevel;
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = ProgressRewardData;
-    static const auto fields = Extend<D>(Common::Data::Entity::JsonFields(), Field("exp", &D::Experience),
-                                         Field("rewardLevel", &D::_rewardLevel), Field("reward", &D::Reward),
-                                         Field("lvlMin", &D::LevelMin), Field("lvlMax", &D::LevelMax));
-    return fields;
-  }
+  // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<ProgressRewardData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::DailyQuests::Progress

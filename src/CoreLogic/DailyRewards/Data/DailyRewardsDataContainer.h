@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
 #include "CoreLogic/Defaults/Validation/DefinitionsValidator.h"
 #include "CoreLogic/Rewards/RewardItems.h"
@@ -24,25 +24,16 @@ struct DailyRewardsCommonData {
   // UTC "HH:mm:ss" of the regular day change and of the weekly reset.
   std::string NextDayTime = "00:00:00";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = DailyRewardsCommonData;
-    static const auto fields =
-        MakeFields<D>(Field("resetDayOfWeek", &D::ResetDayOfWeek), Field("nextDayTime", &D::NextDayTime));
-    return fields;
-  }
+  // Keys: CoreLogic/DailyRewards/DailyRewardsFields.cpp
+  static const TW::RH::Common::Json::Fields<DailyRewardsCommonData>& JsonFields();
 };
 
 struct DailyRewardsDaysData {
   int32_t DayNumber = 0;
   Rewards::RewardTable Rewards;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = DailyRewardsDaysData;
-    static const auto fields = MakeFields<D>(Field("dayNumber", &D::DayNumber), Field("rewards", &D::Rewards));
-    return fields;
-  }
+  // Keys: CoreLogic/DailyRewards/DailyRewardsFields.cpp
+  static const TW::RH::Common::Json::Fields<DailyRewardsDaysData>& JsonFields();
 };
 
 class DailyRewardsDataContainer : public Defaults::Data::IDefinition {
@@ -60,13 +51,8 @@ class DailyRewardsDataContainer : public Defaults::Data::IDefinition {
 
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = DailyRewardsDataContainer;
-    static const auto fields = MakeFields<C>(Field("common", &C::common_), Field("startDays", &C::startDays_),
-                                             Field("regularDays", &C::regularDays_));
-    return fields;
-  }
+  // Keys: CoreLogic/DailyRewards/DailyRewardsFields.cpp
+  static const TW::RH::Common::Json::Fields<DailyRewardsDataContainer>& JsonFields();
 
  private:
   std::optional<DailyRewardsCommonData> common_;

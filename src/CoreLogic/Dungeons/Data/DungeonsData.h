@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 
 namespace TW::RH::CoreLogic::Dungeons::Data {
@@ -13,27 +13,16 @@ struct DungeonsCommonData {
   float DecreasePercent = 0.0f;
   float MinPercent = 0.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<DungeonsCommonData>(Field("IncreasePercent", &DungeonsCommonData::IncreasePercent),
-                                       Field("DecreasePercent", &DungeonsCommonData::DecreasePercent),
-                                       Field("MinPercent", &DungeonsCommonData::MinPercent));
-    return fields;
-  }
+  // Keys: CoreLogic/Dungeons/DungeonsFields.cpp
+  static const TW::RH::Common::Json::Fields<DungeonsCommonData>& JsonFields();
 };
 
 struct DungeonsData : Common::Data::Entity {
   int64_t Cooldown = 0;
   bool DecreaseStatsOnFail = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<DungeonsData>(Common::Data::Entity::JsonFields(), Field("Cooldown", &DungeonsData::Cooldown),
-                             Field("DecreaseStatsOnFail", &DungeonsData::DecreaseStatsOnFail));
-    return fields;
-  }
+  // Keys: CoreLogic/Dungeons/DungeonsFields.cpp
+  static const TW::RH::Common::Json::Fields<DungeonsData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Dungeons::Data

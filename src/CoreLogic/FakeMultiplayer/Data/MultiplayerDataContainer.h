@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
@@ -26,17 +26,8 @@ struct FakeMultiplayerCommonData : CoreLogic::Common::Data::Entity {
   float LoseRateBalanceCoefficient = 1.0f;
   std::string PlayerNickname;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = FakeMultiplayerCommonData;
-    static const auto fields =
-        Extend<D>(Entity::JsonFields(), Field("RoundWinRating", &D::RoundWinRating),
-                  Field("RequirementOffset", &D::RequirementOffset),
-                  Field("WinRateBalanceCoefficient", &D::WinRateBalanceCoefficient),
-                  Field("LoseRateBalanceCoefficient", &D::LoseRateBalanceCoefficient),
-                  Field("PlayerNickname", &D::PlayerNickname));
-    return fields;
-  }
+  // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
+  static const TW::RH::Common::Json::Fields<FakeMultiplayerCommonData>& JsonFields();
 };
 
 struct FakeLeaderboardData : CoreLogic::Common::Data::Entity {
@@ -45,26 +36,16 @@ struct FakeLeaderboardData : CoreLogic::Common::Data::Entity {
   // Chance, 0 to 1, to win a simulated match.
   float WinRate = 0.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = FakeLeaderboardData;
-    static const auto fields = Extend<D>(Entity::JsonFields(), Field("Nickname", &D::Nickname),
-                                         Field("BaseRating", &D::BaseRating), Field("WinRate", &D::WinRate));
-    return fields;
-  }
+  // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
+  static const TW::RH::Common::Json::Fields<FakeLeaderboardData>& JsonFields();
 };
 
 struct FakeLeaderboardUpdateData : CoreLogic::Common::Data::Entity {
   int32_t SecondsAfterUpdate = 0;
   int32_t UpdateCount = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = FakeLeaderboardUpdateData;
-    static const auto fields = Extend<D>(Entity::JsonFields(), Field("SecondsAfterUpdate", &D::SecondsAfterUpdate),
-                                         Field("UpdateCount", &D::UpdateCount));
-    return fields;
-  }
+  // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
+  static const TW::RH::Common::Json::Fields<FakeLeaderboardUpdateData>& JsonFields();
 };
 
 struct FakePlayerData : CoreLogic::Common::Data::Entity {
@@ -75,14 +56,8 @@ struct FakePlayerData : CoreLogic::Common::Data::Entity {
   // Half-width of the bot's random strength factor.
   float MaxRandomOffset = 0.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = FakePlayerData;
-    static const auto fields =
-        Extend<D>(Entity::JsonFields(), Field("AssetName", &D::AssetName), Field("HealthMultiplier", &D::HealthMultiplier),
-                  Field("DamageMultiplier", &D::DamageMultiplier), Field("MaxRandomOffset", &D::MaxRandomOffset));
-    return fields;
-  }
+  // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
+  static const TW::RH::Common::Json::Fields<FakePlayerData>& JsonFields();
 };
 
 struct RatingRewardData : CoreLogic::Common::Data::Entity {
@@ -90,13 +65,8 @@ struct RatingRewardData : CoreLogic::Common::Data::Entity {
   // Reward key to amount.
   TW::RH::Common::OrderedMap<std::string, int32_t> Reward;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = RatingRewardData;
-    static const auto fields =
-        Extend<D>(Entity::JsonFields(), Field("Rating", &D::Rating), Field("Reward", &D::Reward));
-    return fields;
-  }
+  // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
+  static const TW::RH::Common::Json::Fields<RatingRewardData>& JsonFields();
 };
 
 class MultiplayerDataContainer : public Defaults::Data::IDefinition {
@@ -113,15 +83,8 @@ class MultiplayerDataContainer : public Defaults::Data::IDefinition {
 
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = MultiplayerDataContainer;
-    static const auto fields = MakeFields<C>(
-        Field("commonData", &C::CommonData), Field("fakeLeaderboardData", &C::FakeLeaderboardPlayers),
-        Field("fakeLeaderboardUpdateData", &C::FakeLeaderboardUpdateData), Field("ratingRewards", &C::ratingRewards_),
-        Field("fakePlayersData", &C::FakePlayersData));
-    return fields;
-  }
+  // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
+  static const TW::RH::Common::Json::Fields<MultiplayerDataContainer>& JsonFields();
 
  private:
   Defaults::Data::RowList<RatingRewardData> ratingRewards_;

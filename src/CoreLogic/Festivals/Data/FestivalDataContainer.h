@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
@@ -29,15 +29,8 @@ struct FestivalCommonData {
   std::string CurrencyIcon;
   int32_t OpenMiniGamesByLevel = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = FestivalCommonData;
-    static const auto fields = MakeFields<D>(Field("Start", &D::Start), Field("End", &D::End),
-                                             Field("ExchangerEnd", &D::ExchangerEnd),
-                                             Field("CurrencyIcon", &D::CurrencyIcon),
-                                             Field("OpenMiniGamesByLevel", &D::OpenMiniGamesByLevel));
-    return fields;
-  }
+  // Keys: CoreLogic/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<FestivalCommonData>& JsonFields();
 };
 
 struct FestivalChallengeConditions : CoreLogic::Common::Data::Entity {
@@ -47,14 +40,8 @@ struct FestivalChallengeConditions : CoreLogic::Common::Data::Entity {
   int32_t Count = 0;
   int32_t Reward = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = FestivalChallengeConditions;
-    static const auto fields = Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("Type", &D::Type),
-                                         Field("Parameter", &D::Parameter), Field("Count", &D::Count),
-                                         Field("Reward", &D::Reward));
-    return fields;
-  }
+  // Keys: CoreLogic/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<FestivalChallengeConditions>& JsonFields();
 };
 
 struct FestivalRewardExchangeData : CoreLogic::Common::Data::Entity {
@@ -64,28 +51,16 @@ struct FestivalRewardExchangeData : CoreLogic::Common::Data::Entity {
   std::string RewardItemIcon;
   int32_t RewardItemCount = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = FestivalRewardExchangeData;
-    static const auto fields = Extend<D>(
-        CoreLogic::Common::Data::Entity::JsonFields(), Field("AvailableCount", &D::AvailableCount),
-        Field("ExchangeCost", &D::ExchangeCost), Field("RewardItemName", &D::RewardItemName),
-        Field("RewardItemIcon", &D::RewardItemIcon), Field("RewardItemCount", &D::RewardItemCount));
-    return fields;
-  }
+  // Keys: CoreLogic/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<FestivalRewardExchangeData>& JsonFields();
 };
 
 struct FestivalMilestoneRewardData : CoreLogic::Common::Data::Entity {
   Rewards::RewardTable reward;
   int32_t requiredExperience = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = FestivalMilestoneRewardData;
-    static const auto fields = Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("reward", &D::reward),
-                                         Field("requiredExperience", &D::requiredExperience));
-    return fields;
-  }
+  // Keys: CoreLogic/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<FestivalMilestoneRewardData>& JsonFields();
 };
 
 struct FestivalPinataMiniGameData {
@@ -95,28 +70,16 @@ struct FestivalPinataMiniGameData {
   std::vector<std::string> bossPhrases;
   float BossShowDialogSec = 0.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = FestivalPinataMiniGameData;
-    static const auto fields = MakeFields<D>(Field("RewardForBoss", &D::RewardForBoss),
-                                             Field("DurationInSec", &D::DurationInSec),
-                                             Field("bossPhrases", &D::bossPhrases),
-                                             Field("BossShowDialogSec", &D::BossShowDialogSec));
-    return fields;
-  }
+  // Keys: CoreLogic/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<FestivalPinataMiniGameData>& JsonFields();
 };
 
 struct FestivalPinataBossData : CoreLogic::Common::Data::Entity {
   // Health values (the boss's own hit points) at which a loot falls, highest first.
   std::vector<float> lootOnHp;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = FestivalPinataBossData;
-    static const auto fields =
-        Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("lootOnHp", &D::lootOnHp));
-    return fields;
-  }
+  // Keys: CoreLogic/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<FestivalPinataBossData>& JsonFields();
 };
 
 class FestivalDataContainer : public Defaults::Data::IDefinition {
@@ -148,15 +111,8 @@ class FestivalDataContainer : public Defaults::Data::IDefinition {
     return it == PinataBossData.end() ? nullptr : &it->second.lootOnHp;
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = FestivalDataContainer;
-    static const auto fields = MakeFields<C>(
-        Field("commonData", &C::commonData_), Field("challenges", &C::challenges_), Field("rewardData", &C::rewardData_),
-        Field("milestoneRewardData", &C::milestones_), Field("pinataMiniGameData", &C::pinata_),
-        Field("bossData", &C::bosses_));
-    return fields;
-  }
+  // Keys: CoreLogic/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<FestivalDataContainer>& JsonFields();
 
  private:
   std::optional<FestivalCommonData> commonData_;

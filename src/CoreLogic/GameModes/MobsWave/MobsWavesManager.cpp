@@ -6,7 +6,6 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/GameModes/MobsWave/Data/MobsWavesDataContainer.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::GameModes::MobsWave {
 
@@ -167,9 +166,6 @@ std::shared_ptr<Rewards::RewardItems> MobsWavesManager::ApplyLoserOfferReward() 
 }
 
 }  // namespace TW::RH::CoreLogic::GameModes::MobsWave
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::GameModes::MobsWave::MobsWavesManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::GameModes::MobsWave::MobsWavesManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

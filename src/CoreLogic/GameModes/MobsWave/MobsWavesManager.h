@@ -123,6 +123,3 @@ class MobsWavesManager final : public StateManager<MobsWavesManagerState> {
 };
 
 }  // namespace TW::RH::CoreLogic::GameModes::MobsWave
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::GameModes::MobsWave::MobsWavesManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::GameModes::MobsWave::MobsWavesManager::SavedRecord>;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
 namespace TW::RH::CoreLogic::GameModes::MobsWave {
@@ -20,14 +20,8 @@ struct MobsWavesManagerState : StateLoading::JsonState<MobsWavesManagerState> {
   // The last run recorded ended at a checkpoint, not by a death.
   bool LastResultSuccessful = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = MobsWavesManagerState;
-    static const auto fields =
-        MakeFields<S>(Field("MaxAchievedLevel", &S::MaxAchievedLevel), Field("AlreadyPlayed", &S::AlreadyPlayed),
-                      Field("LastResultSuccessful", &S::LastResultSuccessful));
-    return fields;
-  }
+  // Keys: CoreLogic/GameModes/GameModesFields.cpp
+  static const TW::RH::Common::Json::Fields<MobsWavesManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::GameModes::MobsWave

@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "CoreLogic/Heroes/Data/HeroesData.h"
 
 #include <optional>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
@@ -59,16 +59,8 @@ struct HeroStatsData : CoreLogic::Common::Data::Entity {
 
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using H = HeroStatsData;
-    static const auto fields =
-        Extend<H>(CoreLogic::Common::Data::Entity::JsonFields(), Field("name", &H::Name),
-                  Field("description", &H::DescriptionKey), Field("defaultAbility", &H::DefaultAbility),
-                  Field("defaultSkin", &H::DefaultSkin), Field("stats", &H::statValues_),
-                  Field("equipments", &H::Equipments), Field("frameType", &H::FrameType));
-    return fields;
-  }
+  // Keys: CoreLogic/Heroes/HeroesFields.cpp
+  static const TW::RH::Common::Json::Fields<HeroStatsData>& JsonFields();
 
   TW::RH::Common::OrderedMap<std::string, float> statValues_;
 
@@ -86,19 +78,8 @@ struct HeroProgressData : CoreLogic::Common::Data::Entity {
   StatValueKind FormatValueKind = StatValueKind::Addendum;
   float Value = 0.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using TW::RH::Common::kEnumNames;
-    using P = HeroProgressData;
-    static const auto fields = Extend<P>(
-        CoreLogic::Common::Data::Entity::JsonFields(), Field("level", &P::Level),
-        Field("target", &P::EffectTarget, EnumByNumber<ProgressEffectTarget>()),
-        Field("stat", &P::Stat, EnumByNumber<Stats::Stat>()),
-        Field("valueKind", &P::ValueKind, EnumByNumber<StatValueKind>()),
-        Field("formatValueKind", &P::FormatValueKind, EnumByNumber<StatValueKind>()),
-        Field("value", &P::Value));
-    return fields;
-  }
+  // Keys: CoreLogic/Heroes/HeroesFields.cpp
+  static const TW::RH::Common::Json::Fields<HeroProgressData>& JsonFields();
 };
 
 // A hero level, shared by every hero: its price and the health and attack it adds.
@@ -109,27 +90,16 @@ struct HeroesProgressData {
   int32_t Hp = 0;
   int32_t Damage = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = HeroesProgressData;
-    static const auto fields =
-        MakeFields<P>(Field("level", &P::Level), Field("softCurrencyPrice", &P::SoftCurrencyPrice),
-                      Field("progressCurrencyPrice", &P::ProgressCurrencyPrice), Field("hp", &P::Hp),
-                      Field("damage", &P::Damage));
-    return fields;
-  }
+  // Keys: CoreLogic/Heroes/HeroesFields.cpp
+  static const TW::RH::Common::Json::Fields<HeroesProgressData>& JsonFields();
 };
 
 struct HeroesDefaultsData {
   // The hero a fresh save owns and selects.
   std::string DefaultHero;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<HeroesDefaultsData>(Field("defaultHero", &HeroesDefaultsData::DefaultHero));
-    return fields;
-  }
+  // Keys: CoreLogic/Heroes/HeroesFields.cpp
+  static const TW::RH::Common::Json::Fields<HeroesDefaultsData>& JsonFields();
 };
 
 class HeroesData : public Defaults::Data::IDefinition {
@@ -158,15 +128,8 @@ class HeroesData : public Defaults::Data::IDefinition {
   // Builds the lookups; throws TW::RH::Common::Json::JsonReadError for two level rows of one level.
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using H = HeroesData;
-    static const auto fields = MakeFields<H>(
-        Field("heroProgress", &H::heroProgressRows_), Field("heroesProgress", &H::heroesProgressRows_),
-        Field("defaultData", &H::defaultData_), Field("heroStats", &H::heroStatsRows_),
-        Field("priceData", &H::priceRows_));
-    return fields;
-  }
+  // Keys: CoreLogic/Heroes/HeroesFields.cpp
+  static const TW::RH::Common::Json::Fields<HeroesData>& JsonFields();
 
  private:
   std::vector<HeroProgressData> heroProgressRows_;

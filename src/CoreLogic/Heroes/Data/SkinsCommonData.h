@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
 #include "CoreLogic/Shop/Data/StoreEntityFields.h"
@@ -20,14 +20,8 @@ struct SkinData : Shop::Data::StoreEntity {
   // The hero that wears it.
   std::string TargetHeroId;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = SkinData;
-    static const auto fields =
-        Extend<S>(Shop::Data::StoreEntityFields(), Field("nameKey", &S::NameKey),
-                  Field("descriptionKey", &S::DescriptionKey), Field("targetHeroId", &S::TargetHeroId));
-    return fields;
-  }
+  // Keys: CoreLogic/Heroes/HeroesFields.cpp
+  static const TW::RH::Common::Json::Fields<SkinData>& JsonFields();
 };
 
 class SkinsCommonData : public Defaults::Data::IDefinition {
@@ -58,11 +52,8 @@ class SkinsCommonData : public Defaults::Data::IDefinition {
     skins_.clear();
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<SkinsCommonData>(Field("skins", &SkinsCommonData::skins_));
-    return fields;
-  }
+  // Keys: CoreLogic/Heroes/HeroesFields.cpp
+  static const TW::RH::Common::Json::Fields<SkinsCommonData>& JsonFields();
 
  private:
   std::vector<SkinData> skins_;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 #include "CoreLogic/PlayerStatistics/GameStatistics.h"
 
@@ -24,19 +24,8 @@ struct LinearQuestData {
   bool IsPermanent = false;
   bool IsShowingProgress = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = LinearQuestData;
-    static const auto fields = MakeFields<D>(
-        Field("GameStatistic", &D::GameStatistic), Field("Parameter", &D::Parameter),
-        Field("Requirement", &D::Requirement), Field("DescriptionKey", &D::DescriptionKey),
-        Field("IconKey", &D::IconKey),
-        Field("CurrencyType", &D::CurrencyType,
-              EnumByNumber<Currency::CurrencyType>()),
-        Field("CurrencyReward", &D::CurrencyReward), Field("IsPermanent", &D::IsPermanent),
-        Field("IsShowingProgress", &D::IsShowingProgress));
-    return fields;
-  }
+  // Keys: CoreLogic/LinearQuests/LinearQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<LinearQuestData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::LinearQuests::Data

@@ -12,7 +12,6 @@
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "CoreLogic/QuestEvents.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::LinearQuests::State {
 
@@ -73,9 +72,6 @@ void LinearQuestsManager::ClaimQuest() {
 }
 
 }  // namespace TW::RH::CoreLogic::LinearQuests::State
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::LinearQuests::State::LinearQuestsManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::LinearQuests::State::LinearQuestsManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

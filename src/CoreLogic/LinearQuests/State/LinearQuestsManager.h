@@ -73,6 +73,3 @@ class LinearQuestsManager final : public StateManager<LinearQuestsState> {
 };
 
 }  // namespace TW::RH::CoreLogic::LinearQuests::State
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::LinearQuests::State::LinearQuestsManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::LinearQuests::State::LinearQuestsManager::SavedRecord>;

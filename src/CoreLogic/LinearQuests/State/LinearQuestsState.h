@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
 namespace TW::RH::CoreLogic::LinearQuests::State {
@@ -15,13 +15,8 @@ struct LinearQuestsState : StateLoading::JsonState<LinearQuestsState> {
   int32_t CurrentQuestIndex = 0;
   int32_t CurrentQuestProgress = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = LinearQuestsState;
-    static const auto fields = MakeFields<S>(Field("CurrentQuestIndex", &S::CurrentQuestIndex),
-                                             Field("CurrentQuestProgress", &S::CurrentQuestProgress));
-    return fields;
-  }
+  // Keys: CoreLogic/LinearQuests/LinearQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<LinearQuestsState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::LinearQuests::State

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
@@ -33,15 +33,8 @@ struct LocalQuestsData : CoreLogic::Common::Data::Entity {
 
   [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, int32_t>& Subject() const { return subject; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = LocalQuestsData;
-    static const auto fields = Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("sender", &D::sender),
-                                         Field("type", &D::type), Field("subject", &D::subject),
-                                         Field("icon", &D::icon), Field("neededLevel", &D::neededLevel),
-                                         Field("description", &D::description));
-    return fields;
-  }
+  // Keys: CoreLogic/LocalQuests/LocalQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<LocalQuestsData>& JsonFields();
 };
 
 // The reward of the quest with the same id.
@@ -54,28 +47,16 @@ struct LocalQuestsReward : CoreLogic::Common::Data::Entity {
   // Reward id -> amount.
   TW::RH::Common::OrderedMap<std::string, int32_t> dropLoot;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = LocalQuestsReward;
-    static const auto fields = Extend<D>(
-        CoreLogic::Common::Data::Entity::JsonFields(), Field("expierence", &D::expierence), Field("gold", &D::gold),
-        Field("crystals", &D::crystals), Field("souls", &D::souls), Field("amethysts", &D::amethysts),
-        Field("dropLoot", &D::dropLoot));
-    return fields;
-  }
+  // Keys: CoreLogic/LocalQuests/LocalQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<LocalQuestsReward>& JsonFields();
 };
 
 // The wave spawner (its place id) that serves the defence quest with the same id.
 struct LocalQuestsToProtectPlaces : CoreLogic::Common::Data::Entity {
   std::string PlaceId;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = LocalQuestsToProtectPlaces;
-    static const auto fields =
-        Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("placeToProtectId", &D::PlaceId));
-    return fields;
-  }
+  // Keys: CoreLogic/LocalQuests/LocalQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<LocalQuestsToProtectPlaces>& JsonFields();
 };
 
 // How the spawner with the same id picks its spawn points.
@@ -83,12 +64,8 @@ struct WaveSpawnerData : CoreLogic::Common::Data::Entity {
   enum class WaveSpawnerType : int32_t { Normal = 0, Random = 1 };
   WaveSpawnerType type = WaveSpawnerType::Normal;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = WaveSpawnerData;
-    static const auto fields = Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("type", &D::type));
-    return fields;
-  }
+  // Keys: CoreLogic/LocalQuests/LocalQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<WaveSpawnerData>& JsonFields();
 };
 
 struct LocalQuestsCommonData {
@@ -97,14 +74,8 @@ struct LocalQuestsCommonData {
   // Seconds a giver rests after each completed quest.
   int64_t delayBtwQuestsInSec = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = LocalQuestsCommonData;
-    static const auto fields =
-        MakeFields<D>(Field("timeToAutoCompletingTakeQuest", &D::timeToAutoCompletingTakeQuest),
-                      Field("delayBtwQuestsInSec", &D::delayBtwQuestsInSec));
-    return fields;
-  }
+  // Keys: CoreLogic/LocalQuests/LocalQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<LocalQuestsCommonData>& JsonFields();
 };
 
 class LocalQuestsDataContainer : public Defaults::Data::IDefinition {
@@ -131,15 +102,8 @@ class LocalQuestsDataContainer : public Defaults::Data::IDefinition {
 
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = LocalQuestsDataContainer;
-    static const auto fields = MakeFields<C>(
-        Field("questsData", &C::questsData_), Field("questsToProtectPlaces", &C::questsToProtectPlaces_),
-        Field("questsRewards", &C::questsRewards_), Field("commonData", &C::CommonData),
-        Field("waveSpawnerData", &C::waveSpawnerData_));
-    return fields;
-  }
+  // Keys: CoreLogic/LocalQuests/LocalQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<LocalQuestsDataContainer>& JsonFields();
 
  private:
   Defaults::Data::RowList<LocalQuestsData> questsData_;

@@ -14,7 +14,6 @@
 #include "CoreLogic/LocalQuests/Data/LocalQuestsDataContainer.h"
 #include "CoreLogic/LocalQuests/Events/LocalQuestsEvents.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "CoreLogic/WorldEvents.h"
 
@@ -447,9 +446,6 @@ Data::WaveSpawnerData::WaveSpawnerType LocalQuestsManager::GetWaveSpawnerType(co
 }
 
 }  // namespace TW::RH::CoreLogic::LocalQuests::State
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::LocalQuests::State::LocalQuestsManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::LocalQuests::State::LocalQuestsManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -168,6 +168,3 @@ class LocalQuestsManager final : public StateManager<LocalQuestsManagerState>, p
 };
 
 }  // namespace TW::RH::CoreLogic::LocalQuests::State
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::LocalQuests::State::LocalQuestsManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::LocalQuests::State::LocalQuestsManager::SavedRecord>;

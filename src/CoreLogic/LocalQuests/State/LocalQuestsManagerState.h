@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "CoreLogic/TimeManagement/Timestamp.h"
@@ -42,16 +42,8 @@ struct SenderQuestsData {
            std::find(CompletedQuests.begin(), CompletedQuests.end(), id) != CompletedQuests.end();
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = SenderQuestsData;
-    static const auto fields = MakeFields<S>(
-        Field("AwaitingQuests", &S::AwaitingQuests), Field("CompletedQuests", &S::CompletedQuests),
-        Field("CurrentQuestProgress", &S::CurrentQuestProgress), Field("SenderHash", &S::SenderHash),
-        Field("LastQuestCompleteTime", &S::LastQuestCompleteTime), Field("CurrentQuestId", &S::CurrentQuestId),
-        Field("IsActiveForTimer", &S::IsActiveForTimer), Field("IsActiveForLevel", &S::IsActiveForLevel));
-    return fields;
-  }
+  // Keys: CoreLogic/LocalQuests/LocalQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<SenderQuestsData>& JsonFields();
 };
 
 struct LocalQuestsManagerState : StateLoading::JsonState<LocalQuestsManagerState> {
@@ -60,12 +52,8 @@ struct LocalQuestsManagerState : StateLoading::JsonState<LocalQuestsManagerState
   // Sender hash -> its record, in the order the givers first appeared in the definitions.
   TW::RH::Common::OrderedMap<int32_t, SenderQuestsData> SendersStateMap;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<LocalQuestsManagerState>(Field("SendersStateMap", &LocalQuestsManagerState::SendersStateMap));
-    return fields;
-  }
+  // Keys: CoreLogic/LocalQuests/LocalQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<LocalQuestsManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::LocalQuests::State

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/BattleLogic/Mercenary/AltarUpgradeData.h"
 #include "CoreLogic/Common/Data/Entity.h"
@@ -31,15 +31,8 @@ struct MercenarySettingsData {
   // Away from the altar: the online cap in steps.
   int32_t MaxOnlineDuration = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = MercenarySettingsData;
-    static const auto fields = MakeFields<D>(Field("currency_changed_message", &D::CurrencyChangedMessage),
-                                             Field("time_delay", &D::TimerDelay),
-                                             Field("max_offline_duration", &D::MaxOfflineDuration),
-                                             Field("max_online_duration", &D::MaxOnlineDuration));
-    return fields;
-  }
+  // Keys: CoreLogic/Mercenary/MercenaryFields.cpp
+  static const TW::RH::Common::Json::Fields<MercenarySettingsData>& JsonFields();
 };
 
 // One kind of mercenary; `MercenaryType` is its id everywhere.
@@ -54,19 +47,8 @@ struct MercenaryCommonData : CoreLogic::Common::Data::Entity {
   // Blood essence the mercenary window grants for a rewarded video.
   int64_t BloodEssenceForRV = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = MercenaryCommonData;
-    static const auto fields =
-        Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("mercenary_type", &D::MercenaryType),
-                  Field("name", &D::Name), Field("description", &D::Description),
-                  Field("mercenary_icon_id", &D::MercenaryIconId),
-                  Field("_currencyType", &D::CurrencyType,
-                        EnumByNumber<Currency::CurrencyType>()),
-                  Field("_maxLevel", &D::MaxLevel), Field("_chapterId", &D::ChapterId),
-                  Field("blood_essence_for_rv", &D::BloodEssenceForRV));
-    return fields;
-  }
+  // Keys: CoreLogic/Mercenary/MercenaryFields.cpp
+  static const TW::RH::Common::Json::Fields<MercenaryCommonData>& JsonFields();
 };
 
 // The step of a kind from `Level` to `Level` + 1.
@@ -79,18 +61,8 @@ struct MercenaryData : CoreLogic::Common::Data::Entity {
   int32_t HeroLevel = 0;
   int32_t PatrolmanDamage = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = MercenaryData;
-    static const auto fields =
-        Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("mercenary_type", &D::MercenaryType),
-                  Field("level", &D::Level), Field("collectPower", &D::CollectPower),
-                  Field("_currencyCost", &D::CurrencyCost,
-                        MapOf(EnumByName<Currency::CurrencyType>(),
-                              Converter<int64_t>{})),
-                  Field("hero_level", &D::HeroLevel), Field("patrolman_damage", &D::PatrolmanDamage));
-    return fields;
-  }
+  // Keys: CoreLogic/Mercenary/MercenaryFields.cpp
+  static const TW::RH::Common::Json::Fields<MercenaryData>& JsonFields();
 };
 
 // The altar's collection multipliers (read rounded to one decimal, halves to even), the spacing of its
@@ -105,16 +77,8 @@ struct AltarCommonData {
 
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = AltarCommonData;
-    static const auto fields =
-        MakeFields<D>(Field("defaultAltarRewardMultiplier", &D::DefaultAltarRewardMultiplier),
-                      Field("rvAltarRewardMultiplier", &D::RvAltarRewardMultiplier),
-                      Field("rvAltarBannerMultiplier", &D::RvAltarBannerMultiplier),
-                      Field("bannerTimer", &D::BannerTimer), Field("heroLevel", &D::HeroLevel));
-    return fields;
-  }
+  // Keys: CoreLogic/Mercenary/MercenaryFields.cpp
+  static const TW::RH::Common::Json::Fields<AltarCommonData>& JsonFields();
 };
 
 class MercenaryDataContainer : public Defaults::Data::IDefinition {
@@ -143,15 +107,8 @@ class MercenaryDataContainer : public Defaults::Data::IDefinition {
   // Builds the tables; a null row or two altar rows of one trait and level fail the record.
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = MercenaryDataContainer;
-    static const auto fields = MakeFields<C>(
-        Field("mercenarySettings", &C::MercenarySettings), Field("mercenariesData", &C::mercenaryRows_),
-        Field("mercenaryCommonData", &C::commonRows_), Field("altarCommonData", &C::AltarCommon),
-        Field("altarUpgradeData", &C::altarRows_));
-    return fields;
-  }
+  // Keys: CoreLogic/Mercenary/MercenaryFields.cpp
+  static const TW::RH::Common::Json::Fields<MercenaryDataContainer>& JsonFields();
 
  private:
   Defaults::Data::RowList<MercenaryData> mercenaryRows_;

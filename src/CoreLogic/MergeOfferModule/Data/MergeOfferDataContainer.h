@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
 #include "CoreLogic/Equipment/EquipmentType.h"
 #include "CoreLogic/Equipment/Rarity.h"
@@ -20,13 +20,8 @@ struct MergeOfferCommonData {
   std::vector<std::string> EquipmentTypes;
   std::vector<std::string> Rarities;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = MergeOfferCommonData;
-    static const auto fields = MakeFields<D>(Field("Cooldown", &D::Cooldown),
-                                             Field("EquipmentTypes", &D::EquipmentTypes), Field("Rarities", &D::Rarities));
-    return fields;
-  }
+  // Keys: CoreLogic/MergeOfferModule/MergeOfferModuleFields.cpp
+  static const TW::RH::Common::Json::Fields<MergeOfferCommonData>& JsonFields();
 };
 
 struct MergeOfferDataContainer : Defaults::Data::IDefinition {
@@ -39,12 +34,8 @@ struct MergeOfferDataContainer : Defaults::Data::IDefinition {
 
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<MergeOfferDataContainer>(Field("commonData", &MergeOfferDataContainer::CommonData));
-    return fields;
-  }
+  // Keys: CoreLogic/MergeOfferModule/MergeOfferModuleFields.cpp
+  static const TW::RH::Common::Json::Fields<MergeOfferDataContainer>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::MergeOfferModule::Data

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Equipment/Rarity.h"
 #include "CoreLogic/Shop/Data/StoreEntityFields.h"
 
@@ -18,15 +18,8 @@ struct MergeOfferStoreEntity : Shop::Data::StoreEntity {
   float Discount{};
   Equipment::Rarity Rarity{};
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<MergeOfferStoreEntity>(
-        Shop::Data::StoreEntityFields(), Field("price_multiplty", &MergeOfferStoreEntity::PriceMultiplty),
-        Field("discount", &MergeOfferStoreEntity::Discount),
-        Field("rarity", &MergeOfferStoreEntity::Rarity,
-              EnumByName<Equipment::Rarity>()));
-    return fields;
-  }
+  // Keys: CoreLogic/MergeOfferModule/MergeOfferModuleFields.cpp
+  static const TW::RH::Common::Json::Fields<MergeOfferStoreEntity>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::MergeOfferModule::Data

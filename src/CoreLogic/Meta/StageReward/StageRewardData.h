@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 
 namespace TW::RH::CoreLogic::Meta::StageReward {
@@ -15,13 +15,8 @@ struct StageRewardData : Common::Data::Entity {
   int32_t Stage = 0;
   std::unordered_map<std::string, int32_t> Rewards;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = StageRewardData;
-    static const auto fields = Extend<S>(Common::Data::Entity::JsonFields(), Field("chapter", &S::Chapter),
-                                         Field("stage", &S::Stage), Field("rewards", &S::Rewards));
-    return fields;
-  }
+  // Keys: CoreLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<StageRewardData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Meta::StageReward

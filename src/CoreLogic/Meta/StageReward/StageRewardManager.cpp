@@ -9,7 +9,6 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Defaults/ConstDefaults.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
-#include "CoreLogic/StateLoading/JsonStateCode.h"
 
 namespace TW::RH::CoreLogic::Meta::StageReward {
 
@@ -41,9 +40,6 @@ std::shared_ptr<Rewards::RewardItems> StageRewardManager::TryToCollectReward(con
 }
 
 }  // namespace TW::RH::CoreLogic::Meta::StageReward
-
-template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Meta::StageReward::StageRewardManager::SavedRecord>;
-template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Meta::StageReward::StageRewardManager::SavedRecord>;
 
 namespace TW::RH::CoreLogic::Container {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Container/LazyDependency.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "CoreLogic/StateManager.h"
@@ -29,13 +29,8 @@ struct StageRewardState : StateLoading::JsonState<StageRewardState> {
   std::vector<std::string> CollectedRewards;
   int32_t ViewedRewardsCount = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<StageRewardState>(Field("CollectedRewards", &StageRewardState::CollectedRewards),
-                                     Field("ViewedRewardsCount", &StageRewardState::ViewedRewardsCount));
-    return fields;
-  }
+  // Keys: CoreLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<StageRewardState>& JsonFields();
 };
 
 class StageRewardManager final : public StateManager<StageRewardState> {
@@ -71,6 +66,3 @@ class StageRewardManager final : public StateManager<StageRewardState> {
 };
 
 }  // namespace TW::RH::CoreLogic::Meta::StageReward
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Meta::StageReward::StageRewardManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Meta::StageReward::StageRewardManager::SavedRecord>;

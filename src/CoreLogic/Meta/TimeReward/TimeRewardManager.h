@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Items/MaterialData.h"
@@ -37,14 +37,8 @@ struct TimeRewardItems {
     Materials.clear();
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using I = TimeRewardItems;
-    static const auto fields = MakeFields<I>(Field("soft_currency", &I::SoftCurrencyAmount),
-                                             Field("hero_progress_currency", &I::HeroProgressCurrencyAmount),
-                                             Field("materials", &I::Materials));
-    return fields;
-  }
+  // Keys: CoreLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<TimeRewardItems>& JsonFields();
 };
 
 struct TimeRewardState : StateLoading::JsonState<TimeRewardState> {
@@ -57,15 +51,8 @@ struct TimeRewardState : StateLoading::JsonState<TimeRewardState> {
   float ScrollsDroped = 0.0f;
   float HeroProgressCurrencyDropped = 0.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = TimeRewardState;
-    static const auto fields = MakeFields<S>(
-        Field("TakeTimeStamp", &S::TakeTimeStamp), Field("LastWaitCheckTime", &S::LastWaitCheckTime),
-        Field("Items", &S::Items), Field("ScrollsDroped", &S::ScrollsDroped),
-        Field("HeroProgressCurrencyDropped", &S::HeroProgressCurrencyDropped));
-    return fields;
-  }
+  // Keys: CoreLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<TimeRewardState>& JsonFields();
 };
 
 class TimeRewardManager final : public StateManager<TimeRewardState> {
@@ -106,6 +93,3 @@ class TimeRewardManager final : public StateManager<TimeRewardState> {
 };
 
 }  // namespace TW::RH::CoreLogic::Meta::TimeReward
-
-extern template class TW::RH::CoreLogic::StateManager<TW::RH::CoreLogic::Meta::TimeReward::TimeRewardManager::SavedRecord>;
-extern template class TW::RH::CoreLogic::StateLoading::JsonState<TW::RH::CoreLogic::Meta::TimeReward::TimeRewardManager::SavedRecord>;

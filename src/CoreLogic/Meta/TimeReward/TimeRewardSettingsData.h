@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/TimeManagement/Timestamp.h"
 
 namespace TW::RH::CoreLogic::Meta::TimeReward {
@@ -23,14 +23,8 @@ struct TimeRewardSettingsData {
     return TimeManagement::Timestamp::FromSeconds(MaxTakeTime);
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = TimeRewardSettingsData;
-    static const auto fields =
-        MakeFields<D>(Field("min_take_time", &D::MinTakeTime), Field("drop_period", &D::DropPeriod),
-                      Field("max_take_time", &D::MaxTakeTime));
-    return fields;
-  }
+  // Keys: CoreLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<TimeRewardSettingsData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Meta::TimeReward

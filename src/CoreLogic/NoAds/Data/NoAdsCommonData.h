@@ -1,18 +1,15 @@
 // The common settings of the removal of advertisements.
 #pragma once
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::NoAds::Data {
 
 struct NoAdsCommonData {
   bool IsActive = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<NoAdsCommonData>(Field("isActive", &NoAdsCommonData::IsActive));
-    return fields;
-  }
+  // Keys: CoreLogic/NoAds/NoAdsFields.cpp
+  static const TW::RH::Common::Json::Fields<NoAdsCommonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::NoAds::Data

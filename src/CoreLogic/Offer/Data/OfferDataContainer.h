@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Color.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/CommonModules/ConfigUtils.h"
@@ -45,12 +45,8 @@ struct OfferCommonData {
   // Seconds between two offers shown at moments.
   int64_t OfferShowingCooldown = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<OfferCommonData>(Field("offerShowingCooldown", &OfferCommonData::OfferShowingCooldown));
-    return fields;
-  }
+  // Keys: CoreLogic/Offer/OfferFields.cpp
+  static const TW::RH::Common::Json::Fields<OfferCommonData>& JsonFields();
 };
 
 // Its id names an `OfferStatus`.
@@ -59,13 +55,8 @@ struct OfferTitleColor : Common::Data::Entity {
   int32_t G = 0;
   int32_t B = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = OfferTitleColor;
-    static const auto fields =
-        Extend<D>(Common::Data::Entity::JsonFields(), Field("r", &D::R), Field("g", &D::G), Field("b", &D::B));
-    return fields;
-  }
+  // Keys: CoreLogic/Offer/OfferFields.cpp
+  static const TW::RH::Common::Json::Fields<OfferTitleColor>& JsonFields();
 };
 
 // One offer; its id is also the id of its offer pack.
@@ -79,15 +70,8 @@ struct OfferConfig : Common::Data::Entity {
   bool HighPriority = false;
   bool IsActive = false;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = OfferConfig;
-    static const auto fields = Extend<D>(
-        Common::Data::Entity::JsonFields(), Field("buyLimit", &D::BuyLimit), Field("showLimit", &D::ShowLimit),
-        Field("cooldown", &D::Cooldown), Field("triggerId", &D::TriggerId), Field("highPriority", &D::HighPriority),
-        Field("isActive", &D::IsActive));
-    return fields;
-  }
+  // Keys: CoreLogic/Offer/OfferFields.cpp
+  static const TW::RH::Common::Json::Fields<OfferConfig>& JsonFields();
 };
 
 struct SpecialOfferConfig : Common::Data::Entity {
@@ -103,17 +87,8 @@ struct SpecialOfferConfig : Common::Data::Entity {
   std::string StartDate;
   std::string EndDate;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = SpecialOfferConfig;
-    static const auto fields = Extend<D>(
-        Common::Data::Entity::JsonFields(), Field("onlyNow", &D::OnlyNow), Field("closeConfirm", &D::CloseConfirm),
-        Field("quietOffer", &D::QuietOffer), Field("isIconOffer", &D::IsIconOffer),
-        Field("iconOfferTimer", &D::IconOfferTimer), Field("iconOfferFront", &D::IconOfferFront),
-        Field("iconOfferBack", &D::IconOfferBack), Field("startDate", &D::StartDate),
-        Field("endDate", &D::EndDate));
-    return fields;
-  }
+  // Keys: CoreLogic/Offer/OfferFields.cpp
+  static const TW::RH::Common::Json::Fields<SpecialOfferConfig>& JsonFields();
 };
 
 struct OfferCondition {
@@ -124,26 +99,15 @@ struct OfferCondition {
   CommonModules::CompareType Compare = CommonModules::CompareType::None;
   CommonModules::ComparerType AndOrOr = CommonModules::ComparerType::And;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = OfferCondition;
-    static const auto fields = MakeFields<D>(
-        Field("offerId", &D::OfferId), Field("conditionType", &D::Action), Field("compareId", &D::CompareId),
-        Field("compareCounter", &D::CompareCounter), Field("compareType", &D::Compare),
-        Field("andOrOrType", &D::AndOrOr));
-    return fields;
-  }
+  // Keys: CoreLogic/Offer/OfferFields.cpp
+  static const TW::RH::Common::Json::Fields<OfferCondition>& JsonFields();
 };
 
 struct OfferTriggersConfig : Common::Data::Entity {
   OfferTriggers TriggerType = OfferTriggers::Nothing;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<OfferTriggersConfig>(
-        Common::Data::Entity::JsonFields(), Field("triggerType", &OfferTriggersConfig::TriggerType));
-    return fields;
-  }
+  // Keys: CoreLogic/Offer/OfferFields.cpp
+  static const TW::RH::Common::Json::Fields<OfferTriggersConfig>& JsonFields();
 };
 
 struct OfferDataContainer : Defaults::Data::IDefinition {
@@ -165,15 +129,8 @@ struct OfferDataContainer : Defaults::Data::IDefinition {
   std::vector<OfferCondition> conditionRows;
   std::vector<OfferTriggersConfig> triggerRows;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = OfferDataContainer;
-    static const auto fields = MakeFields<C>(
-        Field("commonData", &C::CommonData), Field("colors", &C::colorRows), Field("offers", &C::offerRows),
-        Field("specialOffers", &C::specialOfferRows), Field("conditions", &C::conditionRows),
-        Field("triggers", &C::triggerRows));
-    return fields;
-  }
+  // Keys: CoreLogic/Offer/OfferFields.cpp
+  static const TW::RH::Common::Json::Fields<OfferDataContainer>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Offer::Data

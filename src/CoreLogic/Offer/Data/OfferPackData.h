@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Offer/OfferStatus.h"
 #include "CoreLogic/Offer/OfferType.h"
 #include "CoreLogic/Shop/Data/StoreEntityFields.h"
@@ -23,17 +23,8 @@ struct OfferPackData : Shop::Data::StoreEntity {
   CoreLogic::Offer::OfferType OfferInfoType{};
   CoreLogic::Offer::OfferStatus Status{};
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<OfferPackData>(
-        Shop::Data::StoreEntityFields(), Field("name", &OfferPackData::Name),
-        Field("price_multiplty", &OfferPackData::PriceMultiplty),
-        Field("parameters", &OfferPackData::Parameters), Field("time", &OfferPackData::Time),
-        Field("discount", &OfferPackData::Discount), Field("offerType", &OfferPackData::OfferInfoType),
-        Field("offerClass", &OfferPackData::Status,
-              EnumByName<CoreLogic::Offer::OfferStatus>()));
-    return fields;
-  }
+  // Keys: CoreLogic/Offer/OfferFields.cpp
+  static const TW::RH::Common::Json::Fields<OfferPackData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Offer::Data

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::CoreLogic::RateUs::Data {
 
@@ -11,12 +11,8 @@ struct RateUsData {
   std::string GooglePlayId;
   std::string AppStoreId;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<RateUsData>(Field("google_play_id", &RateUsData::GooglePlayId),
-                                                      Field("app_store_id", &RateUsData::AppStoreId));
-    return fields;
-  }
+  // Keys: CoreLogic/RateUs/RateUsFields.cpp
+  static const TW::RH::Common::Json::Fields<RateUsData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::RateUs::Data

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
@@ -26,12 +26,8 @@ namespace TW::RH::CoreLogic::RecurringInGameEvents::Data {
 struct RecurringEventsCommonData {
   int32_t ActivateByLevel = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<RecurringEventsCommonData>(Field("ActivateByLevel", &RecurringEventsCommonData::ActivateByLevel));
-    return fields;
-  }
+  // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
+  static const TW::RH::Common::Json::Fields<RecurringEventsCommonData>& JsonFields();
 };
 
 struct RecurringEventsDateLimitData : CoreLogic::Common::Data::Entity {
@@ -43,15 +39,8 @@ struct RecurringEventsDateLimitData : CoreLogic::Common::Data::Entity {
   TimeManagement::LocalDateTime StartTime{};
   TimeManagement::LocalDateTime EndTime{};
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = RecurringEventsDateLimitData;
-    static const auto fields =
-        Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("Start", &D::Start), Field("End", &D::End),
-                  Field("CurrencyEraseEvent", &D::CurrencyEraseEvent),
-                  Field("EventLocalizationKey", &D::EventLocalizationKey));
-    return fields;
-  }
+  // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
+  static const TW::RH::Common::Json::Fields<RecurringEventsDateLimitData>& JsonFields();
 };
 
 struct RecurringEventsDataChallengeConditions : CoreLogic::Common::Data::Entity {
@@ -62,14 +51,8 @@ struct RecurringEventsDataChallengeConditions : CoreLogic::Common::Data::Entity 
   int32_t Count = 0;
   int32_t Reward = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = RecurringEventsDataChallengeConditions;
-    static const auto fields = Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("EventIds", &D::EventIds),
-                                         Field("Type", &D::Type), Field("Parameter", &D::Parameter),
-                                         Field("Count", &D::Count), Field("Reward", &D::Reward));
-    return fields;
-  }
+  // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
+  static const TW::RH::Common::Json::Fields<RecurringEventsDataChallengeConditions>& JsonFields();
 };
 
 struct RecurringEventsChallengeLocalizationData {
@@ -77,14 +60,8 @@ struct RecurringEventsChallengeLocalizationData {
   std::vector<std::string> Parameters;
   std::string LocalizationKey;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = RecurringEventsChallengeLocalizationData;
-    static const auto fields = MakeFields<D>(Field("GameStatistics", &D::GameStatistics),
-                                             Field("Parameters", &D::Parameters),
-                                             Field("LocalizationKey", &D::LocalizationKey));
-    return fields;
-  }
+  // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
+  static const TW::RH::Common::Json::Fields<RecurringEventsChallengeLocalizationData>& JsonFields();
 };
 
 struct RecurringEventsExchangeData : CoreLogic::Common::Data::Entity {
@@ -95,16 +72,8 @@ struct RecurringEventsExchangeData : CoreLogic::Common::Data::Entity {
   std::string RewardItemIcon;
   int32_t RewardItemCount = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = RecurringEventsExchangeData;
-    static const auto fields = Extend<D>(
-        CoreLogic::Common::Data::Entity::JsonFields(), Field("EventIds", &D::EventIds),
-        Field("AvailableCount", &D::AvailableCount), Field("ExchangeCost", &D::ExchangeCost),
-        Field("RewardItemName", &D::RewardItemName), Field("RewardItemIcon", &D::RewardItemIcon),
-        Field("RewardItemCount", &D::RewardItemCount));
-    return fields;
-  }
+  // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
+  static const TW::RH::Common::Json::Fields<RecurringEventsExchangeData>& JsonFields();
 };
 
 class RecurringEventsDataContainer : public Defaults::Data::IDefinition {
@@ -126,14 +95,8 @@ class RecurringEventsDataContainer : public Defaults::Data::IDefinition {
 
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = RecurringEventsDataContainer;
-    static const auto fields = MakeFields<C>(
-        Field("commonData", &C::commonData_), Field("challenges", &C::challenges_), Field("dateLimits", &C::dateLimits_),
-        Field("localizationData", &C::localizationData_), Field("exchangeData", &C::exchangeData_));
-    return fields;
-  }
+  // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
+  static const TW::RH::Common::Json::Fields<RecurringEventsDataContainer>& JsonFields();
 
  private:
   std::optional<RecurringEventsCommonData> commonData_;

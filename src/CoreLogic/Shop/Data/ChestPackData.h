@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Shop/ChestKeyType.h"
@@ -48,22 +48,8 @@ struct ChestPackData : Common::Data::Entity {
   std::string GuaranteedOpenText{};
   int32_t UnlockLevel{};
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = ChestPackData;
-    static const auto fields = Extend<D>(
-        Common::Data::Entity::JsonFields(), Field("name", &D::Name), Field("description", &D::Description),
-        Field("count", &D::Count), Field("parameters", &D::Parameters), Field("time_delay", &D::TimeDelay),
-        Field("free_open_type", &D::FreeOpenType,
-              EnumByName<ChestFreeOpenType>()),
-        Field("key", &D::Key, EnumByName<ChestKeyType>()),
-        Field("is_sale", &D::IsSale), Field("hard_price", &D::HardPrice),
-        Field("hard_price_sale", &D::HardPriceSale), Field("analytics_data", &D::AnalyticsData),
-        Field("guaranteed_rewards", &D::GuaranteedRewards), Field("guaranteed_count", &D::GuaranteedCount),
-        Field("guaranteed_locked_text", &D::GuaranteedLockedText),
-        Field("guaranteed_open_text", &D::GuaranteedOpenText), Field("unlock_level", &D::UnlockLevel));
-    return fields;
-  }
+  // Keys: CoreLogic/Shop/ShopFields.cpp
+  static const TW::RH::Common::Json::Fields<ChestPackData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Shop::Data

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Shop/Data/StoreEntityFields.h"
 
 namespace TW::RH::CoreLogic::Shop::Data {
@@ -16,13 +16,8 @@ struct CoinPackData : Shop::Data::StoreEntity {
   std::string Icon{};
   int32_t CoinReward{};
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<CoinPackData>(
-        Shop::Data::StoreEntityFields(), Field("description", &CoinPackData::Description),
-        Field("icon", &CoinPackData::Icon), Field("coin_reward", &CoinPackData::CoinReward));
-    return fields;
-  }
+  // Keys: CoreLogic/Shop/ShopFields.cpp
+  static const TW::RH::Common::Json::Fields<CoinPackData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Shop::Data

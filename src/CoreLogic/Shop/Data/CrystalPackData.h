@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 
 namespace TW::RH::CoreLogic::Shop::Data {
@@ -40,18 +40,8 @@ struct CrystalPackData : Common::Data::Entity {
   CrystalOpenType OpenType{};
   int32_t MaxOpen{};
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = CrystalPackData;
-    static const auto fields = Extend<D>(
-        Common::Data::Entity::JsonFields(), Field("base_description", &D::BaseDescription),
-        Field("description", &D::Description), Field("icon", &D::Icon), Field("icon_confirm", &D::IconConfirm),
-        Field("player_level", &D::PlayerLevel), Field("base_soft_reward", &D::BaseSoftReward),
-        Field("time", &D::Time), Field("hard_price", &D::HardPrice), Field("analytics_index", &D::AnalyticsIndex),
-        Field("open_type", &D::OpenType, EnumByName<CrystalOpenType>()),
-        Field("max_open", &D::MaxOpen));
-    return fields;
-  }
+  // Keys: CoreLogic/Shop/ShopFields.cpp
+  static const TW::RH::Common::Json::Fields<CrystalPackData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Shop::Data

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Shop/Data/StoreEntityFields.h"
 #include "CoreLogic/Shop/PackPriceType.h"
 
@@ -18,14 +18,8 @@ struct PackData : Shop::Data::StoreEntity {
   std::unordered_map<std::string, int32_t> Values{};
   Shop::PackPriceType PackPriceType{};
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<PackData>(
-        Shop::Data::StoreEntityFields(), Field("_name", &PackData::Name), Field("_values", &PackData::Values),
-        Field("_packPriceType", &PackData::PackPriceType,
-              EnumByName<Shop::PackPriceType>()));
-    return fields;
-  }
+  // Keys: CoreLogic/Shop/ShopFields.cpp
+  static const TW::RH::Common::Json::Fields<PackData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Shop::Data

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Shop/ChestKeyType.h"
 #include "CoreLogic/Shop/Data/StoreEntityFields.h"
@@ -39,34 +39,8 @@ struct PremiumChestPackData : Shop::Data::StoreEntity {
   ::TamberWorks::ShopProductSellType SellType{};
   int64_t HardPrice{};
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<PremiumChestPackData>(
-        Shop::Data::StoreEntityFields(), Field("name", &PremiumChestPackData::Name),
-        Field("price_multiply", &PremiumChestPackData::PriceMultiply),
-        Field("description", &PremiumChestPackData::Description),
-        Field("count", &PremiumChestPackData::Count), Field("parameters", &PremiumChestPackData::Parameters),
-        Field("is_sale", &PremiumChestPackData::IsSale),
-        Field("analytics_data", &PremiumChestPackData::AnalyticsData),
-        Field("guaranteed_rewards", &PremiumChestPackData::GuaranteedRewards),
-        Field("guaranteed_count", &PremiumChestPackData::GuaranteedCount),
-        Field("guaranteed_locked_text", &PremiumChestPackData::GuaranteedLockedText),
-        Field("guaranteed_open_text", &PremiumChestPackData::GuaranteedOpenText),
-        Field("best_items_ids", &PremiumChestPackData::BestItemsIds),
-        Field("uncommon_percent", &PremiumChestPackData::UncommonPercent),
-        Field("rare_percent", &PremiumChestPackData::RarePercent),
-        Field("epic_percent", &PremiumChestPackData::EpicPercent),
-        Field("enchanted_epic_percent", &PremiumChestPackData::EnchantedEpicPercent),
-        Field("legendary_percent", &PremiumChestPackData::LegendaryPercent),
-        Field("key", &PremiumChestPackData::Key,
-              EnumByName<Shop::ChestKeyType>()),
-        Field("multiple_buys_count", &PremiumChestPackData::MultipleBuysCount),
-        Field("required_level", &PremiumChestPackData::RequiredLevel),
-        Field("sell_type", &PremiumChestPackData::SellType,
-              EnumByName<::TamberWorks::ShopProductSellType>()),
-        Field("hard_price", &PremiumChestPackData::HardPrice));
-    return fields;
-  }
+  // Keys: CoreLogic/Shop/ShopFields.cpp
+  static const TW::RH::Common::Json::Fields<PremiumChestPackData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Shop::Data

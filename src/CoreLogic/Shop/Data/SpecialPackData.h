@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Shop/Data/ChestPackData.h"
@@ -27,17 +27,8 @@ struct SpecialPackData : Common::Data::Entity {
   TW::RH::Common::OrderedMap<std::string, int32_t> Boxes{};
   int32_t UnlockLevel{};
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = SpecialPackData;
-    static const auto fields = Extend<D>(
-        Common::Data::Entity::JsonFields(),
-        Field("first_open_from_ads", &D::OpenType,
-              EnumByName<ChestFreeOpenType>()),
-        Field("max_open", &D::MaxOpen), Field("icon", &D::Icon), Field("boxes", &D::Boxes),
-        Field("unlocks_on_player_level", &D::UnlockLevel));
-    return fields;
-  }
+  // Keys: CoreLogic/Shop/ShopFields.cpp
+  static const TW::RH::Common::Json::Fields<SpecialPackData>& JsonFields();
 };
 
 // One price level of a special pack; the id is the pack's.
@@ -45,13 +36,8 @@ struct SpecialPackCostData : Common::Data::Entity {
   int32_t Level{};
   int32_t Cost{};
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = SpecialPackCostData;
-    static const auto fields =
-        Extend<D>(Common::Data::Entity::JsonFields(), Field("level", &D::Level), Field("cost", &D::Cost));
-    return fields;
-  }
+  // Keys: CoreLogic/Shop/ShopFields.cpp
+  static const TW::RH::Common::Json::Fields<SpecialPackCostData>& JsonFields();
 };
 
 struct SpecialBoxData : Common::Data::Entity {
@@ -61,26 +47,16 @@ struct SpecialBoxData : Common::Data::Entity {
   // Position id -> chance in [0, 1].
   WeightTable Positions{};
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = SpecialBoxData;
-    static const auto fields =
-        Extend<D>(Common::Data::Entity::JsonFields(), Field("name", &D::Name),
-                  Field("description", &D::Description), Field("icon", &D::Icon), Field("positions", &D::Positions));
-    return fields;
-  }
+  // Keys: CoreLogic/Shop/ShopFields.cpp
+  static const TW::RH::Common::Json::Fields<SpecialBoxData>& JsonFields();
 };
 
 struct SpecialBoxPositionData : Common::Data::Entity {
   // Item row id -> weight.
   WeightTable Items{};
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = SpecialBoxPositionData;
-    static const auto fields = Extend<D>(Common::Data::Entity::JsonFields(), Field("items", &D::Items));
-    return fields;
-  }
+  // Keys: CoreLogic/Shop/ShopFields.cpp
+  static const TW::RH::Common::Json::Fields<SpecialBoxPositionData>& JsonFields();
 };
 
 struct SpecialBoxItemData : Common::Data::Entity {
@@ -88,13 +64,8 @@ struct SpecialBoxItemData : Common::Data::Entity {
   std::string Item{};
   int32_t Amount{};
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = SpecialBoxItemData;
-    static const auto fields =
-        Extend<D>(Common::Data::Entity::JsonFields(), Field("item", &D::Item), Field("amount", &D::Amount));
-    return fields;
-  }
+  // Keys: CoreLogic/Shop/ShopFields.cpp
+  static const TW::RH::Common::Json::Fields<SpecialBoxItemData>& JsonFields();
 };
 
 // ---- assembled

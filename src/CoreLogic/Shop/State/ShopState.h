@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Shop/ChestKeyType.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "CoreLogic/TypeNames.h"
@@ -21,12 +21,8 @@ struct CrystalPackTimerData {
   int64_t AvailableCount = 0;
 
   bool operator==(const CrystalPackTimerData&) const = default;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = CrystalPackTimerData;
-    static const auto fields = MakeFields<S>(Field("Time", &S::Time), Field("AvailableCount", &S::AvailableCount));
-    return fields;
-  }
+  // Keys: CoreLogic/Shop/ShopFields.cpp
+  static const TW::RH::Common::Json::Fields<CrystalPackTimerData>& JsonFields();
 };
 
 struct OfferPackTimerData {
@@ -34,11 +30,8 @@ struct OfferPackTimerData {
   int64_t StartTime = 0;
 
   bool operator==(const OfferPackTimerData&) const = default;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<OfferPackTimerData>(Field("StartTime", &OfferPackTimerData::StartTime));
-    return fields;
-  }
+  // Keys: CoreLogic/Shop/ShopFields.cpp
+  static const TW::RH::Common::Json::Fields<OfferPackTimerData>& JsonFields();
 };
 
 struct SpecialPackCurrentBoxData {
@@ -46,12 +39,8 @@ struct SpecialPackCurrentBoxData {
   int32_t Count = 0;
 
   bool operator==(const SpecialPackCurrentBoxData&) const = default;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = SpecialPackCurrentBoxData;
-    static const auto fields = MakeFields<S>(Field("BoxName", &S::BoxName), Field("Count", &S::Count));
-    return fields;
-  }
+  // Keys: CoreLogic/Shop/ShopFields.cpp
+  static const TW::RH::Common::Json::Fields<SpecialPackCurrentBoxData>& JsonFields();
 };
 
 struct SpecialPackTimerData {
@@ -59,12 +48,8 @@ struct SpecialPackTimerData {
   std::map<std::string, SpecialPackCurrentBoxData> Boxes;
 
   bool operator==(const SpecialPackTimerData&) const = default;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = SpecialPackTimerData;
-    static const auto fields = MakeFields<S>(Field("Time", &S::Time), Field("Boxes", &S::Boxes));
-    return fields;
-  }
+  // Keys: CoreLogic/Shop/ShopFields.cpp
+  static const TW::RH::Common::Json::Fields<SpecialPackTimerData>& JsonFields();
 };
 
 struct ShopState : StateLoading::JsonState<ShopState> {
@@ -95,22 +80,8 @@ struct ShopState : StateLoading::JsonState<ShopState> {
   // (even after a restart) grants it.
   std::optional<std::map<std::string, std::string>> PendingMergePacks;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = ShopState;
-    static const auto fields = MakeFields<S>(
-        Field("ChestKeys", &S::ChestKeys), Field("OpeningTime", &S::OpeningTime),
-        Field("GuaranteedCount", &S::GuaranteedCount), Field("IsChestsOnceAvailable", &S::IsChestsOnceAvailable),
-        Field("NeedsToShowStarterPack", &S::NeedsToShowStarterPack),
-        Field("IsDailyQuestOnceAvailable", &S::IsDailyQuestOnceAvailable),
-        Field("PurchasedProducts", &S::PurchasedProducts), Field("PurchasedCoinPacks", &S::PurchasedCoinPacks),
-        Field("ExpiredOffers", &S::ExpiredOffers), Field("CrystalPacTimerkData", &S::CrystalPacTimerkData),
-        Field("OfferPackTimerData", &S::OfferPackTimerData), Field("SpecialPackTimer", &S::SpecialPackTimer),
-        Field("ShowedOffers", &S::ShowedOffers), Field("AppliedTransactions", &S::AppliedTransactions),
-        Field("RewardedSubscriptions", &S::RewardedSubscriptions), Field("PendingMergePacks", &S::PendingMergePacks),
-        Field("OpeningDelay", &S::OpeningDelay));
-    return fields;
-  }
+  // Keys: CoreLogic/Shop/ShopFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Shop::State

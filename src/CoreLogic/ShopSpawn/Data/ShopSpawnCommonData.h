@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Currency/CurrencyType.h"
@@ -25,19 +25,8 @@ struct ShopSpawnCommonData : Common::Data::Entity {
   int32_t _heroLevel = 0;
   int32_t _visibilityLevel = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = ShopSpawnCommonData;
-    static const auto fields =
-        Extend<D>(Common::Data::Entity::JsonFields(), Field("shopSpawn_type", &D::_shopSpawnType),
-                  Field("title", &D::_title), Field("name", &D::_name),
-                  Field("description", &D::_description), Field("shopSpawn_icon_id", &D::_shopSpawnIconId),
-                  Field("CurrencyCost", &D::CurrencyCost,
-                        MapOf(EnumByName<Currency::CurrencyType>(),
-                              Converter<int64_t>{})),
-                  Field("hero_level", &D::_heroLevel), Field("visibility_level", &D::_visibilityLevel));
-    return fields;
-  }
+  // Keys: CoreLogic/ShopSpawn/ShopSpawnFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopSpawnCommonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::ShopSpawn::Data

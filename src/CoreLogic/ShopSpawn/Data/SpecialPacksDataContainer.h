@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
 #include "CoreLogic/Shop/Data/ChestPackData.h"
@@ -38,17 +38,8 @@ struct SpecialPacksDataContainer : Defaults::Data::IDefinition {
   std::vector<Shop::Data::SpecialBoxPositionData> specialBoxPositionRows;
   std::vector<Shop::Data::SpecialBoxItemData> specialBoxItemRows;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = SpecialPacksDataContainer;
-    static const auto fields = MakeFields<C>(
-        FieldApart("crystalPacks", &C::crystalPackRows), FieldApart("chestPacks", &C::chestPackRows),
-        FieldApart("specialPacks", &C::specialPackRows), FieldApart("specialPacksCost", &C::specialPackCostRows),
-        FieldApart("specialBoxes", &C::specialBoxRows),
-        FieldApart("specialBoxPositions", &C::specialBoxPositionRows),
-        FieldApart("specialBoxItems", &C::specialBoxItemRows));
-    return fields;
-  }
+  // Keys: CoreLogic/ShopSpawn/ShopSpawnFields.cpp
+  static const TW::RH::Common::Json::Fields<SpecialPacksDataContainer>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::ShopSpawn::Data

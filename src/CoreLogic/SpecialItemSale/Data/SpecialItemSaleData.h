@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Equipment/Rarity.h"
 #include "CoreLogic/Shop/Data/StoreEntity.h"
@@ -22,14 +22,8 @@ struct SpecialItemSaleData {
   float Duration = 0.0f;
   std::vector<std::string> ExcludedItems;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<SpecialItemSaleData>(Field("probability", &SpecialItemSaleData::Probability),
-                                        Field("duration", &SpecialItemSaleData::Duration),
-                                        Field("excludedItems", &SpecialItemSaleData::ExcludedItems));
-    return fields;
-  }
+  // Keys: CoreLogic/SpecialItemSale/SpecialItemSaleFields.cpp
+  static const TW::RH::Common::Json::Fields<SpecialItemSaleData>& JsonFields();
 };
 
 // Sold in the store under its `productStoreId_`: one item of its rarity.
@@ -37,15 +31,8 @@ struct SpecialItemSaleItemData : Shop::Data::StoreEntity {
   Equipment::Rarity Rarity{};
   int32_t Multiplier = 0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<SpecialItemSaleItemData>(
-        Shop::Data::StoreEntityFields(),
-        Field("rarity", &SpecialItemSaleItemData::Rarity,
-              EnumByName<Equipment::Rarity>()),
-        Field("multiplier", &SpecialItemSaleItemData::Multiplier));
-    return fields;
-  }
+  // Keys: CoreLogic/SpecialItemSale/SpecialItemSaleFields.cpp
+  static const TW::RH::Common::Json::Fields<SpecialItemSaleItemData>& JsonFields();
 };
 
 struct SpecialItemSaleCommonData {

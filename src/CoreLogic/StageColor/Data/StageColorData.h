@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Common/Data/Entity.h"
 
 namespace TW::RH::CoreLogic::StageColor::Data {
@@ -17,15 +17,8 @@ class StageColorData : public Common::Data::Entity {
   std::string _fogColor;
   std::string _propsColor;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = StageColorData;
-    static const auto fields =
-        Extend<S>(Entity::JsonFields(), Field("floor_color", &S::_floorColor),
-                  Field("grass_color", &S::_grassColor), Field("lights_color", &S::_lightsColor),
-                  Field("fog_color", &S::_fogColor), Field("props_color", &S::_propsColor));
-    return fields;
-  }
+  // Keys: CoreLogic/StageColor/StageColorFields.cpp
+  static const TW::RH::Common::Json::Fields<StageColorData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::StageColor::Data

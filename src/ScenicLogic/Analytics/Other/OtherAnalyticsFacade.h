@@ -12,7 +12,7 @@
 #include <string>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Resources.h"
 #include "Engine/Tasks/Task.h"
 
@@ -34,11 +34,8 @@ struct MeasurementSettings {
   // The file server's base address; none measures no download.
   std::string fileServer;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<MeasurementSettings>(Field("fileServer", &MeasurementSettings::fileServer));
-    return fields;
-  }
+  // Keys: ScenicLogic/Analytics/AnalyticsFields.cpp
+  static const TW::RH::Common::Json::Fields<MeasurementSettings>& JsonFields();
   [[nodiscard]] static MeasurementSettings Load(const Engine::Resources& resources,
                                                 const std::filesystem::path& dataFolder, Engine::Log& log);
 };

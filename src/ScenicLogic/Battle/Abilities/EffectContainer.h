@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectContainer.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectData.h"
@@ -41,16 +41,8 @@ class EffectContainer final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Abilities.EffectContainer";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using E = EffectContainer;
-    static const auto fields =
-        MakeFields<E>(Field("elements", &E::elements_),
-                      Field("effectKind", &E::effectKind_,
-                            EnumByName<ActiveEffectKind>()),
-                      Field("_containerKind", &E::containerKind_, EnumByName<ActiveEffectContainerKind>()));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Abilities/AbilitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<EffectContainer>& JsonFields();
 
   // All but the ability id must be given.
   void Inject(std::shared_ptr<CoreLogic::Characteristics::IBaseHealthCharacteristic> healthCharacteristic,

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "CoreLogic/BattleLogic/DamageInterfaces.h"
 #include "CoreLogic/BattleLogic/HitInfo.h"
@@ -39,13 +39,8 @@ struct EmitterInfo {
   [[nodiscard]] Shooting::ProjectileEmitter* Emmiter() const { return emmiter.Get(); }
   [[nodiscard]] const Shooting::ProjectileSettings& Settings() const { return projectileSettings; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<EmitterInfo>(Field("emmiter", &EmitterInfo::emmiter),
-                                Field("projectileSettings", &EmitterInfo::projectileSettings));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Abilities/AbilitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<EmitterInfo>& JsonFields();
 };
 
 class HolyEffectController final : public Injection::InjectableSceneBehaviour,
@@ -53,13 +48,8 @@ class HolyEffectController final : public Injection::InjectableSceneBehaviour,
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Abilities.HolyEffectController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using H = HolyEffectController;
-    static const auto fields = MakeFields<H>(Field("holyTouchEmmiters", &H::holyTouchEmmiters_),
-                                             Field("deathNovaEmmiters", &H::deathNovaEmmiters_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Abilities/AbilitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<HolyEffectController>& JsonFields();
 
   HolyEffectController();
   ~HolyEffectController() override;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/Abilities/EffectContainer.h"
 
 namespace TW::RH::ScenicLogic::Battle::Abilities {
@@ -14,15 +14,8 @@ class PetEffectContainer final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Abilities.PetEffectContainer";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PetEffectContainer;
-    static const auto fields =
-        MakeFields<P>(Field("effectKind", &P::effectKind_,
-                            EnumByName<ActiveEffectKind>()),
-                      Field("_containerKind", &P::containerKind_, EnumByName<ActiveEffectContainerKind>()));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Abilities/AbilitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<PetEffectContainer>& JsonFields();
 
   void Start() override { Activate(); }
   void Activate() { GetGameObject().SetActive(true); }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilityData.h"
 #include "CoreLogic/BattleLogic/Abilities/EffectKind.h"
@@ -39,28 +39,16 @@ struct UltimateStatValue {
   // The factor applied to the stat's current value.
   float multiplier = 1.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<UltimateStatValue>(Field("upgradeType", &UltimateStatValue::upgradeType,
-                                            EnumByName<UpgradeType>()),
-                                      Field("multiplier", &UltimateStatValue::multiplier));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Abilities/AbilitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<UltimateStatValue>& JsonFields();
 };
 
 class UltimateAbility {
  public:
   using EffectKind = CoreLogic::BattleLogic::Abilities::EffectKind;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<UltimateAbility>(
-        Field("ultimateStatValues", &UltimateAbility::ultimateStatValues),
-        Field("effectKinds", &UltimateAbility::effectKinds,
-              ListOf(EnumByName<EffectKind>())));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Abilities/AbilitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<UltimateAbility>& JsonFields();
 
   // Takes the bus, the stat upgrades, the battle session and the common abilities' effect table; a
   // missing service leaves that part of the ultimate doing nothing.

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Rendering/LineRenderer.h"
@@ -28,12 +28,8 @@ class AimingLineController final : public Injection::InjectableSceneBehaviour {
   // Where a ray that meets no wall ends the line: the stage's frame normally encloses every aim.
   static constexpr float MaxLineLength = 50.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<AimingLineController>(Field("_lineRenderer", &AimingLineController::lineRenderer_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Aiming/AimingFields.cpp
+  static const TW::RH::Common::Json::Fields<AimingLineController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnDestroy() override;

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/Shooting/ShotAssets.h"
 
 namespace TW::RH::ScenicLogic::Battle::Aiming {
@@ -20,25 +20,16 @@ struct AimingSettings {
   [[nodiscard]] float StartDelay() const { return startdelay; }
   [[nodiscard]] float Duration() const { return duration; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<AimingSettings>(Field("shot", &AimingSettings::shot),
-                                                          Field("startdelay", &AimingSettings::startdelay),
-                                                          Field("duration", &AimingSettings::duration));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Aiming/AimingFields.cpp
+  static const TW::RH::Common::Json::Fields<AimingSettings>& JsonFields();
 };
 
 struct AimingSequence {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Aiming.AimingSequence";
   Aiming::AimingSettings AimingSettings;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<AimingSequence>(Field("AimingSettings", &AimingSequence::AimingSettings));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Aiming/AimingFields.cpp
+  static const TW::RH::Common::Json::Fields<AimingSequence>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Aiming

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Rendering/SceneCamera.h"
@@ -16,12 +16,8 @@ class CameraResolutionController : public Engine::Component {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.CameraResolution.CameraResolutionController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<CameraResolutionController>(Field("_camera", &CameraResolutionController::camera_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/CameraResolution/CameraResolutionFields.cpp
+  static const TW::RH::Common::Json::Fields<CameraResolutionController>& JsonFields();
 
   // The camera, found on the same object on first use; none without one.
   [[nodiscard]] Engine::Rendering::SceneCamera* Camera();

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
 #include "CoreLogic/BattleLogic/HitInfo.h"
@@ -68,13 +69,8 @@ class CharacterController : public Injection::InjectableSceneBehaviour, public I
   TW::RH::Common::Signal<> Died;
   TW::RH::Common::Signal<const HitInfo&> DamageReceived;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = CharacterController;
-    static const auto fields = MakeFields<C>(Field("characterFxController", &C::characterFxController_),
-                                             Field("audioController", &C::audioController_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Characters/CharactersFields.cpp
+  static const TW::RH::Common::Json::Fields<CharacterController>& JsonFields();
 
   void OnDestroy() override;
 

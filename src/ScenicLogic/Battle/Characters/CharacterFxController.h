@@ -11,7 +11,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Equipment/WeaponType.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Particles/ParticleSystem.h"
@@ -28,13 +28,8 @@ class CharacterFxController : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Characters.CharacterFxController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = CharacterFxController;
-    static const auto fields = MakeFields<C>(Field("damageEffectDelay", &C::damageEffectDelay_),
-                                             Field("damageEffect", &C::damageEffect_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Characters/CharactersFields.cpp
+  static const TW::RH::Common::Json::Fields<CharacterFxController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
@@ -76,11 +71,8 @@ class FxController : public Injection::InjectableSceneBehaviour, public IFxContr
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Characters.FxController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<FxController>(Field("particles", &FxController::particles_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Characters/CharactersFields.cpp
+  static const TW::RH::Common::Json::Fields<FxController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

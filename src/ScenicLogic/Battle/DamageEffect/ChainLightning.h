@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/ObjectReference.h"
@@ -44,14 +44,8 @@ class FX_ChainLightning final : public Injection::InjectableSceneBehaviour {
   static inline const TW::RH::Common::Vector3 PositionOffset{0.0f, 1.0f, 0.0f};
   using EnemyController = Entities::Enemies::EnemyController;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using F = FX_ChainLightning;
-    static const auto fields =
-        MakeFields<F>(Field("line", &F::line_), Field("flash", &F::flash_), Field("damageFX", &F::damageFX_),
-                      Field("strikeTimeout", &F::strikeTimeout_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/DamageEffect/DamageEffectFields.cpp
+  static const TW::RH::Common::Json::Fields<FX_ChainLightning>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Where every line starts.

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectKind.h"
 #include "Engine/Component.h"
 #include "Engine/ObjectReference.h"
@@ -34,14 +34,8 @@ struct DamageEffectParent {
   [[nodiscard]] ActiveEffectKind Kind() const { return kind; }
   [[nodiscard]] Engine::Transform* Parent() const { return parent.Get(); }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<DamageEffectParent>(
-        Field("kind", &DamageEffectParent::kind,
-              EnumByName<ActiveEffectKind>()),
-        Field("parent", &DamageEffectParent::parent));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/DamageEffect/DamageEffectFields.cpp
+  static const TW::RH::Common::Json::Fields<DamageEffectParent>& JsonFields();
 };
 
 class DamageEffectController final : public Engine::Component, public Characters::IDamageEffectController {
@@ -49,12 +43,8 @@ class DamageEffectController final : public Engine::Component, public Characters
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.DamageEffect.DamageEffectController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<DamageEffectController>(Field("effectParents", &DamageEffectController::effectParents_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/DamageEffect/DamageEffectFields.cpp
+  static const TW::RH::Common::Json::Fields<DamageEffectController>& JsonFields();
 
   // Builds the effect of the data's kind (the builder's error for a kind without a class reaches the
   // caller) and adds it.

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/StateEffects.h"
 #include "Engine/Component.h"
 #include "Engine/ObjectReference.h"
@@ -42,13 +43,8 @@ class FX_Freeze_Controller final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.DamageEffect.FX_Freeze_Controller";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using F = FX_Freeze_Controller;
-    static const auto fields =
-        MakeFields<F>(Field("mainParticle", &F::mainParticle_), Field("subParticles", &F::subParticles_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/DamageEffect/DamageEffectFields.cpp
+  static const TW::RH::Common::Json::Fields<FX_Freeze_Controller>& JsonFields();
 
   // Takes each sub particle's share of the main particles' authored duration, once.
   void Start() override;

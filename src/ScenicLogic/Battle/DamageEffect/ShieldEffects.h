@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/StateEffects.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Rendering/MeshRenderer.h"
@@ -27,11 +28,8 @@ class ShieldDown final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.DamageEffect.ShieldDown";
   static constexpr std::string_view propertyName = "_DisolveValue";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ShieldDown>(Field("ps", &ShieldDown::ps_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/DamageEffect/DamageEffectFields.cpp
+  static const TW::RH::Common::Json::Fields<ShieldDown>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Initialize();

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
@@ -31,13 +31,8 @@ class Dungeon : public Engine::Component, public IDungeon {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Dungeons.Dungeon";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<Dungeon>(Field("_gate", &Dungeon::gate_), Field("_playerSpawnPoint", &Dungeon::playerSpawnPoint_),
-                            Field("_enemiesPoints", &Dungeon::enemiesPoints_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Dungeons/DungeonsFields.cpp
+  static const TW::RH::Common::Json::Fields<Dungeon>& JsonFields();
 
   [[nodiscard]] const std::string& Id() const override;
   [[nodiscard]] Engine::GameObject& SceneNode() override;

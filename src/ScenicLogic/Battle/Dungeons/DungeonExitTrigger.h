@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
@@ -19,11 +19,8 @@ class DungeonExitTrigger final : public UI::Triggers::PlayerTrigger {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Dungeons.DungeonExitTrigger";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<DungeonExitTrigger>(Field("_dungeon", &DungeonExitTrigger::dungeon_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Dungeons/DungeonsFields.cpp
+  static const TW::RH::Common::Json::Fields<DungeonExitTrigger>& JsonFields();
 
   void OnEnable() override;
   void OnDisable() override;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
@@ -25,13 +25,8 @@ class DungeonRespawnTimer final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Dungeons.DungeonRespawnTimer";
   static constexpr std::string_view kDefaultKey = "Dungeon_timer_format";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using T = DungeonRespawnTimer;
-    static const auto fields = MakeFields<T>(Field("_timerText", &T::timerText_),
-                                             Field("prefixLocalizationKey", &T::prefixLocalizationKey));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Dungeons/DungeonsFields.cpp
+  static const TW::RH::Common::Json::Fields<DungeonRespawnTimer>& JsonFields();
 
   std::string prefixLocalizationKey{kDefaultKey};
 

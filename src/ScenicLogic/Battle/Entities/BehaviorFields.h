@@ -2,8 +2,9 @@
 // of animator parameter lists, the one of [min, max] pairs, the records of the AI and pattern files that
 // name behaviours, and the reads that turn a field's JsonReadError into the error the loaders report.
 //
-// A behaviour kind declares `static const auto& JsonFields()` (its base's fields first, by Extend) and
-// checks its values in `AfterJsonRead`, throwing Common::Json::JsonReadError within the key it names.
+// A behaviour kind declares `static const Fields<Kind>& JsonFields()` (its base's fields first, by
+// Extend) and checks its values in `AfterJsonRead`, throwing Common::Json::JsonReadError within the key it
+// names.
 #pragma once
 
 #include <stdexcept>
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Json/Fields.h"
 #include "Common/Json/JsonFields.h"
 #include "Common/Math/Vector.h"
 #include "ScenicLogic/Common/AnimatorParameter.h"
@@ -72,21 +74,15 @@ class ReadsOwnFields : public Base {
 // The "type" of a behaviour asset, which picks the kind that reads the rest.
 struct BehaviorTypeRecord {
   std::string type;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<BehaviorTypeRecord>(Field("type", &BehaviorTypeRecord::type));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<BehaviorTypeRecord>& JsonFields();
 };
 
 // A pattern asset: the paths of its behaviours, in order (an empty path is an empty entry).
 struct PatternRecord {
   std::vector<std::string> allBehaviors;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<PatternRecord>(Field("allBehaviors", &PatternRecord::allBehaviors));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<PatternRecord>& JsonFields();
 };
 
 // One entry of an enemy AI asset.
@@ -94,46 +90,30 @@ struct WeightedPatternRecord {
   float weight = 1.0f;
   std::string pattern;
   void AfterJsonRead() const { RequireFinite("weight", weight); }
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<WeightedPatternRecord>(
-        Field("weight", &WeightedPatternRecord::weight), Field("pattern", &WeightedPatternRecord::pattern));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<WeightedPatternRecord>& JsonFields();
 };
 
 struct EnemyAIRecord {
   std::vector<WeightedPatternRecord> allPatterns;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<EnemyAIRecord>(Field("allPatterns", &EnemyAIRecord::allPatterns));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemyAIRecord>& JsonFields();
 };
 
 // A pet's AI asset: the paths of its two patterns (empty: none).
 struct PetAIRecord {
   std::string idlePattern;
   std::string battlePattern;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<PetAIRecord>(Field("idlePattern", &PetAIRecord::idlePattern),
-                                                       Field("battlePattern", &PetAIRecord::battlePattern));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<PetAIRecord>& JsonFields();
 };
 
 // A patrolman's AI asset: the paths of its two patterns (empty: none).
 struct PatrolmanAIRecord {
   std::string patrolmanPattern;
   std::string altarPattern;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<PatrolmanAIRecord>(Field("patrolmanPattern", &PatrolmanAIRecord::patrolmanPattern),
-                                      Field("altarPattern", &PatrolmanAIRecord::altarPattern));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<PatrolmanAIRecord>& JsonFields();
 };
 
 // Reads an asset file's record, strictly; a field's error becomes `Error` "<path>: <key> <reason>".

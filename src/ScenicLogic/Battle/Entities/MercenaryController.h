@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
@@ -32,16 +32,8 @@ class MercenaryController final : public UI::Triggers::PlayerTrigger {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Entities.MercenaryController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using M = MercenaryController;
-    static const auto fields =
-        MakeFields<M>(Field("mercenaryId", &M::mercenaryId),
-                      Field("mercenaryPatrolController", &M::mercenaryPatrolController_),
-                      Field("hudPoint", &M::hudPoint_), Field("headstoneModel", &M::headstoneModel_),
-                      Field("shopTriggerSceneNode", &M::shopTriggerSceneNode_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<MercenaryController>& JsonFields();
 
   MercenaryController();
   ~MercenaryController() override;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Transform.h"
@@ -34,14 +34,8 @@ class MercenaryPatrolController final : public Injection::InjectableSceneBehavio
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Entities.MercenaryPatrolController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using M = MercenaryPatrolController;
-    static const auto fields =
-        MakeFields<M>(Field("patrolPoints", &M::patrolPoints), Field("altarPathPoints", &M::altarPathPoints),
-                      Field("patrolmanTemplate", &M::patrolmanTemplate));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<MercenaryPatrolController>& JsonFields();
 
   MercenaryPatrolController();
   ~MercenaryPatrolController() override;

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/Entities/BehaviorFields.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/BehaviorUpdateType.h"
 #include "ScenicLogic/Battle/Shooting/ShotAssets.h"
@@ -80,15 +81,8 @@ class PatrolmanBehavior {
   std::vector<ScenicLogic::Common::AnimatorParameter> startAnimatorParameters;
   std::vector<ScenicLogic::Common::AnimatorParameter> finishAnimatorParameters;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<PatrolmanBehavior>(
-        Field("startAnimatorParameters", &PatrolmanBehavior::startAnimatorParameters,
-              BehaviorFields::AnimatorParametersConverter{}),
-        Field("finishAnimatorParameters", &PatrolmanBehavior::finishAnimatorParameters,
-              BehaviorFields::AnimatorParametersConverter{}));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<PatrolmanBehavior>& JsonFields();
 
  protected:
   // Reads `json` through the kind's own list: each kind with fields of its own derives
@@ -104,13 +98,8 @@ class BehaviorAimingShooting final
                CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier) const override;
   void OnUpdate(const PatrolmanFinishCallback& finish, PatrolmanController& patrolman) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<BehaviorAimingShooting>(
-        PatrolmanBehavior::JsonFields(), Field("shotSequence", &BehaviorAimingShooting::shotSequence),
-        Field("rotationSpeed", &BehaviorAimingShooting::rotationSpeed));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<BehaviorAimingShooting>& JsonFields();
 
   Battle::Shooting::AssetReference<Battle::Shooting::ShotSequence> shotSequence;
   float rotationSpeed = 5.0f;
@@ -129,15 +118,8 @@ class BehaviorMoveToPoints final
                CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier) const override;
   void OnUpdate(const PatrolmanFinishCallback& finish, PatrolmanController& patrolman) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<BehaviorMoveToPoints>(
-        PatrolmanBehavior::JsonFields(), Field("delay", &BehaviorMoveToPoints::delay),
-        Field("moveSpeed", &BehaviorMoveToPoints::moveSpeed),
-        Field("rotationSpeed", &BehaviorMoveToPoints::rotationSpeed),
-        Field("moveAllPathBeforeCallback", &BehaviorMoveToPoints::moveAllPathBeforeCallback));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<BehaviorMoveToPoints>& JsonFields();
 
   // Seconds; not read by the walk.
   float delay = 1.0f;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Characters/Patrolman.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Shooting/AllyShotSequencer.h"
@@ -21,11 +21,8 @@ class PatrolmanAttackController final : public ScenicLogic::Battle::Entities::Sh
  public:
   static constexpr std::string_view kFullTypeName = "PatrolmanAttackController";
 
-  static const auto& JsonFields() {
-    static const auto fields =
-        TW::RH::Common::Json::Extend<PatrolmanAttackController>(AllyShotSequencer::JsonFields());
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<PatrolmanAttackController>& JsonFields();
 
   PatrolmanAttackController();
   ~PatrolmanAttackController() override;

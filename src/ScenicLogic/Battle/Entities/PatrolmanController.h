@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Characters/Patrolman.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
@@ -54,17 +54,8 @@ class PatrolmanController final : public Characters::CharacterControllerOf<CoreL
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Entities.PatrolmanController";
   static constexpr float DefaultAttackRange = 10.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PatrolmanController;
-    static const auto fields = Extend<P>(
-        CharacterController::JsonFields(), Field("ai", &P::ai_),
-        Field("animationController", &P::animationController_), Field("_attackRange", &P::attackRange_),
-        Field("_ghostSkin", &P::ghostSkin_), Field("_slaveSkin", &P::slaveSkin_),
-        Field("_ghostEffect", &P::ghostEffect_), Field("_reincarnationEffect", &P::reincarnationEffect_),
-        Field("_assetItem", &P::assetItem_), Field("_rigidbody", &P::rigidbody_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<PatrolmanController>& JsonFields();
 
   PatrolmanController();
   ~PatrolmanController() override;

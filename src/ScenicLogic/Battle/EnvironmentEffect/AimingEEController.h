@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
@@ -21,14 +21,8 @@ class AimingEEController final : public EEController {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.EnvironmentEffect.AimingEEController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using A = AimingEEController;
-    static const auto fields =
-        MakeFields<A>(Field("duration", &A::duration_), Field("attackFX", &A::attackFX_),
-                      Field("environmentEffect", &A::environmentEffect_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
+  static const TW::RH::Common::Json::Fields<AimingEEController>& JsonFields();
 
   // Shows the aim; `duration` seconds later the hazard lands.
   void Play() override;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Transform.h"
@@ -26,16 +26,8 @@ class CollisionEEController final : public EEController {
   static constexpr std::string_view kHitSource = "Pet";
   static constexpr size_t kRayHitCapacity = 64;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = CollisionEEController;
-    static const auto fields = MakeFields<C>(
-        Field("_transform", &C::rayTransform_), Field("startDelay", &C::startDelay_),
-        Field("startDuration", &C::startDuration_), Field("resizeDuration", &C::resizeDuration_),
-        Field("damageDelay", &C::damageDelay_), Field("finishDelay", &C::finishDelay_),
-        Field("fxController", &C::fxController_), Field("_raycastDistance", &C::raycastDistance_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
+  static const TW::RH::Common::Json::Fields<CollisionEEController>& JsonFields();
 
   using EEController::Init;
   // Aims the attack at the hero's side ("Player"), resets it and schedules the whole sequence.

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Object.h"
@@ -44,12 +44,8 @@ class EEShooting final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.EnvironmentEffect.EEShooting";
   using ShotSequencePtr = std::shared_ptr<const Shooting::ShotSequence>;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<EEShooting>(Field("emmiter", &EEShooting::emmiter_), Field("sound", &EEShooting::sound_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
+  static const TW::RH::Common::Json::Fields<EEShooting>& JsonFields();
 
   EEShooting();
   ~EEShooting() override;

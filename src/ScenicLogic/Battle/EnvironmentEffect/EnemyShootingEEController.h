@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EEShooting.h"
@@ -17,13 +17,8 @@ class EnemyShootingEEController final : public EEController {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.EnvironmentEffect.EnemyShootingEEController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using E = EnemyShootingEEController;
-    static const auto fields = MakeFields<E>(Field("eeShooting", &E::eeShooting_),
-                                             Field("defaultShotSequence", &E::defaultShotSequence_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemyShootingEEController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
@@ -33,15 +33,8 @@ class EnvironmentEffectController : public EEController {
   // Seconds the effect waits for its particles' stop report before it returns without it.
   static constexpr double kStopReportTimeout = 5.0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using E = EnvironmentEffectController;
-    static const auto fields =
-        MakeFields<E>(Field("duration", &E::duration_), Field("damageDuration", &E::damageDuration_),
-                      Field("particleController", &E::particleController_),
-                      Field("waitAudioFinish", &E::waitAudioFinish_), Field("audioSource", &E::audioSource_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
+  static const TW::RH::Common::Json::Fields<EnvironmentEffectController>& JsonFields();
 
   using EEController::Init;
   // Aims and resets the effect; `newDuration` >= 0 replaces both `duration` and the window's end for
@@ -88,13 +81,8 @@ class LastingEEController final : public EnvironmentEffectController {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.EnvironmentEffect.LastingEEController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<LastingEEController>(EnvironmentEffectController::JsonFields(),
-                                    Field("damageDeltaTime", &LastingEEController::damageDeltaTime_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
+  static const TW::RH::Common::Json::Fields<LastingEEController>& JsonFields();
 
   void ResetValue() override;
 
@@ -126,11 +114,8 @@ class SingleEEController final : public EnvironmentEffectController {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.EnvironmentEffect.SingleEEController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<SingleEEController>(EnvironmentEffectController::JsonFields());
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
+  static const TW::RH::Common::Json::Fields<SingleEEController>& JsonFields();
 
   // The first entering collider with the target tag whose body carries a character view is hit, once per
   // use; one without a view leaves the effect armed.

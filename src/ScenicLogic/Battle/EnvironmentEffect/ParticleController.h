@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Component.h"
 #include "Engine/ObjectReference.h"
@@ -19,12 +19,8 @@ class ParticleController final : public Engine::Component {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.EnvironmentEffect.ParticleController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ParticleController>(Field("particleSystem", &ParticleController::particleSystem_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
+  static const TW::RH::Common::Json::Fields<ParticleController>& JsonFields();
 
   // Replaces the callback; the effect reports its stop from now on.
   void Init(std::function<void()> onParticlesStopped);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Characters/CharacterController.h"
@@ -22,14 +22,8 @@ class PetCollisiongEEController final : public PetEEController {
   // The animation trigger of a strike.
   static constexpr std::string_view OnAttack = "on_attack";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PetCollisiongEEController;
-    static const auto fields =
-        MakeFields<P>(Field("rotationSpeed", &P::rotationSpeed_), Field("effect", &P::effect_),
-                      Field("emmiter", &P::emmiter_), Field("animator", &P::animator_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
+  static const TW::RH::Common::Json::Fields<PetCollisiongEEController>& JsonFields();
 
   // Fights for `duration` seconds within `range` units on behalf of `damageApplier`. `callback` (may be
   // empty) runs once, when the pet ends or is reset.

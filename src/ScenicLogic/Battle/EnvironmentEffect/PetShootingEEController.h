@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EEShooting.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/PetEEController.h"
@@ -17,14 +17,8 @@ class PetShootingEEController final : public PetEEController {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.EnvironmentEffect.PetShootingEEController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PetShootingEEController;
-    static const auto fields =
-        MakeFields<P>(Field("rotationSpeed", &P::rotationSpeed_), Field("eeShooting", &P::eeShooting_),
-                      Field("shotSequence", &P::shotSequence_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
+  static const TW::RH::Common::Json::Fields<PetShootingEEController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EEController.h"
@@ -20,12 +20,8 @@ class SpawnEEController final : public EEController {
   // Seconds past the attack particles' own length after which the effect returns without their report.
   static constexpr double kAttackTimeout = 5.0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<SpawnEEController>(
-        Field("movingFX", &SpawnEEController::movingFX_), Field("attackFX", &SpawnEEController::attackFX_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
+  static const TW::RH::Common::Json::Fields<SpawnEEController>& JsonFields();
 
   void Play() override;
   void ResetValue() override;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/Shooting/ShotAssets.h"
 
 namespace TW::RH::ScenicLogic::Battle::EnvironmentEffects {
@@ -43,16 +43,8 @@ struct EnvironmentEffectSettings {
   [[nodiscard]] float Delay() const { return delay; }
   [[nodiscard]] const Shooting::ShotSequence* ShotSequence() const { return shotSequence.Get(); }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = EnvironmentEffectSettings;
-    static const auto fields =
-        MakeFields<S>(Field("moveType", &S::moveType, EnumByName<EnvironmentEffectMoveType>()),
-                      Field("spawnRadius", &S::spawnRadius), Field("perimeterOffset", &S::perimeterOffset),
-                      Field("spawnEffect", &S::spawnEffect), Field("speed", &S::speed),
-                      Field("delay", &S::delay), Field("shotSequence", &S::shotSequence));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsFields.cpp
+  static const TW::RH::Common::Json::Fields<EnvironmentEffectSettings>& JsonFields();
 };
 
 // A group of effects spawned together.
@@ -66,12 +58,8 @@ struct EnvironmentEffect {
     return environmentEffectSettings;
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<EnvironmentEffect>(
-        Field("environmentEffectSettings", &EnvironmentEffect::environmentEffectSettings));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsFields.cpp
+  static const TW::RH::Common::Json::Fields<EnvironmentEffect>& JsonFields();
 };
 
 // One step of an attack.
@@ -93,14 +81,8 @@ struct EnvironmentEffectsSettings {
   // The gap the step really waits: the authored delay, or MinStartDelay when that is 0 or less.
   [[nodiscard]] float StepDelay() const { return startdelay > 0.0f ? startdelay : MinStartDelay; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = EnvironmentEffectsSettings;
-    static const auto fields =
-        MakeFields<S>(Field("environmentEffect", &S::environmentEffect), Field("startdelay", &S::startdelay),
-                      Field("fxDelay", &S::fxDelay));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsFields.cpp
+  static const TW::RH::Common::Json::Fields<EnvironmentEffectsSettings>& JsonFields();
 };
 
 // One attack as a timed list of steps.
@@ -120,12 +102,8 @@ struct EnvironmentEffectsSequence {
     return due;
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<EnvironmentEffectsSequence>(Field("settings", &EnvironmentEffectsSequence::settings));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsFields.cpp
+  static const TW::RH::Common::Json::Fields<EnvironmentEffectsSequence>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::EnvironmentEffects

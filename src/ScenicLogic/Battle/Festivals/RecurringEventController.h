@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Festivals/FestivalManager.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
@@ -24,12 +24,8 @@ class RecurringEventController final : public Injection::SceneSingletone<Recurri
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Festivals.RecurringEventController";
   static constexpr std::string_view RecurringEventCurrencyIconKey = "RecurringEvent_currency";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = RecurringEventController;
-    static const auto fields = MakeFields<C>(Field("iconTimeRewardItems", &C::iconTimeRewardItemsPath_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<RecurringEventController>& JsonFields();
 
   [[nodiscard]] std::optional<std::string> GetFestivalCurrencyIcon() { return Icon(festivalCurrencyIconKey_); }
   [[nodiscard]] std::optional<std::string> GetRecurringCurrencyIcon() {

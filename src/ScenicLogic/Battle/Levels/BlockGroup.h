@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
@@ -23,13 +23,8 @@ class BlockGroup final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Levels.BlockGroup";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<BlockGroup>(
-        Field("cellTemplate", &BlockGroup::cellTemplate), Field("cells", &BlockGroup::cells),
-        Field("area", &BlockGroup::area), Field("margin", &BlockGroup::margin));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Levels/LevelsFields.cpp
+  static const TW::RH::Common::Json::Fields<BlockGroup>& JsonFields();
 
   std::string cellTemplate;
   Engine::Handle<Engine::GameObject> cells;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
@@ -21,11 +21,8 @@ class LevelObjectGroup : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Levels.LevelObjectGroup";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<LevelObjectGroup>(Field("levelId", &LevelObjectGroup::levelId_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Levels/LevelsFields.cpp
+  static const TW::RH::Common::Json::Fields<LevelObjectGroup>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "CoreLogic/Chapters/StageData.h"
 #include "Engine/Component.h"
@@ -17,15 +17,8 @@ class PlayerSpawnPoints final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Levels.PlayerSpawnPoints";
 
   // Older scene data names the points "_startPlayerSpawnPoint" and "_playerSpawnPoint".
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PlayerSpawnPoints;
-    static const auto fields = MakeFields<P>(Field("startPlayerSpawnPoint", &P::startPlayerSpawnPoint),
-                                             Field("playerSpawnPoint", &P::playerSpawnPoint),
-                                             Field("_startPlayerSpawnPoint", &P::startPlayerSpawnPoint),
-                                             Field("_playerSpawnPoint", &P::playerSpawnPoint));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Levels/LevelsFields.cpp
+  static const TW::RH::Common::Json::Fields<PlayerSpawnPoints>& JsonFields();
 
   [[nodiscard]] TW::RH::Common::Vector3 GetPlayerSpawnPosition(CoreLogic::Chapters::StageType type) const {
     const auto& point =

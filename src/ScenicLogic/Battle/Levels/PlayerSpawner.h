@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/ObjectReference.h"
@@ -40,15 +40,8 @@ class PlayerSpawner final : public Injection::InjectableSceneBehaviour {
   // The depth of a grid row: the start marker's z is stretched by it.
   static constexpr float kRowDepth = 1.2f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PlayerSpawner;
-    static const auto fields = MakeFields<P>(
-        Field("totalTime", &P::totalTime_), Field("cameraTime", &P::cameraTime_),
-        Field("mainCamera", &P::mainCamera_), Field("cameraSizePercents", &P::cameraSizePercents_),
-        Field("offset", &P::offset_), Field("offsetGate", &P::offsetGate_), Field("dropFx", &P::dropFx_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Levels/LevelsFields.cpp
+  static const TW::RH::Common::Json::Fields<PlayerSpawner>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

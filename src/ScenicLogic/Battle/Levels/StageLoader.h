@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Characteristics/CharacteristicsManager.h"
 #include "Engine/ObjectReference.h"
@@ -35,15 +35,8 @@ class StageLoader final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Levels.StageLoader";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<StageLoader>(Field("playerSpawner", &StageLoader::playerSpawner_),
-                                Field("projectileManager", &StageLoader::projectileManager_),
-                                Field("petBattleController", &StageLoader::petBattleController_),
-                                Field("npcMetaController", &StageLoader::npcMetaController_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Levels/LevelsFields.cpp
+  static const TW::RH::Common::Json::Fields<StageLoader>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

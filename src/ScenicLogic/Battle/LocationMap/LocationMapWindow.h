@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/LocationMap/LocationsBar.h"
@@ -68,17 +68,8 @@ class LocationMapWindow final : public BattleWindowOf<Types::LocationMapWindowDa
   // The map's input surface, over the part of the screen the window's bars leave open.
   static constexpr std::string_view kMapArea = "Map";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = LocationMapWindow;
-    static const auto fields = MakeFields<W>(
-        Field("_bar", &W::bar_), Field("_confirmView", &W::confirmView_), Field("_offerView", &W::offerView_),
-        Field("_bundleNotLoadedWindow", &W::bundleNotLoadedWindow_),
-        Field("_offerRewardAmountText", &W::offerRewardAmountText_), Field("_offerButton", &W::offerButton_),
-        Field("_offerIconImage", &W::offerIconImage_), Field("_closeButton", &W::closeButton_),
-        Field("_currencyIcons", &W::currencyIcons_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<LocationMapWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

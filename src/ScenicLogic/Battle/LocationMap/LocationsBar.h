@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/LocationMap/ViewElements.h"
 
 namespace TW::RH::Engine::Ui {
@@ -26,16 +26,8 @@ class LocationMapChapterSlot {
  public:
   static constexpr std::string_view ChapterCostKey = "Chapter";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = LocationMapChapterSlot;
-    static const auto fields = MakeFields<S>(
-        Field("_chapterId", &S::chapterId), Field("_chapterButton", &S::chapterButton),
-        Field("_lockVisual", &S::lockVisual), Field("_activeButtonSprite", &S::activeButtonSprite),
-        Field("_inactiveButtonSprite", &S::inactiveButtonSprite),
-        Field("_selectedButtonSprite", &S::selectedButtonSprite));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<LocationMapChapterSlot>& JsonFields();
 
   std::string chapterId;
   std::string chapterButton;
@@ -63,11 +55,8 @@ class LocationMapChapterSlot {
 struct LocationsBar {
   std::vector<LocationMapChapterSlot> _chapterSlots;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<LocationsBar>(Field("_chapterSlots", &LocationsBar::_chapterSlots));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<LocationsBar>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::LocationMap

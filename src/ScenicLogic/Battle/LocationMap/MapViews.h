@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 #include "ScenicLogic/Battle/LocationMap/ViewElements.h"
 
@@ -33,13 +33,8 @@ class MapView {
 
   virtual ~MapView() = default;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<MapView>(
-        Field("root", &MapView::root), Field("_acceptBtn", &MapView::acceptBtn),
-        Field("_declineButton", &MapView::declineButton), Field("_backgroundCloseBtn", &MapView::backgroundCloseBtn));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<MapView>& JsonFields();
 
   std::string root;
   std::string acceptBtn = "Panel/acceptButton";
@@ -71,14 +66,8 @@ class MapView {
 // Template fields: those of MapView, "_currencyImage", "_currencyAmountText", "_currencyCostText".
 class MapTeleportConfirmView final : public MapView {
  public:
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using V = MapTeleportConfirmView;
-    static const auto fields = Extend<V>(MapView::JsonFields(), Field("_currencyImage", &V::currencyImage),
-                                         Field("_currencyAmountText", &V::currencyAmountText),
-                                         Field("_currencyCostText", &V::currencyCostText));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<MapTeleportConfirmView>& JsonFields();
 
   std::string currencyImage = "Panel/currencyIcon";
   std::string currencyAmountText = "Panel/balance";
@@ -114,16 +103,8 @@ class MapTeleportConfirmView final : public MapView {
 // "_currencyRewardText", "_currencyCostText", "_currencyCurrentValueText".
 class MapOfferView final : public MapView {
  public:
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using V = MapOfferView;
-    static const auto fields = Extend<V>(
-        MapView::JsonFields(), Field("_currencyRewardIcon", &V::currencyRewardIcon),
-        Field("_currencyCostIcon", &V::currencyCostIcon), Field("_currencyCurrentIcon", &V::currencyCurrentIcon),
-        Field("_currencyRewardText", &V::currencyRewardText), Field("_currencyCostText", &V::currencyCostText),
-        Field("_currencyCurrentValueText", &V::currencyCurrentValueText));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<MapOfferView>& JsonFields();
 
   std::string currencyRewardIcon = "Panel/rewardIcon";
   std::string currencyCostIcon = "Panel/acceptButton/costIcon";
@@ -141,14 +122,8 @@ class MapOfferView final : public MapView {
 // Template fields: "root", "_closeButton", "_backgroundButton", "_titleText".
 class MapChapterBundleNotLoadedWindow {
  public:
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = MapChapterBundleNotLoadedWindow;
-    static const auto fields =
-        MakeFields<W>(Field("root", &W::root), Field("_closeButton", &W::closeButton),
-                      Field("_backgroundButton", &W::backgroundButton), Field("_titleText", &W::titleText));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<MapChapterBundleNotLoadedWindow>& JsonFields();
 
   std::string root = "BundleNotice";
   std::string closeButton = "Panel/closeButton";

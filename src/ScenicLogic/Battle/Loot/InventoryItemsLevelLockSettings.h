@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Equipment/EquipmentType.h"
 #include "CoreLogic/Items/LootType.h"
 
@@ -19,15 +19,8 @@ struct InventoryItemsLockSettings {
   CoreLogic::Items::LootType lootType = CoreLogic::Items::LootType::Equipment;
   CoreLogic::Equipment::EquipmentType equipmentType = CoreLogic::Equipment::EquipmentType::None;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = InventoryItemsLockSettings;
-    static const auto fields = MakeFields<S>(
-        Field("lockLevelKey", &S::lockLevelKey), Field("lootType", &S::lootType),
-        Field("equipmentType", &S::equipmentType,
-              EnumByNumber<CoreLogic::Equipment::EquipmentType>()));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
+  static const TW::RH::Common::Json::Fields<InventoryItemsLockSettings>& JsonFields();
 };
 
 struct InventoryItemsLevelLockSettings {
@@ -39,12 +32,8 @@ struct InventoryItemsLevelLockSettings {
   // The first entry of the kind, whatever its loot type; an empty one when none is.
   [[nodiscard]] InventoryItemsLockSettings GetItem(CoreLogic::Equipment::EquipmentType equipmentType) const;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<InventoryItemsLevelLockSettings>(Field("items", &InventoryItemsLevelLockSettings::items));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
+  static const TW::RH::Common::Json::Fields<InventoryItemsLevelLockSettings>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Loot

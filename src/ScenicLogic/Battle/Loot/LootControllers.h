@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
 #include "Common/SystemRandom.h"
@@ -48,22 +48,12 @@ class ParticleColorByRarity final : public Engine::Component {
     CoreLogic::Equipment::Rarity rarity = CoreLogic::Equipment::Rarity::Common;
     Engine::Handle<Engine::GameObject> glow;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields = MakeFields<Glow>(
-          Field("rarity", &Glow::rarity,
-                EnumByNumber<CoreLogic::Equipment::Rarity>()),
-          Field("glow", &Glow::glow));
-      return fields;
-    }
+    // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
+    static const TW::RH::Common::Json::Fields<Glow>& JsonFields();
   };
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ParticleColorByRarity>(Field("glows", &ParticleColorByRarity::glows));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
+  static const TW::RH::Common::Json::Fields<ParticleColorByRarity>& JsonFields();
 
   std::vector<Glow> glows;
 
@@ -78,14 +68,8 @@ class ParticleColorByRarity final : public Engine::Component {
 // What both kinds of loot share: the collector, the automatic collection once settled, the collection end.
 class BaseLootController : public LevelBuilder::BattleAssetItem {
  public:
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using B = BaseLootController;
-    static const auto fields = Extend<B>(BattleAssetItem::JsonFields(),
-                                         Field("autoCollectingAfterSpawn", &B::autoCollectingAfterSpawn),
-                                         Field("delayBeforeAutoCollect", &B::delayBeforeAutoCollect));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
+  static const TW::RH::Common::Json::Fields<BaseLootController>& JsonFields();
 
   bool autoCollectingAfterSpawn = true;
   int32_t delayBeforeAutoCollect = 1;
@@ -137,12 +121,8 @@ class LootView final : public Engine::Component {
   // Seconds the particles keep flying once drawn to the collector.
   static constexpr double kCollectTime = 1.0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<LootView>(
-        Field("_ps", &LootView::ps_), Field("_pauseTimeMultiplier", &LootView::pauseTimeMultiplier_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
+  static const TW::RH::Common::Json::Fields<LootView>& JsonFields();
 
   TW::RH::Common::Signal<> OnSpawned;
   TW::RH::Common::Signal<> OnCollected;
@@ -182,12 +162,8 @@ class ParticleLootController final : public BaseLootController {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Loot.ParticleLootController";
   static constexpr std::string_view kTypeName = "ParticleLootController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<ParticleLootController>(
-        BaseLootController::JsonFields(), Field("_lootView", &ParticleLootController::lootView_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
+  static const TW::RH::Common::Json::Fields<ParticleLootController>& JsonFields();
 
   void Awake() override;
 
@@ -216,14 +192,8 @@ class EquipmentLootController final : public BaseLootController, public Engine::
   static constexpr std::string_view CountFormat = "{0} X{1}";
   static constexpr double kSettleTime = 0.5;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using E = EquipmentLootController;
-    static const auto fields =
-        Extend<E>(BaseLootController::JsonFields(), Field("moveSpeed", &E::moveSpeed),
-                  Field("label", &E::label_), Field("particleColorByRarity", &E::particleColorByRarity_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
+  static const TW::RH::Common::Json::Fields<EquipmentLootController>& JsonFields();
 
   float moveSpeed = 15.0f;
 

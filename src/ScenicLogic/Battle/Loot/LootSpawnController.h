@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/SystemRandom.h"
 #include "CoreLogic/BattleLogic/Mercenary/Events/MercenaryEvents.h"
@@ -62,19 +62,8 @@ class LootSpawnController final : public Injection::SceneSingletone<LootSpawnCon
   using UnlockedLoot =
       std::vector<std::pair<std::shared_ptr<const CoreLogic::Items::IInventoryItemData>, int32_t>>;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using L = LootSpawnController;
-    static const auto fields = MakeFields<L>(
-        Field("spawnLootDelay", &L::spawnLootDelay), Field("audioController", &L::audioController_),
-        Field("inventoryItemsLevelLockSettings", &L::inventoryItemsLevelLockSettings),
-        Field("yPositionOfSpawnedLoot", &L::yPositionOfSpawnedLoot),
-        Field("minRadiusFromCenter", &L::minRadiusFromCenter),
-        Field("maxRadiusFromCenter", &L::maxRadiusFromCenter), Field("jumpPower", &L::jumpPower),
-        Field("numJumps", &L::numJumps), Field("duration", &L::duration),
-        Field("maxParticlesPerObject", &L::maxParticlesPerObject));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
+  static const TW::RH::Common::Json::Fields<LootSpawnController>& JsonFields();
 
   float spawnLootDelay = 0.5f;
   InventoryItemsLevelLockSettings inventoryItemsLevelLockSettings;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
@@ -25,15 +25,8 @@ class AnimationEvents final : public Injection::InjectableSceneBehaviour,
                               public Engine::Animation::IAnimationEventReceiver {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Player.AnimationEvents";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using A = AnimationEvents;
-    static const auto fields =
-        MakeFields<A>(Field("_playerAnimationController", &A::animation_),
-                      Field("_playerShootingController", &A::shooting_),
-                      Field("_playerAudioController", &A::audio_), Field("_weaponView", &A::weaponView_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<AnimationEvents>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAnimationEvent(const Engine::Animation::AnimationEvent& event) override;

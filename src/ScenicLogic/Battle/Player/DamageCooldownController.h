@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Characters/ICharacter.h"
@@ -19,12 +19,8 @@ class DamageCooldownController final : public Injection::InjectableSceneBehaviou
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Player.DamageCooldownController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<DamageCooldownController>(Field("duration", &DamageCooldownController::duration_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<DamageCooldownController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/BattleLogic/Abilities/FrameworkEffects.h"
 #include "Engine/ObjectReference.h"
@@ -31,13 +31,8 @@ class PlayerAbilitiesController final : public Injection::InjectableSceneBehavio
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Player.PlayerAbilitiesController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PlayerAbilitiesController;
-    static const auto fields =
-        MakeFields<P>(Field("containers", &P::containers_), Field("effectParents", &P::effectParents_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<PlayerAbilitiesController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Activates the areas of the abilities `model` holds, then follows the ones he gains and loses.

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
@@ -52,11 +52,8 @@ class PlayerAnimationController final : public Engine::Component, public IPlayer
   static const int32_t SuperFastHash;
   static const int32_t IsThrowAttack;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<PlayerAnimationController>();
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<PlayerAnimationController>& JsonFields();
 
   // Takes the animator and the event relay of its own object.
   void Awake() override;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Common/Events/EventManager.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/Events/UpgradeStatsEvents.h"
@@ -52,15 +53,8 @@ class PlayerController final
   static constexpr double kBaseHealPeriod = 1.0;
   static constexpr std::string_view kPetTag = "Pet";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PlayerController;
-    static const auto fields =
-        Extend<P>(CharacterController::JsonFields(), Field("moving", &P::moving_), Field("audio", &P::audio_),
-                  Field("_damageCooldownController", &P::damageCooldownController_),
-                  Field("hpBartTarget", &P::hpBartTarget_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<PlayerController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

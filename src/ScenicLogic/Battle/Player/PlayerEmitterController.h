@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Equipment/WeaponType.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
@@ -20,12 +20,8 @@ namespace TW::RH::ScenicLogic::Battle::Player {
 class EmittersController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Player.EmittersController";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<EmittersController>(
-        Field("angle", &EmittersController::angle), Field("emmiters", &EmittersController::emmiters));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<EmittersController>& JsonFields();
 
   [[nodiscard]] float Angle() const { return angle; }
   // The emitter of projectile `number` of a wave of `count`: an odd wave uses the group from its first
@@ -39,12 +35,8 @@ class EmittersController final : public Engine::Component {
 
 // A fan point: its projectiles spread to the right (`isRight`) or to the left.
 struct DiagonalEmitter {
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<DiagonalEmitter>(Field("emmiter", &DiagonalEmitter::emmiter),
-                                                           Field("isRight", &DiagonalEmitter::isRight));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<DiagonalEmitter>& JsonFields();
   [[nodiscard]] Battle::Shooting::ProjectileEmitter* Emitter() const { return emmiter.Get(); }
   [[nodiscard]] float Sign() const { return isRight ? 1.0f : -1.0f; }
 
@@ -56,13 +48,8 @@ struct DiagonalEmitter {
 class WeaponEmitters final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Player.WeaponEmitters";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = WeaponEmitters;
-    static const auto fields = MakeFields<W>(Field("front", &W::front), Field("diagonal", &W::diagonal),
-                                             Field("back", &W::back), Field("side", &W::side));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<WeaponEmitters>& JsonFields();
 
   [[nodiscard]] EmittersController* Front() const { return front.Get(); }
   [[nodiscard]] const std::vector<DiagonalEmitter>& Diagonal() const { return diagonal; }
@@ -80,15 +67,8 @@ class PlayerEmitterController final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Player.PlayerEmitterController";
 
   struct PlayerWeaponEmitter {
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      using E = PlayerWeaponEmitter;
-      static const auto fields = MakeFields<E>(
-          Field("weaponType", &E::weaponType,
-                EnumByName<CoreLogic::Equipment::WeaponType>()),
-          Field("emitter", &E::emitter));
-      return fields;
-    }
+    // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+    static const TW::RH::Common::Json::Fields<PlayerWeaponEmitter>& JsonFields();
     [[nodiscard]] CoreLogic::Equipment::WeaponType WeaponType() const { return weaponType; }
     [[nodiscard]] WeaponEmitters* Emitter() const { return emitter.Get(); }
 
@@ -96,13 +76,8 @@ class PlayerEmitterController final : public Engine::Component {
     Engine::Handle<WeaponEmitters> emitter;
   };
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PlayerEmitterController;
-    static const auto fields =
-        MakeFields<P>(Field("emitters", &P::emitters), Field("baseEmitter", &P::baseEmitter));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<PlayerEmitterController>& JsonFields();
 
   // The layout of the first entry for `type`; none when no entry has it.
   [[nodiscard]] WeaponEmitters* GetEmitters(CoreLogic::Equipment::WeaponType type) const;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Tween/Tween.h"
@@ -29,17 +29,8 @@ class PlayerFxController final : public Characters::CharacterFxController, publi
   // The rim value at the moment of a hit; it eases back to 0.
   static constexpr float kRimFlash = -0.5f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PlayerFxController;
-    static const auto fields = Extend<P>(
-        CharacterFxController::JsonFields(), Field("levelUp", &P::levelUp_),
-        Field("healEffect", &P::healEffect_), Field("resurectionEffect", &P::resurectionEffect_),
-        Field("getCrystallEffect", &P::getCrystallEffect_), Field("stepsDustEffect", &P::stepsDustEffect_),
-        Field("ultimateEffect", &P::ultimateEffect_), Field("highlightDelay", &P::highlightDelay_),
-        Field("highlightDuration", &P::highlightDuration_), Field("rimMaterial", &P::rimMaterial_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<PlayerFxController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

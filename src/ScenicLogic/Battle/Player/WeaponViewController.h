@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
@@ -18,12 +18,8 @@ namespace TW::RH::ScenicLogic::Battle::Player {
 class WeaponController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Player.WeaponController";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<WeaponController>(Field("fxParent", &WeaponController::fxParent),
-                                                            Field("fxName", &WeaponController::fxName));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<WeaponController>& JsonFields();
 
   // The muzzle effect at `fxParent`, from its pool, not awaited; nothing without a node or a name.
   void Shoot();
@@ -35,11 +31,8 @@ class WeaponController final : public Engine::Component {
 class WeaponViewController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Player.WeaponViewController";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<WeaponViewController>();
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<WeaponViewController>& JsonFields();
 
   // The shown weapon: its mount points (their nodes are shown and hidden) and the copy on the first one.
   void Initialize(WeaponController* weaponController, std::vector<Engine::Handle<Engine::Transform>> points);

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
@@ -36,13 +36,8 @@ class RecurringEventsNPC final : public UI::Triggers::PlayerTrigger {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.RecurringEvents.RecurringEventsNPC";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using N = RecurringEventsNPC;
-    static const auto fields =
-        MakeFields<N>(Field("_warningSceneNode", &N::_warningSceneNode));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/RecurringEvents/RecurringEventsFields.cpp
+  static const TW::RH::Common::Json::Fields<RecurringEventsNPC>& JsonFields();
 
   Engine::Handle<Engine::GameObject> _warningSceneNode;
 

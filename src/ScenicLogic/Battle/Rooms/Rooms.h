@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/HideAndSeekRoomDependencies.h"
@@ -17,13 +17,8 @@ class Room final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Rooms.Room";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<Room>(Field("playerLevel", &Room::playerLevel),
-                         Field("hideAndSeekRoomDependencies", &Room::hideAndSeekRoomDependencies));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Rooms/RoomsFields.cpp
+  static const TW::RH::Common::Json::Fields<Room>& JsonFields();
 
   // The hero level from which the room is open.
   int32_t playerLevel = 0;
@@ -34,11 +29,8 @@ class Rooms final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Rooms.Rooms";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<Rooms>(Field("rooms", &Rooms::rooms_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Rooms/RoomsFields.cpp
+  static const TW::RH::Common::Json::Fields<Rooms>& JsonFields();
 
   [[nodiscard]] const std::vector<Engine::Handle<Room>>& GetAllRooms() const { return rooms_; }
   // Refills the list with every room of the loaded scenes (an authoring step; the game does not call it).

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
@@ -20,16 +20,8 @@ class ExpandingProjectileController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Shooting.ExpandingProjectileController";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ExpandingProjectileController>(
-        Field("projectile1", &ExpandingProjectileController::projectile1_),
-        Field("projectile2", &ExpandingProjectileController::projectile2_),
-        Field("lineRenderer", &ExpandingProjectileController::lineRenderer_),
-        Field("speed", &ExpandingProjectileController::speed_),
-        Field("maxDistance", &ExpandingProjectileController::maxDistance_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
+  static const TW::RH::Common::Json::Fields<ExpandingProjectileController>& JsonFields();
 
   // Takes the box collider and the per-step move of a half: toward (maxDistance, 0, 0) by
   // clamp01(speed x step) of the way from where projectile1 stands.

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/MathUtils.h"
 
@@ -70,27 +70,8 @@ struct Projectile {
   [[nodiscard]] bool IsAutoAiming() const { return Trajectory == ProjectileTrajectory::AutoAiming; }
   [[nodiscard]] int32_t WholeBounceCount() const { return TW::RH::Common::ClampToInt32(BounceCount); }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<Projectile>(
-        Field("Asset", &Projectile::Asset), Field("Speed", &Projectile::Speed),
-        Field("Trajectory", &Projectile::Trajectory, EnumByName<ProjectileTrajectory>()),
-        Field("BounceCount", &Projectile::BounceCount), Field("CanReturn", &Projectile::CanReturn),
-        Field("DespawnEffect", &Projectile::DespawnEffect),
-        Field("EnvironmentEffect", &Projectile::EnvironmentEffect),
-        Field("ShootingEnvironmentEffect", &Projectile::ShootingEnvironmentEffect),
-        Field("Lifetime", &Projectile::Lifetime), Field("IgnoreObstacle", &Projectile::IgnoreObstacle),
-        Field("IgnoreFrame", &Projectile::IgnoreFrame), Field("IgnoreEnemy", &Projectile::IgnoreEnemy),
-        Field("IgnoreShield", &Projectile::IgnoreShield), Field("IsSummonEnemy", &Projectile::IsSummonEnemy),
-        Field("SinusoidalAmplitude", &Projectile::SinusoidalAmplitude),
-        Field("SinusoidalFrequency", &Projectile::SinusoidalFrequency),
-        Field("AutoAimingMovingDelay", &Projectile::AutoAimingMovingDelay),
-        Field("AutoAimingDistanceToStop", &Projectile::AutoAimingDistanceToStop),
-        Field("AutoAimingRotationSpeed", &Projectile::AutoAimingRotationSpeed),
-        Field("MaxAmountSummonEnemy", &Projectile::MaxAmountSummonEnemy),
-        Field("RotationType", &Projectile::RotationType, EnumByName<ProjectileRotation>()));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
+  static const TW::RH::Common::Json::Fields<Projectile>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Shooting

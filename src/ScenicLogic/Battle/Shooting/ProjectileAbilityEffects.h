@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectKind.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
@@ -30,24 +30,16 @@ struct AbilityEffect {
   [[nodiscard]] CoreLogic::BattleLogic::ActiveEffects::ActiveEffectKind Kind() const { return kind; }
   [[nodiscard]] const std::vector<Engine::Handle<Engine::Component>>& Effects() const { return effects; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<AbilityEffect>(Field("kind", &AbilityEffect::kind),
-                                                         Field("effects", &AbilityEffect::effects));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
+  static const TW::RH::Common::Json::Fields<AbilityEffect>& JsonFields();
 };
 
 class ProjectileAbilityEffects final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Shooting.ProjectileAbilityEffects";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ProjectileAbilityEffects>(Field("effects", &ProjectileAbilityEffects::effects_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
+  static const TW::RH::Common::Json::Fields<ProjectileAbilityEffects>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

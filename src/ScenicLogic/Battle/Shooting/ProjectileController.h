@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
@@ -87,17 +87,8 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
   // How close (on x and on z) a returning projectile comes to its base emitter to end.
   static constexpr float ReturnDistance = 0.4f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ProjectileController>(
-        Field("hasCollider", &ProjectileController::hasCollider_),
-        Field("projectileRadius", &ProjectileController::projectileRadius_),
-        Field("spawnFx", &ProjectileController::spawnFx_), Field("flyFx", &ProjectileController::flyFx_),
-        Field("trailRendererController", &ProjectileController::trailRendererController_),
-        Field("projectileDespawnDelay", &ProjectileController::projectileDespawnDelay_),
-        Field("colliderEnableDelay", &ProjectileController::colliderEnableDelay_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
+  static const TW::RH::Common::Json::Fields<ProjectileController>& JsonFields();
 
   ProjectileController();
   ~ProjectileController() override;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
@@ -21,12 +21,8 @@ class ProjectileDespawnDelay final : public Injection::InjectableSceneBehaviour 
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Shooting.ProjectileDespawnDelay";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ProjectileDespawnDelay>(Field("time", &ProjectileDespawnDelay::time_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
+  static const TW::RH::Common::Json::Fields<ProjectileDespawnDelay>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnEnable() override;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
 
@@ -14,12 +14,8 @@ namespace TW::RH::ScenicLogic::Battle::Shooting {
 class ProjectileEmitter final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Shooting.ProjectileEmitter";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ProjectileEmitter>(Field("_id", &ProjectileEmitter::id_),
-                                                             Field("_radius", &ProjectileEmitter::radius_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
+  static const TW::RH::Common::Json::Fields<ProjectileEmitter>& JsonFields();
 
   // The name shot data select the emitter by.
   [[nodiscard]] const std::string& ID() const { return id_; }

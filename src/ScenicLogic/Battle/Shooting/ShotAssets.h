@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
+#include "Common/Json/Fields.h"
 #include "Common/Json/JsonFields.h"
 #include "CoreLogic/Equipment/WeaponType.h"
 #include "ScenicLogic/Battle/Shooting/Projectile.h"
@@ -67,14 +68,8 @@ struct ProjectileSettings {
   [[nodiscard]] float DeltaX() const { return deltaX; }
   [[nodiscard]] float DeltaZ() const { return deltaZ; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ProjectileSettings>(
-        Field("projectile", &ProjectileSettings::projectile), Field("angle", &ProjectileSettings::angle),
-        Field("_emmiterId", &ProjectileSettings::_emmiterId), Field("deltaX", &ProjectileSettings::deltaX),
-        Field("deltaZ", &ProjectileSettings::deltaZ));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
+  static const TW::RH::Common::Json::Fields<ProjectileSettings>& JsonFields();
 };
 
 // The projectiles fired together.
@@ -82,11 +77,8 @@ struct Shot {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Shooting.Shot";
   std::vector<Shooting::ProjectileSettings> ProjectileSettings;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<Shot>(Field("ProjectileSettings", &Shot::ProjectileSettings));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
+  static const TW::RH::Common::Json::Fields<Shot>& JsonFields();
 };
 
 // One step of a sequence.
@@ -101,13 +93,8 @@ struct ShotSettings {
   [[nodiscard]] float StartDelay() const { return startdelay; }
   [[nodiscard]] float FXDelay() const { return fxDelay; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ShotSettings>(Field("shot", &ShotSettings::shot),
-                                                        Field("startdelay", &ShotSettings::startdelay),
-                                                        Field("fxDelay", &ShotSettings::fxDelay));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
+  static const TW::RH::Common::Json::Fields<ShotSettings>& JsonFields();
 };
 
 // One visual shot without damage.
@@ -124,14 +111,8 @@ struct FXProjectileSettings {
   [[nodiscard]] const std::string& EmmiterID() const { return _emmiterId; }
   [[nodiscard]] bool EmmiterIsParent() const { return _emmiterIsParentForEffect; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<FXProjectileSettings>(
-        Field("effectName", &FXProjectileSettings::effectName), Field("angle", &FXProjectileSettings::angle),
-        Field("_emmiterId", &FXProjectileSettings::_emmiterId),
-        Field("_emmiterIsParentForEffect", &FXProjectileSettings::_emmiterIsParentForEffect));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
+  static const TW::RH::Common::Json::Fields<FXProjectileSettings>& JsonFields();
 };
 
 struct FXShot {
@@ -142,12 +123,8 @@ struct FXShot {
     return fXProjectileSettings;
   }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<FXShot>(Field("fXProjectileSettings", &FXShot::fXProjectileSettings));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
+  static const TW::RH::Common::Json::Fields<FXShot>& JsonFields();
 };
 
 struct FXShotSettings {
@@ -160,13 +137,8 @@ struct FXShotSettings {
   [[nodiscard]] float Delay() const { return delay; }
   [[nodiscard]] float Duration() const { return duration; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<FXShotSettings>(Field("fXShot", &FXShotSettings::fXShot),
-                                                          Field("delay", &FXShotSettings::delay),
-                                                          Field("duration", &FXShotSettings::duration));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
+  static const TW::RH::Common::Json::Fields<FXShotSettings>& JsonFields();
 };
 
 // An ordered list of steps, each firing one shot, with purely visual shots alongside.
@@ -177,14 +149,8 @@ struct ShotSequence {
   std::vector<Shooting::ShotSettings> ShotSettings;
   std::vector<Shooting::FXShotSettings> FXShotSettings;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ShotSequence>(Field("UseGlobalAngle", &ShotSequence::UseGlobalAngle),
-                                 Field("ShotSettings", &ShotSequence::ShotSettings),
-                                 Field("FXShotSettings", &ShotSequence::FXShotSettings));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
+  static const TW::RH::Common::Json::Fields<ShotSequence>& JsonFields();
 };
 
 // The hero's weapon setting.
@@ -202,15 +168,8 @@ struct Weapon {
   [[nodiscard]] const Shooting::Projectile* Projectile() const { return projectile.Get(); }
   [[nodiscard]] const std::vector<std::string>& ActiveEffects() const { return activeEffects; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<Weapon>(
-        Field("asset", &Weapon::asset),
-        Field("weaponType", &Weapon::weaponType,
-              EnumByName<CoreLogic::Equipment::WeaponType>()),
-        Field("projectile", &Weapon::projectile), Field("activeEffects", &Weapon::activeEffects));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
+  static const TW::RH::Common::Json::Fields<Weapon>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Shooting

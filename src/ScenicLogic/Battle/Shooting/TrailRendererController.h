@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Rendering/TrailRenderer.h"
@@ -15,12 +15,8 @@ class TrailRendererController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Shooting.TrailRendererController";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<TrailRendererController>(Field("trailRenderer", &TrailRendererController::trailRenderer_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
+  static const TW::RH::Common::Json::Fields<TrailRendererController>& JsonFields();
 
   // Nothing without a trail.
   void Clear() {

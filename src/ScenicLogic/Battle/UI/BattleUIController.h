@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/TimeManagement/IPausable.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "DebugModule/CheatPanelServices.h"
@@ -42,13 +42,8 @@ class BattleUIController final : public Injection::InjectableSceneBehaviour,
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.BattleUIController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using B = BattleUIController;
-    static const auto fields = MakeFields<B>(Field("hud", &B::hud_), Field("joystick", &B::joystickPath_),
-                                             Field("debugBattleInfoPrefab", &B::debugBattleInfoPrefab_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<BattleUIController>& JsonFields();
 
   BattleUIController();
   ~BattleUIController() override;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/BattleWindowType.h"
 
 namespace TW::RH::Engine {
@@ -26,15 +26,8 @@ struct LevelsToUnlockIconsItem {
   Controllers::BattleWindowButtons::BattleWindowType battleWindowType{};
   std::string key;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using I = LevelsToUnlockIconsItem;
-    static const auto fields = MakeFields<I>(
-        Field("battleWindowType", &I::battleWindowType,
-              EnumByName<Controllers::BattleWindowButtons::BattleWindowType>()),
-        Field("key", &I::key));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<LevelsToUnlockIconsItem>& JsonFields();
 };
 
 struct LevelsToUnlockIcons {
@@ -52,11 +45,8 @@ struct LevelsToUnlockIcons {
   [[nodiscard]] static std::shared_ptr<const LevelsToUnlockIcons> Load(const Engine::Resources* resources,
                                                                        std::string_view path);
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<LevelsToUnlockIcons>(Field("items", &LevelsToUnlockIcons::items));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<LevelsToUnlockIcons>& JsonFields();
 };
 
 // The level no player reaches: what a key that the unlock table lacks waits for.

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
@@ -20,13 +20,8 @@ class WindowFadeAnimation {
   float startScale = 0.9f;          // 0 to 2
 
   // Template fields: "duration", "startScale".
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<WindowFadeAnimation>(Field("duration", &WindowFadeAnimation::animationDuration),
-                                        Field("startScale", &WindowFadeAnimation::startScale));
-    return fields;
-  }
+  // Keys: ScenicLogic/Common/CommonFields.cpp
+  static const TW::RH::Common::Json::Fields<WindowFadeAnimation>& JsonFields();
 
   WindowFadeAnimation() = default;
   // A copy takes the settings, never the running tweens.

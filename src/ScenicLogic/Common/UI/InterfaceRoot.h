@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 
 namespace TW::RH::Engine::Ui {
@@ -20,11 +20,8 @@ class InterfaceRoot final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Common.UI.InterfaceRoot";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<InterfaceRoot>(Field("window", &InterfaceRoot::window_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Common/CommonFields.cpp
+  static const TW::RH::Common::Json::Fields<InterfaceRoot>& JsonFields();
 
   // The root built from the template; none before Awake or when it could not be built.
   [[nodiscard]] Engine::Ui::Element* View() const { return view_; }

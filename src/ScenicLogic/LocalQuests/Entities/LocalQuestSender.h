@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
@@ -39,15 +39,8 @@ class LocalQuestSender final : public Battle::UI::Triggers::PlayerTrigger {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocalQuests.Entities.LocalQuestSender";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = LocalQuestSender;
-    static const auto fields =
-        MakeFields<S>(Field("id", &S::id), Field("localQuestUI", &S::localQuestUI),
-                      Field("senderModel", &S::senderModel), Field("senderOutline", &S::senderOutline),
-                      Field("_senderAnimationController", &S::senderAnimationController_));
-    return fields;
-  }
+  // Keys: ScenicLogic/LocalQuests/LocalQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<LocalQuestSender>& JsonFields();
 
   std::string id;
   Engine::Handle<LocalQuestUI> localQuestUI;

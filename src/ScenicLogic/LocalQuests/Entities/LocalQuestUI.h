@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Color.h"
 #include "Common/OrderedMap.h"
 #include "Common/Reactive/Disposable.h"
@@ -36,16 +36,8 @@ class LocalQuestUI final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocalQuests.Entities.LocalQuestUI";
   static constexpr std::string_view kCountdownKey = "LocalQuest_next_in";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using U = LocalQuestUI;
-    static const auto fields = MakeFields<U>(
-        Field("questImage", &U::questImage), Field("activeQuest", &U::activeQuest),
-        Field("passiveQuest", &U::passiveQuest), Field("awaitingQuest", &U::awaitingQuest),
-        Field("taskImage", &U::taskImage), Field("taskText", &U::taskText),
-        Field("questDescription", &U::questDescription), Field("timeUntilNextQuest", &U::timeUntilNextQuest));
-    return fields;
-  }
+  // Keys: ScenicLogic/LocalQuests/LocalQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<LocalQuestUI>& JsonFields();
 
   Engine::Handle<Engine::Rendering::SpriteRenderer> questImage;
   TW::RH::Common::Color activeQuest{0.2f, 0.9f, 0.2f, 1.0f};

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
@@ -32,13 +32,8 @@ class QuestSenderAnimationController : public Injection::InjectableSceneBehaviou
       "TW.RH.ScenicLogic.LocalQuests.Entities.QuestSenderAnimationController";
   static constexpr std::string_view TakeQuest = "TakeQuest";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using Q = QuestSenderAnimationController;
-    static const auto fields =
-        MakeFields<Q>(Field("animationSet", &Q::animationSet_), Field("CompleteQuest", &Q::CompleteQuest));
-    return fields;
-  }
+  // Keys: ScenicLogic/LocalQuests/LocalQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<QuestSenderAnimationController>& JsonFields();
 
   std::string CompleteQuest = "CompleteQuest";
 
@@ -73,13 +68,8 @@ class ExtraQuestSenderAnimationController final : public QuestSenderAnimationCon
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.LocalQuests.Entities.ExtraQuestSenderAnimationController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using E = ExtraQuestSenderAnimationController;
-    static const auto fields = Extend<E>(QuestSenderAnimationController::JsonFields(),
-                                         Field("takenQuest", &E::takenQuest), Field("completedQuest", &E::completedQuest));
-    return fields;
-  }
+  // Keys: ScenicLogic/LocalQuests/LocalQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<ExtraQuestSenderAnimationController>& JsonFields();
 
   std::string takenQuest;
   std::string completedQuest;

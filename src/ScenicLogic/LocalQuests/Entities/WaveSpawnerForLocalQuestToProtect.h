@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "Common/Signal.h"
 #include "CoreLogic/LocalQuests/Data/LocalQuestsDataContainer.h"
@@ -47,12 +47,8 @@ class WaveSpawnerForLocalQuestToProtect final : public Engine::Component {
   static constexpr double kSecondsBetweenEnemies = 1.0;
   static constexpr int kFramesToWaitForEnemies = 600;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = WaveSpawnerForLocalQuestToProtect;
-    static const auto fields = MakeFields<W>(Field("id", &W::id), Field("enemySpawnPoints", &W::enemySpawnPoints));
-    return fields;
-  }
+  // Keys: ScenicLogic/LocalQuests/LocalQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<WaveSpawnerForLocalQuestToProtect>& JsonFields();
 
   std::string id;
   std::vector<Engine::Handle<Engine::Transform>> enemySpawnPoints;

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
@@ -32,15 +32,8 @@ class LocalQuestTarget final : public Engine::Component {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.LocalQuests.LocalQuestTarget.LocalQuestTarget";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using T = LocalQuestTarget;
-    static const auto fields = MakeFields<T>(
-        Field("_enemy", &T::enemy_), Field("asset", &T::asset_), Field("heroicViewController", &T::heroicView_),
-        Field("groundSelectorSceneNode", &T::groundSelector_), Field("_useGroundTarget", &T::useGroundTarget_),
-        Field("_useHeroicView", &T::useHeroicView_));
-    return fields;
-  }
+  // Keys: ScenicLogic/LocalQuests/LocalQuestsFields.cpp
+  static const TW::RH::Common::Json::Fields<LocalQuestTarget>& JsonFields();
 
   void OnEnable() override;
   void OnDisable() override;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Common/EnumNames.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "ScenicLogic/Localization/DeviceLanguage.h"
 
@@ -17,13 +18,8 @@ class LocalizationManagerState : public CoreLogic::StateLoading::JsonState<Local
   [[nodiscard]] DeviceLanguage CurrentLanguage() const { return currentLanguage_; }
   void SetCurrentLanguage(DeviceLanguage language) { currentLanguage_ = language; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<LocalizationManagerState>(
-        Field("_currentLanguage", &LocalizationManagerState::currentLanguage_,
-              EnumByNumber<DeviceLanguage>()));
-    return fields;
-  }
+  // Keys: ScenicLogic/Localization/LocalizationFields.cpp
+  static const TW::RH::Common::Json::Fields<LocalizationManagerState>& JsonFields();
 
  private:
   DeviceLanguage currentLanguage_ = DeviceLanguage::English;

@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonPlace.h"
 #include "ScenicLogic/LocationMap/MapTeleportButton.h"
 #include "ScenicLogic/LocationMap/Markers/LocationMapMarker.h"
@@ -19,14 +20,8 @@ class DungeonMapMarker final : public GlowLocationMapMarker {
   static constexpr std::string_view DungeonTeleportCostKey = "Dungeon";
   static constexpr std::string_view LocationType = "dungeon";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using M = DungeonMapMarker;
-    static const auto fields = Extend<M>(
-        GlowLocationMapMarker::JsonFields(), Field("_dungeonPlace", &M::dungeonPlace_),
-        Field("_teleportPlace", &M::teleportPlace_), Field("_teleportButton", &M::teleportButton_));
-    return fields;
-  }
+  // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<DungeonMapMarker>& JsonFields();
 
   void Show() override;
   void Hide() override;

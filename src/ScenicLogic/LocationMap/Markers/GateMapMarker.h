@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "Engine/Rendering/WorldLabel.h"
 #include "ScenicLogic/LocationMap/Markers/LocationMapMarker.h"
 
@@ -15,13 +16,8 @@ class GateMapMarker final : public GlowLocationMapMarker {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocationMap.Markers.GateMapMarker";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using M = GateMapMarker;
-    static const auto fields = Extend<M>(GlowLocationMapMarker::JsonFields(), Field("_gate", &M::gate_),
-                                         Field("_requireLevelText", &M::requireLevelText_));
-    return fields;
-  }
+  // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<GateMapMarker>& JsonFields();
 
   [[nodiscard]] bool IsRotating() const override { return false; }
   void Show() override;

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/LocationMap/MapTeleportButton.h"
 #include "ScenicLogic/LocationMap/Markers/LocationMapMarker.h"
 
@@ -17,14 +18,8 @@ class HubMapMarker final : public LocationMapMarker {
   static constexpr std::string_view HubCostKey = "Hub";
   static constexpr std::string_view LocationType = "hub";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using M = HubMapMarker;
-    static const auto fields =
-        Extend<M>(LocationMapMarker::JsonFields(), Field("_teleportTransform", &M::teleportTransform_),
-                  Field("_teleportButton", &M::teleportButton_));
-    return fields;
-  }
+  // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<HubMapMarker>& JsonFields();
 
   void Show() override;
   void Hide() override;

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
@@ -29,15 +29,8 @@ namespace TW::RH::ScenicLogic::LocationMap::Markers {
 
 class LocationMapMarker : public Engine::Component {
  public:
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using M = LocationMapMarker;
-    static const auto fields = MakeFields<M>(
-        Field("_requiredToShowGate", &M::requiredToShowGate_), Field("_spriteRenderer", &M::spriteRenderer_),
-        Field("_transform", &M::transform_), Field("_finalScale", &M::finalScale_),
-        Field("_scaleDuration", &M::scaleDuration_));
-    return fields;
-  }
+  // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<LocationMapMarker>& JsonFields();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -78,12 +71,8 @@ class LocationMapMarker : public Engine::Component {
 
 class GlowLocationMapMarker : public LocationMapMarker {
  public:
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<GlowLocationMapMarker>(
-        LocationMapMarker::JsonFields(), Field("_glowEffect", &GlowLocationMapMarker::glowEffect_));
-    return fields;
-  }
+  // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<GlowLocationMapMarker>& JsonFields();
 
   void Show() override;
   void Hide() override;

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/Entities/MercenaryController.h"
 #include "ScenicLogic/LocationMap/Markers/LocationMapMarker.h"
 
@@ -15,12 +16,8 @@ class MercenaryMapMarker final : public GlowLocationMapMarker {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocationMap.Markers.MercenaryMapMarker";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<MercenaryMapMarker>(GlowLocationMapMarker::JsonFields(),
-                                                          Field("_mercenary", &MercenaryMapMarker::mercenary_));
-    return fields;
-  }
+  // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
+  static const TW::RH::Common::Json::Fields<MercenaryMapMarker>& JsonFields();
 
   void Show() override;
   [[nodiscard]] bool IsGlowActive() const override;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 
 namespace TW::RH::ScenicLogic::Meta::Characters {
@@ -15,12 +15,8 @@ class MetaHeroController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.Characters.MetaHeroController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = MetaHeroController;
-    static const auto fields = MakeFields<C>(Field("id", &C::id_), Field("skinId", &C::skinId_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<MetaHeroController>& JsonFields();
 
   [[nodiscard]] const std::string& Id() const { return id_; }
   [[nodiscard]] const std::string& SkinId() const { return skinId_; }

@@ -41,7 +41,7 @@
 #include <vector>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Resources.h"
 #include "Engine/Tasks/TaskScheduler.h"
@@ -119,12 +119,8 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   // The reward popup's title over an ended season's leftovers.
   static constexpr std::string_view kSeasonLeftoversTitle = "Window_battle_pass_leftovers_title";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using H = HubController;
-    static const auto fields = MakeFields<H>(Field("window", &H::window_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<HubController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

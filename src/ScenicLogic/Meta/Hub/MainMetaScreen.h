@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Meta/MetaScreen.h"
 
 namespace TW::RH::ScenicLogic::Meta::Hub {
@@ -14,10 +14,8 @@ class MainMetaScreen final : public MetaScreen {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.Hub.MainMetaScreen";
 
-  static const auto& JsonFields() {
-    static const auto fields = TW::RH::Common::Json::MakeFields<MainMetaScreen>();
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<MainMetaScreen>& JsonFields();
 
   [[nodiscard]] ScreenType Type() const override { return ScreenType::Main; }
 

@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "ScenicLogic/Meta/Inventory/FusionSuccessView.h"
 
 #include <cmath>

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Rendering/SceneCamera.h"
@@ -36,13 +37,8 @@ class InventoryCameraController final : public Injection::InjectableSceneBehavio
   static constexpr std::string_view kPlayerLayer = "Player";
   static constexpr std::string_view kPetLayer = "Pet";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = InventoryCameraController;
-    static const auto fields =
-        MakeFields<C>(Field("inventoryCamera", &C::inventoryCamera), Field("background", &C::background));
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<InventoryCameraController>& JsonFields();
 
   Engine::Handle<Engine::Rendering::SceneCamera> inventoryCamera;
   Engine::Handle<Engine::GameObject> background;

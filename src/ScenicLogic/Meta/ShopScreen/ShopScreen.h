@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Meta/MetaScreen.h"
@@ -62,19 +62,8 @@ class ShopScreen final : public MetaScreen {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.ShopScreen.ShopScreen";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = ShopScreen;
-    static const auto fields = MakeFields<S>(
-        Field("page", &S::page_), Field("layer", &S::layer_), Field("iconShopItems", &S::iconShopItems_),
-        Field("iconItems", &S::iconItems_), Field("closeButton", &S::closeButton_),
-        Field("confirmView", &S::confirmView_), Field("chestOpenView", &S::chestOpenView_),
-        Field("chestOpenManyView", &S::chestOpenManyView_),
-        Field("premiumChestOpenManyView", &S::premiumChestOpenManyView_),
-        Field("premiumChestStage", &S::premiumChestStage_), Field("packScrollView", &S::packScrollView_),
-        Field("specialPackScrollView", &S::specialPackScrollView_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopScreen>& JsonFields();
 
   ShopScreen();
   ~ShopScreen() override;

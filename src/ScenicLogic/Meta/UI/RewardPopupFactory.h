@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 #include "Engine/Ui/Stream.h"
 
@@ -32,12 +32,8 @@ class RewardPopupFactory final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.UI.RewardPopupFactory";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<RewardPopupFactory>(Field("template", &RewardPopupFactory::template_),
-                                                              Field("_container", &RewardPopupFactory::container_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<RewardPopupFactory>& JsonFields();
 
   void Awake() override;
   void OnDestroy() override;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/UI/Currency/CurrencyPanel.h"
 
 namespace TW::RH::ScenicLogic::Meta::UpperPanel {
@@ -12,15 +13,8 @@ class MetaCurrencyPanel final : public ScenicLogic::UI::Currency::CurrencyPanel 
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.UpperPanel.MetaCurrencyPanel";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = MetaCurrencyPanel;
-    static const auto fields = MakeFields<P>(
-        Field("currencyType", &P::currencyType,
-              EnumByName<CoreLogic::Currency::CurrencyType>()),
-        Field("currencyCounterText", &P::currencyCounterText));
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<MetaCurrencyPanel>& JsonFields();
 
  protected:
   [[nodiscard]] std::shared_ptr<CoreLogic::Currency::ICurrencyProvider> SelectCurrencyProvider() override;

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 #include "ScenicLogic/Quality/QualitySetting.h"
 
@@ -13,13 +14,8 @@ struct QualityState : CoreLogic::StateLoading::JsonState<QualityState> {
 
   QualitySetting QualityLevel = QualitySetting::Normal;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<QualityState>(Field("QualityLevel", &QualityState::QualityLevel,
-                                       EnumByNumber<QualitySetting>()));
-    return fields;
-  }
+  // Keys: ScenicLogic/Quality/QualityFields.cpp
+  static const TW::RH::Common::Json::Fields<QualityState>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Quality::State

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "Common/Events/EventManager.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
@@ -65,16 +66,8 @@ class LoadingScreenController final : public Injection::InjectableSceneBehaviour
   [[nodiscard]] float AnimationTime() const { return animationTime_; }
   [[nodiscard]] int32_t CurrentProgress() const { return currentProgress_; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using L = LoadingScreenController;
-    static const auto fields = MakeFields<L>(
-        Field("window", &L::window_), Field("animationTime", &L::animationTime_),
-        Field("progressGroup", &L::progressGroupPath_), Field("startBattleGroup", &L::startBattleGroupPath_),
-        Field("preloaderGroup", &L::preloaderGroupPath_), Field("progress", &L::progressPath_),
-        Field("progressSlice", &L::progressSlicePath_), Field("errorText", &L::errorTextPath_));
-    return fields;
-  }
+  // Keys: ScenicLogic/SceneManagement/SceneManagementFields.cpp
+  static const TW::RH::Common::Json::Fields<LoadingScreenController>& JsonFields();
 
  protected:
   // Builds the interface from the window template, hidden.

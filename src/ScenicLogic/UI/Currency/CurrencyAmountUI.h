@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 #include "CoreLogic/Currency/ICurrencyProvider.h"
@@ -28,14 +28,8 @@ class CurrencyAmountUI {
     std::string amount;
     std::string currencyImage;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields = MakeFields<Fields>(
-          Field("currencyType", &Fields::currencyType,
-                EnumByName<CoreLogic::Currency::CurrencyType>()),
-          Field("amount", &Fields::amount), Field("currencyImage", &Fields::currencyImage));
-      return fields;
-    }
+    // Keys: ScenicLogic/UI/UIFields.cpp
+    static const TW::RH::Common::Json::Fields<Fields>& JsonFields();
   };
 
   // Puts the currency's default icon in the image; a currency the atlas has no icon for keeps the image

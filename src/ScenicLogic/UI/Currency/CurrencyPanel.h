@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 #include "CoreLogic/Currency/ICurrencyProvider.h"
@@ -73,15 +73,8 @@ class BattleCurrencyPanel final : public CurrencyPanel {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.UI.Currency.BattleCurrencyPanel";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = BattleCurrencyPanel;
-    static const auto fields = MakeFields<P>(
-        Field("currencyType", &P::currencyType,
-              EnumByName<CoreLogic::Currency::CurrencyType>()),
-        Field("currencyCounterText", &P::currencyCounterText));
-    return fields;
-  }
+  // Keys: ScenicLogic/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<BattleCurrencyPanel>& JsonFields();
 
   // Where tests put the wallet; the wallet of the application root when unset.
   std::shared_ptr<CoreLogic::Currency::ICurrencyProvider> wallet;

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Settings/UpdateGameSettings.h"
 #include "Engine/Component.h"
 #include "Engine/Ui/Stream.h"
@@ -32,13 +32,8 @@ class UpdateGameWindow final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.UI.UpdateGame.UpdateGameWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<UpdateGameWindow>(Field("window", &UpdateGameWindow::window_),
-                                     Field("openStoreButton", &UpdateGameWindow::openStoreButton_));
-    return fields;
-  }
+  // Keys: ScenicLogic/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<UpdateGameWindow>& JsonFields();
 
   // Keeps `settings` (the last request's) and switches the overlay on.
   void Show(std::shared_ptr<const TW::RH::Settings::UpdateGameSettings> settings);

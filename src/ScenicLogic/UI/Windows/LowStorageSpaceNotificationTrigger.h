@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -27,12 +27,8 @@ class LowStorageSpaceNotificationTrigger final : public Engine::Component {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.UI.Windows.LowStorageSpaceNotificationTrigger";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<LowStorageSpaceNotificationTrigger>(
-        Field("window", &LowStorageSpaceNotificationTrigger::window_));
-    return fields;
-  }
+  // Keys: ScenicLogic/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<LowStorageSpaceNotificationTrigger>& JsonFields();
 
   // Whether the notice has been asked to show.
   [[nodiscard]] bool Notified() const { return notified_; }

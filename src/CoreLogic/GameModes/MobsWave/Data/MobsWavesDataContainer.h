@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
@@ -33,14 +33,8 @@ struct MobsWaveData {
   TW::RH::Common::OrderedMap<std::string, int32_t> Reward;
   float EnemiesMultiplier = 1.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = MobsWaveData;
-    static const auto fields = MakeFields<D>(
-        Field("ArenaName", &D::ArenaName), Field("Level", &D::Level), Field("WaveNumber", &D::WaveNumber),
-        Field("Mobs", &D::Mobs), Field("Reward", &D::Reward), Field("EnemiesMultiplier", &D::EnemiesMultiplier));
-    return fields;
-  }
+  // Keys: CoreLogic/GameModes/GameModesFields.cpp
+  static const TW::RH::Common::Json::Fields<MobsWaveData>& JsonFields();
 };
 
 struct MobsWavesCommonData {
@@ -52,17 +46,8 @@ struct MobsWavesCommonData {
   int32_t WinnerOfferCost = 0;
   TW::RH::Common::OrderedMap<std::string, int32_t> WinnerOfferReward;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = MobsWavesCommonData;
-    static const auto fields = MakeFields<D>(
-        Field("formulaConst", &D::FormulaConst),
-        Field("loserOfferCurrency", &D::LoserOfferCurrency, EnumByNumber<Currency::CurrencyType>()),
-        Field("loserOfferCost", &D::LoserOfferCost), Field("loserOfferReward", &D::LoserOfferReward),
-        Field("winnerOfferCurrency", &D::WinnerOfferCurrency, EnumByNumber<Currency::CurrencyType>()),
-        Field("winnerOfferCost", &D::WinnerOfferCost), Field("winnerOfferReward", &D::WinnerOfferReward));
-    return fields;
-  }
+  // Keys: CoreLogic/GameModes/GameModesFields.cpp
+  static const TW::RH::Common::Json::Fields<MobsWavesCommonData>& JsonFields();
 };
 
 class MobsWavesDataContainer : public Defaults::Data::IDefinition {
@@ -76,12 +61,8 @@ class MobsWavesDataContainer : public Defaults::Data::IDefinition {
 
   void AfterJsonRead();
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = MobsWavesDataContainer;
-    static const auto fields = MakeFields<C>(Field("commonData", &C::CommonData), Field("wavesData", &C::WavesData));
-    return fields;
-  }
+  // Keys: CoreLogic/GameModes/GameModesFields.cpp
+  static const TW::RH::Common::Json::Fields<MobsWavesDataContainer>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::GameModes::MobsWave::Data

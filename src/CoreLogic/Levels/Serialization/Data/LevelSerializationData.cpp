@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "CoreLogic/Levels/Serialization/Data/LevelSerializationData.h"
 
 #include <exception>

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/Dungeons/Dungeon.h"
 
 namespace TW::RH::ScenicLogic::Battle::Dungeons::DungeonLogic {
@@ -16,11 +16,8 @@ class BossDungeon final : public Dungeon {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Dungeons.DungeonLogic.BossDungeon";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<BossDungeon>(Dungeon::JsonFields(), Field("boss", &BossDungeon::boss_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Dungeons/DungeonsFields.cpp
+  static const TW::RH::Common::Json::Fields<BossDungeon>& JsonFields();
 
   void OnEnable() override;
   void OnDisable() override;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
@@ -40,13 +40,8 @@ class MercenaryAltarController final : public Injection::SceneSingletone<Mercena
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Entities.Altar.MercenaryAltarController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using A = MercenaryAltarController;
-    static const auto fields = MakeFields<A>(Field("_statueSceneNode", &A::statueSceneNode_),
-                                             Field("mercenaryPoints", &A::mercenaryPoints));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Altar/AltarFields.cpp
+  static const TW::RH::Common::Json::Fields<MercenaryAltarController>& JsonFields();
 
   MercenaryAltarController();
   ~MercenaryAltarController() override;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Physics/ContactReceiver.h"
@@ -24,7 +24,8 @@ class CollisionDamageDetector final : public Injection::InjectableSceneBehaviour
   // Seconds between contact hits.
   static constexpr float DamagePeriod = 0.1f;
 
-  static const auto& JsonFields();
+  // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
+  static const TW::RH::Common::Json::Fields<CollisionDamageDetector>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

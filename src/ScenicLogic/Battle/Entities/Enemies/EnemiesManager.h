@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
 #include "CoreLogic/BattleLogic/HitInfo.h"
@@ -56,11 +56,8 @@ class EnemiesManager final : public Injection::SceneSingletone<EnemiesManager>,
   // How far a split child lands from its parent, in units on the ground.
   static constexpr float kDivideRadius = 0.5f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<EnemiesManager>();
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemiesManager>& JsonFields();
 
   EnemiesManager();
   ~EnemiesManager() override;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Object.h"
@@ -28,14 +28,8 @@ class EnemyAnimationController final : public Injection::InjectableSceneBehaviou
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Entities.Enemies.EnemyAnimationController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using E = EnemyAnimationController;
-    static const auto fields = MakeFields<E>(
-        Field("hitTriggerKey", &E::hitTriggerKey_), Field("attackTriggerKey", &E::attackTriggerKey_),
-        Field("dieFlagKey", &E::dieFlagKey_), Field("animationSet", &E::animationSet_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemyAnimationController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"
@@ -21,14 +21,8 @@ class EnemyAttackController final : public Engine::Component, public IEnemyAttac
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Entities.Enemies.Shooting.EnemyAttackController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<EnemyAttackController>(
-        Field("_aimingController", &EnemyAttackController::aimingController_),
-        Field("_shootingController", &EnemyAttackController::shootingController_),
-        Field("_environmentEffectController", &EnemyAttackController::environmentEffectController_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemyAttackController>& JsonFields();
 
   void Initialize(const std::shared_ptr<CoreLogic::Characters::IEnemy>& model, EnemyController& view,
                   const std::shared_ptr<ProjectilePoolTable>& poolTable) override;

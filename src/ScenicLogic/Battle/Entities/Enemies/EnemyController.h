@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Characters/Enemy.h"
 #include "Engine/Physics/Collider.h"
@@ -59,19 +59,8 @@ class EnemyController final : public Characters::CharacterControllerOf<CoreLogic
   // Seconds between the binding and the heroic look.
   static constexpr float HeroicDelay = 0.25f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using E = EnemyController;
-    static const auto fields = Extend<E>(
-        CharacterController::JsonFields(), Field("_infoPanel", &E::infoPanel_),
-        Field("_rigidbody", &E::rigidbody_), Field("moveCollider", &E::moveCollider_),
-        Field("collisionCollider", &E::collisionCollider_), Field("ai", &E::ai_),
-        Field("animationController", &E::animationController_), Field("enemySettings", &E::enemySettings_),
-        Field("_collisionDamageDetector", &E::collisionDamageDetector_),
-        Field("heroicViewController", &E::heroicViewController_), Field("_assetItem", &E::assetItem_),
-        Field("_selectionController", &E::selectionController_), Field("_shadow", &E::shadow_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemyController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
@@ -208,12 +197,5 @@ class EnemyController final : public Characters::CharacterControllerOf<CoreLogic
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
-
-inline const auto& CollisionDamageDetector::JsonFields() {
-  using namespace TW::RH::Common::Json;
-  static const auto fields =
-      MakeFields<CollisionDamageDetector>(Field("Enemy", &CollisionDamageDetector::enemy_));
-  return fields;
-}
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies

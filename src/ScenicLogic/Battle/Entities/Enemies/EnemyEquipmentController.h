@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
@@ -19,13 +19,8 @@ class EnemyEquipmentController final : public Engine::Component {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Entities.Enemies.EnemyEquipmentController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using E = EnemyEquipmentController;
-    static const auto fields = MakeFields<E>(
-        Field("objects", &E::objects_), Field("enemyAnimationController", &E::enemyAnimationController_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemyEquipmentController>& JsonFields();
 
   // Subscribes to the animation's aim and throw and to the shooting's returned projectiles (the
   // shooting controller on the same object, when there is one).

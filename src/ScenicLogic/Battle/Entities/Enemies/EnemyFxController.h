@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Equipment/WeaponType.h"
 #include "Engine/GameObject.h"
 #include "Engine/ObjectReference.h"
@@ -33,15 +33,8 @@ struct WeaponParticleSystem {
   [[nodiscard]] CoreLogic::Equipment::WeaponType WeaponType() const { return weaponType; }
   [[nodiscard]] Engine::Particles::ParticleSystem* ParticleSystem() const { return particleSystem.Get(); }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = WeaponParticleSystem;
-    static const auto fields = MakeFields<W>(
-        Field("weaponType", &W::weaponType,
-              EnumByName<CoreLogic::Equipment::WeaponType>()),
-        Field("particleSystem", &W::particleSystem));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<WeaponParticleSystem>& JsonFields();
 };
 
 class EnemyUniqueFxController final : public Characters::CharacterFxController {
@@ -49,17 +42,8 @@ class EnemyUniqueFxController final : public Characters::CharacterFxController {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Entities.Enemies.EnemyUniqueFxController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using U = EnemyUniqueFxController;
-    static const auto fields = MakeFields<U>(
-        Field("damageEffectDelay", &U::damageEffectDelay_), Field("damageEffect", &U::damageEffect_),
-        Field("weaponEffectDelay", &U::weaponEffectDelay_), Field("weaponEffects", &U::weaponEffects_),
-        Field("corpseDestroy", &U::corpseDestroy_), Field("dividing", &U::dividing_),
-        Field("shot", &U::shot_), Field("teleportStart", &U::teleportStart_),
-        Field("teleportFinish", &U::teleportFinish_), Field("teleportWait", &U::teleportWait_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemyUniqueFxController>& JsonFields();
 
   // The base hit effect, then the weapon's own after `weaponEffectDelay`.
   void OnDamageReceived(CoreLogic::Equipment::WeaponType weaponType) override;
@@ -93,23 +77,8 @@ class EnemyFxController final : public Characters::CharacterFxController {
   static constexpr std::string_view DissolveMaterialPropName = "_DisolveValue";
   static constexpr std::string_view RimHitPower = "_RimHitPower";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using E = EnemyFxController;
-    static const auto fields = MakeFields<E>(
-        Field("damageEffectDelay", &E::damageEffectDelay_), Field("damageEffect", &E::damageEffect_),
-        Field("auraParticles", &E::auraParticles_), Field("moveParticles", &E::moveParticles_),
-        Field("attackAurasParticles", &E::attackAurasParticles_),
-        Field("deathAurasParticles", &E::deathAurasParticles_),
-        Field("isRandomDeathAura", &E::isRandomDeathAura_),
-        Field("mainSkinnedRenderers", &E::mainSkinnedRenderers_),
-        Field("mainMeshRenderers", &E::mainMeshRenderers_), Field("dieDelayTime", &E::dieDelayTime_),
-        Field("disolveStartValue", &E::disolveStartValue_), Field("disolveValue", &E::disolveValue_),
-        Field("disolveTime", &E::disolveTime_), Field("disolveTimeDelay", &E::disolveTimeDelay_),
-        Field("rimeHitDuration", &E::rimeHitDuration_), Field("rimHitDelay", &E::rimHitDelay_),
-        Field("unique", &E::unique_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemyFxController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Reads the renderers' start dissolve value and applies it.
@@ -191,14 +160,8 @@ class EnemyHeroicViewController final : public Engine::Component {
       "TW.RH.ScenicLogic.Battle.Entities.Enemies.EnemyHeroicViewController";
   static constexpr std::string_view HeroicShaderProperty = "_HeroicSwitcher";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using H = EnemyHeroicViewController;
-    static const auto fields =
-        MakeFields<H>(Field("materialRenderer", &H::materialRenderer_), Field("heroicVFX", &H::heroicVFX_),
-                      Field("heroicTransformation", &H::heroicTransformation_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemyHeroicViewController>& JsonFields();
 
   // The heroic effects shown or hidden; the renderer's own material switched to its heroic look (1) or not.
   void SetView(bool heroic);

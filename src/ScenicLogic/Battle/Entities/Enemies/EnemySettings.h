@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Characters/ICharacter.h"
 #include "ScenicLogic/Battle/Entities/Enemies/HealthBarType.h"
 
@@ -14,17 +14,8 @@ namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 
 class EnemySettings final : public CoreLogic::Characters::IEnemySettings {
  public:
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = EnemySettings;
-    static const auto fields = MakeFields<S>(
-        Field("knockBackMultiplier", &S::knockBackMultiplier),
-        Field("healthBarType", &S::healthBarType, EnumByName<HealthBarType>()),
-        Field("isBoss", &S::isBoss), Field("isHeroic", &S::isHeroic), Field("isDividing", &S::isDividing),
-        Field("isCallMinions", &S::isCallMinions), Field("isHideHpBar", &S::isHideHpBar),
-        Field("dividingResultEnemiesId", &S::dividingResultEnemiesId));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemySettings>& JsonFields();
 
   float knockBackMultiplier = 1.0f;
   HealthBarType healthBarType = HealthBarType::Standard;

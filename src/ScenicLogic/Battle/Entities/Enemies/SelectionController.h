@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/GameObject.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Tween/Tween.h"
@@ -24,13 +24,8 @@ class SelectionController final : public Injection::InjectableSceneBehaviour {
   static constexpr float PointerLow = 3.0f;
   static constexpr float PointerHigh = 3.5f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = SelectionController;
-    static const auto fields = MakeFields<S>(Field("selectionCircleExternal", &S::selectionCircleExternal_),
-                                             Field("selectionPointer", &S::selectionPointer_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
+  static const TW::RH::Common::Json::Fields<SelectionController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnDestroy() override;

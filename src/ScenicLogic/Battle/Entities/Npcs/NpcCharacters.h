@@ -12,6 +12,7 @@
 
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "Engine/GameObject.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "ScenicLogic/Battle/Entities/Npcs/NpcController.h"
@@ -28,12 +29,8 @@ class DemonController final : public NpcControllerOf<DemonAppearData> {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Entities.Npcs.DemonController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<DemonController>(BaseFields(), Field("appearOffset", &DemonController::appearOffset_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Npcs/NpcsFields.cpp
+  static const TW::RH::Common::Json::Fields<DemonController>& JsonFields();
 
   [[nodiscard]] NpcType Type() const override { return NpcType::Demon; }
   [[nodiscard]] TW::RH::Common::Vector2Int SpawnPosition() const override {
@@ -51,17 +48,8 @@ class AngelController final : public NpcControllerOf<AngelAppearData> {
   static constexpr double EffectSwitchSeconds = 1.0;
   static constexpr double HideDelaySeconds = 3.0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using A = AngelController;
-    static const auto fields = Extend<A>(
-        BaseFields(), Field("appearOffset", &A::appearOffset_), Field("fx_angel_start", &A::fx_angel_start_),
-        Field("fx_angel", &A::fx_angel_), Field("fx_angel_end", &A::fx_angel_end_), Field("body", &A::body_),
-        Field("skirt", &A::skirt_), Field("start_duration", &A::start_duration_),
-        Field("end_duration", &A::end_duration_), Field("start_value", &A::start_value_),
-        Field("end_value", &A::end_value_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Npcs/NpcsFields.cpp
+  static const TW::RH::Common::Json::Fields<AngelController>& JsonFields();
 
   [[nodiscard]] NpcType Type() const override { return NpcType::Angel; }
   [[nodiscard]] TW::RH::Common::Vector2Int SpawnPosition() const override {
@@ -101,15 +89,8 @@ class FortuneTellerController final : public NpcControllerOf<FortuneTellerAppear
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Entities.Npcs.FortuneTellerController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using F = FortuneTellerController;
-    static const auto fields = Extend<F>(
-        BaseFields(), Field("defaultOffset", &F::defaultOffset_), Field("specialOffset", &F::specialOffset_),
-        Field("portal", &F::portal_), Field("portalDust", &F::portalDust_),
-        Field("fortuneTeller", &F::fortuneTeller_), Field("fortuneTellerDelay", &F::fortuneTellerDelay_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Npcs/NpcsFields.cpp
+  static const TW::RH::Common::Json::Fields<FortuneTellerController>& JsonFields();
 
   [[nodiscard]] NpcType Type() const override { return NpcType::FortuneTeller; }
   [[nodiscard]] TW::RH::Common::Vector2Int SpawnPosition() const override {
@@ -136,14 +117,8 @@ class EngineerController final : public NpcControllerOf<EngineerAppearData> {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Entities.Npcs.EngineerController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using E = EngineerController;
-    static const auto fields =
-        Extend<E>(BaseFields(), Field("appearOffset", &E::appearOffset_), Field("portal", &E::portal_),
-                  Field("portalDelay", &E::portalDelay_), Field("npc", &E::npc_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Npcs/NpcsFields.cpp
+  static const TW::RH::Common::Json::Fields<EngineerController>& JsonFields();
 
   [[nodiscard]] NpcType Type() const override { return NpcType::Engineer; }
   [[nodiscard]] TW::RH::Common::Vector2Int SpawnPosition() const override {

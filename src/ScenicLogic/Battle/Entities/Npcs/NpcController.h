@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
@@ -88,14 +88,8 @@ class NpcController : public Injection::InjectableSceneBehaviour {
  protected:
   NpcController() = default;
 
-  static const auto& BaseFields() {
-    using namespace TW::RH::Common::Json;
-    using C = NpcController;
-    static const auto fields = MakeFields<C>(Field("trigger", &C::trigger_), Field("animator", &C::animator_),
-                                             Field("interactCollider", &C::interactCollider_),
-                                             Field("audioController", &C::audioController_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Npcs/NpcsFields.cpp
+  static const TW::RH::Common::Json::Fields<NpcController>& BaseFields();
 
   void OnAwake() override;
 

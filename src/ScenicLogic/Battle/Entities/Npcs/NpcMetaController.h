@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Audio/AudioSource.h"
 #include "ScenicLogic/Battle/Entities/Npcs/NpcCharacters.h"
@@ -38,14 +38,8 @@ class NpcMetaController final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Entities.Npcs.NpcMetaController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using M = NpcMetaController;
-    static const auto fields = MakeFields<M>(Field("angel", &M::angel_), Field("demon", &M::demon_),
-                                             Field("fortuneTeller", &M::fortuneTeller_),
-                                             Field("engineer", &M::engineer_), Field("audio", &M::audio_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Npcs/NpcsFields.cpp
+  static const TW::RH::Common::Json::Fields<NpcMetaController>& JsonFields();
 
   // The character whose window has data of `windowDataType`; none for any other window.
   [[nodiscard]] static std::optional<NpcType> NpcTypeOfWindow(std::type_index windowDataType);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/GameObject.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Abilities/ContainersByKinds.h"
@@ -21,12 +21,8 @@ class PetAbilitiesController final : public Injection::InjectableSceneBehaviour 
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Entities.Pets.PetAbilitiesController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<PetAbilitiesController>(Field("containers", &PetAbilitiesController::containers_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
+  static const TW::RH::Common::Json::Fields<PetAbilitiesController>& JsonFields();
 
   // Files the areas; two areas of one pair throw std::invalid_argument.
   void Inject() { containersByKinds_.Build(containers_, GetGameObject().Name()); }

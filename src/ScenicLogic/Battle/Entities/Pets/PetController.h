@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Common/SystemRandom.h"
 #include "CoreLogic/Characteristics/ActiveEffectCharacteristics.h"
@@ -52,12 +52,8 @@ class PetAnimationController final : public Injection::InjectableSceneBehaviour 
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Entities.Pets.PetAnimationController";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<PetAnimationController>(
-        Field("attackTriggerKey", &PetAnimationController::attackTriggerKey));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
+  static const TW::RH::Common::Json::Fields<PetAnimationController>& JsonFields();
 
   // None without an animator on the node, or once destroyed.
   [[nodiscard]] Engine::Animation::Animator* Animator() const { return animator_.Get(); }
@@ -82,15 +78,8 @@ class PetController final : public Characters::CharacterControllerOf<CoreLogic::
   // Behaviours started within one tick (or one StartPatterns) at most; the rest start at the next tick.
   static constexpr int32_t kMaxStartsPerTick = BehaviorStarter::kMaxStartsPerTick;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PetController;
-    static const auto fields =
-        Extend<P>(CharacterController::JsonFields(), Field("ai", &P::ai_),
-                  Field("animationController", &P::animationController_), Field("_assetItem", &P::assetItem_),
-                  Field("_rigidbody", &P::rigidbody_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
+  static const TW::RH::Common::Json::Fields<PetController>& JsonFields();
 
   PetController();
   ~PetController() override;

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "CoreLogic/Characteristics/WeaponInfo.h"
 #include "Engine/Object.h"
@@ -49,13 +49,8 @@ class AllyShotSequencer : public Injection::InjectableSceneBehaviour {
   using PoolTable = Battle::Shooting::ProjectileManager::PoolTableType;
   using FinishCallback = std::function<void()>;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = AllyShotSequencer;
-    static const auto fields = MakeFields<P>(Field("knockBackDistance", &P::knockBackDistance),
-                                             Field("emmiters", &P::emmiters_), Field("sound", &P::sound_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Shooting/ShootingFields.cpp
+  static const TW::RH::Common::Json::Fields<AllyShotSequencer>& JsonFields();
 
   ~AllyShotSequencer() override;
 

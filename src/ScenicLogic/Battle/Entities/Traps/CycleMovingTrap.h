@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
 #include "ScenicLogic/Battle/Entities/Traps/TrapMotions.h"
@@ -16,11 +16,8 @@ class CycleMovingTrap final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Entities.Traps.CycleMovingTrap";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<CycleMovingTrap>(Field("_speed", &CycleMovingTrap::speed_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Traps/TrapsFields.cpp
+  static const TW::RH::Common::Json::Fields<CycleMovingTrap>& JsonFields();
 
   // Starts the cycle at `start`, towards `end`.
   void Init(const TW::RH::Common::Vector3& start, const TW::RH::Common::Vector3& end);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Physics/ContactReceiver.h"
@@ -24,12 +24,8 @@ class TrapBlade final : public Injection::InjectableSceneBehaviour, public Engin
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Entities.Traps.TrapBlade";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<TrapBlade>(Field("_damage", &TrapBlade::damage_), Field("_period", &TrapBlade::period_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Traps/TrapsFields.cpp
+  static const TW::RH::Common::Json::Fields<TrapBlade>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
@@ -73,19 +73,8 @@ class FestivalMiniGameController final : public Injection::SceneSingletone<Festi
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.FestivalMiniGameController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = FestivalMiniGameController;
-    static const auto fields = MakeFields<C>(Field("pinataEnter", &C::pinataEnter_),
-                                             Field("pinataPlayerSpawnPoint", &C::pinataPlayerSpawnPoint_),
-                                             Field("pinataExitSpawnPoint", &C::pinataExitSpawnPoint_),
-                                             Field("bossPhrases", &C::bossPhrases_),
-                                             Field("pinataBoss", &C::pinataBoss_),
-                                             Field("hideAndSeekEnter", &C::hideAndSeekEnter_),
-                                             Field("hideAndSeekConfig", &C::hideAndSeekConfig_),
-                                             Field("hideAndSeekSceneDependencies", &C::hideAndSeekSceneDependencies_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<FestivalMiniGameController>& JsonFields();
 
   FestivalMiniGameController();
   ~FestivalMiniGameController() override;

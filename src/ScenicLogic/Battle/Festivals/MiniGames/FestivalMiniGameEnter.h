@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Festivals/FestivalMiniGameType.h"
 #include "Engine/GameObject.h"
 #include "Engine/ObjectReference.h"
@@ -26,16 +26,8 @@ class FestivalMiniGameEnter final : public Battle::UI::Triggers::PlayerTrigger {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.FestivalMiniGameEnter";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using E = FestivalMiniGameEnter;
-    static const auto fields =
-        MakeFields<E>(Field("miniGameType", &E::miniGameType_), Field("npcVisualContainer", &E::npcVisualContainer_),
-                      Field("activityIcon", &E::activityIcon_),
-                      Field("hasAnimationController", &E::hasAnimationController_),
-                      Field("festivalMiniGameEnterAnimationController", &E::animationController_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<FestivalMiniGameEnter>& JsonFields();
 
   // Shows the NPC and the mark as today allows, after hide-and-seek's break of a run from the stage
   // before, and goes on with a run started today; run at every stage load and new day.

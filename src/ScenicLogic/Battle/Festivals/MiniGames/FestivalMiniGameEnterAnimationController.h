@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
@@ -29,17 +29,8 @@ class FestivalMiniGameEnterAnimationController final : public Engine::Component 
   static constexpr std::string_view DefaultAnimation = "Headless_Levitation";
   static constexpr std::string_view StartMiniGameAnimationName = "Headless_PortalDown";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using A = FestivalMiniGameEnterAnimationController;
-    static const auto fields =
-        MakeFields<A>(Field("npcContainer", &A::npcContainer_), Field("animationPlayer", &A::animationPlayer_),
-                      Field("delayBeforeStartShowAnimationInMs", &A::delayBeforeStartShowAnimationInMs_),
-                      Field("animationDurationInMs", &A::animationDurationInMs_),
-                      Field("dialogText", &A::dialogText_), Field("dialogKey", &A::dialogKey_),
-                      Field("animationSet", &A::animationSet_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<FestivalMiniGameEnterAnimationController>& JsonFields();
 
   // Floating, without a line.
   void ResetAnimation();

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
@@ -51,16 +51,8 @@ class ArenaController final : public Injection::SceneSingletone<ArenaController>
       "TW.RH.ScenicLogic.Battle.GameModes.FakeMultiplayer.ArenaController";
   static constexpr std::string_view kMissingBotError = "Missing FakePlayerController: ";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using A = ArenaController;
-    static const auto fields = MakeFields<A>(
-        Field("fakePlayersSpawnPoint", &A::fakePlayersSpawnPoint_),
-        Field("playerArenaSpawnPoint", &A::playerArenaSpawnPoint_),
-        Field("playerHomeSpawnPoint", &A::playerHomeSpawnPoint_),
-        Field("finishBattleDelaySec", &A::finishBattleDelaySec_), Field("fakePlayerWakeUpSec", &A::fakePlayerWakeUpSec_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
+  static const TW::RH::Common::Json::Fields<ArenaController>& JsonFields();
 
   ArenaController();
   ~ArenaController() override;

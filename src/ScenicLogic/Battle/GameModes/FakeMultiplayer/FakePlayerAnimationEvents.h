@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Component.h"
 #include "Engine/ObjectReference.h"
@@ -19,13 +19,8 @@ class FakePlayerAnimationEvents final : public Engine::Component, public Engine:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.GameModes.FakeMultiplayer.FakePlayerAnimationEvents";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using A = FakePlayerAnimationEvents;
-    static const auto fields =
-        MakeFields<A>(Field("_audioController", &A::audio_), Field("_animationController", &A::animation_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
+  static const TW::RH::Common::Json::Fields<FakePlayerAnimationEvents>& JsonFields();
 
   void OnAnimationEvent(const Engine::Animation::AnimationEvent& event) override;
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
 #include "Engine/Component.h"
@@ -37,13 +37,8 @@ class ArenaMobsWaveController final : public Engine::Component {
       "TW.RH.ScenicLogic.Battle.GameModes.MobsWave.ArenaMobsWaveController";
   static constexpr std::string_view kBossWaveError = "Boss Wave must have only 1 enemy Id";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using A = ArenaMobsWaveController;
-    static const auto fields =
-        MakeFields<A>(Field("playerStartPoint", &A::playerStartPoint_), Field("mobSpawnPoints", &A::mobSpawnPoints_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
+  static const TW::RH::Common::Json::Fields<ArenaMobsWaveController>& JsonFields();
 
   // Names the arena and puts it at `position`.
   void Init(std::string arenaId, const TW::RH::Common::Vector3& position);

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Reactive/Disposable.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/SpawnerMobsWaveArena.h"
@@ -52,12 +52,8 @@ class MobsWaveController final : public Injection::SceneSingletone<MobsWaveContr
   static constexpr double ExitDelay = 1.0;
   static inline const TW::RH::Common::Vector3 ArenaSpawnPosition{200.0f, -0.01f, 180.0f};
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<MobsWaveController>(Field("arenaResources", &MobsWaveController::arenaResources_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
+  static const TW::RH::Common::Json::Fields<MobsWaveController>& JsonFields();
 
   MobsWaveController();
   ~MobsWaveController() override;

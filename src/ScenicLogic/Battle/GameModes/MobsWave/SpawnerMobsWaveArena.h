@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
@@ -27,12 +27,8 @@ struct ArenaResource {
   std::string key;
   std::string value;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ArenaResource>(Field("key", &ArenaResource::key), Field("value", &ArenaResource::value));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
+  static const TW::RH::Common::Json::Fields<ArenaResource>& JsonFields();
 };
 
 // Arena id to the template of its arena; the first pair with the id counts.

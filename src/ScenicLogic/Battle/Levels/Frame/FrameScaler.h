@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 
 namespace TW::RH::ScenicLogic::Battle::Levels {
@@ -35,15 +35,8 @@ class FrameScaler : public Engine::Component {
 class FrameScalerFog final : public FrameScaler {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Levels.Frame.FrameScalerFog";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using F = FrameScalerFog;
-    static const auto fields = MakeFields<F>(
-        Field("_longPosition", &F::longPosition_), Field("_mediumPosition", &F::mediumPosition_),
-        Field("_shortPosition", &F::shortPosition_), Field("_longScale", &F::longScale_),
-        Field("_mediumScale", &F::mediumScale_), Field("_shortScale", &F::shortScale_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Levels/LevelsFields.cpp
+  static const TW::RH::Common::Json::Fields<FrameScalerFog>& JsonFields();
 
   // Its local z and its local y scale.
   void SetScaleByLevelLengthType(LevelLengthType type) override;
@@ -61,14 +54,8 @@ class FrameScalerPosition final : public FrameScaler {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Levels.Frame.FrameScalerPosition";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using F = FrameScalerPosition;
-    static const auto fields = MakeFields<F>(Field("_longPosition", &F::longPosition_),
-                                             Field("_mediumPosition", &F::mediumPosition_),
-                                             Field("_shortPosition", &F::shortPosition_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Levels/LevelsFields.cpp
+  static const TW::RH::Common::Json::Fields<FrameScalerPosition>& JsonFields();
 
   // Its world z: the picked position in rows of 1.2 units.
   void SetScaleByLevelLengthType(LevelLengthType type) override;

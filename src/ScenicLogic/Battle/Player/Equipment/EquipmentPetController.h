@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Equipment/EquipmentPlace.h"
 #include "CoreLogic/Equipment/IEquipmentManager.h"
@@ -46,13 +46,8 @@ class EquipmentPetController final : public Injection::InjectableSceneBehaviour 
       "TW.RH.ScenicLogic.Battle.Player.Equipment.EquipmentPetController";
   using PoolTable = Common::Pooling::IdentifiableSceneBehaviourPoolTable<LevelBuilder::BattleAssetItem>;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using E = EquipmentPetController;
-    static const auto fields = MakeFields<E>(Field("battleCommonResources", &E::battleCommonResources_),
-                                             Field("positionController", &E::positionController_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<EquipmentPetController>& JsonFields();
 
   EquipmentPetController();
   ~EquipmentPetController() override;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Equipment/IEquipmentManager.h"
@@ -38,14 +38,8 @@ namespace TW::RH::ScenicLogic::Battle::Player::Equipment {
 
 // The mount points of one weapon type, in order (the two hands of dual weapons).
 struct WeaponPoints {
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<WeaponPoints>(
-        Field("weaponType", &WeaponPoints::weaponType, EnumByName<CoreLogic::Equipment::WeaponType>()),
-        Field("points", &WeaponPoints::points),
-        Field("worldPositionStays", &WeaponPoints::worldPositionStays));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<WeaponPoints>& JsonFields();
 
   // A copy of the template on every point, at the point's origin; nothing without a template.
   void CreateWeapon(Engine::SceneLoader& loader, const Engine::Template* weaponTemplate) const;
@@ -61,39 +55,24 @@ struct WeaponPoints {
 };
 
 struct WeaponTemplates {
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<WeaponTemplates>(
-        Field("weaponType", &WeaponTemplates::weaponType, EnumByName<CoreLogic::Equipment::WeaponType>()),
-        Field("template", &WeaponTemplates::weaponTemplate));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<WeaponTemplates>& JsonFields();
   CoreLogic::Equipment::WeaponType weaponType = CoreLogic::Equipment::WeaponType::Dual_Revolvers;
   // A template path under "Templates/".
   std::string weaponTemplate;
 };
 
 struct WeaponAnimator {
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<WeaponAnimator>(
-        Field("weaponType", &WeaponAnimator::weaponType, EnumByName<CoreLogic::Equipment::WeaponType>()),
-        Field("animatorController", &WeaponAnimator::animatorController));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<WeaponAnimator>& JsonFields();
   CoreLogic::Equipment::WeaponType weaponType = CoreLogic::Equipment::WeaponType::Dual_Revolvers;
   // An animation set's content path.
   std::string animatorController;
 };
 
 struct WeaponSetting {
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<WeaponSetting>(
-        Field("weaponType", &WeaponSetting::weaponType, EnumByName<CoreLogic::Equipment::WeaponType>()),
-        Field("weapon", &WeaponSetting::weapon));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<WeaponSetting>& JsonFields();
   CoreLogic::Equipment::WeaponType weaponType = CoreLogic::Equipment::WeaponType::Dual_Revolvers;
   // A weapon asset's content path.
   std::string weapon;
@@ -103,16 +82,8 @@ struct WeaponSetting {
 // rebuild and for which weapon type.
 class EquipmentWeaponController : public Injection::InjectableSceneBehaviour {
  public:
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using B = EquipmentWeaponController;
-    static const auto fields = MakeFields<B>(
-        Field("_weaponViewController", &B::weaponViewController_), Field("shooting", &B::shooting_),
-        Field("_animationController", &B::animationController_), Field("_weapons", &B::weapons_),
-        Field("templates", &B::templates_), Field("_animators", &B::animators_),
-        Field("_weaponSettings", &B::weaponSettings_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<EquipmentWeaponController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
@@ -165,12 +136,8 @@ class BattleEquipmentWeaponController final : public EquipmentWeaponController,
   // Pooled names the weapon's projectile needs are asked for this many times over.
   static constexpr int kPoolItemRepeats = 10;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<BattleEquipmentWeaponController>(EquipmentWeaponController::JsonFields());
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<BattleEquipmentWeaponController>& JsonFields();
   // Every weapon type the model can hold (the knife and every type with mount points) needs a
   // weapon setting; a missing one is refused by name (Common::Json::JsonReadError).
   void AfterJsonRead() const;
@@ -200,12 +167,8 @@ class PatrolmanBattleEquipmentWeaponController final : public EquipmentWeaponCon
   static constexpr CoreLogic::Equipment::WeaponType kWeaponType =
       CoreLogic::Equipment::WeaponType::Dual_Revolvers;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<PatrolmanBattleEquipmentWeaponController>(EquipmentWeaponController::JsonFields());
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<PatrolmanBattleEquipmentWeaponController>& JsonFields();
 
   void Start() override { EquipWeapon(kWeaponType); }
 };

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/BattleLogic/Abilities/Effect.h"
 #include "CoreLogic/Equipment/EquipmentPlace.h"
@@ -49,11 +49,8 @@ class PetBattleController final : public Injection::InjectableSceneBehaviour {
   using Factory = Common::Pooling::IIdentifiableSpawnFactory<LevelBuilder::BattleAssetItem>;
   using PoolTable = Common::Pooling::IdentifiableSceneBehaviourPoolTable<LevelBuilder::BattleAssetItem>;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<PetBattleController>();
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<PetBattleController>& JsonFields();
 
   PetBattleController();
   ~PetBattleController() override;

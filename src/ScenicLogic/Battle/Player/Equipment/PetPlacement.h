@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
@@ -17,13 +17,8 @@ class PetPositionController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Player.Equipment.PetPositionController";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PetPositionController;
-    static const auto fields =
-        MakeFields<P>(Field("_leftParent", &P::leftParent_), Field("_rightParent", &P::rightParent_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<PetPositionController>& JsonFields();
 
   // None when not authored or gone.
   [[nodiscard]] Engine::Transform* LeftParent() const { return leftParent_.Get(); }
@@ -38,12 +33,8 @@ class PetScaleController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Player.Equipment.PetScaleController";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PetScaleController;
-    static const auto fields = MakeFields<P>(Field("meta", &P::meta), Field("battle", &P::battle));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<PetScaleController>& JsonFields();
 
   // The node's uniform scale: `meta` in the hub, `battle` in battle.
   void UpdateScale(bool isMeta) {

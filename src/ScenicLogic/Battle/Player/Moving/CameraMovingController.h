@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Rendering/SceneCamera.h"
@@ -40,20 +40,8 @@ class CameraMovingController final : public Injection::InjectableSceneBehaviour,
   // How far along the ground, in world units, the view may move off the hero to keep to the stage.
   static constexpr float kMostViewShift = 3.5f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = CameraMovingController;
-    static const auto fields =
-        MakeFields<C>(Field("defaultCameraDelta", &C::defaultCameraDelta_),
-                      Field("ultimateCameraDelta", &C::ultimateCameraDelta_),
-                      Field("defaultFieldOfView", &C::defaultFieldOfView_),
-                      Field("ultimateFieldOfView", &C::ultimateFieldOfView_),
-                      Field("changeStateSpeed", &C::changeStateSpeed_),
-                      Field("changeFieldOfViewSpeed", &C::changeFieldOfViewSpeed_),
-                      Field("_camera", &C::camera_), Field("_transform", &C::transform_),
-                      Field("_offsetSpeed", &C::offsetSpeed_), Field("_cameraOffset", &C::cameraOffset_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<CameraMovingController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Tween/Tween.h"
@@ -23,12 +23,8 @@ class CameraShakeController final : public Injection::InjectableSceneBehaviour {
   static constexpr double Cooldown = 0.5;
   static constexpr double Duration = 0.2;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<CameraShakeController>(Field("offsets", &CameraShakeController::offsets));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<CameraShakeController>& JsonFields();
 
   // Roll angles in degrees, visited in order before turning back.
   std::vector<float> offsets{1.0f, -1.0f, 0.5f, -0.5f};

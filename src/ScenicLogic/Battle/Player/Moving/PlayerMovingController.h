@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -24,16 +24,8 @@ class PlayerMovingController final : public Injection::InjectableSceneBehaviour 
   // Below this on every axis a direction does not turn the hero.
   static constexpr float kRounding = 0.0001f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PlayerMovingController;
-    static const auto fields = MakeFields<P>(
-        Field("speedMultiplier", &P::speedMultiplier_), Field("speedRotation", &P::speedRotation_),
-        Field("speedRotationToStop", &P::speedRotationToStop_), Field("rigidity", &P::rigidity_),
-        Field("_rigidbody", &P::rigidbody_), Field("_player", &P::player_),
-        Field("_movingCollider", &P::movingCollider_), Field("_pointerController", &P::pointerController_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<PlayerMovingController>& JsonFields();
   // The final turn divides by `speedRotationToStop`: authoring data must give a positive rate.
   void AfterJsonRead() const;
 

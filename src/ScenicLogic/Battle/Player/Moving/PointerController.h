@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
 
@@ -18,12 +18,8 @@ class PointerController final : public Engine::Component {
   // Squared length below which a direction does not replace the kept one.
   static constexpr float kEpsilon = 0.0001f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<PointerController>(
-        Field("maxDistance", &PointerController::maxDistance_), Field("speed", &PointerController::speed_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<PointerController>& JsonFields();
 
   // The marker starts hidden.
   void Awake() override;

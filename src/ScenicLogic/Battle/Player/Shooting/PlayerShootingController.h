@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Color.h"
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
@@ -53,19 +53,8 @@ class PlayerShootingController final : public Injection::InjectableSceneBehaviou
   // Seconds of game time between the shots of one sequence.
   static constexpr double ShotGap = 0.15;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = PlayerShootingController;
-    static const auto fields = MakeFields<P>(
-        Field("speedRotation", &P::speedRotation), Field("shootAngle", &P::shootAngle),
-        Field("sqrDistanceToIgnoreRotation", &P::sqrDistanceToIgnoreRotation),
-        Field("_transform", &P::transform_), Field("playerEmitterController", &P::playerEmitterController_),
-        Field("_weaponView", &P::weaponView_), Field("_playerAnimationController", &P::animation_),
-        Field("heroShootingZone", &P::heroShootingZone_),
-        Field("shootingZoneBaseColor", &P::shootingZoneBaseColor),
-        Field("shootingZoneActiveColor", &P::shootingZoneActiveColor));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
+  static const TW::RH::Common::Json::Fields<PlayerShootingController>& JsonFields();
 
   PlayerShootingController();
   ~PlayerShootingController() override;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Common/Holds.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Stream.h"
@@ -40,15 +40,8 @@ class AccountLevelUpView {
     float startScale = 0.5f;
     float animDelay = 0.0f;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields =
-          MakeFields<AppearingElement>(Field("transform", &AppearingElement::transform),
-                                       Field("animDuration", &AppearingElement::animDuration),
-                                       Field("startScale", &AppearingElement::startScale),
-                                       Field("animDelay", &AppearingElement::animDelay));
-      return fields;
-    }
+    // Keys: ScenicLogic/Battle/UI/Finish/FinishFields.cpp
+    static const TW::RH::Common::Json::Fields<AppearingElement>& JsonFields();
   };
 
   // The hide: the view shrinks to `scale` while it fades out over `duration` seconds.
@@ -56,12 +49,8 @@ class AccountLevelUpView {
     float duration = 0.25f;
     float scale = 0.8f;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields = MakeFields<ShowHideSettings>(Field("duration", &ShowHideSettings::duration),
-                                                              Field("scale", &ShowHideSettings::scale));
-      return fields;
-    }
+    // Keys: ScenicLogic/Battle/UI/Finish/FinishFields.cpp
+    static const TW::RH::Common::Json::Fields<ShowHideSettings>& JsonFields();
   };
 
   struct Settings {
@@ -73,17 +62,8 @@ class AccountLevelUpView {
     float maxAlpha = 0.7f;
     ShowHideSettings showHideSettings;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields =
-          MakeFields<Settings>(Field("appearingElements", &Settings::appearingElements),
-                               Field("titleTextLocalizeKey", &Settings::titleTextLocalizeKey),
-                               Field("glowPeriod", &Settings::glowPeriod),
-                               Field("afterWindowAnimDelay", &Settings::afterWindowAnimDelay),
-                               Field("minAlpha", &Settings::minAlpha), Field("maxAlpha", &Settings::maxAlpha),
-                               Field("showHideSettings", &Settings::showHideSettings));
-      return fields;
-    }
+    // Keys: ScenicLogic/Battle/UI/Finish/FinishFields.cpp
+    static const TW::RH::Common::Json::Fields<Settings>& JsonFields();
   };
 
   struct Services {

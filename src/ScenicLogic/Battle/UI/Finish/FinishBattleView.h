@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Stream.h"
@@ -42,14 +42,8 @@ class FinishBattleView {
     float fadeDuration = 1.0f;  // each part's fade-in
     float hideDuration = 0.25f;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields = MakeFields<Settings>(
-          Field("glowPeriod", &Settings::glowPeriod), Field("minAlpha", &Settings::minAlpha),
-          Field("maxAlpha", &Settings::maxAlpha), Field("fadeDuration", &Settings::fadeDuration),
-          Field("hideDuration", &Settings::hideDuration));
-      return fields;
-    }
+    // Keys: ScenicLogic/Battle/UI/Finish/FinishFields.cpp
+    static const TW::RH::Common::Json::Fields<Settings>& JsonFields();
   };
 
   struct Services {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::FortuneTeller {
 
@@ -15,12 +15,8 @@ struct CurveKey {
   float time = 0.0f;
   float value = 0.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<CurveKey>(Field("time", &CurveKey::time), Field("value", &CurveKey::value));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/FortuneTeller/FortuneTellerFields.cpp
+  static const TW::RH::Common::Json::Fields<CurveKey>& JsonFields();
 };
 
 struct FortuneTellerSettings {
@@ -37,14 +33,8 @@ struct FortuneTellerSettings {
   // The curve's value at `time`, clamped to 0..1; 1 without keys.
   [[nodiscard]] float RaceShare(float time) const;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = FortuneTellerSettings;
-    static const auto fields = MakeFields<S>(
-        Field("circlesToRotate", &S::circlesToRotate), Field("brakingForce", &S::brakingForce),
-        Field("rollTime", &S::rollTime), Field("raceTime", &S::raceTime), Field("raceCurve", &S::raceCurve));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/FortuneTeller/FortuneTellerFields.cpp
+  static const TW::RH::Common::Json::Fields<FortuneTellerSettings>& JsonFields();
 };
 
 class FortuneWheelSpin {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/Injection/ImmortalSceneSingleton.h"
@@ -20,15 +20,8 @@ struct SpriteByCurrency {
   CoreLogic::Currency::CurrencyType CurrencyType{};
   std::string Sprite;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = SpriteByCurrency;
-    static const auto fields = MakeFields<S>(
-        Field("currencyType", &S::CurrencyType,
-              EnumByNumber<CoreLogic::Currency::CurrencyType>()),
-        Field("sprite", &S::Sprite));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<SpriteByCurrency>& JsonFields();
 };
 
 class MercenariesInfoController final : public Injection::ImmortalSceneSingleton<MercenariesInfoController> {
@@ -37,13 +30,8 @@ class MercenariesInfoController final : public Injection::ImmortalSceneSingleton
       "TW.RH.ScenicLogic.Battle.UI.Mercenaries.MercenariesInfoController";
   static constexpr std::string_view kDefaultLabelTemplate = "MercenaryCollectingInfoBar";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using M = MercenariesInfoController;
-    static const auto fields =
-        MakeFields<M>(Field("labelTemplate", &M::labelTemplate), Field("currencyImages", &M::currencyImages));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<MercenariesInfoController>& JsonFields();
 
   // A new label for `mercenaryId` over `target`, with the first icon of `currency` (an empty one when
   // none is set); none when the label template cannot be built.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Audio/AudioSource.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 
@@ -17,13 +17,8 @@ class NpcAudioController final : public Audio::BattleSoundComponent {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.OfferingCharacters.NpcAudioController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = NpcAudioController;
-    static const auto fields =
-        MakeFields<C>(Field("spawnSound", &C::spawnSound_), Field("unspawnSound", &C::unspawnSound_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/OfferingCharacters/OfferingCharactersFields.cpp
+  static const TW::RH::Common::Json::Fields<NpcAudioController>& JsonFields();
 
   void PlaySpawnSound() { PlaySound(spawnSound_); }
   void PlayUnspawnSound() { PlaySound(unspawnSound_); }

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Timers/TimerService.h"
@@ -36,13 +36,8 @@ class NpcWindowAnimationController {
     float animationStartDelay = DefaultStartDelay;  // seconds of real time
     TW::RH::ScenicLogic::Common::Animation::WindowFadeAnimation windowFadeAnimation;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields =
-          MakeFields<Settings>(Field("animationStartDelay", &Settings::animationStartDelay),
-                               Field("windowFadeAnimation", &Settings::windowFadeAnimation));
-      return fields;
-    }
+    // Keys: ScenicLogic/Battle/UI/OfferingCharacters/OfferingCharactersFields.cpp
+    static const TW::RH::Common::Json::Fields<Settings>& JsonFields();
   };
 
   // `timers` may be none: the body then shows at once.

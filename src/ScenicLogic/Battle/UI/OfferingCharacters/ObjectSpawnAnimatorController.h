@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/ObjectReference.h"
@@ -43,27 +43,12 @@ class ObjectSpawnAnimatorController final : public Injection::InjectableSceneBeh
     Engine::Tween::Ease unspawnEase = Engine::Tween::Ease::InBack;
     TW::RH::Common::Vector3 unspawnRotation{0.0f};
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      using A = ObjectSpawnAnimation;
-      static const auto fields =
-          MakeFields<A>(Field("transform", &A::transform), Field("spawnDelay", &A::spawnDelay),
-                        Field("spawnTime", &A::spawnTime), Field("spawnPosition", &A::spawnPosition),
-                        Field("spawnEase", &A::spawnEase), Field("spawnRotation", &A::spawnRotation),
-                        Field("unspawnDelay", &A::unspawnDelay), Field("unspawnTime", &A::unspawnTime),
-                        Field("unspawnPosition", &A::unspawnPosition), Field("unspawnEase", &A::unspawnEase),
-                        Field("unspawnRotation", &A::unspawnRotation));
-      return fields;
-    }
+    // Keys: ScenicLogic/Battle/UI/OfferingCharacters/OfferingCharactersFields.cpp
+    static const TW::RH::Common::Json::Fields<ObjectSpawnAnimation>& JsonFields();
   };
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = ObjectSpawnAnimatorController;
-    static const auto fields =
-        MakeFields<C>(Field("animator", &C::animator_), Field("animations", &C::animations_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/OfferingCharacters/OfferingCharactersFields.cpp
+  static const TW::RH::Common::Json::Fields<ObjectSpawnAnimatorController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnDestroy() override { sequence_.Kill(false); }

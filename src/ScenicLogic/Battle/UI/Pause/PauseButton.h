@@ -12,7 +12,7 @@
 
 #include "Common/Events/EventManager.h"
 #include "Common/Holds.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/UiSystem.h"
@@ -25,11 +25,8 @@ class PauseButton final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.Pause.PauseButton";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<PauseButton>(Field("button", &PauseButton::buttonPath_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/Pause/PauseFields.cpp
+  static const TW::RH::Common::Json::Fields<PauseButton>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;

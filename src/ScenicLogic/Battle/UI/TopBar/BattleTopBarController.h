@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
@@ -132,14 +132,8 @@ class BattleTopBarController final : public Injection::InjectableSceneBehaviour 
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.TopBar.BattleTopBarController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using B = BattleTopBarController;
-    static const auto fields =
-        MakeFields<B>(Field("experienceProgression", &B::experiencePath_), Field("bossHealth", &B::bossPath_),
-                      Field("fullFillTime", &B::fullFillTime_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/TopBar/TopBarFields.cpp
+  static const TW::RH::Common::Json::Fields<BattleTopBarController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;

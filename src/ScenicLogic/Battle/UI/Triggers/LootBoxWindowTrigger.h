@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Shop/ShopType.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
 
@@ -14,11 +14,8 @@ class LootBoxWindowTrigger final : public PlayerTrigger {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.Triggers.LootBoxWindowTrigger";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<LootBoxWindowTrigger>(Field("shopType", &LootBoxWindowTrigger::shopType));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/Triggers/TriggersFields.cpp
+  static const TW::RH::Common::Json::Fields<LootBoxWindowTrigger>& JsonFields();
 
   CoreLogic::Shop::ShopType shopType = CoreLogic::Shop::ShopType::ChestPack;
 

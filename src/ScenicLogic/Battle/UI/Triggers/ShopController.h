@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeType.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
 
@@ -15,11 +15,8 @@ class ShopController final : public PlayerTrigger {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.Triggers.ShopController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ShopController>(Field("upgradeTypes", &ShopController::upgradeTypes));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/Triggers/TriggersFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopController>& JsonFields();
 
   // The stats on sale, in the order the window shows them.
   std::vector<CoreLogic::BattleLogic::UpgradeStats::UpgradeType> upgradeTypes;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
@@ -16,12 +16,8 @@ class ShopSpawnWindowTrigger final : public PlayerTrigger {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.Triggers.ShopSpawnWindowTrigger";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ShopSpawnWindowTrigger>(Field("shopSpawnType", &ShopSpawnWindowTrigger::shopSpawnType));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/Triggers/TriggersFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopSpawnWindowTrigger>& JsonFields();
 
   // The spot's type, the key of its definitions row.
   std::string shopSpawnType;

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -45,16 +45,8 @@ class RateUsBattleWindow final : public BattleWindowOf<Types::RateUsBattleWindow
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.RateUsBattleWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = RateUsBattleWindow;
-    static const auto fields = MakeFields<RateUsBattleWindow>(
-        Field("laterButton", &W::laterButton_), Field("neverButton", &W::neverButton_),
-        Field("openButton", &W::openButton_), Field("rateUsStars", &W::rateUsStars_),
-        Field("problemFeedbackWindow", &W::problemFeedbackWindow_), Field("body", &W::body_),
-        Field("animationSettings", &W::animationSettings_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/WindowManagementFields.cpp
+  static const TW::RH::Common::Json::Fields<RateUsBattleWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   // The base services, then the rating rules and the bus.

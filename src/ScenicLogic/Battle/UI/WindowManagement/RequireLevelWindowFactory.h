@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -32,13 +32,8 @@ class RequireLevelWindowFactory final : public Engine::Component {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.RequireLevelWindowFactory";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<RequireLevelWindowFactory>(Field("template", &RequireLevelWindowFactory::template_),
-                                              Field("_container", &RequireLevelWindowFactory::container_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/WindowManagementFields.cpp
+  static const TW::RH::Common::Json::Fields<RequireLevelWindowFactory>& JsonFields();
 
   void Awake() override;
   void OnDestroy() override;

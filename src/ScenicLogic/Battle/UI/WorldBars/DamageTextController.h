@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Color.h"
 #include "Common/Math/Vector.h"
 #include "CoreLogic/BattleLogic/HitInfo.h"
@@ -86,17 +86,8 @@ class DamageTextMetaController final : public Injection::InjectableSceneBehaviou
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WorldBars.DamageTextMetaController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = DamageTextMetaController;
-    static const auto fields = MakeFields<D>(
-        Field("healColor", &D::healColor), Field("damageColor", &D::damageColor),
-        Field("criticalColor", &D::criticalColor), Field("missColor", &D::missColor),
-        Field("headshotColor", &D::headshotColor), Field("blazeColor", &D::blazeColor),
-        Field("poisonColor", &D::poisonColor), Field("boltColor", &D::boltColor),
-        Field("iceColor", &D::iceColor), Field("count", &D::count), Field("template", &D::template_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WorldBars/WorldBarsFields.cpp
+  static const TW::RH::Common::Json::Fields<DamageTextMetaController>& JsonFields();
 
   TW::RH::Common::Color healColor{0.0f, 1.0f, 0.0f, 1.0f};
   TW::RH::Common::Color damageColor{1.0f, 1.0f, 1.0f, 1.0f};

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Characters/ICharacter.h"
 #include "CoreLogic/Loot/Loot.h"
@@ -170,14 +170,8 @@ class WorldHealthBarController final : public Injection::InjectableSceneBehaviou
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WorldBars.WorldHealthBarController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = WorldHealthBarController;
-    static const auto fields = MakeFields<C>(
-        Field("playerHealthBar", &C::playerHealthBar_), Field("enemyHealthBar", &C::enemyHealthBar_),
-        Field("damageTextMetaController", &C::damageTextMetaController_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WorldBars/WorldBarsFields.cpp
+  static const TW::RH::Common::Json::Fields<WorldHealthBarController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider&) override {}
   void Start() override;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Ui/Element.h"
@@ -32,14 +32,8 @@ struct ResistIconSetting {
   std::string resistSprite;
   std::string weaknessSprite;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using R = ResistIconSetting;
-    static const auto fields =
-        MakeFields<R>(Field("resistName", &R::resistName), Field("resistSprite", &R::resistSprite),
-                      Field("weaknessSprite", &R::weaknessSprite));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WorldBars/WorldBarsFields.cpp
+  static const TW::RH::Common::Json::Fields<ResistIconSetting>& JsonFields();
   [[nodiscard]] const std::string& ResistName() const { return resistName; }
   [[nodiscard]] const std::string& ResistSprite() const { return resistSprite; }
   [[nodiscard]] const std::string& WeaknessSprite() const { return weaknessSprite; }
@@ -101,13 +95,8 @@ class WorldResistsInfoBarFactory final : public Injection::InjectableSceneBehavi
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WorldBars.WorldResistsInfoBarFactory";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using F = WorldResistsInfoBarFactory;
-    static const auto fields =
-        MakeFields<F>(Field("template", &F::template_), Field("iconsSettings", &F::iconsSettings_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WorldBars/WorldBarsFields.cpp
+  static const TW::RH::Common::Json::Fields<WorldResistsInfoBarFactory>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider&) override {}
   [[nodiscard]] Entities::Enemies::IWorldResistsInfoBar* CreateResistInfoBar(

@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "ScenicLogic/Loader/Saves/Migration/RawSaveMigration.h"
 
 #include <fmt/format.h>

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Offer/OfferType.h"
 #include "Engine/GameObject.h"
 #include "Engine/ObjectReference.h"
@@ -35,17 +35,8 @@ class OffersCameraController final : public Injection::InjectableSceneBehaviour 
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.Windows.Offers.OffersCameraController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = OffersCameraController;
-    static const auto fields = MakeFields<C>(
-        Field("starterPackContainer", &C::starterPackContainer), Field("starterPackTemplate", &C::starterPackTemplate),
-        Field("vampiressPackContainer", &C::vampiressPackContainer),
-        Field("vampiressPackTemplate", &C::vampiressPackTemplate),
-        Field("vampiressQueenPackContainer", &C::vampiressQueenPackContainer),
-        Field("vampiressQueenPackTemplate", &C::vampiressQueenPackTemplate));
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<OffersCameraController>& JsonFields();
 
   Engine::Handle<Engine::Transform> starterPackContainer;
   std::string starterPackTemplate;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Shop/ChestKeyType.h"
 #include "ScenicLogic/Tutorial/TutorialData.h"
 
@@ -17,23 +17,16 @@ struct ConditionCollectedTaroCardData final : ConditionBaseData {
   static constexpr std::string_view kFullTypeName = "ConditionCollectedTaroCardData";
   bool enable = false;
   [[nodiscard]] bool IsNullOrEmpty() const override { return !enable; }
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ConditionCollectedTaroCardData>(Field("enable", &ConditionCollectedTaroCardData::enable));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ConditionCollectedTaroCardData>& JsonFields();
 };
 
 struct ConditionSufficientLevelData final : ConditionBaseData {
   static constexpr std::string_view kFullTypeName = "ConditionSufficientLevelData";
   int32_t level = 0;
   [[nodiscard]] bool IsNullOrEmpty() const override { return level < 0; }
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ConditionSufficientLevelData>(Field("level", &ConditionSufficientLevelData::level));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ConditionSufficientLevelData>& JsonFields();
 };
 
 struct ConditionHasEquipmentWithIdData final : ConditionBaseData {
@@ -43,46 +36,30 @@ struct ConditionHasEquipmentWithIdData final : ConditionBaseData {
   [[nodiscard]] bool Contains(const std::string& id) const {
     return std::find(_ids.begin(), _ids.end(), id) != _ids.end();
   }
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ConditionHasEquipmentWithIdData>(Field("_ids", &ConditionHasEquipmentWithIdData::_ids));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ConditionHasEquipmentWithIdData>& JsonFields();
 };
 
 struct ConditionHasChestKeyData final : ConditionBaseData {
   static constexpr std::string_view kFullTypeName = "ConditionHasChestKeyData";
   CoreLogic::Shop::ChestKeyType _keyType = CoreLogic::Shop::ChestKeyType::None;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ConditionHasChestKeyData>(Field(
-        "_keyType", &ConditionHasChestKeyData::_keyType,
-        EnumByName<CoreLogic::Shop::ChestKeyType>()));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ConditionHasChestKeyData>& JsonFields();
 };
 
 struct ConditionCanUseHudMapTeleportData final : ConditionBaseData {
   static constexpr std::string_view kFullTypeName = "ConditionCanUseHudMapTeleportData";
   bool _canUse = false;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ConditionCanUseHudMapTeleportData>(Field("_canUse", &ConditionCanUseHudMapTeleportData::_canUse));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ConditionCanUseHudMapTeleportData>& JsonFields();
 };
 
 struct ConditionActiveSceneNodeData final : ConditionBaseData {
   static constexpr std::string_view kFullTypeName = "ConditionActiveSceneNodeData";
   std::vector<std::string> _sceneNodeNames;
   [[nodiscard]] bool IsNullOrEmpty() const override { return _sceneNodeNames.empty(); }
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<ConditionActiveSceneNodeData>(Field("_sceneNodeNames", &ConditionActiveSceneNodeData::_sceneNodeNames));
-    return fields;
-  }
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const TW::RH::Common::Json::Fields<ConditionActiveSceneNodeData>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Tutorial::Data::Conditions

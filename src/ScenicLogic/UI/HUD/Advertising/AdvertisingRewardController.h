@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "CoreLogic/Advertisement/TypeReward.h"
 #include "Engine/Tween/Ease.h"
@@ -37,12 +37,8 @@ struct ScaleTweenSettings {
   float scale = 1.1f;
   float duration = 0.5f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = ScaleTweenSettings;
-    static const auto fields = MakeFields<S>(Field("scale", &S::scale), Field("duration", &S::duration));
-    return fields;
-  }
+  // Keys: ScenicLogic/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<ScaleTweenSettings>& JsonFields();
 };
 
 // A rotation shake: seconds, the largest swing in degrees, swings a second, how far each swing turns off
@@ -54,14 +50,8 @@ struct ShakeTweenSettings {
   float randomness = 90.0f;
   bool fadeOut = true;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = ShakeTweenSettings;
-    static const auto fields = MakeFields<S>(
-        Field("duration", &S::duration), Field("strength", &S::strength), Field("vibrato", &S::vibrato),
-        Field("randomness", &S::randomness), Field("fadeOut", &S::fadeOut));
-    return fields;
-  }
+  // Keys: ScenicLogic/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<ShakeTweenSettings>& JsonFields();
 };
 
 class AdvertisingRewardController final : public AdvertisingController {
@@ -69,25 +59,8 @@ class AdvertisingRewardController final : public AdvertisingController {
   static constexpr std::string_view kFullTypeName =
       "ScenicLogic.UI.HUD.Advertising.AdvertisingRewardController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = AdvertisingRewardController;
-    static const auto fields = MakeFields<C>(
-        Field("mainCanvasGroup", &C::mainCanvasGroup), Field("commonButton", &C::commonButton_),
-        Field("bounceObject", &C::bounceObject_), Field("timer", &C::timer_), Field("price", &C::price_),
-        Field("rewardIcon", &C::rewardIcon_), Field("crystalIcon", &C::crystalIcon_),
-        Field("goldIcon", &C::goldIcon_), Field("amethystIcon", &C::amethystIcon_),
-        Field("weaponScrollIcon", &C::weaponScrollIcon_), Field("ringScrollIcon", &C::ringScrollIcon_),
-        Field("armorScrollIcon", &C::armorScrollIcon_), Field("petScrollIcon", &C::petScrollIcon_),
-        Field("commonKeyIcon", &C::commonKeyIcon_), Field("rareKeyIcon", &C::rareKeyIcon_),
-        Field("soft", &C::soft_), Field("hard", &C::hard_), Field("amethyst", &C::amethyst_),
-        Field("weaponScroll", &C::weaponScroll_), Field("ringScroll", &C::ringScroll_),
-        Field("armorScroll", &C::armorScroll_), Field("petScroll", &C::petScroll_),
-        Field("commonKey", &C::commonKey_), Field("rareKey", &C::rareKey_),
-        Field("multiplierImage", &C::multiplierImage_), Field("multiplier", &C::multiplier_),
-        Field("scale", &C::scale_), Field("scaleBounce", &C::scaleBounce_), Field("shake", &C::shake_));
-    return fields;
-  }
+  // Keys: ScenicLogic/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<AdvertisingRewardController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/AdaptiveRV/Data/SimpleAdvertisingRewardSettingsData.h"
 #include "CoreLogic/Advertisement/TypeReward.h"
 #include "Engine/ObjectReference.h"
@@ -43,13 +43,8 @@ class AdvertisingRewardViewController final : public Injection::InjectableSceneB
   static constexpr std::string_view kFullTypeName =
       "ScenicLogic.UI.HUD.Advertising.AdvertisingRewardViewController";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using C = AdvertisingRewardViewController;
-    static const auto fields =
-        MakeFields<C>(Field("advertisingRewardController", &C::advertisingRewardController_));
-    return fields;
-  }
+  // Keys: ScenicLogic/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<AdvertisingRewardViewController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Common/Events/Receiver.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Shop/ShopType.h"
 #include "Engine/Ui/Stream.h"
@@ -43,25 +43,16 @@ struct ShopTypeWithLevelToUnlock {
   CoreLogic::Shop::ShopType shopType{};
   std::string levelToUnlockKey;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = ShopTypeWithLevelToUnlock;
-    static const auto fields =
-        MakeFields<S>(Field("shopType", &S::shopType), Field("levelToUnlockKey", &S::levelToUnlockKey));
-    return fields;
-  }
+  // Keys: ScenicLogic/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopTypeWithLevelToUnlock>& JsonFields();
 };
 
 // The shop's sections and the unlock key of each, in order.
 struct ShopButtonSettings {
   std::vector<ShopTypeWithLevelToUnlock> shopTypeWithLevelToUnlocks;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ShopButtonSettings>(
-        Field("shopTypeWithLevelToUnlocks", &ShopButtonSettings::shopTypeWithLevelToUnlocks));
-    return fields;
-  }
+  // Keys: ScenicLogic/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopButtonSettings>& JsonFields();
 };
 
 class LootBoxWindowOpenerByLevelWithNotification final : public Engine::Ui::Widget,

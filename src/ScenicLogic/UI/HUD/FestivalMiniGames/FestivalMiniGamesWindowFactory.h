@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
 #include "ScenicLogic/UI/HUD/FestivalMiniGames/FestivalMiniGamesServices.h"
 #include "ScenicLogic/UI/HUD/FestivalMiniGames/FestivalMiniGamesWindow.h"
@@ -33,13 +33,8 @@ class FestivalMiniGamesWindowFactory final : public Injection::SceneSingletone<F
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.UI.HUD.FestivalMiniGames.FestivalMiniGamesWindowFactory";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using F = FestivalMiniGamesWindowFactory;
-    static const auto fields = MakeFields<F>(Field("template", &F::template_), Field("_container", &F::container_),
-                                             Field("resource", &F::resource_));
-    return fields;
-  }
+  // Keys: ScenicLogic/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<FestivalMiniGamesWindowFactory>& JsonFields();
 
   FestivalMiniGamesWindowFactory();
   ~FestivalMiniGamesWindowFactory() override;

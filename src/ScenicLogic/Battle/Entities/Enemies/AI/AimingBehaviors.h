@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "ScenicLogic/Battle/Aiming/AimingSettings.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyBehavior.h"
@@ -22,13 +23,8 @@ class AimEnemyBehavior : public BehaviorFields::ReadsOwnFields<AimEnemyBehavior,
   [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Late; }
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<AimEnemyBehavior>(
-        EnemyBehavior::JsonFields(), Field("attackRange", &AimEnemyBehavior::attackRange),
-        Field("rotationSpeed", &AimEnemyBehavior::rotationSpeed));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
+  static const TW::RH::Common::Json::Fields<AimEnemyBehavior>& JsonFields();
 
   // The enemy faces `way` to within the lock angle; a way of no length counts as faced.
   [[nodiscard]] static bool IsLocked(const TW::RH::Common::Vector3& forward,
@@ -49,12 +45,8 @@ class Aiming final : public BehaviorFields::ReadsOwnFields<Aiming, AimEnemyBehav
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<Aiming>(AimEnemyBehavior::JsonFields(), Field("duration", &Aiming::duration));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
+  static const TW::RH::Common::Json::Fields<Aiming>& JsonFields();
 
   float duration = 0.0f;
 };
@@ -67,12 +59,8 @@ class AimingJump : public BehaviorFields::ReadsOwnFields<AimingJump, AimEnemyBeh
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<AimingJump>(AimEnemyBehavior::JsonFields(), Field("jumpRadius", &AimingJump::jumpRadius));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
+  static const TW::RH::Common::Json::Fields<AimingJump>& JsonFields();
 
   int32_t jumpRadius = 0;
 };
@@ -94,15 +82,8 @@ class AimingWithLine final : public BehaviorFields::ReadsOwnFields<AimingWithLin
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<AimingWithLine>(AimEnemyBehavior::JsonFields(), Field("duration", &AimingWithLine::duration),
-                               Field("delayToDisable", &AimingWithLine::delayToDisable),
-                               Field("updateTargetPosition", &AimingWithLine::updateTargetPosition),
-                               Field("aimingLineSequence", &AimingWithLine::aimingLineSequencePath));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
+  static const TW::RH::Common::Json::Fields<AimingWithLine>& JsonFields();
   void ResolveAssets(BehaviorAssets& assets) override;
 
   float duration = 0.0f;

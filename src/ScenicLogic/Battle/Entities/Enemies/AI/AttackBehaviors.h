@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyBehavior.h"
 
 namespace TW::RH::ScenicLogic::Battle::EnvironmentEffects {
@@ -34,13 +35,8 @@ class ChargeBehavior : public BehaviorFields::ReadsOwnFields<ChargeBehavior, Att
  public:
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<ChargeBehavior>(AttackEnemyBehavior::JsonFields(), Field("speed", &ChargeBehavior::speed),
-                               Field("moveDuration", &ChargeBehavior::moveDuration));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
+  static const TW::RH::Common::Json::Fields<ChargeBehavior>& JsonFields();
 
   float speed = 1.0f;
   float moveDuration = 0.0f;
@@ -78,13 +74,8 @@ class SpawnEffectAttack final
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& /*finish*/, const BehaviorContext& /*context*/) const override {}
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<SpawnEffectAttack>(
-        AttackEnemyBehavior::JsonFields(), Field("playSoundOnStart", &SpawnEffectAttack::playSoundOnStart),
-        Field("sequence", &SpawnEffectAttack::sequencePath));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
+  static const TW::RH::Common::Json::Fields<SpawnEffectAttack>& JsonFields();
   void ResolveAssets(BehaviorAssets& assets) override;
   // The spawned effect of every effect of every step, in order.
   [[nodiscard]] std::vector<std::string> GetPoolItems() const override;
@@ -104,16 +95,8 @@ class CollisionAttack final : public BehaviorFields::ReadsOwnFields<CollisionAtt
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<CollisionAttack>(
-        AttackEnemyBehavior::JsonFields(), Field("startDelay", &CollisionAttack::startDelay),
-        Field("duration", &CollisionAttack::duration), Field("finishDelay", &CollisionAttack::finishDelay),
-        Field("effect", &CollisionAttack::effect),
-        // Older content writes the emitter under its first spelling; the newer key wins.
-        Field("emmiterId", &CollisionAttack::emitterId), Field("emitterId", &CollisionAttack::emitterId));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
+  static const TW::RH::Common::Json::Fields<CollisionAttack>& JsonFields();
   [[nodiscard]] std::vector<std::string> GetPoolItems() const override { return {effect}; }
 
   float startDelay = 0.0f;

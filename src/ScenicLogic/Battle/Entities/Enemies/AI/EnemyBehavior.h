@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/Entities/BehaviorFields.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/BehaviorUpdateType.h"
 #include "ScenicLogic/Common/AnimatorParameter.h"
@@ -91,15 +92,8 @@ class EnemyBehavior {
   std::vector<ScenicLogic::Common::AnimatorParameter> startAnimatorParameters;
   std::vector<ScenicLogic::Common::AnimatorParameter> finishAnimatorParameters;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<EnemyBehavior>(Field("startAnimatorParameters", &EnemyBehavior::startAnimatorParameters,
-                                        BehaviorFields::AnimatorParametersConverter{}),
-                                  Field("finishAnimatorParameters", &EnemyBehavior::finishAnimatorParameters,
-                                        BehaviorFields::AnimatorParametersConverter{}));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
+  static const TW::RH::Common::Json::Fields<EnemyBehavior>& JsonFields();
 
  protected:
   // What a new asset holds where a kind's members start otherwise (the parameter lists of movers and

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/MovementBehaviors.h"
 
@@ -20,16 +21,8 @@ class JumpingBase : public BehaviorFields::ReadsOwnFields<JumpingBase, MoveEnemy
   // A new asset's lists set "is_grounded" false at the start and true at the finish; `jumpSpeed` and
   // `rotationSpeed` must be above 0 (a jump would never land or never turn).
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<JumpingBase>(
-        MoveEnemyBehavior::JsonFields(),
-        Field("midAnimatorParameters", &JumpingBase::midAnimatorParameters,
-              BehaviorFields::AnimatorParametersConverter{}),
-        Field("jumpPower", &JumpingBase::jumpPower), Field("jumpSpeed", &JumpingBase::jumpSpeed),
-        Field("rotationSpeed", &JumpingBase::rotationSpeed));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
+  static const TW::RH::Common::Json::Fields<JumpingBase>& JsonFields();
 
   // Seconds of the turn toward `direction` from the `forward` axis: the angle over `rotationSpeed`, at
   // most `jumpDuration`; 0 for a direction of no length.
@@ -56,12 +49,8 @@ class Jumping : public BehaviorFields::ReadsOwnFields<Jumping, JumpingBase> {
   Jumping() = default;
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<Jumping>(JumpingBase::JsonFields(), Field("jumpRadius", &Jumping::jumpRadius));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
+  static const TW::RH::Common::Json::Fields<Jumping>& JsonFields();
   int32_t jumpRadius = 0;
 
  protected:

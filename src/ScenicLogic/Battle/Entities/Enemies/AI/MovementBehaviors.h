@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyBehavior.h"
 
@@ -24,11 +25,8 @@ class Idle final : public BehaviorFields::ReadsOwnFields<Idle, EnemyBehavior> {
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<Idle>(EnemyBehavior::JsonFields(), Field("Duration", &Idle::Duration));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<Idle>& JsonFields();
 
   float Duration = 0.0f;
 };
@@ -41,15 +39,8 @@ class MoveEnemyBehavior : public BehaviorFields::ReadsOwnFields<MoveEnemyBehavio
   // The end condition and its values; a new asset's parameter lists set "move_speed" to 1 at the start
   // and 0 at the finish.
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<MoveEnemyBehavior>(
-        EnemyBehavior::JsonFields(),
-        Field("EndOfMoveCondition", &MoveEnemyBehavior::endOfMoveCondition,
-              EnumByName<EndOfMoveCondition>()),
-        Field("duration", &MoveEnemyBehavior::duration), Field("radius", &MoveEnemyBehavior::radius));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<MoveEnemyBehavior>& JsonFields();
 
   // Counts `deltaTime` into the behaviour timer when the condition has a duration.
   [[nodiscard]] bool IsEndOfMove(EnemyBehaviorData& data, float deltaTime) const;
@@ -83,12 +74,8 @@ class NavigationMovement final
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<NavigationMovement>(
-        MoveEnemyBehavior::JsonFields(), Field("rotationSpeed", &NavigationMovement::rotationSpeed));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<NavigationMovement>& JsonFields();
   float rotationSpeed = 5.0f;
 };
 
@@ -100,12 +87,8 @@ class IgnoreObstacleMovement final
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<IgnoreObstacleMovement>(
-        MoveEnemyBehavior::JsonFields(), Field("rotationSpeed", &IgnoreObstacleMovement::rotationSpeed));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<IgnoreObstacleMovement>& JsonFields();
   float rotationSpeed = 5.0f;
 };
 
@@ -117,13 +100,8 @@ class RandomMovement final : public BehaviorFields::ReadsOwnFields<RandomMovemen
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<RandomMovement>(MoveEnemyBehavior::JsonFields(),
-                                                      Field("rotationSpeed", &RandomMovement::rotationSpeed),
-                                                      Field("randomRadius", &RandomMovement::randomRadius));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<RandomMovement>& JsonFields();
   float rotationSpeed = 5.0f;
   int32_t randomRadius = 10;
 };
@@ -137,13 +115,8 @@ class ToPlayerPositionMovement final
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<ToPlayerPositionMovement>(
-        MoveEnemyBehavior::JsonFields(), Field("rotationSpeed", &ToPlayerPositionMovement::rotationSpeed),
-        Field("speed", &ToPlayerPositionMovement::speed));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<ToPlayerPositionMovement>& JsonFields();
   float rotationSpeed = 5.0f;
   // Units per second; 0 walks at the enemy's own speed.
   float speed = 0.0f;
@@ -165,12 +138,8 @@ class BackwardMovement final : public BehaviorFields::ReadsOwnFields<BackwardMov
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<BackwardMovement>(MoveEnemyBehavior::JsonFields(), Field("speed", &BackwardMovement::speed));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<BackwardMovement>& JsonFields();
   float speed = 1.0f;
 };
 
@@ -188,12 +157,8 @@ class DiagonalMovement final : public BehaviorFields::ReadsOwnFields<DiagonalMov
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<DiagonalMovement>(
-        MoveEnemyBehavior::JsonFields(), Field("rotationSpeed", &DiagonalMovement::rotationSpeed));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<DiagonalMovement>& JsonFields();
 
   // The direction made to run into the wall of `normal` along the axis the wall faces.
   [[nodiscard]] static TW::RH::Common::Vector3 CorrectDirection(const TW::RH::Common::Vector3& normal,
@@ -213,15 +178,8 @@ class Teleporting final : public BehaviorFields::ReadsOwnFields<Teleporting, Mov
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<Teleporting>(
-        MoveEnemyBehavior::JsonFields(), Field("teleportRadius", &Teleporting::teleportRadius),
-        Field("startDelay", &Teleporting::startDelay), Field("finishDelay", &Teleporting::finishDelay),
-        Field("fxStartDelay", &Teleporting::fxStartDelay),
-        Field("fxFinishDelay", &Teleporting::fxFinishDelay));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<Teleporting>& JsonFields();
 
   int32_t teleportRadius = 0;
   float startDelay = 0.0f;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/AttackBehaviors.h"
 #include "ScenicLogic/Battle/Shooting/ShotAssets.h"
@@ -17,12 +18,8 @@ class ShootingEnemyBehavior
     : public BehaviorFields::ReadsOwnFields<ShootingEnemyBehavior, AttackEnemyBehavior> {
  public:
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<ShootingEnemyBehavior>(
-        AttackEnemyBehavior::JsonFields(), Field("shotSequence", &ShootingEnemyBehavior::shotSequence));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<ShootingEnemyBehavior>& JsonFields();
   void ResolveAssets(BehaviorAssets& assets) override;
   // Per projectile of each step's shot, in order: its object, end effect and environment effect (the
   // visual shots take nothing from pools).
@@ -52,12 +49,8 @@ class AimingShooting final : public BehaviorFields::ReadsOwnFields<AimingShootin
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<AimingShooting>(ShootingEnemyBehavior::JsonFields(),
-                                                      Field("rotationSpeed", &AimingShooting::rotationSpeed));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<AimingShooting>& JsonFields();
 
   float rotationSpeed = 5.0f;
 };
@@ -70,13 +63,8 @@ class MoveToPlayerShooting final
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<MoveToPlayerShooting>(
-        ShootingEnemyBehavior::JsonFields(), Field("rotationSpeed", &MoveToPlayerShooting::rotationSpeed),
-        Field("speed", &MoveToPlayerShooting::speed));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<MoveToPlayerShooting>& JsonFields();
 
   float rotationSpeed = 5.0f;
   // Units per second; 0 or less: the enemy kind's own speed.
@@ -93,15 +81,8 @@ class MoveToRandomShooting final
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<MoveToRandomShooting>(
-        ShootingEnemyBehavior::JsonFields(), Field("radius", &MoveToRandomShooting::radius),
-        Field("rotationSpeed", &MoveToRandomShooting::rotationSpeed),
-        Field("speed", &MoveToRandomShooting::speed),
-        Field("randomRadius", &MoveToRandomShooting::randomRadius));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<MoveToRandomShooting>& JsonFields();
 
   float radius = 0.0f;
   float rotationSpeed = 5.0f;
@@ -129,28 +110,8 @@ class ComplexMoveToPlayerShooting final
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<ComplexMoveToPlayerShooting>(
-        ShootingEnemyBehavior::JsonFields(),
-        Field("rotationSpeed", &ComplexMoveToPlayerShooting::rotationSpeed),
-        Field("speed", &ComplexMoveToPlayerShooting::speed),
-        Field("behaviorUpdateType", &ComplexMoveToPlayerShooting::behaviorUpdateType,
-              EnumByName<BehaviorUpdateType>()),
-        Field("nextBehaviourIfInSqrDistance", &ComplexMoveToPlayerShooting::nextBehaviourIfInSqrDistance),
-        Field("behaviourDuration", &ComplexMoveToPlayerShooting::behaviourDuration),
-        Field("sqrCloseDistance", &ComplexMoveToPlayerShooting::sqrCloseDistance),
-        Field("sqrSuperCloseDistance", &ComplexMoveToPlayerShooting::sqrSuperCloseDistance),
-        Field("minMaxTimeToOneDirectionSec", &ComplexMoveToPlayerShooting::minMaxTimeToOneDirectionSec,
-              BehaviorFields::PairConverter{}),
-        Field("isLeftDirection", &ComplexMoveToPlayerShooting::isLeftDirection),
-        Field("minMaxTimeToChangeDirectionOffsetSec",
-              &ComplexMoveToPlayerShooting::minMaxTimeToChangeDirectionOffsetSec,
-              BehaviorFields::PairConverter{}),
-        Field("offsetMultiplier", &ComplexMoveToPlayerShooting::offsetMultiplier,
-              BehaviorFields::PairConverter{}));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<ComplexMoveToPlayerShooting>& JsonFields();
 
   // The way to move for `toHero` (the hero's place less the enemy's) and this run's side and offset.
   [[nodiscard]] TW::RH::Common::Vector3 GetMoveDirection(const TW::RH::Common::Vector3& toHero,
@@ -181,14 +142,8 @@ class RotationMoveToPlayerShooting final
   void OnPause(const BehaviorContext& context) const override;
   void OnResume(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<RotationMoveToPlayerShooting>(
-        ShootingEnemyBehavior::JsonFields(), Field("duration", &RotationMoveToPlayerShooting::duration),
-        Field("speed", &RotationMoveToPlayerShooting::speed),
-        Field("rotationCount", &RotationMoveToPlayerShooting::rotationCount));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
+  static const TW::RH::Common::Json::Fields<RotationMoveToPlayerShooting>& JsonFields();
   // Lists nothing, as the plain behaviour.
   [[nodiscard]] std::vector<std::string> GetPoolItems() const override { return {}; }
 

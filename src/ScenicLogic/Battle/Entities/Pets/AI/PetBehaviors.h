@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "ScenicLogic/Battle/Entities/BehaviorFields.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/BehaviorUpdateType.h"
@@ -68,15 +69,8 @@ class PetBehavior {
   std::vector<ScenicLogic::Common::AnimatorParameter> startAnimatorParameters;
   std::vector<ScenicLogic::Common::AnimatorParameter> finishAnimatorParameters;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<PetBehavior>(Field("startAnimatorParameters", &PetBehavior::startAnimatorParameters,
-                                      BehaviorFields::AnimatorParametersConverter{}),
-                                Field("finishAnimatorParameters", &PetBehavior::finishAnimatorParameters,
-                                      BehaviorFields::AnimatorParametersConverter{}));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
+  static const TW::RH::Common::Json::Fields<PetBehavior>& JsonFields();
 
  protected:
   // What a new asset holds where a kind's members start otherwise; set before the fields are read.
@@ -125,12 +119,8 @@ class IdlePetBehavior : public BehaviorFields::ReadsOwnFields<IdlePetBehavior, P
   [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Late; }
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<IdlePetBehavior>(PetBehavior::JsonFields(), Field("Duration", &IdlePetBehavior::Duration));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
+  static const TW::RH::Common::Json::Fields<IdlePetBehavior>& JsonFields();
 
   float Duration = 0.0f;
 };
@@ -146,14 +136,8 @@ class AimingShooting final : public BehaviorFields::ReadsOwnFields<AimingShootin
                CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier) const override;
   void OnUpdate(const FinishCallback& finish, PetController& pet) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<AimingShooting>(
-        AttackPetBehavior::JsonFields(), Field("distanceToPlayer", &AimingShooting::distanceToPlayer),
-        Field("shotSequence", &AimingShooting::shotSequence),
-        Field("rotationSpeed", &AimingShooting::rotationSpeed));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
+  static const TW::RH::Common::Json::Fields<AimingShooting>& JsonFields();
 
   float distanceToPlayer = 5.0f;
   Battle::Shooting::AssetReference<Battle::Shooting::ShotSequence> shotSequence;
@@ -167,16 +151,8 @@ class CollisionAttack final : public BehaviorFields::ReadsOwnFields<CollisionAtt
   void OnUpdate(const FinishCallback& finish, PetController& pet) const override;
   void OnFinish(PetController& pet) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<CollisionAttack>(
-        AttackPetBehavior::JsonFields(), Field("distanceToPlayer", &CollisionAttack::distanceToPlayer),
-        Field("startDelay", &CollisionAttack::startDelay), Field("duration", &CollisionAttack::duration),
-        Field("finishDelay", &CollisionAttack::finishDelay), Field("effect", &CollisionAttack::effect),
-        // Older content writes the emitter under its first spelling; the newer key wins.
-        Field("emmiterId", &CollisionAttack::emitterId), Field("emitterId", &CollisionAttack::emitterId));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
+  static const TW::RH::Common::Json::Fields<CollisionAttack>& JsonFields();
 
   float distanceToPlayer = 5.0f;
   float startDelay = 0.0f;
@@ -192,17 +168,8 @@ class FollowingMovement final : public BehaviorFields::ReadsOwnFields<FollowingM
                CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier) const override;
   void OnUpdate(const FinishCallback& finish, PetController& pet) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<FollowingMovement>(
-        MovePetBehavior::JsonFields(), Field("radiusToFollowWalk", &FollowingMovement::radiusToFollowWalk),
-        Field("radiusToFollowRun", &FollowingMovement::radiusToFollowRun),
-        Field("walkSpeed", &FollowingMovement::walkSpeed), Field("runSpeed", &FollowingMovement::runSpeed),
-        Field("rotationSpeed", &FollowingMovement::rotationSpeed),
-        Field("durationMin", &FollowingMovement::durationMin),
-        Field("durationMax", &FollowingMovement::durationMax));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
+  static const TW::RH::Common::Json::Fields<FollowingMovement>& JsonFields();
 
   float radiusToFollowWalk = 5.0f;
   float radiusToFollowRun = 2.0f;
@@ -219,15 +186,8 @@ class ToPlayerMovement final : public BehaviorFields::ReadsOwnFields<ToPlayerMov
                CoreLogic::BattleLogic::IProjectileDamageApplier* damageApplier) const override;
   void OnUpdate(const FinishCallback& finish, PetController& pet) const override;
   void AfterJsonRead() override;
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        Extend<ToPlayerMovement>(MovePetBehavior::JsonFields(), Field("delay", &ToPlayerMovement::delay),
-                                 Field("radiusToFollow", &ToPlayerMovement::radiusToFollow),
-                                 Field("moveSpeed", &ToPlayerMovement::moveSpeed),
-                                 Field("rotationSpeed", &ToPlayerMovement::rotationSpeed));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
+  static const TW::RH::Common::Json::Fields<ToPlayerMovement>& JsonFields();
 
   float delay = 1.0f;
   float radiusToFollow = 2.0f;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Characters/Pet.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Shooting/AllyShotSequencer.h"
@@ -22,11 +22,8 @@ class PetAttackController final : public Entities::Shooting::AllyShotSequencer {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Entities.Pets.Shooting.PetAttackController";
 
-  static const auto& JsonFields() {
-    static const auto fields =
-        TW::RH::Common::Json::Extend<PetAttackController>(AllyShotSequencer::JsonFields());
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
+  static const TW::RH::Common::Json::Fields<PetAttackController>& JsonFields();
 
   PetAttackController();
   ~PetAttackController() override;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/HideAndSeekRoomDependencies.h"
 #include "ScenicLogic/Battle/Rooms/Rooms.h"
@@ -20,36 +20,22 @@ struct HideObjectWithType {
   int64_t festivalCurrencyReward = 0;
   std::string completeText;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using H = HideObjectWithType;
-    static const auto fields = MakeFields<H>(Field("hideObject", &H::hideObject),
-                                             Field("hideAndSeekType", &H::hideAndSeekType),
-                                             Field("festivalCurrencyReward", &H::festivalCurrencyReward),
-                                             Field("completeText", &H::completeText));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<HideObjectWithType>& JsonFields();
 };
 
 struct HideAndSeekConfig {
   std::vector<HideObjectWithType> hideObjects;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<HideAndSeekConfig>(Field("hideObjects", &HideAndSeekConfig::hideObjects));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<HideAndSeekConfig>& JsonFields();
 };
 
 struct HideAndSeekSceneDependencies {
   Engine::Handle<Rooms::Rooms> rooms;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<HideAndSeekSceneDependencies>(Field("rooms", &HideAndSeekSceneDependencies::rooms));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<HideAndSeekSceneDependencies>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Transform.h"
 
@@ -20,13 +20,8 @@ struct HideAndSeekRoomDependencies {
   // The points of `type`; std::out_of_range named "hideAndSeekType" for a value that is neither kind.
   [[nodiscard]] const std::vector<Engine::Handle<Engine::Transform>>& GetSpawnPointByType(HideAndSeekType type) const;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = HideAndSeekRoomDependencies;
-    static const auto fields = MakeFields<D>(Field("defaultSpawnPoints", &D::defaultSpawnPoints),
-                                             Field("specialSpawnPoints", &D::specialSpawnPoints));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<HideAndSeekRoomDependencies>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek

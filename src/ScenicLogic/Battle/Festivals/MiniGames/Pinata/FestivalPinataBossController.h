@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Component.h"
 #include "Engine/ObjectReference.h"
@@ -50,12 +50,8 @@ class FestivalPinataBossController final : public Engine::Component {
   static constexpr std::string_view kRewardSource = "festival_mini_game";
   static constexpr std::string_view kFestivalCurrencySource = "free";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using B = FestivalPinataBossController;
-    static const auto fields = MakeFields<B>(Field("id", &B::id_), Field("enemyId", &B::enemyId_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<FestivalPinataBossController>& JsonFields();
 
   FestivalPinataBossController();
   ~FestivalPinataBossController() override;

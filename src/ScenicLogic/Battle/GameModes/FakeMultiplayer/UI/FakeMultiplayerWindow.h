@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerTab.h"
@@ -25,14 +25,8 @@ class FakeMultiplayerWindow final : public BattleWindowOf<Types::FakeMultiplayer
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.GameModes.FakeMultiplayer.UI.FakeMultiplayerWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = FakeMultiplayerWindow;
-    static const auto fields = MakeFields<W>(Field("fakeMultiplayerMainView", &W::mainViewPath_),
-                                             Field("fakeMultiplayerLeaderboardView", &W::leaderboardViewPath_),
-                                             Field("closeButton", &W::closeButton_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
+  static const TW::RH::Common::Json::Fields<FakeMultiplayerWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "Common/Holds.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tween/Tween.h"
@@ -47,12 +47,8 @@ class MobsWaveWindow final : public Injection::SceneSingletone<MobsWaveWindow> {
   static constexpr double SuccessTitleShowingTime = 2.0;
   static constexpr double WaveAnnouncementTime = 2.0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = MobsWaveWindow;
-    static const auto fields = MakeFields<W>(Field("template", &W::template_), Field("_container", &W::container_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
+  static const TW::RH::Common::Json::Fields<MobsWaveWindow>& JsonFields();
 
   MobsWaveWindow();
   ~MobsWaveWindow() override;

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Stream.h"
@@ -71,15 +71,8 @@ class SpawnButtonByLevel final : public Injection::InjectableSceneBehaviour {
   // a window that pauses the battle holds it).
   static constexpr double kShownSeconds = 4.0;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = SpawnButtonByLevel;
-    static const auto fields = MakeFields<S>(
-        Field("container", &S::container_), Field("levelsToUnlockIcons", &S::levelsToUnlockIconsPath_),
-        Field("buttonByWindowTypes", &S::buttonByWindowTypes_), Field("moveTo", &S::moveTo_),
-        Field("moveDuration", &S::moveDuration_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/Controllers/ControllersFields.cpp
+  static const TW::RH::Common::Json::Fields<SpawnButtonByLevel>& JsonFields();
 
   // The saved-map key of `type`: the hash of "SpawnButtonByLevel" plus the type, wrapping in 32 bits.
   [[nodiscard]] static int32_t GetHashCodeForSaving(BattleWindowType type);

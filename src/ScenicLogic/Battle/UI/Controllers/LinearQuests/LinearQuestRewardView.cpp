@@ -1,3 +1,4 @@
+#include "Common/Json/JsonFields.h"
 #include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestRewardView.h"
 
 #include <string>

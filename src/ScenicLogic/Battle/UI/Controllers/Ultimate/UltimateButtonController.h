@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/Abilities/UltimateAbility.h"
@@ -34,15 +34,8 @@ class UltimateButtonController final : public Injection::InjectableSceneBehaviou
 
   enum class Phase : uint8_t { Ready, Active, Cooldown };
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using U = UltimateButtonController;
-    static const auto fields = MakeFields<U>(
-        Field("ultimateButton", &U::buttonPath_), Field("ultimateCooldown", &U::ultimateCooldown_),
-        Field("ultimateAbility", &U::ultimateAbility_), Field("ultimateDuration", &U::ultimateDuration_),
-        Field("cooldown", &U::cooldown_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/Controllers/ControllersFields.cpp
+  static const TW::RH::Common::Json::Fields<UltimateButtonController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;

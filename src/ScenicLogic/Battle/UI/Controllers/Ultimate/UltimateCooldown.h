@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
@@ -30,14 +30,8 @@ class UltimateCooldown final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "ScenicLogic.Battle.UI.Controllers.UltimateCooldown";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using U = UltimateCooldown;
-    static const auto fields =
-        MakeFields<U>(Field("root", &U::rootPath_), Field("image", &U::imagePath_),
-                      Field("text", &U::textPath_), Field("updateDelaySec", &U::updateDelaySec_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/Controllers/ControllersFields.cpp
+  static const TW::RH::Common::Json::Fields<UltimateCooldown>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Battle/Abilities/AbilitiesEvents.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
@@ -29,14 +29,8 @@ class UltimateVignette final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "ScenicLogic.Battle.UI.Controllers.UltimateVignette";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using U = UltimateVignette;
-    static const auto fields =
-        MakeFields<U>(Field("vignette", &U::vignettePath_), Field("activeAlpha", &U::activeAlpha_),
-                      Field("duration", &U::duration_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/Controllers/ControllersFields.cpp
+  static const TW::RH::Common::Json::Fields<UltimateVignette>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

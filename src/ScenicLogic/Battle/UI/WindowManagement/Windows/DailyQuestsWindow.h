@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
@@ -61,15 +61,8 @@ class DailyQuestsWindow final : public BattleWindowOf<Types::DailyQuestsWindowDa
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.DailyQuestsWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = DailyQuestsWindow;
-    static const auto fields =
-        MakeFields<W>(Field("closeButton", &W::closeButton_), Field("timerLabel", &W::timerLabel_),
-                      Field("questsController", &W::questsController_), Field("expController", &W::expController_),
-                      Field("rewardsProgress", &W::rewardsProgress_), Field("addController", &W::addController_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<DailyQuestsWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Inventory/InventoryItem.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -56,15 +56,8 @@ class FinishBattleWindow final : public BattleWindowOf<Types::FinishBattleWindow
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.FinishBattleWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<FinishBattleWindow>(
-        Field("view", &FinishBattleWindow::view_), Field("accountView", &FinishBattleWindow::accountView_),
-        Field("lootPanel", &FinishBattleWindow::lootPanel_), Field("iconItems", &FinishBattleWindow::iconItems_),
-        Field("viewSettings", &FinishBattleWindow::viewSettings_),
-        Field("accountViewSettings", &FinishBattleWindow::accountViewSettings_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<FinishBattleWindow>& JsonFields();
 
   // n when its last digit is below 5, else up to the next ten: 14 → 14, 15 → 20, 30 → 30.
   [[nodiscard]] static int64_t RoundUp(int64_t number);

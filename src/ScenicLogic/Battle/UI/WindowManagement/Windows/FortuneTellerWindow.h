@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -31,15 +31,8 @@ class FortuneTellerWindow final : public BattleWindowOf<Types::FortuneTellerWind
   static constexpr int32_t AdsPanelIndex = 1;
   static constexpr double SlideSeconds = 0.3;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = FortuneTellerWindow;
-    static const auto fields = MakeFields<W>(
-        Field("settings", &W::settings_), Field("animation", &W::animationSettings_),
-        Field("panelsContainer", &W::panelsContainer_), Field("defaultFortune", &W::defaultFortune_),
-        Field("adsFortune", &W::adsFortune_), Field("wheelRadius", &W::wheelRadius_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<FortuneTellerWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "Common/Json/JsonFields.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Audio/UISounds.h"
@@ -92,11 +93,8 @@ class AngelWindow final : public OfferingCharacterWindow<Types::AngelWindowData>
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.AngelWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<AngelWindow>(BaseFields());
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<AngelWindow>& JsonFields();
 
   [[nodiscard]] CoreLogic::BattleLogic::AbilityHolder Holder() const override {
     return CoreLogic::BattleLogic::AbilityHolder::Angel;
@@ -110,13 +108,8 @@ class DemonWindow final : public OfferingCharacterWindow<Types::DemonWindowData>
   static constexpr std::string_view _localization_key_exchange = "Window_devil_exchange";
   static constexpr float PriceFactor = 0.2f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = DemonWindow;
-    static const auto fields =
-        Extend<W>(BaseFields(), Field("dealText", &W::dealText_), Field("declineButton", &W::declineButton_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<DemonWindow>& JsonFields();
 
   // The health the deal costs a hero of `maxHealth`: a fifth of it, truncated.
   [[nodiscard]] static int32_t Price(float maxHealth);

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Stream.h"
@@ -28,15 +28,8 @@ class PauseWindow final : public BattleWindowOf<Types::PauseWindowData> {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.PauseWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<PauseWindow>(Field("continueButton", &PauseWindow::continueButton_),
-                                                       Field("abilitiesPanel", &PauseWindow::abilitiesPanel_),
-                                                       Field("body", &PauseWindow::body_),
-                                                       Field("fade", &PauseWindow::windowFadeAnimation_),
-                                                       Field("iconsResource", &PauseWindow::iconsResource_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<PauseWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

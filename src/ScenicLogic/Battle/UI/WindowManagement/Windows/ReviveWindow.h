@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
@@ -57,18 +57,8 @@ class ReviveWindow final : public BattleWindowOf<Types::ReviveWindowData> {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.ReviveWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = ReviveWindow;
-    static const auto fields = MakeFields<ReviveWindow>(
-        Field("closeButton", &W::closeButton_), Field("hardButton", &W::hardButton_),
-        Field("adsButton", &W::adsButton_), Field("freeButton", &W::freeButton_),
-        Field("hardBtnText", &W::hardBtnText_), Field("adsBtnText", &W::adsBtnText_),
-        Field("freeNotificationText", &W::freeNotificationText_), Field("timerText", &W::timerText_),
-        Field("body", &W::body_), Field("specialPack", &W::specialPack_),
-        Field("fade", &W::windowFadeAnimation_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<ReviveWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
@@ -50,19 +50,8 @@ class ShopWindow final : public BattleWindowOf<Types::LootBoxWindowData> {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.ShopWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = ShopWindow;
-    static const auto fields = MakeFields<W>(
-        Field("declineButton", &W::declineButton_), Field("lootBoxesView", &W::lootBoxesView_),
-        Field("chestOpenView", &W::chestOpenViewPath_), Field("chestOpenManyView", &W::chestOpenManyViewPath_),
-        Field("premiumChestOpen", &W::premiumChestOpenPath_), Field("premiumChestStage", &W::premiumChestStagePath_),
-        Field("premiumChestInfo", &W::premiumChestInfoPath_),
-        Field("specialPackInfo", &W::specialPackInfoPath_), Field("confirm", &W::confirmPath_),
-        Field("topUp", &W::topUpPath_), Field("resources", &W::resources_),
-        Field("shopResources", &W::shopResources_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopWindow>& JsonFields();
 
   ShopWindow();
   ~ShopWindow() override;

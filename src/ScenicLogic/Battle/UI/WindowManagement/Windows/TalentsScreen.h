@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Talents/TalentType.h"
 #include "Engine/Ui/Stream.h"
@@ -77,15 +77,8 @@ class TalentsScreen final : public BattleWindowOf<Types::TalentsWindowData> {
     [[nodiscard]] const std::string& BackgroundSmall() const { return backgroundSmall; }
     [[nodiscard]] const std::string& Background() const { return background; }
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields = MakeFields<SlotColorSetting>(
-          Field("type", &SlotColorSetting::type,
-                EnumByName<SlotColorType>()),
-          Field("backgroundSmall", &SlotColorSetting::backgroundSmall),
-          Field("background", &SlotColorSetting::background));
-      return fields;
-    }
+    // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+    static const TW::RH::Common::Json::Fields<SlotColorSetting>& JsonFields();
   };
 
   struct SlotColorSettings {
@@ -99,24 +92,12 @@ class TalentsScreen final : public BattleWindowOf<Types::TalentsWindowData> {
     }
     [[nodiscard]] const SlotColorSetting* GetSetting(SlotColorType color) const;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields =
-          MakeFields<SlotColorSettings>(Field("settings", &SlotColorSettings::settings));
-      return fields;
-    }
+    // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+    static const TW::RH::Common::Json::Fields<SlotColorSettings>& JsonFields();
   };
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<TalentsScreen>(Field("spritesResource", &TalentsScreen::spritesResource_),
-                                  Field("talentsView", &TalentsScreen::talentsView_),
-                                  Field("upgradeView", &TalentsScreen::upgradeView_),
-                                  Field("colorSettings", &TalentsScreen::colorSettings_),
-                                  Field("closeButton", &TalentsScreen::closeButton_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<TalentsScreen>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return false; }
   [[nodiscard]] const SlotColorSettings& ColorSettings() const { return colorSettings_; }

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
 
@@ -50,11 +50,8 @@ class ChapterTeleport final : public Battle::UI::Triggers::PlayerTrigger {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Meta.UI.Windows.ChapterSelectWindow.ChapterTeleport";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<ChapterTeleport>(Field("chapterId", &ChapterTeleport::chapterId));
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<ChapterTeleport>& JsonFields();
 
   std::string chapterId;
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -43,15 +43,8 @@ class DailyRewardsRegularWindow final
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Meta.UI.Windows.DailyRewardsWindow.DailyRewardsRegularWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = DailyRewardsRegularWindow;
-    static const auto fields =
-        MakeFields<W>(Field("days", &W::days_), Field("weeklyTimer", &W::weeklyTimer_),
-                      Field("dailyTimer", &W::dailyTimer_), Field("closeButton", &W::closeButton_),
-                      Field("iconItems", &W::iconItems_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<DailyRewardsRegularWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -42,14 +42,8 @@ class DailyRewardsStartWindow final
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Meta.UI.Windows.DailyRewardsWindow.DailyRewardsStartWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = DailyRewardsStartWindow;
-    static const auto fields =
-        MakeFields<W>(Field("scrollRect", &W::scrollRect_), Field("days", &W::days_),
-                      Field("closeButton", &W::closeButton_), Field("iconItems", &W::iconItems_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<DailyRewardsStartWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -30,13 +30,8 @@ class FusionWindow final : public Battle::BattleWindowOf<Battle::Types::FusionWi
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.UI.Windows.FusionWindow.FusionWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<FusionWindow>(Field("declineButton", &FusionWindow::declineButton_),
-                                                        Field("fusionController", &FusionWindow::fusionController_),
-                                                        Field("resources", &FusionWindow::resources_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<FusionWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
@@ -42,16 +42,8 @@ class InventoryWindow final : public Battle::BattleWindowOf<Battle::Types::Inven
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Meta.UI.Windows.InventoryWindow.InventoryWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = InventoryWindow;
-    static const auto fields = MakeFields<W>(Field("declineButton", &W::declineButton_),
-                                             Field("inventoryLayoutsController", &W::inventoryLayoutsController_),
-                                             Field("characteristicController", &W::characteristicController_),
-                                             Field("characterSelectLayout", &W::characterSelectLayout_),
-                                             Field("resources", &W::resources_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<InventoryWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Localization/DeviceLanguage.h"
 
 namespace TW::RH::Engine {
@@ -28,14 +28,8 @@ struct LanguageName {
   [[nodiscard]] Localization::DeviceLanguage Language() const { return language; }
   [[nodiscard]] const std::string& LocalizationKey() const { return localizationKey; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<LanguageName>(
-        Field("language", &LanguageName::language,
-              EnumByName<Localization::DeviceLanguage>()),
-        Field("localizationKey", &LanguageName::localizationKey));
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<LanguageName>& JsonFields();
 };
 
 class LanguageNamesConfig {
@@ -52,12 +46,8 @@ class LanguageNamesConfig {
   // built on the first lookup, where a language listed twice is logged and keeps its first entry.
   [[nodiscard]] std::string GetLocalizationKeyForNameOfLanguage(Localization::DeviceLanguage language);
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<LanguageNamesConfig>(Field("_languageNames", &LanguageNamesConfig::languageNames_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<LanguageNamesConfig>& JsonFields();
 
  private:
   void MakeSureCollectionIsInitied();

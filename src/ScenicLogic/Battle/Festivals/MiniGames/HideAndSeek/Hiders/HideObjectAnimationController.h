@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Component.h"
 #include "Engine/ObjectReference.h"
@@ -23,15 +23,8 @@ class HideObjectAnimationController final : public Engine::Component {
   static constexpr std::string_view SpawnKey = "is_spawn";
   static constexpr std::string_view DestroyKey = "is_destroy";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using A = HideObjectAnimationController;
-    static const auto fields = MakeFields<A>(Field("animator", &A::animator_),
-                                             Field("spawnDurationSec", &A::spawnDurationSec_),
-                                             Field("destroyDurationSec", &A::destroyDurationSec_),
-                                             Field("animationSet", &A::animationSet_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<HideObjectAnimationController>& JsonFields();
 
   void Awake() override;
   [[nodiscard]] Engine::Tasks::Task<> SetSpawn();

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectBase.h"
@@ -19,13 +20,8 @@ class HideObjectAsEnemy final : public HideObjectBase {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.HideAndSeek.Hiders.HideObjectAsEnemy";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using H = HideObjectAsEnemy;
-    static const auto fields = Extend<H>(HideObjectBase::JsonFields(), Field("id", &H::id_),
-                                         Field("resultNpc", &H::resultNpcTemplate_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<HideObjectAsEnemy>& JsonFields();
 
   // The standing enemy; none before it stands and once it died.
   [[nodiscard]] Entities::Enemies::EnemyController* Enemy() const { return enemy_.Get(); }

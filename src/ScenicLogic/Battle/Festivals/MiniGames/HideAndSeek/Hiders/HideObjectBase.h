@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
 #include "Engine/Component.h"
@@ -38,16 +38,8 @@ class HideObjectBase : public Engine::Component {
  public:
   static constexpr std::string_view kRewardSource = "free";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using H = HideObjectBase;
-    static const auto fields =
-        MakeFields<H>(Field("hasHideObjectAnimationController", &H::hasHideObjectAnimationController_),
-                      Field("hideObjectAnimationController", &H::hideObjectAnimationController_),
-                      Field("delayBtwAnimationHide", &H::delayBtwAnimationHide_),
-                      Field("completeText", &H::completeText_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<HideObjectBase>& JsonFields();
 
   // Places the hider's visible part at the object's own place, then its spawn animation.
   [[nodiscard]] Engine::Tasks::Task<> SpawnAsync();

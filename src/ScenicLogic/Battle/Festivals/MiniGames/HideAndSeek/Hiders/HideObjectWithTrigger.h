@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "Common/Json/Fields.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/ContactReceiver.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectBase.h"
@@ -15,11 +16,8 @@ class HideObjectWithTrigger final : public HideObjectBase, public Engine::Physic
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.HideAndSeek.Hiders.HideObjectWithTrigger";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<HideObjectWithTrigger>(HideObjectBase::JsonFields());
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
+  static const TW::RH::Common::Json::Fields<HideObjectWithTrigger>& JsonFields();
 
   void Awake() override;
   void OnTriggerEnter(Engine::Physics::Collider& other) override;

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -38,16 +38,8 @@ class MobsWaveEnterWindow final : public BattleWindowOf<Types::MobsWaveEnterWind
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.GameModes.MobsWave.UI.Views.MobsWaveEnterWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = MobsWaveEnterWindow;
-    static const auto fields = MakeFields<W>(
-        Field("startButton", &W::startButton_), Field("closeButton", &W::closeButton_),
-        Field("notEnoughLevelText", &W::notEnoughLevelText_), Field("offersContainer", &W::offersContainer_),
-        Field("loserOffer", &W::loserOffer_), Field("winnerOffer", &W::winnerOffer_),
-        Field("currencyIcons", &W::currencyIcons_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
+  static const TW::RH::Common::Json::Fields<MobsWaveEnterWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

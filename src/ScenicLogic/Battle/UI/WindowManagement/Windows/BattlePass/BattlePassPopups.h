@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "Common/Events/Receiver.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
 #include "CoreLogic/BattlePass/BattlePassFeature.h"
@@ -229,15 +229,8 @@ struct PromoData {
 
   [[nodiscard]] const std::string& ID() const { return id; }
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<PromoData>(
-        Field("id", &PromoData::id), Field("background", &PromoData::background),
-        Field("titleStartKey", &PromoData::titleStartKey), Field("titleEndKey", &PromoData::titleEndKey),
-        Field("firstDescriptionKey", &PromoData::firstDescriptionKey),
-        Field("secondDescriptionKey", &PromoData::secondDescriptionKey), Field("itemId", &PromoData::itemId));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<PromoData>& JsonFields();
 };
 
 struct BattlePassPromoAssetsContainer {
@@ -246,12 +239,8 @@ struct BattlePassPromoAssetsContainer {
   // The first entry with the id (exact comparison); false and no data without one.
   bool TryGetPromoData(const std::string& id, const PromoData*& data) const;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields =
-        MakeFields<BattlePassPromoAssetsContainer>(Field("allPromosData", &BattlePassPromoAssetsContainer::allPromosData));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<BattlePassPromoAssetsContainer>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::BattlePass

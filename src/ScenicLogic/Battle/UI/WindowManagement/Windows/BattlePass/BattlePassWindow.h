@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Ui/Subscriptions.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -74,15 +74,8 @@ class BattlePassWindow final : public BattleWindowOf<Types::BattlePassWindowData
   // How often the time left is redrawn, in seconds of real time.
   static constexpr float kTimerStep = 1.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = BattlePassWindow;
-    static const auto fields = MakeFields<W>(
-        Field("separator", &W::separatorSettings_), Field("notice", &W::noticeSettings_),
-        Field("titleLocalizationKey", &W::titleLocalizationKey_), Field("battlePassIcons", &W::battlePassIconsPath_),
-        Field("inventoryIcons", &W::inventoryIconsPath_), Field("promoAssets", &W::promoAssetsPath_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const TW::RH::Common::Json::Fields<BattlePassWindow>& JsonFields();
 
   BattlePassWindow();
   ~BattlePassWindow() override;

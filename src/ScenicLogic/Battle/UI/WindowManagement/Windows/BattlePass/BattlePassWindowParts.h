@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Stream.h"
@@ -120,13 +120,8 @@ class RewardSeparatorController {
     float markerDistance = -300.0f;
     float yOffset = -83.0f;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields =
-          MakeFields<Settings>(Field("distance", &Settings::distance), Field("markerDistance", &Settings::markerDistance),
-                               Field("yOffset", &Settings::yOffset));
-      return fields;
-    }
+    // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+    static const TW::RH::Common::Json::Fields<Settings>& JsonFields();
   };
 
   // `horizontal` (the marker) and `priceLabel` (its price) may be null.
@@ -183,26 +178,16 @@ class RewardNotificationController {
     bool hideButton = false;
     int32_t elementPosition = 1;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields = MakeFields<Element>(
-          Field("minValue", &Element::minValue), Field("maxValue", &Element::maxValue),
-          Field("hideButton", &Element::hideButton), Field("elementPosition", &Element::elementPosition));
-      return fields;
-    }
+    // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+    static const TW::RH::Common::Json::Fields<Element>& JsonFields();
   };
   struct Settings {
     float scrollOffset = 1.0f;
     double tweenSpeed = 0.4;
     std::vector<Element> elements;
 
-    static const auto& JsonFields() {
-      using namespace TW::RH::Common::Json;
-      static const auto fields =
-          MakeFields<Settings>(Field("scrollOffset", &Settings::scrollOffset), Field("tweenSpeed", &Settings::tweenSpeed),
-                               Field("elements", &Settings::elements));
-      return fields;
-    }
+    // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+    static const TW::RH::Common::Json::Fields<Settings>& JsonFields();
   };
 
   RewardNotificationController(Engine::Ui::Element& root, Engine::Ui::ScrollArea* scrollRect, Settings settings,

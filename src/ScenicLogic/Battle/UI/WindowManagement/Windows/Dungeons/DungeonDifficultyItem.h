@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::Engine::Ui {
 class Element;
@@ -18,13 +18,8 @@ struct DungeonDifficultyItem {
   std::string startParticle;
   std::string flameParticle;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using D = DungeonDifficultyItem;
-    static const auto fields = MakeFields<D>(Field("item", &D::item), Field("startParticle", &D::startParticle),
-                                             Field("flameParticle", &D::flameParticle));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<DungeonDifficultyItem>& JsonFields();
 
   // Both effects off.
   void ClearParticles(Engine::Ui::Element& view) const;

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
@@ -45,17 +45,8 @@ class DungeonEnterWindow final : public BattleWindowOf<Types::DungeonEnterWindow
   // What a press on Enter says while the dungeon recovers.
   static constexpr std::string_view kRestingKey = "Window_dungeon_resting";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = DungeonEnterWindow;
-    static const auto fields = MakeFields<W>(
-        Field("_dungeonEnterButton", &W::dungeonEnterButton_), Field("_closeButton", &W::closeButton_),
-        Field("_difficultyContainer", &W::difficultyContainer_),
-        Field("_bossDifficultyContainer", &W::bossDifficultyContainer_),
-        Field("_difficultyItems", &W::difficultyItems_), Field("_bossDifficultyItem", &W::bossDifficultyItem_),
-        Field("timer", &W::timer_), Field("timerKey", &W::timerKey_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<DungeonEnterWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
 #include "Engine/Component.h"
@@ -44,14 +44,8 @@ class DungeonPlace final : public Engine::Component {
   // Game seconds after a start at which the countdown resumes.
   static constexpr double kAvailableResetDelay = 2.5;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using P = DungeonPlace;
-    static const auto fields = MakeFields<P>(
-        Field("dungeonId", &P::dungeonId), Field("timer", &P::timer_), Field("entrance", &P::entrance_),
-        Field("preloader", &P::preloader_), Field("exitDungeonSpawnPoint", &P::exitDungeonSpawnPoint_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<DungeonPlace>& JsonFields();
 
   std::string dungeonId;
 

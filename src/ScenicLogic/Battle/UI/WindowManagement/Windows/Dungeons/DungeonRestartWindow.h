@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -31,14 +31,8 @@ class DungeonRestartWindow final : public BattleWindowOf<Types::DungeonRestartWi
   static constexpr std::string_view kPlacement = "VideoRewarded";
   static constexpr std::string_view kConnectionMessage = "Window_shop_system_connection";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = DungeonRestartWindow;
-    static const auto fields =
-        MakeFields<W>(Field("_acceptButton", &W::acceptButton_), Field("_rejectButton", &W::rejectButton_),
-                      Field("_closeButton", &W::closeButton_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<DungeonRestartWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -26,14 +26,8 @@ class EquipmentRouletteWindow final : public BattleWindowOf<Types::EquipmentRoul
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.EquipmentRoulette.EquipmentRouletteWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = EquipmentRouletteWindow;
-    static const auto fields = MakeFields<W>(Field("settings", &W::settings_), Field("slots", &W::slots_),
-                                             Field("wheel", &W::wheel_), Field("reward", &W::reward_),
-                                             Field("backButton", &W::backButton_), Field("resources", &W::resources_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<EquipmentRouletteWindow>& JsonFields();
 
   EquipmentRouletteWindow();
   ~EquipmentRouletteWindow() override;

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "CoreLogic/Equipment/EquipmentType.h"
 #include "CoreLogic/Equipment/Rarity.h"
@@ -59,13 +59,8 @@ struct RouletteSlotData {
   bool isUpgrade = false;
   EquipmentType equipmentType = EquipmentType::Weapon;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using S = RouletteSlotData;
-    static const auto fields =
-        MakeFields<S>(Field("isUpgrade", &S::isUpgrade), Field("equipmentType", &S::equipmentType));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<RouletteSlotData>& JsonFields();
 };
 
 // The stops of one chain: the upgrade stops, then the paying one, and the kind and rarity it pays.

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/EventWindows/AchievementExchangerWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Festival/FestivalRewardViews.h"
@@ -35,15 +35,8 @@ class FestivalAchievementsWindow final : public AchievementExchangerWindow<Types
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.FestivalAchievementsWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = FestivalAchievementsWindow;
-    static const auto fields = Extend<W>(
-        Base::JsonFields(), Field("achievementsViewController", &W::achievementsViewController_),
-        Field("rewardViewController", &W::rewardViewController_), Field("currencyView", &W::currencyView_),
-        Field("iconTable", &W::iconTable_), Field("currencyIcon", &W::currencyIcon_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<FestivalAchievementsWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -38,24 +38,8 @@ class FreeCurrencyWindow final : public BattleWindowOf<Types::FreeHardCurrencyWi
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.FreeHardCurrencyWindow.FreeCurrencyWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = FreeCurrencyWindow;
-    static const auto fields = MakeFields<W>(Field("closeButton", &W::closeButton_), Field("adsButton", &W::adsButton_),
-                                             Field("adsText", &W::adsText_), Field("price", &W::price_),
-                                             Field("rewardName", &W::rewardName_), Field("rewardIcon", &W::rewardIcon_),
-                                             Field("crystalIcon", &W::crystalIcon_), Field("goldIcon", &W::goldIcon_),
-                                             Field("amethystIcon", &W::amethystIcon_),
-                                             Field("weaponScrollIcon", &W::weaponScrollIcon_),
-                                             Field("ringScrollIcon", &W::ringScrollIcon_),
-                                             Field("armorScrollIcon", &W::armorScrollIcon_),
-                                             Field("petScrollIcon", &W::petScrollIcon_),
-                                             Field("commonKeyIcon", &W::commonKeyIcon_),
-                                             Field("rareKeyIcon", &W::rareKeyIcon_),
-                                             Field("festivalCurrencyIcon", &W::festivalCurrencyIcon_),
-                                             Field("fallbackIcon", &W::fallbackIcon_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<FreeCurrencyWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

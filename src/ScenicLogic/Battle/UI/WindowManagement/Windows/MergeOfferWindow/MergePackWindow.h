@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Rewards/RewardItems.h"
 #include "CoreLogic/Shop/IapResult.h"
 #include "Engine/Ui/Stream.h"
@@ -50,17 +50,8 @@ class MergePackWindow final : public BattleWindowOf<Types::MergePackWindowData> 
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.MergeOfferWindow.MergePackWindow";
   static constexpr std::string_view MergeOfferId = "merge_offer";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = MergePackWindow;
-    static const auto fields = MakeFields<W>(
-        Field("atlas", &W::atlasPath_), Field("discountKey", &W::discountKey_),
-        Field("priceHeightWithoutDiscount", &W::priceHeightWithoutDiscount_),
-        Field("priceHeightWithDiscount", &W::priceHeightWithDiscount_), Field("price", &W::price_),
-        Field("oldPrice", &W::oldPrice_), Field("discount", &W::discount_), Field("discountGo", &W::discountGo_),
-        Field("buyButton", &W::buyButton_), Field("closeButton", &W::closeButton_), Field("_offer", &W::offer_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<MergePackWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -42,16 +42,8 @@ class EngineerWindow final : public BattleWindowOf<Types::EngineerWindowData> {
   static constexpr std::string_view kHealthAbility = "battle_master_hp_increase";
   static constexpr std::string_view kAttackAbility = "battle_master_damage_increase";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = EngineerWindow;
-    static const auto fields = MakeFields<EngineerWindow>(
-        Field("declineButton", &W::declineButton_), Field("adsButton", &W::adsButton_),
-        Field("freeButton", &W::freeButton_), Field("abliltySelection", &W::abliltySelection_),
-        Field("abilityDescription", &W::abilityDescription_), Field("adsDescription", &W::adsDescription_),
-        Field("freeDescription", &W::freeDescription_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<EngineerWindow>& JsonFields();
 
   // The description key of each blessing.
   const std::map<std::string, std::string, std::less<>> LocalizationKeysByAbilities{

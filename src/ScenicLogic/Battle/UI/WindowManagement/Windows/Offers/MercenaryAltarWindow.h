@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/Mercenary/AltarUpgradeData.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
 #include "Engine/Ui/Stream.h"
@@ -51,17 +51,8 @@ struct AltarUpgradeButtonFields {
   bool useFillVisual = false;
   std::string fillImage;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using F = AltarUpgradeButtonFields;
-    static const auto fields = MakeFields<F>(
-        Field("button", &F::button), Field("costText", &F::costText),
-        Field("currencyImage", &F::currencyImage), Field("lockLevelContainer", &F::lockLevelContainer),
-        Field("lockLevelText", &F::lockLevelText),
-        Field("nextRosterIncreasingText", &F::nextRosterIncreasingText),
-        Field("useFillVisual", &F::useFillVisual), Field("fillImage", &F::fillImage));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<AltarUpgradeButtonFields>& JsonFields();
 };
 
 // One altar upgrade: its price, or "MAX" at its last level, or the hero level it waits for.
@@ -104,17 +95,8 @@ class MercenaryAltarWindow final : public BattleWindowOf<Types::MercenaryAltarWi
   static constexpr CoreLogic::Currency::CurrencyType CurrencyType =
       CoreLogic::Currency::CurrencyType::BloodEssence;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = MercenaryAltarWindow;
-    static const auto fields = MakeFields<MercenaryAltarWindow>(
-        Field("currencyIcons", &W::currencyIcons_), Field("offlineUpgradeButton", &W::offlineFields_),
-        Field("onlineUpgradeButton", &W::onlineFields_), Field("rosterUpgradeButton", &W::rosterFields_),
-        Field("collectButton", &W::collectButton_), Field("rvCollectButton", &W::rvCollectButton_),
-        Field("collectedText", &W::collectedText_), Field("availableAltarPlaces", &W::availableAltarPlaces_),
-        Field("closeButton", &W::closeButton_), Field("currencyAmount", &W::currencyAmountFields_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<MercenaryAltarWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
@@ -166,14 +148,8 @@ class MercenaryAltarBannerWindow final : public BattleWindowOf<Types::MercenaryA
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.MercenaryAltarBannerWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = MercenaryAltarBannerWindow;
-    static const auto fields = MakeFields<MercenaryAltarBannerWindow>(
-        Field("collectedAmountText", &W::collectedAmountText_), Field("showRvButton", &W::showRvButton_),
-        Field("closeButton", &W::closeButton_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<MercenaryAltarBannerWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

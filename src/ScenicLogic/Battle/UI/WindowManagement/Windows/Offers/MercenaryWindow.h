@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -41,17 +41,8 @@ class MercenaryWindow final : public BattleWindowOf<Types::MercenaryWindowData> 
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.MercenaryWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = MercenaryWindow;
-    static const auto fields = MakeFields<MercenaryWindow>(
-        Field("perMinuteKey", &W::perMinuteKey_), Field("levelToOpenKey", &W::levelToOpenKey_),
-        Field("declineButton", &W::declineButton_), Field("collectPowerText", &W::collectPowerText_),
-        Field("bloodEssenceForAdsButton", &W::bloodEssenceForAdsButton_),
-        Field("bloodEssenceRewardCountText", &W::bloodEssenceRewardCountText_), Field("cards", &W::cards_),
-        Field("currencyIcons", &W::currencyIcons_), Field("currencyAmount", &W::currencyAmountFields_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<MercenaryWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

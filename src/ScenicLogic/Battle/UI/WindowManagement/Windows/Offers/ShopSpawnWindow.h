@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/BaseAbilitySelectionWindow.h"
@@ -35,14 +35,8 @@ class ShopSpawnWindow final : public BaseAbilitySelectionWindow<Types::ShopSpawn
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.ShopSpawnWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = ShopSpawnWindow;
-    static const auto fields = MakeFields<ShopSpawnWindow>(
-        Field("levelToOpenKey", &W::levelToOpenKey_), Field("declineButton", &W::declineButton_),
-        Field("title", &W::title_), Field("currencyIcons", &W::currencyIcons_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopSpawnWindow>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // The choice is the purchase: nothing happens when the rules refuse it.

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -37,14 +37,8 @@ class ShopWindow final : public BattleWindowOf<Types::CommonShopWindowData> {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Events.Common.UI.ShopWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = ShopWindow;
-    static const auto fields = MakeFields<ShopWindow>(
-        Field("levelToOpenKey", &W::levelToOpenKey_), Field("declineButton", &W::declineButton_),
-        Field("cards", &W::cards_), Field("currencyIcons", &W::currencyIcons_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

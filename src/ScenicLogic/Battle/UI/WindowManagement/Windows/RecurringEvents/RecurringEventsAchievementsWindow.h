@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/EventWindows/AchievementExchangerWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/RecurringEvents/RecurringEventsViews.h"
@@ -36,19 +36,8 @@ class RecurringEventsAchievementsWindow final
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.RecurringEventsAchievementsWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = RecurringEventsAchievementsWindow;
-    static const auto fields = Extend<W>(
-        Base::JsonFields(), Field("achievementsViewController", &W::achievementsViewController_),
-        Field("rewardViewController", &W::rewardViewController_), Field("timer", &W::timer_),
-        Field("currencyView", &W::currencyView_), Field("iconTable", &W::iconTable_),
-        Field("currencyIcon", &W::currencyIcon_), Field("slotDisabledButtonSprite", &W::disabledButtonSprite_),
-        Field("slotInactiveButtonSprite", &W::inactiveSlotButtonSprite_),
-        Field("slotActiveButtonSprite", &W::activeSlotButtonSprite_), Field("defaultRaritySprite", &W::defaultRaritySprite_),
-        Field("defaultFrameSprite", &W::defaultFrameSprite_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<RecurringEventsAchievementsWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Offer/OfferType.h"
 #include "CoreLogic/Rewards/RewardItems.h"
@@ -84,22 +84,8 @@ class StarterPackWindow final : public BattleWindowOf<Types::StarterPackBattleWi
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.StarterPackWindow.StarterPackWindow";
   static constexpr float FullPercentage = 100.0f;
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = StarterPackWindow;
-    static const auto fields = MakeFields<W>(
-        Field("atlas", &W::atlasPath_), Field("contentContainer", &W::contentContainer_),
-        Field("animationDuration", &W::animationDuration_), Field("animationScale", &W::animationScale_),
-        Field("discountKey", &W::discountKey_),
-        Field("priceHeightWithoutDiscount", &W::priceHeightWithoutDiscount_),
-        Field("priceHeightWithDiscount", &W::priceHeightWithDiscount_), Field("price", &W::price_),
-        Field("oldPrice", &W::oldPrice_), Field("discount", &W::discount_), Field("discountGo", &W::discountGo_),
-        Field("offerClass", &W::offerClass_), Field("timer", &W::timer_), Field("onlyNowText", &W::onlyNowText_),
-        Field("availableForText", &W::availableForText_), Field("buyButton", &W::buyButton_),
-        Field("closeButton", &W::closeButton_), Field("localizationTitleText", &W::localizationTitleText_),
-        Field("closeConfirm", &W::closeConfirm_), Field("offers", &W::offers_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<StarterPackWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -34,14 +34,8 @@ class SubscriptionWindow final : public BattleWindowOf<Types::SubscriptionWindow
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.Subscription.SubscriptionWindow";
 
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    using W = SubscriptionWindow;
-    static const auto fields = MakeFields<W>(Field("subscribeButton", &W::subscribeButton_),
-                                             Field("selectedSubscriptionPlan", &W::selectedSubscriptionPlan_),
-                                             Field("closeButton", &W::closeButton_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const TW::RH::Common::Json::Fields<SubscriptionWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

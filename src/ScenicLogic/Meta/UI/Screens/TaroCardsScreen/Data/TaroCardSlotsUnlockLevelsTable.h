@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/Equipment/EquipmentPlace.h"
 #include "ScenicLogic/Utility/AuthoredAssetUtils/ScriptableObjectList.h"
 
@@ -16,11 +16,8 @@ struct TaroCardSlotsUnlockLevelsTable
   // The level of the first element of `place`; 0 when none has it.
   [[nodiscard]] int32_t UnlockLevel(CoreLogic::Equipment::EquipmentPlace place) const { return Get(place); }
 
-  static const auto& JsonFields() {
-    static const auto fields = TW::RH::Common::Json::Extend<TaroCardSlotsUnlockLevelsTable>(
-        ScriptableObjectList::JsonFields());
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const TW::RH::Common::Json::Fields<TaroCardSlotsUnlockLevelsTable>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen::Data

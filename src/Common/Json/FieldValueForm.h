@@ -1,5 +1,5 @@
-// What the cell conversions know of a field's C++ type, and the value form in which a sheet reads and
-// writes fields of any record type:
+// What tools that lay records out in cells (the workbook sheets) know of a field's C++ type, and the value
+// form in which they read and write fields of any record type, whatever its field list's converters:
 //   Text: a JSON string; Bool: a boolean; Integer: an integer; Float: a number; Enum: the member's
 //   number; List: an array of element values; Map: an array of [key, value] pairs in the map's order
 //   (an unordered map's entries sorted by key, so a written sheet does not depend on hashing);
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -23,7 +24,7 @@
 #include "Common/EnumNames.h"
 #include "Common/OrderedMap.h"
 
-namespace TW::RH::ExportLib {
+namespace TW::RH::Common::Json {
 
 struct EnumMember {
   int64_t value;
@@ -79,7 +80,7 @@ struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 template <class K, class V, class H, class Q, class A>
 struct IsMap<std::unordered_map<K, V, H, Q, A>> : std::true_type {};
 template <class K, class V, class H, class Q>
-struct IsMap<Common::OrderedMap<K, V, H, Q>> : std::true_type {};
+struct IsMap<OrderedMap<K, V, H, Q>> : std::true_type {};
 
 template <class T>
 struct IsUnorderedMap : std::false_type {};
@@ -117,7 +118,7 @@ inline constexpr bool kHasValueForm<std::map<K, V, C, A>> = kHasValueForm<K> && 
 template <class K, class V, class H, class Q, class A>
 inline constexpr bool kHasValueForm<std::unordered_map<K, V, H, Q, A>> = kHasValueForm<K> && kHasValueForm<V>;
 template <class K, class V, class H, class Q>
-inline constexpr bool kHasValueForm<Common::OrderedMap<K, V, H, Q>> = kHasValueForm<K> && kHasValueForm<V>;
+inline constexpr bool kHasValueForm<OrderedMap<K, V, H, Q>> = kHasValueForm<K> && kHasValueForm<V>;
 
 // The type of a member of type M; a named enumeration (kNamedEnum) lists its members.
 template <class M>
@@ -228,4 +229,15 @@ void AssignValue(const nlohmann::json& value, M& member) {
   }
 }
 
-}  // namespace TW::RH::ExportLib
+// One field of a record's list as those tools see it (Fields::ForEachField).
+template <class T>
+struct FieldView {
+  std::string_view key;
+  // Empty for a member that has no value form (a nested record, a list of them): it has no cell.
+  std::optional<FieldType> type;
+  // The member in the value form above; empty with `type`.
+  std::function<void(T& record, const nlohmann::json& value)> set;
+  std::function<nlohmann::json(const T& record)> get;
+};
+
+}  // namespace TW::RH::Common::Json

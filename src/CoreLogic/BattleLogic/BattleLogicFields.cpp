@@ -1,0 +1,378 @@
+// The field lists of BattleLogic's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/BattleLogic/Abilities/AbilityData.h"
+#include "CoreLogic/BattleLogic/Abilities/AbilityProbability.h"
+#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectData.h"
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
+#include "CoreLogic/BattleLogic/BattleRewardsData.h"
+#include "CoreLogic/BattleLogic/Enemies/EnemyCommonData.h"
+#include "CoreLogic/BattleLogic/EngineerData.h"
+#include "CoreLogic/BattleLogic/EngineerManager.h"
+#include "CoreLogic/BattleLogic/LuckyWheel/LuckyWheelItems.h"
+#include "CoreLogic/BattleLogic/Mercenary/AltarUpgradeData.h"
+#include "CoreLogic/BattleLogic/Mercenary/MercenariesState.h"
+#include "CoreLogic/BattleLogic/Mercenary/MercenaryState.h"
+#include "CoreLogic/BattleLogic/MobsTagsData.h"
+#include "CoreLogic/BattleLogic/NpcManagement/OfferingCharacterData.h"
+#include "CoreLogic/BattleLogic/PlayerState.h"
+#include "CoreLogic/BattleLogic/ResurrectionData.h"
+#include "CoreLogic/BattleLogic/ResurrectionManagerState.h"
+#include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsDataContainer.h"
+#include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsManager.h"
+
+namespace TW::RH::CoreLogic::BattleLogic::Abilities {
+
+const TW::RH::Common::Json::Fields<AbilityCommonData>& AbilityCommonData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using A = AbilityCommonData;
+  static const auto fields = Extend<A>(
+      Common::Data::Entity::JsonFields(), Field("open_chapter_id", &A::OpenChapterId),
+      Field("stackable", &A::StackCount), Field("target", &A::Target), Field("hidden", &A::IsHidden),
+      Field("name", &A::Name), Field("custo_restore", &A::CustomRestore));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<AbilityEffectData>& AbilityEffectData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using E = AbilityEffectData;
+  static const auto fields =
+      Extend<E>(Common::Data::ParameteredData::JsonFields(), Field("ability_id", &E::AbilityId),
+                Field("kind", &E::kind_), Field("single_use", &E::isSingleUse_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<AbilityProbability>& AbilityProbability::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = Extend<AbilityProbability>(Common::Data::WeightedEntity::JsonFields());
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::BattleLogic::Abilities
+
+namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {
+
+const TW::RH::Common::Json::Fields<ActiveEffectData>& ActiveEffectData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      Extend<ActiveEffectData>(Common::Data::ParameteredData::JsonFields(),
+                               Field("id", &ActiveEffectData::id_), Field("type", &ActiveEffectData::kind_));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects
+
+namespace TW::RH::CoreLogic::BattleLogic {
+
+const TW::RH::Common::Json::Fields<BattleInventoryState>& BattleInventoryState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<BattleInventoryState>(Field("Equipment", &BattleInventoryState::Equipment),
+                                       Field("Materials", &BattleInventoryState::Materials));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<AbilitySystemState>& AbilitySystemState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<AbilitySystemState>(
+      Field("AppliedAbilities", &AbilitySystemState::AppliedAbilities),
+      Field("AppliedDefaultAbilities", &AbilitySystemState::AppliedDefaultAbilities));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<ApplyAbilitySystemState>& ApplyAbilitySystemState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using S = ApplyAbilitySystemState;
+  static const auto fields = MakeFields<S>(Field("LastGeneratedAbilities", &S::LastGeneratedAbilities),
+                                           Field("IsApplied", &S::IsApplied), Field("Stage", &S::Stage));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<AngelSystemState>& AngelSystemState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = Extend<AngelSystemState>(ApplyAbilitySystemState::JsonFields());
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<DemonSystemState>& DemonSystemState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = Extend<DemonSystemState>(ApplyAbilitySystemState::JsonFields());
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<EngineerSystemState>& EngineerSystemState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = Extend<EngineerSystemState>(ApplyAbilitySystemState::JsonFields(),
+                                                         Field("IsOffered", &EngineerSystemState::IsOffered));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<LevelUpSystemState>& LevelUpSystemState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using S = LevelUpSystemState;
+  static const auto fields = Extend<S>(ApplyAbilitySystemState::JsonFields(),
+                                       Field("AdditionalLevelUpCount", &S::AdditionalLevelUpCount),
+                                       Field("LastTakenLevel", &S::LastTakenLevel));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<LuckyWheelSystemState>& LuckyWheelSystemState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using S = LuckyWheelSystemState;
+  static const auto fields = MakeFields<S>(Field("LastGeneratedAbilities", &S::LastGeneratedAbilities),
+                                           Field("WinIndex", &S::WinIndex), Field("IsAplied", &S::IsAplied),
+                                           Field("Stage", &S::Stage));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<NpcControllSystemState>& NpcControllSystemState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<NpcControllSystemState>(Field("NpcType", &NpcControllSystemState::NpcType));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<BattleManagerState>& BattleManagerState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using S = BattleManagerState;
+  static const auto fields = MakeFields<S>(
+      Field("BattleSeed", &S::BattleSeed), Field("ProgressionState", &S::ProgressionState),
+      Field("RewardIsAppled", &S::RewardIsAppled), Field("ResourceRate", &S::ResourceRate),
+      Field("ChapterId", &S::ChapterId), Field("TriedReviveOnce", &S::TriedReviveOnce),
+      Field("HasSavedSession", &S::HasSavedSession), Field("CurrencyState", &S::CurrencyState),
+      Field("InventoryState", &S::InventoryState), Field("PlayerState", &S::PlayerState),
+      Field("AbilityState", &S::AbilityState), Field("LevelUpState", &S::LevelUpState),
+      Field("AngelState", &S::AngelState), Field("DemonState", &S::DemonState),
+      Field("LuckyWheelState", &S::LuckyWheelState), Field("NpcControllState", &S::NpcControllState),
+      Field("EngineerSystemState", &S::EngineerSystemState));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<BattleRewardsData>& BattleRewardsData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<BattleRewardsData>(Field("abilityForAdvChance", &BattleRewardsData::AbilityForAdvChance));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::BattleLogic
+
+namespace TW::RH::CoreLogic::BattleLogic::Enemies {
+
+const TW::RH::Common::Json::Fields<EnemyCommonData>& EnemyCommonData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using E = EnemyCommonData;
+  static const auto fields =
+      Extend<E>(Common::Data::Entity::JsonFields(), Field("kind_1", &E::Kind1), Field("kind_2", &E::Kind2),
+                Field("speed", &E::Speed), Field("tag", &E::Tags), Field("miniBossForm", &E::MiniBossForm),
+                Field("monsterKilledAnalyticsEventRequired", &E::MonsterKilledEventRequired));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::BattleLogic::Enemies
+
+namespace TW::RH::CoreLogic::BattleLogic {
+
+const TW::RH::Common::Json::Fields<EngineerData>& EngineerData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using D = EngineerData;
+  static const auto fields = MakeFields<D>(
+      Field("_stage", &D::Stage), Field("_excludedChaptersWithAttempts", &D::ExcludedChapters),
+      Field("_appearencesAmount", &D::AppearencesAmount), Field("_probability", &D::Probability),
+      Field("_abilitiesWithProbabilities", &D::AbilityWeights), Field("_excludedLevels", &D::ExcludedLevels));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<EngineerState>& EngineerState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<EngineerState>(Field("OfferAmoutLeft", &EngineerState::OfferAmoutLeft),
+                                Field("AttemptsByChapter", &EngineerState::AttemptsByChapter));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::BattleLogic
+
+namespace TW::RH::CoreLogic::BattleLogic::LuckyWheel {
+
+const TW::RH::Common::Json::Fields<RewardItemBase>& RewardItemBase::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using R = RewardItemBase;
+  static const auto fields = MakeFields<R>(Field("reward_type", &R::Type), Field("parameters", &R::Params),
+                                           Field("stage", &R::Stage));
+  return fields;
+}
+
+template <LuckyWheelType Tag, const std::string_view& FullName>
+const TW::RH::Common::Json::Fields<TaggedLuckyWheelItemData<Tag, FullName>>&
+TaggedLuckyWheelItemData<Tag, FullName>::JsonFields() {
+  static const auto fields =
+      TW::RH::Common::Json::Extend<TaggedLuckyWheelItemData>(LuckyWheelItemData::JsonFields());
+  return fields;
+}
+
+template const TW::RH::Common::Json::Fields<StartingLuckyWheelItemData>&
+StartingLuckyWheelItemData::JsonFields();
+template const TW::RH::Common::Json::Fields<BossLuckyWheelItemData>& BossLuckyWheelItemData::JsonFields();
+template const TW::RH::Common::Json::Fields<SpecialLuckyWheelItemData>&
+SpecialLuckyWheelItemData::JsonFields();
+
+const TW::RH::Common::Json::Fields<LuckyWheelItemData>& LuckyWheelItemData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using L = LuckyWheelItemData;
+  static const auto fields =
+      Extend<L>(RewardItemBase::JsonFields(), Field("weight", &L::WeightValue), Field("listId", &L::ListId));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::BattleLogic::LuckyWheel
+
+namespace TW::RH::CoreLogic::BattleLogic::Mercenary {
+
+const TW::RH::Common::Json::Fields<AltarState>& AltarState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using S = AltarState;
+  static const auto fields =
+      MakeFields<S>(Field("OnlineLevel", &S::OnlineLevel), Field("OfflineLevel", &S::OfflineLevel),
+                    Field("RosterLevel", &S::RosterLevel), Field("PlacedMercenaries", &S::PlacedMercenaries),
+                    Field("AwaitingMercenaries", &S::AwaitingMercenaries),
+                    Field("LastBannerShowingTimestamp", &S::LastBannerShowingTimestamp));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<MercenariesState>& MercenariesState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using S = MercenariesState;
+  static const auto fields =
+      MakeFields<S>(Field("AltarState", &S::AltarState), Field("MercenaryList", &S::MercenaryList),
+                    Field("NextCollectTime", &S::NextCollectTime),
+                    Field("LastCollectTime", &S::LastCollectTime, RateUs::IsoDateTimeConverter{}));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<MercenaryState>& MercenaryState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using S = MercenaryState;
+  static const auto fields = MakeFields<S>(
+      Field("MercenaryType", &S::MercenaryType), Field("CurrentLevel", &S::CurrentLevel),
+      Field("CollectPower", &S::CollectPower), Field("MaxOfflineCollectSize", &S::MaxOfflineCollectSize),
+      Field("OfflineCollect", &S::OfflineCollect), Field("MaxOnlineCollectSize", &S::MaxOnlineCollectSize),
+      Field("OnlineCollect", &S::OnlineCollect), Field("PatrolmanDamage", &S::PatrolmanDamage),
+      Field("CollectedCurrency", &S::CollectedCurrency));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary
+
+namespace TW::RH::CoreLogic::BattleLogic {
+
+const TW::RH::Common::Json::Fields<MobsTagsData>& MobsTagsData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<MobsTagsData>(Field("tag", &MobsTagsData::Tag),
+                                                      Field("resistance", &MobsTagsData::Resistance),
+                                                      Field("weakness", &MobsTagsData::Weakness));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::BattleLogic
+
+namespace TW::RH::CoreLogic::BattleLogic::NpcManagement {
+
+const TW::RH::Common::Json::Fields<AngelData>& AngelData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      Extend<AngelData>(Abilities::AbilityProbability::JsonFields(), Field("_slotId", &AngelData::SlotId));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<DemonData>& DemonData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = Extend<DemonData>(Abilities::AbilityProbability::JsonFields());
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::BattleLogic::NpcManagement
+
+namespace TW::RH::CoreLogic::BattleLogic {
+
+const TW::RH::Common::Json::Fields<PlayerState>& PlayerState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using S = PlayerState;
+  static const auto fields = MakeFields<S>(
+      Field("LifesCount", &S::LifesCount), Field("Health", &S::Health), Field("IsRising", &S::IsRising),
+      Field("HealthBonus", &S::HealthBonus), Field("HeathRegeneration", &S::HeathRegeneration),
+      Field("DamageReduce", &S::DamageReduce), Field("DamageBonus", &S::DamageBonus),
+      Field("HeadShotChance", &S::HeadShotChance), Field("MoveSpeed", &S::MoveSpeed));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<ResurrectionData>& ResurrectionData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using D = ResurrectionData;
+  static const auto fields =
+      MakeFields<D>(Field("decision_time", &D::DecisionTime), Field("hard_price", &D::HardPrice),
+                    Field("ad_views_per_day", &D::AdViewsPerDay));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<ResurrectionManagerState>& ResurrectionManagerState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using S = ResurrectionManagerState;
+  static const auto fields =
+      MakeFields<S>(Field("AdViews", &S::AdViews), Field("IsFirstResurrection", &S::IsFirstResurrection));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::BattleLogic
+
+namespace TW::RH::CoreLogic::BattleLogic::Mercenary {
+
+const TW::RH::Common::Json::Fields<AltarUpgradeData>& AltarUpgradeData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using D = AltarUpgradeData;
+  static const auto fields = Extend<D>(
+      Common::Data::Entity::JsonFields(), Field("upgradeType", &D::Upgrade, EnumByNumber<UpgradeType>()),
+      Field("upgradeLevel", &D::UpgradeLevel), Field("upgradeValue", &D::UpgradeValue),
+      Field("cost", &D::Cost), Field("heroLevel", &D::HeroLevel));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary
+
+namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats {
+
+const TW::RH::Common::Json::Fields<StatsData>& StatsData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using D = StatsData;
+  static const auto fields = Extend<D>(
+      Common::Data::Entity::JsonFields(), Field("upgrade_type", &D::Type, EnumByNumber<UpgradeType>()),
+      Field("name", &D::Name), Field("description", &D::Description), Field("format", &D::Format),
+      Field("currencyType", &D::Currency, EnumByNumber<Currency::CurrencyType>()));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<UpgradeData>& UpgradeData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using D = UpgradeData;
+  static const auto fields =
+      Extend<D>(Common::Data::Entity::JsonFields(),
+                Field("upgrade_type", &D::Type, EnumByNumber<UpgradeType>()), Field("level", &D::Level),
+                Field("value", &D::Value), Field("cost", &D::Cost), Field("hero_level", &D::HeroLevel));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<UpgradeStatsDataContainer>& UpgradeStatsDataContainer::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using C = UpgradeStatsDataContainer;
+  static const auto fields =
+      MakeFields<C>(Field("upgradeData", &C::upgradeRows_), Field("statsData", &C::statsRows_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<UpgradeStatsState>& UpgradeStatsState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<UpgradeStatsState>(Field(
+      "StatsLevel", &UpgradeStatsState::StatsLevel, MapOf(EnumByName<UpgradeType>(), Converter<int32_t>{})));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats

@@ -1,0 +1,27 @@
+// The field lists of Energy's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/Energy/EnergyData.h"
+#include "CoreLogic/Energy/EnergyManager.h"
+
+namespace TW::RH::CoreLogic::Energy {
+
+const TW::RH::Common::Json::Fields<EnergyData>& EnergyData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using D = EnergyData;
+  static const auto fields = MakeFields<D>(
+      Field("startEnergy", &D::StartEnergy), Field("maxRenewableEnergy", &D::MaxRenewableEnergy),
+      Field("energyRenewTime", &D::EnergyRenewTime), Field("energyGoldCost", &D::EnergyGoldCost),
+      Field("energyGoldAmount", &D::EnergyGoldAmount), Field("energyADCount", &D::EnergyADCount),
+      Field("energyADAmount", &D::EnergyADAmount));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<EnergyState>& EnergyState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<EnergyState>(Field("Energy", &EnergyState::Energy),
+                                                     Field("RenewTime", &EnergyState::RenewTime),
+                                                     Field("AdViews", &EnergyState::AdViews));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::Energy

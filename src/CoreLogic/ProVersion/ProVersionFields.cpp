@@ -1,0 +1,14 @@
+// The field lists of ProVersion's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/ProVersion/ProVersionData.h"
+
+namespace TW::RH::CoreLogic::ProVersion {
+
+const TW::RH::Common::Json::Fields<ProVersionData>& ProVersionData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = Extend<ProVersionData>(CoreLogic::Common::Data::Entity::JsonFields(),
+                                                    Field("amount", &ProVersionData::Amount));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::ProVersion

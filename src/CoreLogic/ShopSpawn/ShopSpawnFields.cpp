@@ -1,0 +1,57 @@
+// The field lists of ShopSpawn's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/ShopSpawn/Data/ShopSpawnCommonData.h"
+#include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
+#include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
+
+namespace TW::RH::CoreLogic::ShopSpawn::Data {
+
+const TW::RH::Common::Json::Fields<SpecialPacksDataContainer>& SpecialPacksDataContainer::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using C = SpecialPacksDataContainer;
+  static const auto fields = MakeFields<C>(
+      FieldApart("crystalPacks", &C::crystalPackRows), FieldApart("chestPacks", &C::chestPackRows),
+      FieldApart("specialPacks", &C::specialPackRows),
+      FieldApart("specialPacksCost", &C::specialPackCostRows), FieldApart("specialBoxes", &C::specialBoxRows),
+      FieldApart("specialBoxPositions", &C::specialBoxPositionRows),
+      FieldApart("specialBoxItems", &C::specialBoxItemRows));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::ShopSpawn::Data
+
+namespace TW::RH::CoreLogic::ShopSpawn {
+
+const TW::RH::Common::Json::Fields<ShopSpawnState>& ShopSpawnState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using S = ShopSpawnState;
+  static const auto fields =
+      MakeFields<S>(Field("ShopSpawnType", &S::ShopSpawnType), Field("IsBought", &S::IsBought));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<ShopSpawnsState>& ShopSpawnsState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<ShopSpawnsState>(Field("ShopSpawnList", &ShopSpawnsState::ShopSpawnList));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::ShopSpawn
+
+namespace TW::RH::CoreLogic::ShopSpawn::Data {
+
+const TW::RH::Common::Json::Fields<ShopSpawnCommonData>& ShopSpawnCommonData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using D = ShopSpawnCommonData;
+  static const auto fields =
+      Extend<D>(Common::Data::Entity::JsonFields(), Field("shopSpawn_type", &D::_shopSpawnType),
+                Field("title", &D::_title), Field("name", &D::_name), Field("description", &D::_description),
+                Field("shopSpawn_icon_id", &D::_shopSpawnIconId),
+                Field("CurrencyCost", &D::CurrencyCost,
+                      MapOf(EnumByName<Currency::CurrencyType>(), Converter<int64_t>{})),
+                Field("hero_level", &D::_heroLevel), Field("visibility_level", &D::_visibilityLevel));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::ShopSpawn::Data

@@ -1,0 +1,48 @@
+// The field lists of SpecialItemSale's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/SpecialItemSale/Data/SpecialItemSaleData.h"
+#include "CoreLogic/SpecialItemSale/SpecialItemSaleManager.h"
+
+namespace TW::RH::CoreLogic::SpecialItemSale {
+
+const TW::RH::Common::Json::Fields<PendingSaleItem>& PendingSaleItem::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using P = PendingSaleItem;
+  static const auto fields =
+      MakeFields<P>(Field("ItemId", &P::ItemId), Field("TransactionId", &P::TransactionId));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<SpecialItemSaleManagerState>& SpecialItemSaleManagerState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using S = SpecialItemSaleManagerState;
+  static const auto fields =
+      MakeFields<S>(Field("SaleEndTime", &S::SaleEndTime), Field("ItemId", &S::ItemId),
+                    Field("Rarity", &S::Rarity), Field("IsShown", &S::IsShown),
+                    Field("PurchasingItems", &S::PurchasingItems, ListOf(PendingSaleItemConverter{})));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::SpecialItemSale
+
+namespace TW::RH::CoreLogic::SpecialItemSale::Data {
+
+const TW::RH::Common::Json::Fields<SpecialItemSaleData>& SpecialItemSaleData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<SpecialItemSaleData>(Field("probability", &SpecialItemSaleData::Probability),
+                                      Field("duration", &SpecialItemSaleData::Duration),
+                                      Field("excludedItems", &SpecialItemSaleData::ExcludedItems));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<SpecialItemSaleItemData>& SpecialItemSaleItemData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = Extend<SpecialItemSaleItemData>(
+      Shop::Data::StoreEntityFields(),
+      Field("rarity", &SpecialItemSaleItemData::Rarity, EnumByName<Equipment::Rarity>()),
+      Field("multiplier", &SpecialItemSaleItemData::Multiplier));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::SpecialItemSale::Data

@@ -1,0 +1,16 @@
+// The field lists of TaroCards's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "CoreLogic/TaroCards/TaroUpgradeData.h"
+
+namespace TW::RH::ScenicLogic::TaroCards {
+
+const TW::RH::Common::Json::Fields<TaroUpgradeData>& TaroUpgradeData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using D = TaroUpgradeData;
+  static const auto fields =
+      MakeFields<D>(Field("rareness", &D::Rareness), Field("cards_to_upgrade", &D::CardsToUpgrade),
+                    Field("cost", &D::Cost));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::TaroCards

@@ -1,0 +1,30 @@
+// The field lists of Aiming's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Battle/Aiming/AimingLineController.h"
+#include "ScenicLogic/Battle/Aiming/AimingSettings.h"
+
+namespace TW::RH::ScenicLogic::Battle::Aiming {
+
+const TW::RH::Common::Json::Fields<AimingLineController>& AimingLineController::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<AimingLineController>(Field("_lineRenderer", &AimingLineController::lineRenderer_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<AimingSettings>& AimingSettings::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<AimingSettings>(Field("shot", &AimingSettings::shot),
+                                                        Field("startdelay", &AimingSettings::startdelay),
+                                                        Field("duration", &AimingSettings::duration));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<AimingSequence>& AimingSequence::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<AimingSequence>(Field("AimingSettings", &AimingSequence::AimingSettings));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::Aiming

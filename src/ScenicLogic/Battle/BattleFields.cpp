@@ -1,0 +1,17 @@
+// The field lists of Battle's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Battle/BattleController.h"
+
+namespace TW::RH::ScenicLogic::Battle {
+
+const TW::RH::Common::Json::Fields<BattleController>& BattleController::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using B = BattleController;
+  static const auto fields =
+      MakeFields<B>(Field("stageLoader", &B::stageLoader_), Field("_uiController", &B::uiController_),
+                    Field("damageEffectMetaController", &B::damageEffectMetaController_),
+                    Field("environmentEffectMetaController", &B::environmentEffectMetaController_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle

@@ -1,0 +1,14 @@
+// The field lists of CameraResolution's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Battle/CameraResolution/CameraResolutionController.h"
+
+namespace TW::RH::ScenicLogic::Battle::CameraResolution {
+
+const TW::RH::Common::Json::Fields<CameraResolutionController>& CameraResolutionController::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<CameraResolutionController>(Field("_camera", &CameraResolutionController::camera_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::CameraResolution

@@ -1,0 +1,30 @@
+// The field lists of Characters's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Battle/Characters/CharacterController.h"
+#include "ScenicLogic/Battle/Characters/CharacterFxController.h"
+
+namespace TW::RH::ScenicLogic::Battle::Characters {
+
+const TW::RH::Common::Json::Fields<CharacterController>& CharacterController::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using C = CharacterController;
+  static const auto fields = MakeFields<C>(Field("characterFxController", &C::characterFxController_),
+                                           Field("audioController", &C::audioController_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<CharacterFxController>& CharacterFxController::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using C = CharacterFxController;
+  static const auto fields = MakeFields<C>(Field("damageEffectDelay", &C::damageEffectDelay_),
+                                           Field("damageEffect", &C::damageEffect_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<FxController>& FxController::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<FxController>(Field("particles", &FxController::particles_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::Characters

@@ -1,0 +1,15 @@
+// The field lists of Altar's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Battle/Entities/Altar/MercenaryAltarController.h"
+
+namespace TW::RH::ScenicLogic::Battle::Entities::Altar {
+
+const TW::RH::Common::Json::Fields<MercenaryAltarController>& MercenaryAltarController::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using A = MercenaryAltarController;
+  static const auto fields = MakeFields<A>(Field("_statueSceneNode", &A::statueSceneNode_),
+                                           Field("mercenaryPoints", &A::mercenaryPoints));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::Entities::Altar

@@ -1,0 +1,21 @@
+// The field lists of Traps's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Battle/Entities/Traps/CycleMovingTrap.h"
+#include "ScenicLogic/Battle/Entities/Traps/TrapBlade.h"
+
+namespace TW::RH::ScenicLogic::Battle::Entities::Traps {
+
+const TW::RH::Common::Json::Fields<CycleMovingTrap>& CycleMovingTrap::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<CycleMovingTrap>(Field("_speed", &CycleMovingTrap::speed_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<TrapBlade>& TrapBlade::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<TrapBlade>(Field("_damage", &TrapBlade::damage_), Field("_period", &TrapBlade::period_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::Entities::Traps

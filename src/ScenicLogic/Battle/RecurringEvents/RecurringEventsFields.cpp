@@ -1,0 +1,14 @@
+// The field lists of RecurringEvents's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Battle/RecurringEvents/RecurringEventsNPC.h"
+
+namespace TW::RH::ScenicLogic::Battle::RecurringEvents {
+
+const TW::RH::Common::Json::Fields<RecurringEventsNPC>& RecurringEventsNPC::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using N = RecurringEventsNPC;
+  static const auto fields = MakeFields<N>(Field("_warningSceneNode", &N::_warningSceneNode));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::RecurringEvents

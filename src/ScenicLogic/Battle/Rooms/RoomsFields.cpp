@@ -1,0 +1,21 @@
+// The field lists of Rooms's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Battle/Rooms/Rooms.h"
+
+namespace TW::RH::ScenicLogic::Battle::Rooms {
+
+const TW::RH::Common::Json::Fields<Room>& Room::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<Room>(Field("playerLevel", &Room::playerLevel),
+                       Field("hideAndSeekRoomDependencies", &Room::hideAndSeekRoomDependencies));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<Rooms>& Rooms::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<Rooms>(Field("rooms", &Rooms::rooms_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::Rooms

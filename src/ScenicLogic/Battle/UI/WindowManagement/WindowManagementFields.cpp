@@ -1,0 +1,27 @@
+// The field lists of WindowManagement's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/RateUsBattleWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/RequireLevelWindowFactory.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement {
+
+const TW::RH::Common::Json::Fields<RateUsBattleWindow>& RateUsBattleWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = RateUsBattleWindow;
+  static const auto fields = MakeFields<RateUsBattleWindow>(
+      Field("laterButton", &W::laterButton_), Field("neverButton", &W::neverButton_),
+      Field("openButton", &W::openButton_), Field("rateUsStars", &W::rateUsStars_),
+      Field("problemFeedbackWindow", &W::problemFeedbackWindow_), Field("body", &W::body_),
+      Field("animationSettings", &W::animationSettings_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<RequireLevelWindowFactory>& RequireLevelWindowFactory::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<RequireLevelWindowFactory>(Field("template", &RequireLevelWindowFactory::template_),
+                                            Field("_container", &RequireLevelWindowFactory::container_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement

@@ -1,0 +1,490 @@
+// The field lists of Windows's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/AchievementsWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/BattlePass/BattlePassPopups.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/BattlePass/BattlePassWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/BattlePass/BattlePassWindowParts.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/DailyQuestsWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonDifficultyItem.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonEnterWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonPlace.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonRestartWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/EquipmentRoulette/EquipmentRouletteWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/EquipmentRoulette/RoulettePanel.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Festival/FestivalAchievementsWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/FinishBattleWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/FortuneTellerWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/FreeHardCurrencyWindow/FreeCurrencyWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/GameModes/GameModesWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/MergeOfferWindow/MergePackWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/OfferingCharacterWindows.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/EngineerWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/MercenaryAltarWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/MercenaryWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/ShopSpawnWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/ShopWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/PauseWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/RecurringEvents/RecurringEventsAchievementsWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/ReviveWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/SettingsWindow/SettingsWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/ShopWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/StarterPackWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/Subscription/SubscriptionWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/TalentsScreen.h"
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
+
+const TW::RH::Common::Json::Fields<AchievementsWindow>& AchievementsWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = AchievementsWindow;
+  static const auto fields =
+      MakeFields<W>(Field("achievementsViewController", &W::achievementsViewController_),
+                    Field("closeButton", &W::closeButton_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::BattlePass {
+
+const TW::RH::Common::Json::Fields<PromoData>& PromoData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<PromoData>(
+      Field("id", &PromoData::id), Field("background", &PromoData::background),
+      Field("titleStartKey", &PromoData::titleStartKey), Field("titleEndKey", &PromoData::titleEndKey),
+      Field("firstDescriptionKey", &PromoData::firstDescriptionKey),
+      Field("secondDescriptionKey", &PromoData::secondDescriptionKey), Field("itemId", &PromoData::itemId));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<BattlePassPromoAssetsContainer>&
+BattlePassPromoAssetsContainer::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<BattlePassPromoAssetsContainer>(
+      Field("allPromosData", &BattlePassPromoAssetsContainer::allPromosData));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<BattlePassWindow>& BattlePassWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = BattlePassWindow;
+  static const auto fields = MakeFields<W>(
+      Field("separator", &W::separatorSettings_), Field("notice", &W::noticeSettings_),
+      Field("titleLocalizationKey", &W::titleLocalizationKey_),
+      Field("battlePassIcons", &W::battlePassIconsPath_), Field("inventoryIcons", &W::inventoryIconsPath_),
+      Field("promoAssets", &W::promoAssetsPath_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<RewardSeparatorController::Settings>&
+RewardSeparatorController::Settings::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<Settings>(Field("distance", &Settings::distance),
+                                                  Field("markerDistance", &Settings::markerDistance),
+                                                  Field("yOffset", &Settings::yOffset));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<RewardNotificationController::Element>&
+RewardNotificationController::Element::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<Element>(
+      Field("minValue", &Element::minValue), Field("maxValue", &Element::maxValue),
+      Field("hideButton", &Element::hideButton), Field("elementPosition", &Element::elementPosition));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<RewardNotificationController::Settings>&
+RewardNotificationController::Settings::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<Settings>(Field("scrollOffset", &Settings::scrollOffset),
+                                                  Field("tweenSpeed", &Settings::tweenSpeed),
+                                                  Field("elements", &Settings::elements));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::BattlePass
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
+
+const TW::RH::Common::Json::Fields<DailyQuestsWindow>& DailyQuestsWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = DailyQuestsWindow;
+  static const auto fields = MakeFields<W>(
+      Field("closeButton", &W::closeButton_), Field("timerLabel", &W::timerLabel_),
+      Field("questsController", &W::questsController_), Field("expController", &W::expController_),
+      Field("rewardsProgress", &W::rewardsProgress_), Field("addController", &W::addController_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Dungeons {
+
+const TW::RH::Common::Json::Fields<DungeonDifficultyItem>& DungeonDifficultyItem::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using D = DungeonDifficultyItem;
+  static const auto fields = MakeFields<D>(Field("item", &D::item), Field("startParticle", &D::startParticle),
+                                           Field("flameParticle", &D::flameParticle));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<DungeonEnterWindow>& DungeonEnterWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = DungeonEnterWindow;
+  static const auto fields = MakeFields<W>(
+      Field("_dungeonEnterButton", &W::dungeonEnterButton_), Field("_closeButton", &W::closeButton_),
+      Field("_difficultyContainer", &W::difficultyContainer_),
+      Field("_bossDifficultyContainer", &W::bossDifficultyContainer_),
+      Field("_difficultyItems", &W::difficultyItems_), Field("_bossDifficultyItem", &W::bossDifficultyItem_),
+      Field("timer", &W::timer_), Field("timerKey", &W::timerKey_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<DungeonPlace>& DungeonPlace::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using P = DungeonPlace;
+  static const auto fields = MakeFields<P>(
+      Field("dungeonId", &P::dungeonId), Field("timer", &P::timer_), Field("entrance", &P::entrance_),
+      Field("preloader", &P::preloader_), Field("exitDungeonSpawnPoint", &P::exitDungeonSpawnPoint_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<DungeonRestartWindow>& DungeonRestartWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = DungeonRestartWindow;
+  static const auto fields =
+      MakeFields<W>(Field("_acceptButton", &W::acceptButton_), Field("_rejectButton", &W::rejectButton_),
+                    Field("_closeButton", &W::closeButton_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Dungeons
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::EquipmentRoulette {
+
+const TW::RH::Common::Json::Fields<EquipmentRouletteWindow>& EquipmentRouletteWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = EquipmentRouletteWindow;
+  static const auto fields = MakeFields<W>(
+      Field("settings", &W::settings_), Field("slots", &W::slots_), Field("wheel", &W::wheel_),
+      Field("reward", &W::reward_), Field("backButton", &W::backButton_), Field("resources", &W::resources_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<RouletteSlotData>& RouletteSlotData::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using S = RouletteSlotData;
+  static const auto fields =
+      MakeFields<S>(Field("isUpgrade", &S::isUpgrade), Field("equipmentType", &S::equipmentType));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::EquipmentRoulette
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
+
+const TW::RH::Common::Json::Fields<FestivalAchievementsWindow>& FestivalAchievementsWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = FestivalAchievementsWindow;
+  static const auto fields = Extend<W>(
+      Base::JsonFields(), Field("achievementsViewController", &W::achievementsViewController_),
+      Field("rewardViewController", &W::rewardViewController_), Field("currencyView", &W::currencyView_),
+      Field("iconTable", &W::iconTable_), Field("currencyIcon", &W::currencyIcon_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<FinishBattleWindow>& FinishBattleWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<FinishBattleWindow>(
+      Field("view", &FinishBattleWindow::view_), Field("accountView", &FinishBattleWindow::accountView_),
+      Field("lootPanel", &FinishBattleWindow::lootPanel_),
+      Field("iconItems", &FinishBattleWindow::iconItems_),
+      Field("viewSettings", &FinishBattleWindow::viewSettings_),
+      Field("accountViewSettings", &FinishBattleWindow::accountViewSettings_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<FortuneTellerWindow>& FortuneTellerWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = FortuneTellerWindow;
+  static const auto fields = MakeFields<W>(
+      Field("settings", &W::settings_), Field("animation", &W::animationSettings_),
+      Field("panelsContainer", &W::panelsContainer_), Field("defaultFortune", &W::defaultFortune_),
+      Field("adsFortune", &W::adsFortune_), Field("wheelRadius", &W::wheelRadius_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::FreeHardCurrencyWindow {
+
+const TW::RH::Common::Json::Fields<FreeCurrencyWindow>& FreeCurrencyWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = FreeCurrencyWindow;
+  static const auto fields = MakeFields<W>(
+      Field("closeButton", &W::closeButton_), Field("adsButton", &W::adsButton_),
+      Field("adsText", &W::adsText_), Field("price", &W::price_), Field("rewardName", &W::rewardName_),
+      Field("rewardIcon", &W::rewardIcon_), Field("crystalIcon", &W::crystalIcon_),
+      Field("goldIcon", &W::goldIcon_), Field("amethystIcon", &W::amethystIcon_),
+      Field("weaponScrollIcon", &W::weaponScrollIcon_), Field("ringScrollIcon", &W::ringScrollIcon_),
+      Field("armorScrollIcon", &W::armorScrollIcon_), Field("petScrollIcon", &W::petScrollIcon_),
+      Field("commonKeyIcon", &W::commonKeyIcon_), Field("rareKeyIcon", &W::rareKeyIcon_),
+      Field("festivalCurrencyIcon", &W::festivalCurrencyIcon_), Field("fallbackIcon", &W::fallbackIcon_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::FreeHardCurrencyWindow
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::GameModes {
+
+const TW::RH::Common::Json::Fields<GameModesWindow>& GameModesWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<GameModesWindow>(Field("closeButton", &GameModesWindow::closeButton_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::GameModes
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::MergeOfferWindow {
+
+const TW::RH::Common::Json::Fields<MergePackWindow>& MergePackWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = MergePackWindow;
+  static const auto fields = MakeFields<W>(
+      Field("atlas", &W::atlasPath_), Field("discountKey", &W::discountKey_),
+      Field("priceHeightWithoutDiscount", &W::priceHeightWithoutDiscount_),
+      Field("priceHeightWithDiscount", &W::priceHeightWithDiscount_), Field("price", &W::price_),
+      Field("oldPrice", &W::oldPrice_), Field("discount", &W::discount_),
+      Field("discountGo", &W::discountGo_), Field("buyButton", &W::buyButton_),
+      Field("closeButton", &W::closeButton_), Field("_offer", &W::offer_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::MergeOfferWindow
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
+
+const TW::RH::Common::Json::Fields<AngelWindow>& AngelWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = Extend<AngelWindow>(BaseFields());
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<DemonWindow>& DemonWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = DemonWindow;
+  static const auto fields =
+      Extend<W>(BaseFields(), Field("dealText", &W::dealText_), Field("declineButton", &W::declineButton_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers {
+
+const TW::RH::Common::Json::Fields<EngineerWindow>& EngineerWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = EngineerWindow;
+  static const auto fields = MakeFields<EngineerWindow>(
+      Field("declineButton", &W::declineButton_), Field("adsButton", &W::adsButton_),
+      Field("freeButton", &W::freeButton_), Field("abliltySelection", &W::abliltySelection_),
+      Field("abilityDescription", &W::abilityDescription_), Field("adsDescription", &W::adsDescription_),
+      Field("freeDescription", &W::freeDescription_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<AltarUpgradeButtonFields>& AltarUpgradeButtonFields::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using F = AltarUpgradeButtonFields;
+  static const auto fields = MakeFields<F>(
+      Field("button", &F::button), Field("costText", &F::costText), Field("currencyImage", &F::currencyImage),
+      Field("lockLevelContainer", &F::lockLevelContainer), Field("lockLevelText", &F::lockLevelText),
+      Field("nextRosterIncreasingText", &F::nextRosterIncreasingText),
+      Field("useFillVisual", &F::useFillVisual), Field("fillImage", &F::fillImage));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<MercenaryAltarWindow>& MercenaryAltarWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = MercenaryAltarWindow;
+  static const auto fields = MakeFields<MercenaryAltarWindow>(
+      Field("currencyIcons", &W::currencyIcons_), Field("offlineUpgradeButton", &W::offlineFields_),
+      Field("onlineUpgradeButton", &W::onlineFields_), Field("rosterUpgradeButton", &W::rosterFields_),
+      Field("collectButton", &W::collectButton_), Field("rvCollectButton", &W::rvCollectButton_),
+      Field("collectedText", &W::collectedText_), Field("availableAltarPlaces", &W::availableAltarPlaces_),
+      Field("closeButton", &W::closeButton_), Field("currencyAmount", &W::currencyAmountFields_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<MercenaryAltarBannerWindow>& MercenaryAltarBannerWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = MercenaryAltarBannerWindow;
+  static const auto fields = MakeFields<MercenaryAltarBannerWindow>(
+      Field("collectedAmountText", &W::collectedAmountText_), Field("showRvButton", &W::showRvButton_),
+      Field("closeButton", &W::closeButton_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<MercenaryWindow>& MercenaryWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = MercenaryWindow;
+  static const auto fields = MakeFields<MercenaryWindow>(
+      Field("perMinuteKey", &W::perMinuteKey_), Field("levelToOpenKey", &W::levelToOpenKey_),
+      Field("declineButton", &W::declineButton_), Field("collectPowerText", &W::collectPowerText_),
+      Field("bloodEssenceForAdsButton", &W::bloodEssenceForAdsButton_),
+      Field("bloodEssenceRewardCountText", &W::bloodEssenceRewardCountText_), Field("cards", &W::cards_),
+      Field("currencyIcons", &W::currencyIcons_), Field("currencyAmount", &W::currencyAmountFields_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<ShopSpawnWindow>& ShopSpawnWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = ShopSpawnWindow;
+  static const auto fields = MakeFields<ShopSpawnWindow>(
+      Field("levelToOpenKey", &W::levelToOpenKey_), Field("declineButton", &W::declineButton_),
+      Field("title", &W::title_), Field("currencyIcons", &W::currencyIcons_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
+
+const TW::RH::Common::Json::Fields<PauseWindow>& PauseWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<PauseWindow>(Field("continueButton", &PauseWindow::continueButton_),
+                                                     Field("abilitiesPanel", &PauseWindow::abilitiesPanel_),
+                                                     Field("body", &PauseWindow::body_),
+                                                     Field("fade", &PauseWindow::windowFadeAnimation_),
+                                                     Field("iconsResource", &PauseWindow::iconsResource_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<RecurringEventsAchievementsWindow>&
+RecurringEventsAchievementsWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = RecurringEventsAchievementsWindow;
+  static const auto fields = Extend<W>(
+      Base::JsonFields(), Field("achievementsViewController", &W::achievementsViewController_),
+      Field("rewardViewController", &W::rewardViewController_), Field("timer", &W::timer_),
+      Field("currencyView", &W::currencyView_), Field("iconTable", &W::iconTable_),
+      Field("currencyIcon", &W::currencyIcon_), Field("slotDisabledButtonSprite", &W::disabledButtonSprite_),
+      Field("slotInactiveButtonSprite", &W::inactiveSlotButtonSprite_),
+      Field("slotActiveButtonSprite", &W::activeSlotButtonSprite_),
+      Field("defaultRaritySprite", &W::defaultRaritySprite_),
+      Field("defaultFrameSprite", &W::defaultFrameSprite_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<ReviveWindow>& ReviveWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = ReviveWindow;
+  static const auto fields = MakeFields<ReviveWindow>(
+      Field("closeButton", &W::closeButton_), Field("hardButton", &W::hardButton_),
+      Field("adsButton", &W::adsButton_), Field("freeButton", &W::freeButton_),
+      Field("hardBtnText", &W::hardBtnText_), Field("adsBtnText", &W::adsBtnText_),
+      Field("freeNotificationText", &W::freeNotificationText_), Field("timerText", &W::timerText_),
+      Field("body", &W::body_), Field("specialPack", &W::specialPack_),
+      Field("fade", &W::windowFadeAnimation_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::SettingsWindow {
+
+const TW::RH::Common::Json::Fields<SettingsWindow>& SettingsWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<SettingsWindow>(Field("closeButton", &SettingsWindow::closeButton_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::SettingsWindow
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
+
+const TW::RH::Common::Json::Fields<ShopWindow>& ShopWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = ShopWindow;
+  static const auto fields = MakeFields<W>(
+      Field("declineButton", &W::declineButton_), Field("lootBoxesView", &W::lootBoxesView_),
+      Field("chestOpenView", &W::chestOpenViewPath_), Field("chestOpenManyView", &W::chestOpenManyViewPath_),
+      Field("premiumChestOpen", &W::premiumChestOpenPath_),
+      Field("premiumChestStage", &W::premiumChestStagePath_),
+      Field("premiumChestInfo", &W::premiumChestInfoPath_),
+      Field("specialPackInfo", &W::specialPackInfoPath_), Field("confirm", &W::confirmPath_),
+      Field("topUp", &W::topUpPath_), Field("resources", &W::resources_),
+      Field("shopResources", &W::shopResources_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::StarterPackWindow {
+
+const TW::RH::Common::Json::Fields<StarterPackWindow>& StarterPackWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = StarterPackWindow;
+  static const auto fields = MakeFields<W>(
+      Field("atlas", &W::atlasPath_), Field("contentContainer", &W::contentContainer_),
+      Field("animationDuration", &W::animationDuration_), Field("animationScale", &W::animationScale_),
+      Field("discountKey", &W::discountKey_),
+      Field("priceHeightWithoutDiscount", &W::priceHeightWithoutDiscount_),
+      Field("priceHeightWithDiscount", &W::priceHeightWithDiscount_), Field("price", &W::price_),
+      Field("oldPrice", &W::oldPrice_), Field("discount", &W::discount_),
+      Field("discountGo", &W::discountGo_), Field("offerClass", &W::offerClass_), Field("timer", &W::timer_),
+      Field("onlyNowText", &W::onlyNowText_), Field("availableForText", &W::availableForText_),
+      Field("buyButton", &W::buyButton_), Field("closeButton", &W::closeButton_),
+      Field("localizationTitleText", &W::localizationTitleText_), Field("closeConfirm", &W::closeConfirm_),
+      Field("offers", &W::offers_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::StarterPackWindow
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscription {
+
+const TW::RH::Common::Json::Fields<SubscriptionWindow>& SubscriptionWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = SubscriptionWindow;
+  static const auto fields = MakeFields<W>(Field("subscribeButton", &W::subscribeButton_),
+                                           Field("selectedSubscriptionPlan", &W::selectedSubscriptionPlan_),
+                                           Field("closeButton", &W::closeButton_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscription
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
+
+const TW::RH::Common::Json::Fields<TalentsScreen::SlotColorSetting>&
+TalentsScreen::SlotColorSetting::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<SlotColorSetting>(Field("type", &SlotColorSetting::type,
+                                         EnumByName(TW::RH::Common::EnumNameTable<SlotColorType>::kNames)),
+                                   Field("backgroundSmall", &SlotColorSetting::backgroundSmall),
+                                   Field("background", &SlotColorSetting::background));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<TalentsScreen::SlotColorSettings>&
+TalentsScreen::SlotColorSettings::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<SlotColorSettings>(Field("settings", &SlotColorSettings::settings));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<TalentsScreen>& TalentsScreen::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<TalentsScreen>(
+      Field("spritesResource", &TalentsScreen::spritesResource_),
+      Field("talentsView", &TalentsScreen::talentsView_), Field("upgradeView", &TalentsScreen::upgradeView_),
+      Field("colorSettings", &TalentsScreen::colorSettings_),
+      Field("closeButton", &TalentsScreen::closeButton_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

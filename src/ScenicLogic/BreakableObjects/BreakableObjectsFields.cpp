@@ -1,0 +1,31 @@
+// The field lists of BreakableObjects's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/BreakableObjects/BreakableObjectAnimation.h"
+#include "ScenicLogic/BreakableObjects/BreakableObjectController.h"
+#include "ScenicLogic/BreakableObjects/BreakableObjectSpawner.h"
+
+namespace TW::RH::ScenicLogic::BreakableObjects {
+
+const TW::RH::Common::Json::Fields<BreakableObjectAnimation>& BreakableObjectAnimation::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using A = BreakableObjectAnimation;
+  static const auto fields =
+      MakeFields<A>(Field("breakDuration", &A::breakDuration), Field("spread", &A::spread));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<BreakableObjectController>& BreakableObjectController::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<BreakableObjectController>(
+      Field("nestedObjects", &BreakableObjectController::nestedObjects));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<BreakableObjectSpawner>& BreakableObjectSpawner::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<BreakableObjectSpawner>(
+      Field("objectContainerId", &BreakableObjectSpawner::objectContainerId));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::BreakableObjects

@@ -1,0 +1,14 @@
+// The field lists of Mercenary's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Mercenary/MercenariesController.h"
+
+namespace TW::RH::ScenicLogic::Mercenary {
+
+const TW::RH::Common::Json::Fields<MercenariesController>& MercenariesController::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<MercenariesController>(Field("mercenaries", &MercenariesController::mercenaries));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Mercenary

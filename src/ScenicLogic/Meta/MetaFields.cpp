@@ -1,0 +1,230 @@
+// The field lists of Meta's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Meta/Characters/MetaHeroController.h"
+#include "ScenicLogic/Meta/CharactersSwitchController.h"
+#include "ScenicLogic/Meta/Hub/HubController.h"
+#include "ScenicLogic/Meta/Hub/MainMetaScreen.h"
+#include "ScenicLogic/Meta/Inventory/InventoryCameraController.h"
+#include "ScenicLogic/Meta/ScreenRequestController.h"
+#include "ScenicLogic/Meta/ShopScreen/ShopScreen.h"
+#include "ScenicLogic/Meta/UI/RewardPopupFactory.h"
+#include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/Data/TaroCardSlotsUnlockLevelsTable.h"
+#include "ScenicLogic/Meta/UI/Windows/ChapterSelectWindow/ChapterTeleport.h"
+#include "ScenicLogic/Meta/UI/Windows/DailyRewardsWindow/DailyRewardsRegularWindow.h"
+#include "ScenicLogic/Meta/UI/Windows/DailyRewardsWindow/DailyRewardsStartWindow.h"
+#include "ScenicLogic/Meta/UI/Windows/FusionWindow/FusionWindow.h"
+#include "ScenicLogic/Meta/UI/Windows/InventoryWindow/InventoryWindow.h"
+#include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageNamesConfig.h"
+#include "ScenicLogic/Meta/UpperPanel/MetaCurrencyPanel.h"
+#include "ScenicLogic/Meta/Windows/Offers/OffersCameraController.h"
+
+namespace TW::RH::ScenicLogic::Meta::Characters {
+
+const TW::RH::Common::Json::Fields<MetaHeroController>& MetaHeroController::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using C = MetaHeroController;
+  static const auto fields = MakeFields<C>(Field("id", &C::id_), Field("skinId", &C::skinId_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::Characters
+
+namespace TW::RH::ScenicLogic::Meta {
+
+const TW::RH::Common::Json::Fields<CharactersSwitchController>& CharactersSwitchController::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<CharactersSwitchController>(
+      Field("charactersInfo", &CharactersSwitchController::charactersInfo));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta
+
+namespace TW::RH::ScenicLogic::Meta::Hub {
+
+const TW::RH::Common::Json::Fields<HubController>& HubController::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using H = HubController;
+  static const auto fields = MakeFields<H>(Field("window", &H::window_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<MainMetaScreen>& MainMetaScreen::JsonFields() {
+  static const auto fields = TW::RH::Common::Json::MakeFields<MainMetaScreen>();
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::Hub
+
+namespace TW::RH::ScenicLogic::Meta::Inventory {
+
+const TW::RH::Common::Json::Fields<InventoryCameraController>& InventoryCameraController::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using C = InventoryCameraController;
+  static const auto fields =
+      MakeFields<C>(Field("inventoryCamera", &C::inventoryCamera), Field("background", &C::background));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::Inventory
+
+namespace TW::RH::ScenicLogic::Meta {
+
+const TW::RH::Common::Json::Fields<ScreenRequestController>& ScreenRequestController::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<ScreenRequestController>(
+      Field("shopButtonSettings", &ScreenRequestController::shopButtonSettings_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta
+
+namespace TW::RH::ScenicLogic::Meta::ShopScreen {
+
+const TW::RH::Common::Json::Fields<ShopScreen>& ShopScreen::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using S = ShopScreen;
+  static const auto fields = MakeFields<S>(
+      Field("page", &S::page_), Field("layer", &S::layer_), Field("iconShopItems", &S::iconShopItems_),
+      Field("iconItems", &S::iconItems_), Field("closeButton", &S::closeButton_),
+      Field("confirmView", &S::confirmView_), Field("chestOpenView", &S::chestOpenView_),
+      Field("chestOpenManyView", &S::chestOpenManyView_),
+      Field("premiumChestOpenManyView", &S::premiumChestOpenManyView_),
+      Field("premiumChestStage", &S::premiumChestStage_), Field("packScrollView", &S::packScrollView_),
+      Field("specialPackScrollView", &S::specialPackScrollView_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::ShopScreen
+
+namespace TW::RH::ScenicLogic::Meta::UI {
+
+const TW::RH::Common::Json::Fields<RewardPopupFactory>& RewardPopupFactory::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<RewardPopupFactory>(Field("template", &RewardPopupFactory::template_),
+                                     Field("_container", &RewardPopupFactory::container_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI
+
+namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen::Data {
+
+const TW::RH::Common::Json::Fields<TaroCardSlotsUnlockLevelsTable>&
+TaroCardSlotsUnlockLevelsTable::JsonFields() {
+  static const auto fields =
+      TW::RH::Common::Json::Extend<TaroCardSlotsUnlockLevelsTable>(ScriptableObjectList::JsonFields());
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen::Data
+
+namespace TW::RH::ScenicLogic::Meta::UI::Windows::ChapterSelectWindow {
+
+const TW::RH::Common::Json::Fields<ChapterTeleport>& ChapterTeleport::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<ChapterTeleport>(Field("chapterId", &ChapterTeleport::chapterId));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::ChapterSelectWindow
+
+namespace TW::RH::ScenicLogic::Meta::UI::Windows::DailyRewardsWindow {
+
+const TW::RH::Common::Json::Fields<DailyRewardsRegularWindow>& DailyRewardsRegularWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = DailyRewardsRegularWindow;
+  static const auto fields = MakeFields<W>(
+      Field("days", &W::days_), Field("weeklyTimer", &W::weeklyTimer_), Field("dailyTimer", &W::dailyTimer_),
+      Field("closeButton", &W::closeButton_), Field("iconItems", &W::iconItems_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<DailyRewardsStartWindow>& DailyRewardsStartWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = DailyRewardsStartWindow;
+  static const auto fields =
+      MakeFields<W>(Field("scrollRect", &W::scrollRect_), Field("days", &W::days_),
+                    Field("closeButton", &W::closeButton_), Field("iconItems", &W::iconItems_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::DailyRewardsWindow
+
+namespace TW::RH::ScenicLogic::Meta::UI::Windows::FusionWindow {
+
+const TW::RH::Common::Json::Fields<FusionWindow>& FusionWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<FusionWindow>(Field("declineButton", &FusionWindow::declineButton_),
+                               Field("fusionController", &FusionWindow::fusionController_),
+                               Field("resources", &FusionWindow::resources_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::FusionWindow
+
+namespace TW::RH::ScenicLogic::Meta::UI::Windows::InventoryWindow {
+
+const TW::RH::Common::Json::Fields<InventoryWindow>& InventoryWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = InventoryWindow;
+  static const auto fields = MakeFields<W>(
+      Field("declineButton", &W::declineButton_),
+      Field("inventoryLayoutsController", &W::inventoryLayoutsController_),
+      Field("characteristicController", &W::characteristicController_),
+      Field("characterSelectLayout", &W::characterSelectLayout_), Field("resources", &W::resources_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::InventoryWindow
+
+namespace TW::RH::ScenicLogic::Meta::Windows::Offers {
+
+const TW::RH::Common::Json::Fields<OffersCameraController>& OffersCameraController::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using C = OffersCameraController;
+  static const auto fields =
+      MakeFields<C>(Field("starterPackContainer", &C::starterPackContainer),
+                    Field("starterPackTemplate", &C::starterPackTemplate),
+                    Field("vampiressPackContainer", &C::vampiressPackContainer),
+                    Field("vampiressPackTemplate", &C::vampiressPackTemplate),
+                    Field("vampiressQueenPackContainer", &C::vampiressQueenPackContainer),
+                    Field("vampiressQueenPackTemplate", &C::vampiressQueenPackTemplate));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::Windows::Offers
+
+namespace TW::RH::ScenicLogic::Meta::UI::Windows::LanguageSelectWindow {
+
+const TW::RH::Common::Json::Fields<LanguageName>& LanguageName::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<LanguageName>(
+      Field("language", &LanguageName::language, EnumByName<Localization::DeviceLanguage>()),
+      Field("localizationKey", &LanguageName::localizationKey));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<LanguageNamesConfig>& LanguageNamesConfig::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<LanguageNamesConfig>(Field("_languageNames", &LanguageNamesConfig::languageNames_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::LanguageSelectWindow
+
+namespace TW::RH::ScenicLogic::Meta::UpperPanel {
+
+const TW::RH::Common::Json::Fields<MetaCurrencyPanel>& MetaCurrencyPanel::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using P = MetaCurrencyPanel;
+  static const auto fields =
+      MakeFields<P>(Field("currencyType", &P::currencyType, EnumByName<CoreLogic::Currency::CurrencyType>()),
+                    Field("currencyCounterText", &P::currencyCounterText));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta::UpperPanel

@@ -1,0 +1,14 @@
+// The field lists of Quality's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/Quality/State/QualityState.h"
+
+namespace TW::RH::ScenicLogic::Quality::State {
+
+const TW::RH::Common::Json::Fields<QualityState>& QualityState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<QualityState>(
+      Field("QualityLevel", &QualityState::QualityLevel, EnumByNumber<QualitySetting>()));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Quality::State

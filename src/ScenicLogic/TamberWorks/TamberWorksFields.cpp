@@ -1,0 +1,72 @@
+// The field lists of TamberWorks's records: the keys their JSON reads and writes use, in order.
+#include "Common/Json/JsonFields.h"
+#include "ScenicLogic/TamberWorks/EnemyAimingController.h"
+#include "ScenicLogic/TamberWorks/EnemyInfoPanel.h"
+#include "ScenicLogic/TamberWorks/EnemyShootingController.h"
+#include "ScenicLogic/TamberWorks/NotificationsManagerState.h"
+#include "ScenicLogic/TamberWorks/ShopNotificationsCollector.h"
+
+namespace TamberWorks {
+
+const TW::RH::Common::Json::Fields<EnemyAimingController>& EnemyAimingController::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<EnemyAimingController>(Field("_aimingLines", &EnemyAimingController::aimingLines_),
+                                        Field("_aimingEmitter", &EnemyAimingController::aimingEmitter_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<EnemyInfoPanel>& EnemyInfoPanel::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using P = EnemyInfoPanel;
+  static const auto fields = MakeFields<P>(Field("_hpBarContainer", &P::hpBarContainer_),
+                                           Field("_resistInfoContainer", &P::resistInfoContainer_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<EnemyShootingController>& EnemyShootingController::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields =
+      MakeFields<EnemyShootingController>(Field("_emitters", &EnemyShootingController::emitters_),
+                                          Field("_returnEmitter", &EnemyShootingController::returnEmitter_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<NotificationState>& NotificationState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<NotificationState>(
+      Field("Placement", &NotificationState::Placement), Field("Counter", &NotificationState::Counter),
+      Field("RespawnTime", &NotificationState::RespawnTime));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<NotificationsManagerState>& NotificationsManagerState::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  static const auto fields = MakeFields<NotificationsManagerState>(
+      Field("NotificationStates", &NotificationsManagerState::NotificationStates));
+  return fields;
+}
+
+}  // namespace TamberWorks
+
+namespace TamberWorks {
+
+const TW::RH::Common::Json::Fields<ShopPackNotificationsSettings>&
+ShopPackNotificationsSettings::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using S = ShopPackNotificationsSettings;
+  static const auto fields = MakeFields<S>(Field("buyType", &S::BuyType, EnumByName<PackBuyType>()),
+                                           Field("color", &S::Color, EnumByName<NotificationIconColor>()));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<ShopPacksTable>& ShopPacksTable::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using S = ShopPacksTable;
+  static const auto fields =
+      MakeFields<S>(Field("packType", &S::PackType, EnumByName<ShopPackType>()),
+                    Field("packIds", &S::PackIds), Field("notificationsSettings", &S::NotificationsSettings));
+  return fields;
+}
+
+}  // namespace TamberWorks
