@@ -15,6 +15,7 @@
 #include "Common/Events/EventManager.h"
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
+#include "CoreLogic/BattleLogic/PlayerState.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/Events/UpgradeStatsEvents.h"
 #include "CoreLogic/Characteristics/PlayerCharacteristicsSystem.h"
 #include "CoreLogic/Characters/Character.h"
