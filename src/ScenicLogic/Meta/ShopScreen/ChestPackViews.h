@@ -23,6 +23,10 @@
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/ShopScreen/BuyButtonType.h"
 
+namespace TW::RH::CoreLogic::Container {
+class IServiceProvider;
+}  // namespace TW::RH::CoreLogic::Container
+
 namespace TW::RH::CoreLogic::BattleLogic {
 class IBattleProgression;
 }

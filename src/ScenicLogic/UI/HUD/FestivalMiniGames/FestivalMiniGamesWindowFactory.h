@@ -15,6 +15,18 @@
 #include "ScenicLogic/UI/HUD/FestivalMiniGames/FestivalMiniGamesServices.h"
 #include "ScenicLogic/UI/HUD/FestivalMiniGames/FestivalMiniGamesWindow.h"
 
+namespace TW::RH::Engine {
+class Resources;
+}  // namespace TW::RH::Engine
+
+namespace TW::RH::Engine::Ui {
+class UiSystem;
+}  // namespace TW::RH::Engine::Ui
+
+namespace TW::RH::CoreLogic::Container {
+class IServiceProvider;
+}  // namespace TW::RH::CoreLogic::Container
+
 namespace TW::RH::CoreLogic::BattleLogic::Events {
 struct PlayerDeath;
 }

@@ -18,6 +18,10 @@
 #include "Common/Reactive/Disposable.h"
 #include "CoreLogic/FakeMultiplayer/FakeMultiplayerState.h"
 
+namespace TW::RH::CoreLogic::Container {
+class IServiceProvider;
+}  // namespace TW::RH::CoreLogic::Container
+
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
 }

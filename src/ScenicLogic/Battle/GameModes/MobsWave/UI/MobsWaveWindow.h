@@ -25,6 +25,18 @@
 #include "ScenicLogic/Battle/GameModes/MobsWave/UI/Views/MobsWaveScreenViews.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
 
+namespace TW::RH::Engine {
+class Resources;
+}  // namespace TW::RH::Engine
+
+namespace TW::RH::Engine::Ui {
+class UiSystem;
+}  // namespace TW::RH::Engine::Ui
+
+namespace TW::RH::CoreLogic::Container {
+class IServiceProvider;
+}  // namespace TW::RH::CoreLogic::Container
+
 namespace TW::RH::CoreLogic::GameModes::MobsWave {
 struct StartWaveEvent;
 struct CompleteWaveEvent;

@@ -14,6 +14,14 @@
 #include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestViewBase.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 
+namespace TW::RH::Engine {
+class Resources;
+}  // namespace TW::RH::Engine
+
+namespace TW::RH::CoreLogic::Container {
+class IServiceProvider;
+}  // namespace TW::RH::CoreLogic::Container
+
 namespace TW::RH::ScenicLogic::Localization {
 class LocalizationManager;
 }

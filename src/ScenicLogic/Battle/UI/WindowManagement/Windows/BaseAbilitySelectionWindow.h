@@ -22,6 +22,14 @@
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpAnimations.h"
 
+namespace TW::RH::Engine {
+class Resources;
+}  // namespace TW::RH::Engine
+
+namespace TW::RH::CoreLogic::Container {
+class IServiceProvider;
+}  // namespace TW::RH::CoreLogic::Container
+
 namespace TW::RH::CoreLogic {
 class ILog;
 }

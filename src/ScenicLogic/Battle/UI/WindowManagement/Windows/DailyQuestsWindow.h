@@ -21,6 +21,14 @@
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 
+namespace TW::RH::Engine::Tween {
+class TweenManager;
+}  // namespace TW::RH::Engine::Tween
+
+namespace TW::RH::CoreLogic::Container {
+class IServiceProvider;
+}  // namespace TW::RH::CoreLogic::Container
+
 namespace TW::RH::CoreLogic::DailyQuests {
 class DailyQuestsManager;
 class IDailyQuest;

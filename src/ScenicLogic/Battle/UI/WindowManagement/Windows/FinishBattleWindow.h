@@ -26,6 +26,30 @@
 #include "ScenicLogic/Battle/UI/Finish/AccountLevelUpView.h"
 #include "ScenicLogic/Battle/UI/Finish/FinishBattleView.h"
 
+namespace TW::RH::Engine {
+class Resources;
+}  // namespace TW::RH::Engine
+
+namespace TW::RH::Engine {
+class Log;
+}  // namespace TW::RH::Engine
+
+namespace TW::RH::Engine::Ui {
+class UiSystem;
+}  // namespace TW::RH::Engine::Ui
+
+namespace TW::RH::Engine::Tween {
+class TweenManager;
+}  // namespace TW::RH::Engine::Tween
+
+namespace TW::RH::CoreLogic::Container {
+class IServiceProvider;
+}  // namespace TW::RH::CoreLogic::Container
+
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}  // namespace TW::RH::ScenicLogic::Localization
+
 namespace TW::RH::CoreLogic::Account {
 class AccountManager;
 }

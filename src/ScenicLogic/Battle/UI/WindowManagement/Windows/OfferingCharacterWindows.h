@@ -20,6 +20,10 @@
 #include "ScenicLogic/Battle/UI/OfferingCharacters/NpcWindowAnimationController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/BaseAbilitySelectionWindow.h"
 
+namespace TW::RH::Engine::Tween {
+class TweenManager;
+}  // namespace TW::RH::Engine::Tween
+
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
 // The opening animation over a window's view, and its sounds.

@@ -21,6 +21,26 @@
 #include "ScenicLogic/Battle/UI/Pause/AbilitiesPanel.h"
 #include "ScenicLogic/Common/Animation/WindowFadeAnimation.h"
 
+namespace TW::RH::Engine {
+class Resources;
+}  // namespace TW::RH::Engine
+
+namespace TW::RH::Engine::Ui {
+class UiSystem;
+}  // namespace TW::RH::Engine::Ui
+
+namespace TW::RH::Engine::Tween {
+class TweenManager;
+}  // namespace TW::RH::Engine::Tween
+
+namespace TW::RH::CoreLogic::Container {
+class IServiceProvider;
+}  // namespace TW::RH::CoreLogic::Container
+
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}  // namespace TW::RH::ScenicLogic::Localization
+
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
 class PauseWindow final : public BattleWindowOf<Types::PauseWindowData> {

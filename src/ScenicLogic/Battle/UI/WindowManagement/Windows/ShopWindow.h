@@ -25,6 +25,22 @@
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestPackViews.h"
 
+namespace TW::RH::Engine {
+class Resources;
+}  // namespace TW::RH::Engine
+
+namespace TW::RH::Engine {
+class Log;
+}  // namespace TW::RH::Engine
+
+namespace TW::RH::Engine::Ui {
+class UiSystem;
+}  // namespace TW::RH::Engine::Ui
+
+namespace TW::RH::CoreLogic::Container {
+class IServiceProvider;
+}  // namespace TW::RH::CoreLogic::Container
+
 namespace TW::RH::ScenicLogic::Meta {
 struct Meta_ShopChestWindowEvent;
 struct Meta_ShopPremiumChestWindowEvent;

@@ -18,6 +18,18 @@
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 
+namespace TW::RH::Engine {
+class Resources;
+}  // namespace TW::RH::Engine
+
+namespace TW::RH::Engine {
+class Log;
+}  // namespace TW::RH::Engine
+
+namespace TW::RH::CoreLogic::Container {
+class IServiceProvider;
+}  // namespace TW::RH::CoreLogic::Container
+
 namespace TW::RH::CoreLogic::DailyRewards {
 class DailyRewardsStartManager;
 }

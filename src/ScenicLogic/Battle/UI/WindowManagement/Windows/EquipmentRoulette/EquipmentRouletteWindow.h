@@ -19,6 +19,18 @@
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/EquipmentRoulette/RoulettePanel.h"
 
+namespace TW::RH::Engine {
+class Resources;
+}  // namespace TW::RH::Engine
+
+namespace TW::RH::Engine {
+class Log;
+}  // namespace TW::RH::Engine
+
+namespace TW::RH::CoreLogic::Container {
+class IServiceProvider;
+}  // namespace TW::RH::CoreLogic::Container
+
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::EquipmentRoulette {
 
 class EquipmentRouletteWindow final : public BattleWindowOf<Types::EquipmentRouletteWindowData> {

@@ -9,6 +9,10 @@
 #include "Common/Signal.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 
+namespace TW::RH::CoreLogic::Container {
+class IServiceProvider;
+}  // namespace TW::RH::CoreLogic::Container
+
 namespace TW::RH::CoreLogic::Currency {
 class CurrencyManager;
 }

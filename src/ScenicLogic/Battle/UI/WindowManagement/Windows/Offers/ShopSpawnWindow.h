@@ -21,6 +21,10 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferViews.h"
 #include "ScenicLogic/GameResources/CurrencyIcons.h"
 
+namespace TW::RH::CoreLogic::Container {
+class IServiceProvider;
+}  // namespace TW::RH::CoreLogic::Container
+
 namespace TW::RH::CoreLogic::ShopSpawn {
 class ShopSpawnsManager;
 }

@@ -15,6 +15,14 @@
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 
+namespace TW::RH::CoreLogic::Container {
+class IServiceProvider;
+}  // namespace TW::RH::CoreLogic::Container
+
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}  // namespace TW::RH::ScenicLogic::Localization
+
 namespace TW::RH::CoreLogic {
 struct SubscriptionEvent;
 }
