@@ -487,7 +487,7 @@ struct SaleRecord : PricedRecord {
   }
   static const Fields<SaleRecord>& JsonFields() {
     static const auto fields = Extend<SaleRecord>(
-        PricedRecord::JsonFields(), Field("rarity", &SaleRecord::rarity, EnumByName(kRarityNames)),
+        PricedRecord::JsonFields(), Field("rarity", &SaleRecord::rarity, EnumByName<Rarity>()),
         Field("rewards", &SaleRecord::rewards));
     return fields;
   }

@@ -65,17 +65,6 @@ BattlePassPromoAssetsContainer::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BattlePassWindow>& BattlePassWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
-  using W = BattlePassWindow;
-  static const auto fields = MakeFields<W>(
-      Field("separator", &W::separatorSettings_), Field("notice", &W::noticeSettings_),
-      Field("titleLocalizationKey", &W::titleLocalizationKey_),
-      Field("battlePassIcons", &W::battlePassIconsPath_), Field("inventoryIcons", &W::inventoryIconsPath_),
-      Field("promoAssets", &W::promoAssetsPath_));
-  return fields;
-}
-
 const TW::RH::Common::Json::Fields<RewardSeparatorController::Settings>&
 RewardSeparatorController::Settings::JsonFields() {
   using namespace TW::RH::Common::Json;
@@ -348,6 +337,15 @@ const TW::RH::Common::Json::Fields<ShopSpawnWindow>& ShopSpawnWindow::JsonFields
   return fields;
 }
 
+const TW::RH::Common::Json::Fields<ShopWindow>& ShopWindow::JsonFields() {
+  using namespace TW::RH::Common::Json;
+  using W = ShopWindow;
+  static const auto fields = MakeFields<ShopWindow>(
+      Field("levelToOpenKey", &W::levelToOpenKey_), Field("declineButton", &W::declineButton_),
+      Field("cards", &W::cards_), Field("currencyIcons", &W::currencyIcons_));
+  return fields;
+}
+
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
@@ -457,34 +455,3 @@ const TW::RH::Common::Json::Fields<SubscriptionWindow>& SubscriptionWindow::Json
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscription
 
-namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
-
-const TW::RH::Common::Json::Fields<TalentsScreen::SlotColorSetting>&
-TalentsScreen::SlotColorSetting::JsonFields() {
-  using namespace TW::RH::Common::Json;
-  static const auto fields =
-      MakeFields<SlotColorSetting>(Field("type", &SlotColorSetting::type,
-                                         EnumByName(TW::RH::Common::EnumNameTable<SlotColorType>::kNames)),
-                                   Field("backgroundSmall", &SlotColorSetting::backgroundSmall),
-                                   Field("background", &SlotColorSetting::background));
-  return fields;
-}
-
-const TW::RH::Common::Json::Fields<TalentsScreen::SlotColorSettings>&
-TalentsScreen::SlotColorSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
-  static const auto fields = MakeFields<SlotColorSettings>(Field("settings", &SlotColorSettings::settings));
-  return fields;
-}
-
-const TW::RH::Common::Json::Fields<TalentsScreen>& TalentsScreen::JsonFields() {
-  using namespace TW::RH::Common::Json;
-  static const auto fields = MakeFields<TalentsScreen>(
-      Field("spritesResource", &TalentsScreen::spritesResource_),
-      Field("talentsView", &TalentsScreen::talentsView_), Field("upgradeView", &TalentsScreen::upgradeView_),
-      Field("colorSettings", &TalentsScreen::colorSettings_),
-      Field("closeButton", &TalentsScreen::closeButton_));
-  return fields;
-}
-
-}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows
