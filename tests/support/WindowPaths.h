@@ -64,6 +64,7 @@ inline constexpr const char* kSettingsButton = "BattleHud/SettingsButton";
 inline constexpr const char* kSubscriptionButton = "BattleHud/SubscriptionButton";
 inline constexpr const char* kTopBar = "BattleHud/TopBar";
 inline constexpr const char* kTopBarExperienceFill = "BattleHud/TopBar/Experience/Fill";
+inline constexpr const char* kTopBarExperienceLevel = "BattleHud/TopBar/Experience/Level";
 inline constexpr const char* kUltimateButton = "BattleHud/UltimateButton";
 inline constexpr const char* kUltimateVignette = "BattleHud/UltimateVignette";
 }  // namespace BattleHud
@@ -99,6 +100,8 @@ inline constexpr const char* kWindow = "BattleWindows/DailyRewardsRegularWindow"
 
 namespace DailyRewardsStartWindow {
 inline constexpr const char* kWindow = "BattleWindows/DailyRewardsStartWindow";
+inline constexpr const char* kPanelScrollViewportContentDay =
+    "BattleWindows/DailyRewardsStartWindow/Panel/Scroll/Viewport/Content/Day";
 }  // namespace DailyRewardsStartWindow
 
 namespace DemonWindow {
@@ -110,6 +113,7 @@ inline constexpr const char* kPanelTitle = "BattleWindows/DemonWindow/Panel/titl
 }  // namespace DemonWindow
 
 namespace DungeonEnterWindow {
+inline constexpr const char* kWindow = "BattleWindows/DungeonEnterWindow";
 inline constexpr const char* kPanel = "BattleWindows/DungeonEnterWindow/Panel";
 inline constexpr const char* kPanelEnterButton = "BattleWindows/DungeonEnterWindow/Panel/enterButton";
 }  // namespace DungeonEnterWindow
@@ -120,10 +124,16 @@ inline constexpr const char* kPanel = "BattleWindows/DungeonRestartWindow/Panel"
 
 namespace EquipmentRouletteWindow {
 inline constexpr const char* kWindow = "BattleWindows/EquipmentRouletteWindow";
+inline constexpr const char* kPanelBottomSoftButton =
+    "BattleWindows/EquipmentRouletteWindow/Panel/Bottom/SoftButton";
+inline constexpr const char* kPanelBottomSoftButtonLabel =
+    "BattleWindows/EquipmentRouletteWindow/Panel/Bottom/SoftButton/label";
+inline constexpr const char* kReward = "BattleWindows/EquipmentRouletteWindow/Reward";
 }  // namespace EquipmentRouletteWindow
 
 namespace FakeMultiplayerWindow {
 inline constexpr const char* kWindow = "BattleWindows/FakeMultiplayerWindow";
+inline constexpr const char* kPanel = "BattleWindows/FakeMultiplayerWindow/Panel";
 }  // namespace FakeMultiplayerWindow
 
 namespace FestivalAchievementsWindow {
@@ -135,6 +145,7 @@ namespace FestivalMiniGamesWindow {
 inline constexpr const char* kWindow = "BattleWindows/FestivalMiniGamesWindow";
 inline constexpr const char* kInfoWindowPanelEnterButton =
     "BattleWindows/FestivalMiniGamesWindow/InfoWindow/Panel/enterButton";
+inline constexpr const char* kTimer = "BattleWindows/FestivalMiniGamesWindow/Timer";
 }  // namespace FestivalMiniGamesWindow
 
 namespace FinishBattleWindow {
@@ -143,8 +154,14 @@ inline constexpr const char* kFinishView = "BattleWindows/FinishBattleWindow/Fin
 inline constexpr const char* kFinishViewPanel = "BattleWindows/FinishBattleWindow/FinishView/Panel";
 inline constexpr const char* kFinishViewPanelTitle =
     "BattleWindows/FinishBattleWindow/FinishView/Panel/title";
+inline constexpr const char* kFinishViewBackground = "BattleWindows/FinishBattleWindow/FinishView/background";
+inline constexpr const char* kFinishViewBackgroundTutorialSelectArrow =
+    "BattleWindows/FinishBattleWindow/FinishView/background/TutorialSelectArrow";
+inline constexpr const char* kFinishViewButtons = "BattleWindows/FinishBattleWindow/FinishView/buttons";
 inline constexpr const char* kFinishViewButtonsAds =
     "BattleWindows/FinishBattleWindow/FinishView/buttons/ads";
+inline constexpr const char* kFinishViewButtonsClose =
+    "BattleWindows/FinishBattleWindow/FinishView/buttons/close";
 inline constexpr const char* kFinishViewClickToContinue =
     "BattleWindows/FinishBattleWindow/FinishView/clickToContinue";
 }  // namespace FinishBattleWindow
@@ -169,6 +186,8 @@ inline constexpr const char* kPanelPrice = "BattleWindows/FreeHardCurrencyWindow
 namespace FusionWindow {
 inline constexpr const char* kWindow = "BattleWindows/FusionWindow";
 inline constexpr const char* kPanel = "BattleWindows/FusionWindow/Panel";
+inline constexpr const char* kPanelSuccess = "BattleWindows/FusionWindow/Panel/success";
+inline constexpr const char* kPanelSuccessItemName = "BattleWindows/FusionWindow/Panel/success/item/name";
 inline constexpr const char* kPanelWindowBottomCloseButton =
     "BattleWindows/FusionWindow/Panel/window/bottom/closeButton";
 }  // namespace FusionWindow
@@ -181,15 +200,23 @@ inline constexpr const char* kPanelTitle = "BattleWindows/GameModesWindow/Panel/
 
 namespace InventoryBattleWindow {
 inline constexpr const char* kWindow = "BattleWindows/InventoryBattleWindow";
+inline constexpr const char* kPanelEquipmentLayoutEquipmentInfoBox =
+    "BattleWindows/InventoryBattleWindow/Panel/equipmentLayout/equipmentInfo/box";
+inline constexpr const char* kPanelTaroCardsDeckRoot =
+    "BattleWindows/InventoryBattleWindow/Panel/taroCards/deck/root";
 inline constexpr const char* kCloseButton = "BattleWindows/InventoryBattleWindow/closeButton";
+inline constexpr const char* kHeroSelection = "BattleWindows/InventoryBattleWindow/heroSelection";
 }  // namespace InventoryBattleWindow
 
 namespace LevelUpWindow {
 inline constexpr const char* kWindow = "BattleWindows/LevelUpWindow";
+inline constexpr const char* kPanelAdButton = "BattleWindows/LevelUpWindow/Panel/AdButton";
 }  // namespace LevelUpWindow
 
 namespace LocationMapWindow {
 inline constexpr const char* kWindow = "BattleWindows/LocationMapWindow";
+inline constexpr const char* kBar = "BattleWindows/LocationMapWindow/Bar";
+inline constexpr const char* kOfferButton = "BattleWindows/LocationMapWindow/OfferButton";
 inline constexpr const char* kTopBar = "BattleWindows/LocationMapWindow/TopBar";
 }  // namespace LocationMapWindow
 
@@ -244,10 +271,18 @@ inline constexpr const char* kSideButtonsTalents = "MainScreen/SideButtons/Talen
 inline constexpr const char* kSideButtonsTalentsBadge = "MainScreen/SideButtons/Talents/Badge";
 inline constexpr const char* kSideButtonsTalentsIcon = "MainScreen/SideButtons/Talents/Icon";
 inline constexpr const char* kSideButtonsTalentsLock = "MainScreen/SideButtons/Talents/Lock";
+inline constexpr const char* kSideButtonsTalentsTutorialSelectArrow =
+    "MainScreen/SideButtons/Talents/TutorialSelectArrow";
 inline constexpr const char* kUpperPanel = "MainScreen/UpperPanel";
 inline constexpr const char* kUpperPanelEnergy = "MainScreen/UpperPanel/Energy";
 inline constexpr const char* kUpperPanelEnergyAmount = "MainScreen/UpperPanel/Energy/Amount";
+inline constexpr const char* kUpperPanelEnergyFly0 = "MainScreen/UpperPanel/Energy/Fly0";
 inline constexpr const char* kUpperPanelEnergyIcon = "MainScreen/UpperPanel/Energy/Icon";
+inline constexpr const char* kUpperPanelEnergyOffer = "MainScreen/UpperPanel/Energy/Offer";
+inline constexpr const char* kUpperPanelEnergyOfferPanel = "MainScreen/UpperPanel/Energy/Offer/Panel";
+inline constexpr const char* kUpperPanelEnergyOfferPanelAds = "MainScreen/UpperPanel/Energy/Offer/Panel/Ads";
+inline constexpr const char* kUpperPanelEnergyOfferPanelHard =
+    "MainScreen/UpperPanel/Energy/Offer/Panel/Hard";
 inline constexpr const char* kUpperPanelEnergyTimer = "MainScreen/UpperPanel/Energy/Timer";
 inline constexpr const char* kUpperPanelHardAmount = "MainScreen/UpperPanel/Hard/Amount";
 inline constexpr const char* kUpperPanelHardFlyIcon = "MainScreen/UpperPanel/Hard/FlyIcon";
@@ -272,6 +307,7 @@ inline constexpr const char* kPanelDiscountGo = "BattleWindows/MergePackWindow/P
 
 namespace MobsWaveScreen {
 inline constexpr const char* kWindow = "BattleWindows/MobsWaveScreen";
+inline constexpr const char* kPanel = "BattleWindows/MobsWaveScreen/Panel";
 inline constexpr const char* kPanelStartButton = "BattleWindows/MobsWaveScreen/Panel/startButton";
 }  // namespace MobsWaveScreen
 
@@ -310,6 +346,8 @@ inline constexpr const char* kWindow = "BattleWindows/RecurringEventsAchievement
 namespace ReviveWindow {
 inline constexpr const char* kPanel = "BattleWindows/ReviveWindow/Panel";
 inline constexpr const char* kPanelAdsButton = "BattleWindows/ReviveWindow/Panel/ads/button";
+inline constexpr const char* kPanelHardButton = "BattleWindows/ReviveWindow/Panel/hard/button";
+inline constexpr const char* kPanelHardButtonLabel = "BattleWindows/ReviveWindow/Panel/hard/button/label";
 inline constexpr const char* kSpecialPack = "BattleWindows/ReviveWindow/SpecialPack";
 }  // namespace ReviveWindow
 
@@ -331,6 +369,7 @@ inline constexpr const char* kPanelTitle = "BattleWindows/SettingsWindow/Panel/t
 
 namespace ShopSpawnWindow {
 inline constexpr const char* kWindow = "BattleWindows/ShopSpawnWindow";
+inline constexpr const char* kPanel = "BattleWindows/ShopSpawnWindow/Panel";
 inline constexpr const char* kPanelDeclineButton = "BattleWindows/ShopSpawnWindow/Panel/declineButton";
 inline constexpr const char* kPanelTitle = "BattleWindows/ShopSpawnWindow/Panel/title";
 }  // namespace ShopSpawnWindow
@@ -351,8 +390,13 @@ inline constexpr const char* kPanelCloseButton = "BattleWindows/SubscriptionWind
 namespace TalentsWindow {
 inline constexpr const char* kWindow = "BattleWindows/TalentsWindow";
 inline constexpr const char* kPanelGrid = "BattleWindows/TalentsWindow/Panel/Grid";
+inline constexpr const char* kPanelTalentsUpgradePanelUpgradeButton =
+    "BattleWindows/TalentsWindow/Panel/Talents/UpgradePanel/upgradeButton";
+inline constexpr const char* kPanelTalentsUpgradePanelUpgradeButtonTutorialSelectArrow =
+    "BattleWindows/TalentsWindow/Panel/Talents/UpgradePanel/upgradeButton/TutorialSelectArrow";
 inline constexpr const char* kPanelUpgradeResult = "BattleWindows/TalentsWindow/Panel/UpgradeResult";
 inline constexpr const char* kPanelCloseButton = "BattleWindows/TalentsWindow/Panel/closeButton";
+inline constexpr const char* kPanelTitle = "BattleWindows/TalentsWindow/Panel/title";
 inline constexpr const char* kCloseButton = "BattleWindows/TalentsWindow/closeButton";
 }  // namespace TalentsWindow
 

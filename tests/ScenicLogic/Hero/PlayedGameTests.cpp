@@ -55,6 +55,7 @@
 #include "ScenicLogic/Windows/LootView.h"
 #include "TempDir.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Hero {
 namespace {
@@ -110,11 +111,11 @@ class PlayedGame : public ::testing::Test {
   // The stage entered as above, then the settings opened from the HUD and taking presses.
   void OpenSettingsInTheStage(TW::RH::Engine::Ui::UiTestDriver& ui) {
     ASSERT_NO_FATAL_FAILURE(EnterStageWithoutChoices());
-    ASSERT_TRUE(ui.Click("BattleHud/SettingsButton"));
+    ASSERT_TRUE(ui.Click(Tests::WindowPaths::BattleHud::kSettingsButton));
     ASSERT_TRUE(RunUntil([&] { return ui.Exists(kSettings) && ui.IsActive(kSettings); }));
     Run(2);
   }
-  static constexpr const char* kSettings = "BattleWindows/SettingsWindow";
+  static constexpr const char* kSettings = Tests::WindowPaths::SettingsWindow::kWindow;
   // Found, never made: the root's own accessor would make one where none is loaded yet.
   [[nodiscard]] SL::Battle::BattleController* Root() const {
     return host_->World().FindObjectOfType<SL::Battle::BattleController>();
@@ -219,7 +220,8 @@ TEST_F(PlayedGame, TheHeroCarriesHisHealthBarAndTheTopBarShowsHisLevel) {
   EXPECT_TRUE(floats) << "the hit floats over him";
   EXPECT_EQ(amount->Value(), fmt::format("{:.0f}", health.Health()));
 
-  const auto* level = ui.Find("BattleHud/TopBar/Experience/Level")->Get<TW::RH::Engine::Ui::Text>();
+  const auto* level =
+      ui.Find(Tests::WindowPaths::BattleHud::kTopBarExperienceLevel)->Get<TW::RH::Engine::Ui::Text>();
   EXPECT_EQ(level->Value(), "Lvl 1");
 }
 
@@ -232,7 +234,7 @@ TEST_F(PlayedGame, EveryLevelGainedOpensTheAbilityChoiceAndTwoLevelsAtOnceGiveTw
   ASSERT_NE(battle->LevelUpSystem(), nullptr);
   ASSERT_EQ(battle->LevelUpSystem()->TotalLevelUpCount(), 0);
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  const std::string window = "BattleWindows/LevelUpWindow";
+  const std::string window = Tests::WindowPaths::LevelUpWindow::kWindow;
   const auto windowUp = [&] { return ui.Exists(window) && ui.IsActive(window); };
   ASSERT_FALSE(windowUp());
 
@@ -305,7 +307,7 @@ TEST_F(PlayedGame, ReachingTheLastLevelAtOnceTheTopBarCountsUpWithTheChoicesBefo
   Run(120);
   const auto battle = CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::BattleLogic::BattleManager>();
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  const std::string levelUpWindow = "BattleWindows/LevelUpWindow";
+  const std::string levelUpWindow = Tests::WindowPaths::LevelUpWindow::kWindow;
   const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
   auto& progression = *battle->Progression();
   progression.AddExperience(progression.MaxExperience());
@@ -318,13 +320,13 @@ TEST_F(PlayedGame, ReachingTheLastLevelAtOnceTheTopBarCountsUpWithTheChoicesBefo
       return up(levelUpWindow) && levelUp != nullptr && !levelUp->IsWaitingForSpin();
     }));
     EXPECT_EQ(ui.Text(levelUpWindow + "/Panel/title"), fmt::format("Level {}!", level));
-    EXPECT_EQ(ui.Text("BattleHud/TopBar/Experience/Level"),
+    EXPECT_EQ(ui.Text(Tests::WindowPaths::BattleHud::kTopBarExperienceLevel),
               level < progression.MaxLevel() ? fmt::format("Lvl {}", level) : std::string("Max"));
     ASSERT_TRUE(ui.Click(levelUpWindow + "/Panel/Cards/Card0"));
     Run(1);
   }
   ASSERT_TRUE(RunUntil([&] { return !up(levelUpWindow); }));
-  EXPECT_EQ(ui.Text("BattleHud/TopBar/Experience/Level"), "Max");
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::BattleHud::kTopBarExperienceLevel), "Max");
 }
 
 TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheNextStage) {
@@ -335,8 +337,8 @@ TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheN
   SL::Battle::Entities::Enemies::EnemyController* boss = WaitForLiveBoss();
   ASSERT_NE(boss, nullptr) << "no boss on the stage";
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  const std::string levelUpWindow = "BattleWindows/LevelUpWindow";
-  const std::string finishWindow = "BattleWindows/FinishBattleWindow";
+  const std::string levelUpWindow = Tests::WindowPaths::LevelUpWindow::kWindow;
+  const std::string finishWindow = Tests::WindowPaths::FinishBattleWindow::kWindow;
   const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
   const auto choose = [&] {
     SL::Battle::UI::WindowManagement::Windows::LevelUpWindow* levelUp = nullptr;
@@ -409,7 +411,7 @@ TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheN
   ASSERT_NE(stage->LevelData, nullptr);
   EXPECT_EQ(stage->LevelData->Id(), "Chapter1_Stage2_Map1");
   // The day's first boss fell: the rating prompt asks once the next stage is up, and is put off.
-  const std::string rateUs = "BattleWindows/RateUsWindow";
+  const std::string rateUs = Tests::WindowPaths::RateUsWindow::kWindow;
   ASSERT_TRUE(RunUntil([&] { return up(rateUs) && ui.Interactable(rateUs + "/Panel/laterButton"); }));
   ui.Press(rateUs + "/Panel/laterButton");
   Run(60);
@@ -447,8 +449,8 @@ TEST_F(PlayedGame, ALastKillThatGainsHeroAndAccountLevelsLetsTheResultsCelebrate
   ASSERT_EQ(account->ReachedLevel(), 1);
 
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  const std::string finish = "BattleWindows/FinishBattleWindow";
-  const std::string levelUp = "BattleWindows/LevelUpWindow";
+  const std::string finish = Tests::WindowPaths::FinishBattleWindow::kWindow;
+  const std::string levelUp = Tests::WindowPaths::LevelUpWindow::kWindow;
   const std::string celebration = finish + "/AccountLevelUp";
   const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
   // A tap as the player's finger makes it: only where the control is on top and input is not held.
@@ -507,8 +509,8 @@ TEST_F(PlayedGame, TheResultsBarRunsOverTheStagePrizeAndTheirAdvertPaysOnceAcros
   const float progressBefore = account->ProgressToNextLevelNormalized();
 
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  const std::string finish = "BattleWindows/FinishBattleWindow";
-  const std::string levelUp = "BattleWindows/LevelUpWindow";
+  const std::string finish = Tests::WindowPaths::FinishBattleWindow::kWindow;
+  const std::string levelUp = Tests::WindowPaths::LevelUpWindow::kWindow;
   const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
   // A run whose roll offers the advert: the session's next draw is one that passes.
   const auto offerTheAdvert = [&battle] {
@@ -679,8 +681,8 @@ TEST_F(PlayedGame, AChoiceClosedByAnotherWindowAsItOpensComesBackAfterIt) {
       CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::BattleLogic::BattleManager>();
   auto& progression = *battle->Progression();
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  const std::string levelUpWindow = "BattleWindows/LevelUpWindow";
-  const std::string pauseWindow = "BattleWindows/PauseWindow";
+  const std::string levelUpWindow = Tests::WindowPaths::LevelUpWindow::kWindow;
+  const std::string pauseWindow = Tests::WindowPaths::PauseWindow::kWindow;
   const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
   const auto chooseAll = [&] {
     // A window still closing after a choice ignores clicks: a frame passes after each, and a few hundred
@@ -736,7 +738,7 @@ TEST_F(PlayedGame, WalkingOntoTheBlacksmithsSpotOpensItsWindowWhichSellsTheSpotO
   ASSERT_NE(zone, nullptr);
   EXPECT_EQ(zone->GetTransform().Parent()->GetGameObject().Name(), "ShopSpawn_blacksmith");
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  const std::string window = "BattleWindows/ShopSpawnWindow";
+  const std::string window = Tests::WindowPaths::ShopSpawnWindow::kWindow;
   const auto up = [&] { return ui.Exists(window) && ui.IsActive(window); };
   auto& hero = Root()->PlayerController()->GetTransform();
   const Vector3 away = hero.Position();
@@ -803,8 +805,8 @@ TEST_F(PlayedGame, LeavingShowsTheRunsLootAndShareThenANewRunStartsWithANewHero)
   const auto battle = provider->GetService<CL::BattleLogic::BattleManager>();
   const auto wallet = provider->GetService<CL::Currency::CurrencyManager>();
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  const std::string levelUpWindow = "BattleWindows/LevelUpWindow";
-  const std::string finishWindow = "BattleWindows/FinishBattleWindow";
+  const std::string levelUpWindow = Tests::WindowPaths::LevelUpWindow::kWindow;
+  const std::string finishWindow = Tests::WindowPaths::FinishBattleWindow::kWindow;
   const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
 
   // Two levels at once; the top bar names the level whose choice is being made, as the window does.
@@ -819,13 +821,14 @@ TEST_F(PlayedGame, LeavingShowsTheRunsLootAndShareThenANewRunStartsWithANewHero)
       return up(levelUpWindow) && levelUp != nullptr && !levelUp->IsWaitingForSpin();
     }));
     EXPECT_EQ(ui.Text(levelUpWindow + "/Panel/title"), fmt::format("Level {}!", 2 + choice));
-    EXPECT_EQ(ui.Text("BattleHud/TopBar/Experience/Level"), fmt::format("Lvl {}", 2 + choice));
+    EXPECT_EQ(ui.Text(Tests::WindowPaths::BattleHud::kTopBarExperienceLevel),
+              fmt::format("Lvl {}", 2 + choice));
     ASSERT_TRUE(ui.Click(levelUpWindow + "/Panel/Cards/Card0"));
     Run(1);
   }
   ASSERT_TRUE(RunUntil([&] { return !up(levelUpWindow); }));
   ASSERT_EQ(battle->AbilitySystem()->AppliedAbilities().size(), 2u);
-  EXPECT_EQ(ui.Text("BattleHud/TopBar/Experience/Level"), "Lvl 3") << "every choice made";
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::BattleHud::kTopBarExperienceLevel), "Lvl 3") << "every choice made";
 
   // The hero shoots what comes at him; the kills pay crystals.
   ASSERT_TRUE(RunUntil([&] { return battle->CurrencySystem()->SoftCurrencyAmount() > 0; }))
@@ -833,12 +836,12 @@ TEST_F(PlayedGame, LeavingShowsTheRunsLootAndShareThenANewRunStartsWithANewHero)
   const int64_t collected = battle->CurrencySystem()->SoftCurrencyAmount();
   const int64_t owned = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
 
-  ASSERT_TRUE(ui.Click("BattleHud/PauseButton"));
-  ASSERT_TRUE(RunUntil([&] { return up("BattleWindows/PauseWindow"); }));
-  ASSERT_TRUE(RunUntil([&] { return ui.Interactable("BattleWindows/PauseWindow/Panel/exitButton"); }));
-  ASSERT_TRUE(ui.Click("BattleWindows/PauseWindow/Panel/exitButton"));
-  ASSERT_TRUE(RunUntil([&] { return ui.IsActive("BattleWindows/PauseWindow/Panel/ExitPanel"); }));
-  ASSERT_TRUE(ui.Click("BattleWindows/PauseWindow/Panel/ExitPanel/okButton"));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::BattleHud::kPauseButton));
+  ASSERT_TRUE(RunUntil([&] { return up(Tests::WindowPaths::PauseWindow::kWindow); }));
+  ASSERT_TRUE(RunUntil([&] { return ui.Interactable(Tests::WindowPaths::PauseWindow::kPanelExitButton); }));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::PauseWindow::kPanelExitButton));
+  ASSERT_TRUE(RunUntil([&] { return ui.IsActive(Tests::WindowPaths::PauseWindow::kPanelExitPanel); }));
+  ASSERT_TRUE(ui.Click(Tests::WindowPaths::PauseWindow::kPanelExitPanelOkButton));
   ASSERT_TRUE(RunUntil([&] { return up(finishWindow); })) << "leaving shows no results";
   Run(30);
   EXPECT_EQ(ui.Text(finishWindow + "/FinishView/statistic/stage"), "1");
@@ -862,7 +865,7 @@ TEST_F(PlayedGame, LeavingShowsTheRunsLootAndShareThenANewRunStartsWithANewHero)
   EXPECT_GE(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), owned) << "the wallet keeps it";
   EXPECT_EQ(battle->CurrentStageData()->StageData.ID, 1) << "the stage the chapter has reached";
   Run(120);
-  EXPECT_EQ(ui.Text("BattleHud/TopBar/Experience/Level"), "Lvl 1");
+  EXPECT_EQ(ui.Text(Tests::WindowPaths::BattleHud::kTopBarExperienceLevel), "Lvl 1");
   EXPECT_FALSE(provider->GetService<CL::TimeManagement::PauseManager>()->IsPaused()) << "the run is played";
   auto* marker = host_->World().FindObjectOfType<SL::Battle::Levels::PlayerStartPoint>();
   ASSERT_NE(marker, nullptr);
@@ -882,7 +885,7 @@ TEST_F(PlayedGame, EscapeClosesTheTopmostClosableWindowOneAPress) {
     Run(30);
   };
   const std::string settings = kSettings;
-  const std::string pauseWindow = "BattleWindows/PauseWindow";
+  const std::string pauseWindow = Tests::WindowPaths::PauseWindow::kWindow;
 
   ASSERT_TRUE(ui.Click(settings + "/Panel/LanguageButton"));
   // Once the list has grown in, the back key is its.
@@ -912,10 +915,11 @@ TEST_F(PlayedGame, EscapeClosesTheTopmostClosableWindowOneAPress) {
 
   host_->Bus()->PushEvent(SL::Battle::BattleShowWindowEvent(
       std::make_shared<SL::Battle::Types::RateUsBattleWindowData>(), true));
-  ASSERT_TRUE(RunUntil([&] { return up("BattleWindows/RateUsWindow"); }));
+  ASSERT_TRUE(RunUntil([&] { return up(Tests::WindowPaths::RateUsWindow::kWindow); }));
   Run(30);
   escape();
-  EXPECT_FALSE(up("BattleWindows/RateUsWindow")) << "the back key answers the rating prompt later";
+  EXPECT_FALSE(up(Tests::WindowPaths::RateUsWindow::kWindow))
+      << "the back key answers the rating prompt later";
   EXPECT_FALSE(up(pauseWindow));
 }
 

@@ -35,8 +35,8 @@
 
 #include "Golden.h"
 #include "HeadlessGame.h"
-#include "HubWalk.h"
 #include "LoopClock.h"
+#include "ScenicLogic/HubWalk.h"
 #include "TempDir.h"
 
 namespace TW::RH::Tests::Scripted {

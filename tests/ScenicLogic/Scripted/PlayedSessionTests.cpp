@@ -28,12 +28,12 @@
 #include <string>
 #include <vector>
 
-#include "BattleEventLog.h"
 #include "ChildRun.h"
 #include "Golden.h"
 #include "InputScript.h"
 #include "KilledGame.h"
-#include "PlayedSession.h"
+#include "ScenicLogic/BattleEventLog.h"
+#include "ScenicLogic/PlayedSession.h"
 #include "ScenicLogic/PushNotifications/PushProviderDesktop.h"
 #include "TempDir.h"
 

@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "BattleEventLog.h"
 #include "ChildRun.h"
 #include "Engine/Application.h"
 #include "Engine/World.h"
@@ -26,6 +25,7 @@
 #include "InputScript.h"
 #include "LoopClock.h"
 #include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/BattleEventLog.h"
 #include "ScenicLogic/GameHost.h"
 #include "TempDir.h"
 #include "TestPaths.h"

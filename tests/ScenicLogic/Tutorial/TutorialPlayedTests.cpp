@@ -36,6 +36,7 @@
 #include "ScenicLogic/Tutorial/TutorialPointers.h"
 #include "ScenicLogic/Tutorial/TutorialStep.h"
 #include "TempDir.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Tutorial {
 namespace {
@@ -44,15 +45,17 @@ namespace SLT = TW::RH::ScenicLogic::Tutorial;
 namespace CL = TW::RH::CoreLogic;
 using LevelUpWindow = SL::Battle::UI::WindowManagement::Windows::LevelUpWindow;
 
-constexpr std::string_view kPlayArrow = "MainScreen/Play/TutorialSelectArrow";
-constexpr std::string_view kTalentsButton = "MainScreen/SideButtons/Talents";
-constexpr std::string_view kTalentsArrow = "MainScreen/SideButtons/Talents/TutorialSelectArrow";
-constexpr std::string_view kLevelUp = "BattleWindows/LevelUpWindow";
-constexpr std::string_view kLevelUpAdvert = "BattleWindows/LevelUpWindow/Panel/AdButton";
+constexpr std::string_view kPlayArrow = Tests::WindowPaths::MainScreen::kPlayTutorialSelectArrow;
+constexpr std::string_view kTalentsButton = Tests::WindowPaths::MainScreen::kSideButtonsTalents;
+constexpr std::string_view kTalentsArrow =
+    Tests::WindowPaths::MainScreen::kSideButtonsTalentsTutorialSelectArrow;
+constexpr std::string_view kLevelUp = Tests::WindowPaths::LevelUpWindow::kWindow;
+constexpr std::string_view kLevelUpAdvert = Tests::WindowPaths::LevelUpWindow::kPanelAdButton;
 // The results close with a tap anywhere on them.
-constexpr std::string_view kFinishClose = "BattleWindows/FinishBattleWindow/FinishView/background";
-constexpr std::string_view kOfferClose = "BattleWindows/StarterPackWindow/Panel/closeButton";
-constexpr std::string_view kTalentsUpgrade = "BattleWindows/TalentsWindow/Panel/Talents/UpgradePanel/upgradeButton";
+constexpr std::string_view kFinishClose = Tests::WindowPaths::FinishBattleWindow::kFinishViewBackground;
+constexpr std::string_view kOfferClose = Tests::WindowPaths::StarterPackWindow::kPanelCloseButton;
+constexpr std::string_view kTalentsUpgrade =
+    Tests::WindowPaths::TalentsWindow::kPanelTalentsUpgradePanelUpgradeButton;
 
 // What a played test of the tutorial looks at, over any running game.
 class TutorialPlay {
@@ -145,24 +148,26 @@ class TutorialPlay {
   // player taps again, on the close button when the results offer their advert.
   bool TapTheResultsAway() {
     int taps = 0;
-    const std::string closeButton = "BattleWindows/FinishBattleWindow/FinishView/buttons/close";
-    return RunUntil([&] {
-      if (!Shown("BattleWindows/FinishBattleWindow")) return true;
-      if (++taps % 20 == 0) (void)ui_.Click(Shown(closeButton) ? closeButton : std::string(kFinishClose));
-      return false;
-    }, 1800);
+    const std::string closeButton = Tests::WindowPaths::FinishBattleWindow::kFinishViewButtonsClose;
+    return RunUntil(
+        [&] {
+          if (!Shown(Tests::WindowPaths::FinishBattleWindow::kWindow)) return true;
+          if (++taps % 20 == 0) (void)ui_.Click(Shown(closeButton) ? closeButton : std::string(kFinishClose));
+          return false;
+        },
+        1800);
   }
   // Past the windows that stop the fight, the pause, its exit and the question's yes: the stage is left
   // for its results.
   bool LeaveThroughThePause() {
-    const std::string exit = "BattleWindows/PauseWindow/Panel/exitButton";
+    const std::string exit = Tests::WindowPaths::PauseWindow::kPanelExitButton;
     const auto fightOn = [&] {
       KeepFighting();
       return !Shown(kLevelUp) && !Shown(kOfferClose);
     };
-    return RunUntil(fightOn) && ClickWhenShown("BattleHud/PauseButton") &&
+    return RunUntil(fightOn) && ClickWhenShown(Tests::WindowPaths::BattleHud::kPauseButton) &&
            RunUntil([&] { return Shown(exit) && ui_.Interactable(exit); }) && ui_.Click(exit) &&
-           ClickWhenShown("BattleWindows/PauseWindow/Panel/ExitPanel/okButton");
+           ClickWhenShown(Tests::WindowPaths::PauseWindow::kPanelExitPanelOkButton);
   }
   // Clicks `path` once a click reaches it.
   bool ClickWhenShown(std::string_view path) {
@@ -227,7 +232,7 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
   }, 1800)) << play.Current();
   ASSERT_TRUE(play.RunUntil([&] { return play.Shown(std::string(kFinishClose) + "/TutorialSelectArrow"); }));
   // Whatever the battle drew, these results offer no advert: their tap is the way on, as the arrow says.
-  EXPECT_FALSE(play.Shown("BattleWindows/FinishBattleWindow/FinishView/buttons"));
+  EXPECT_FALSE(play.Shown(Tests::WindowPaths::FinishBattleWindow::kFinishViewButtons));
   ASSERT_TRUE(play.ClickWhenShown(kFinishClose));
   EXPECT_TRUE(Service<SLT::TutorialManager>()->IsStepCompleted("Step_Finish"));
   ASSERT_TRUE(play.TapTheResultsAway());
@@ -436,7 +441,8 @@ TEST(TutorialPlayed, TheFirstStagesBossComesAfterTheMovementStepAndTheFirstFight
     return std::any_of(all.begin(), all.end(), [](const Killed& kill) { return kill.IsBoss; });
   };
   ASSERT_TRUE(stage.RunUntil(bossKilled, 60 * 60)) << "the boss never fell";
-  ASSERT_TRUE(stage.RunUntil([&] { return play.Shown("BattleWindows/FinishBattleWindow"); }, 1800));
+  ASSERT_TRUE(
+      stage.RunUntil([&] { return play.Shown(Tests::WindowPaths::FinishBattleWindow::kWindow); }, 1800));
   EXPECT_EQ(Service<SLT::TutorialManager>()->StageCompleted(), 0);
 }
 

@@ -14,12 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "../Scripted/HubWalk.h"
 #include "Common/Math/Color.h"
 #include "Golden.h"
 #include "InputScript.h"
 #include "PixelChecks.h"
+#include "ScenicLogic/HubWalk.h"
 #include "ScenicLogic/WindowedGame.h"
+#include "WindowPaths.h"
 #include "WindowedGameTest.h"
 
 namespace TW::RH::Tests {
@@ -57,17 +58,27 @@ const std::map<std::string, WalkShot>& WalkShots() {
       {"the weapon went up a level for crystals and a scroll", {"inventory-weapon-upgraded.png", {}}},
       {"the dismantle window shows the refund",
        {"inventory-dismantle.png",
-        {{"the red dismantle button", std::string(Walk::kInfoBox) + "/deconstructWindow/deconstructButton", {-70, 0},
+        {{"the red dismantle button",
+          std::string(Walk::kInfoBox) + "/deconstructWindow/deconstructButton",
+          {-70, 0},
           "#A8452FFF"}}}},
       {"three revolvers merged into the heavy ones",
        {"fusion-success.png",
-        {{"the rare item's blue tile above its name", "BattleWindows/FusionWindow/Panel/success/item/name", {-50, -100},
+        {{"the rare item's blue tile above its name",
+          Tests::WindowPaths::FusionWindow::kPanelSuccessItemName,
+          {-50, -100},
           "#346DCCFF"}}}},
       {"the hero's upgrade panel asks its price",
        {"heroes-upgrade.png",
         {{"the hero in his blue skin", std::string(Walk::kHeroes) + "/upgrade/heroView", {0, 0}, "#3373FFFF"},
-         {"the green upgrade button", std::string(Walk::kHeroes) + "/upgrade/upgradeButton", {-90, 0}, "#3FA34DFF"},
-         {"the blue close button", std::string(Walk::kHeroes) + "/upgrade/closeButton", {-60, 0}, "#3F6FC4FF"}}}},
+         {"the green upgrade button",
+          std::string(Walk::kHeroes) + "/upgrade/upgradeButton",
+          {-90, 0},
+          "#3FA34DFF"},
+         {"the blue close button",
+          std::string(Walk::kHeroes) + "/upgrade/closeButton",
+          {-60, 0},
+          "#3F6FC4FF"}}}},
       {"the gold skin is offered at the store's price", {"heroes-gold-skin.png", {}}},
       {"the frost card is worn in the deck's first place", {"tarot-deck.png", {}}},
       {"the free chest opened with its prizes", {"shop-free-chest.png", {}}},
@@ -76,14 +87,21 @@ const std::map<std::string, WalkShot>& WalkShots() {
         {{"the shop's dark panel", std::string(Walk::kShop) + "/Panel/title", {0, -30}, "#262A36FF"}}}},
       {"the HUD's rewarded offer opened the free currency window",
        {"free-currency.png",
-        {{"the green advert button", "BattleWindows/FreeHardCurrencyWindow/Panel/adsButton", {-70, 0}, "#2E9A4CFF"}}}},
+        {{"the green advert button",
+          Tests::WindowPaths::FreeHardCurrencyWindow::kPanelAdsButton,
+          {-70, 0},
+          "#2E9A4CFF"}}}},
       {"walked past the mercenary to the talent dealer, whose window offers a talent",
        {"talents.png",
-        {{"the green upgrade button", "BattleWindows/TalentsWindow/Panel/Talents/UpgradePanel/upgradeButton",
-          {-90, 0}, "#3FA35BFF"}}}},
+        {{"the green upgrade button",
+          Tests::WindowPaths::TalentsWindow::kPanelTalentsUpgradePanelUpgradeButton,
+          {-90, 0},
+          "#3FA35BFF"}}}},
       {"walked on to the wheel, which asks its price",
        {"wheel.png",
-        {{"the green spin for crystals", "BattleWindows/EquipmentRouletteWindow/Panel/Bottom/SoftButton", {-110, 0},
+        {{"the green spin for crystals",
+          Tests::WindowPaths::EquipmentRouletteWindow::kPanelBottomSoftButton,
+          {-110, 0},
           "#3FA35BFF"}}}},
       {"the spin was paid, its prize shown and the next one dearer", {"wheel-prize.png", {}}},
       {"the hero stood in the row of saws and died under them", {"chainsaws.png", {}}},
@@ -91,7 +109,9 @@ const std::map<std::string, WalkShot>& WalkShots() {
        {"offer-from-icon.png",
         {{"the green buy button", std::string(Walk::kOffer) + "/Panel/buyButton", {-100, 0}, "#2E9E5BFF"},
          {"the red discount", std::string(Walk::kOffer) + "/Panel/discountGo", {-45, 0}, "#E23B3BFF"},
-         {"the hero pack's wine-red band", std::string(Walk::kOffer) + "/Panel/vampiressPack/background", {-300, 0},
+         {"the hero pack's wine-red band",
+          std::string(Walk::kOffer) + "/Panel/vampiressPack/background",
+          {-300, 0},
           "#4A2F3AFF"}}}},
       {"the start window offers day 1",
        {"daily-rewards-day-1.png",
@@ -99,11 +119,18 @@ const std::map<std::string, WalkShot>& WalkShots() {
          {"day 2's row still grey", std::string(Walk::kDaily) + "2", {0, -35}, "#3B3F50FF"}}}},
       {"the energy counter opened its offer at the definitions' price",
        {"energy-offer.png",
-        {{"the blue gems' button", "MainScreen/UpperPanel/Energy/Offer/Panel/Hard", {-80, -15}, "#4270C8FF"},
-         {"the white advert's button", "MainScreen/UpperPanel/Energy/Offer/Panel/Ads", {-80, 12}, "#F2F2F2FF"}}}},
+        {{"the blue gems' button",
+          Tests::WindowPaths::MainScreen::kUpperPanelEnergyOfferPanelHard,
+          {-80, -15},
+          "#4270C8FF"},
+         {"the white advert's button",
+          Tests::WindowPaths::MainScreen::kUpperPanelEnergyOfferPanelAds,
+          {-80, 12},
+          "#F2F2F2FF"}}}},
       {"twenty energy bought for fifty gems fly in to the counter", {"energy-fly-in.png", {}}},
       {"a day later day 2 is due and the free chest's wait is over",
-       {"daily-rewards-day-2.png", {{"day 2's row lit green", std::string(Walk::kDaily) + "2", {0, -35}, "#429D4CFF"}}}},
+       {"daily-rewards-day-2.png",
+        {{"day 2's row lit green", std::string(Walk::kDaily) + "2", {0, -35}, "#429D4CFF"}}}},
   };
   return shots;
 }

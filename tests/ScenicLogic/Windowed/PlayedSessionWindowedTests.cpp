@@ -10,15 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "../Scripted/PlayedSession.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Ui/SpriteAtlas.h"
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "InputScript.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/InterfaceShot.h"
+#include "ScenicLogic/PlayedSession.h"
 #include "ScenicLogic/Tutorial/TutorialPointers.h"
 #include "ScenicLogic/WindowedGame.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Scripted::Session {
 namespace {
@@ -69,7 +70,9 @@ TEST(PlayedSessionWindowed, TheSessionsScriptPlaysUnderSdlInputAndItsFiveScreens
                      [&](const Platform::Sdl::Pixels& shot) {
                        EXPECT_GT(PixelsNear(shot, at(std::string(kPlayArrow) + "/Arrow"), 30, "#FFE233FF"), 40)
                            << "the yellow arrow over Play";
-                       EXPECT_TRUE(Near(pixel(shot, at("MainScreen/Play", 100.0f)), Hex("#F2A516FF"), 24)) << "Play";
+                       EXPECT_TRUE(Near(pixel(shot, at(Tests::WindowPaths::MainScreen::kPlay, 100.0f)),
+                                        Hex("#F2A516FF"), 24))
+                           << "Play";
                      }});
   // Where the world arrow's ring is drawn, while the whole ring is in the window.
   const auto ringPixel = [&]() -> std::optional<Common::Vector2> {
@@ -99,7 +102,9 @@ TEST(PlayedSessionWindowed, TheSessionsScriptPlaysUnderSdlInputAndItsFiveScreens
                      [&](const Platform::Sdl::Pixels& shot) {
                        EXPECT_GT(PixelsNear(shot, at(std::string(kTalentsArrow) + "/Arrow"), 30, "#FFE233FF"), 40)
                            << "the arrow on the talents";
-                       EXPECT_TRUE(Near(pixel(shot, at("MainScreen/SideButtons/Talents/Icon")), Hex("#FF8A4CFF"), 24))
+                       EXPECT_TRUE(
+                           Near(pixel(shot, at(Tests::WindowPaths::MainScreen::kSideButtonsTalentsIcon)),
+                                Hex("#FF8A4CFF"), 24))
                            << "the talents button, unlocked";
                      }});
   moments.push_back({"session-quests.png", [&] { return shown(kQuestsWindow); },

@@ -18,7 +18,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../World/ScriptedWorldBed.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
 #include "CoreLogic/LocalQuests/State/LocalQuestsManager.h"
 #include "CoreLogic/Shop/LocalStore.h"
@@ -28,9 +27,11 @@
 #include "InputScript.h"
 #include "PixelChecks.h"
 #include "ScenicLogic/LocalQuests/Entities/LocalQuestSender.h"
+#include "ScenicLogic/ScriptedWorldBed.h"
 #include "ScenicLogic/WindowedGame.h"
 #include "StageWindowedBed.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ class ScriptedWorldWindowed : public Tests::StageWindowedBed {
   }
 };
 
-const std::string kQuestsPanel = "BattleWindows/DailyQuestsWindow/Panel";
+const std::string kQuestsPanel = Tests::WindowPaths::DailyQuestsWindow::kPanel;
 
 // The lines of a run's records that tell what the player did and met, in order, with their frames.
 std::vector<std::string> Milestones(const std::string& records) {
@@ -134,7 +135,7 @@ void ScriptedWorldWindowed::PlayTheSession(const std::filesystem::path& fixtures
                        EXPECT_GT(Matching(shot, {1.0f, 0.85f, 0.1f, 1.0f}, 30), 60) << "the arrow beside the hero";
                      }});
   // The blacksmith's spot, walked into at level 1: its window opens with the purchase locked.
-  const std::string spot = "BattleWindows/ShopSpawnWindow/Panel";
+  const std::string spot = Tests::WindowPaths::ShopSpawnWindow::kPanel;
   moments.push_back({"locked-spot-window.png",
                      [&] { return shown(spot) && !driver.Interactable(spot + "/Cards/Card0/BuyButton"); },
                      [](const Platform::Sdl::Pixels& shot) {
@@ -156,7 +157,8 @@ void ScriptedWorldWindowed::PlayTheSession(const std::filesystem::path& fixtures
   int popupFrames = 0;
   moments.push_back({"closed-gate-popup.png",
                      [&] {
-                       popupFrames = shown("BattleHud/RequireLevelWindow") ? popupFrames + 1 : 0;
+                       popupFrames =
+                           shown(Tests::WindowPaths::BattleHud::kRequireLevelWindow) ? popupFrames + 1 : 0;
                        return popupFrames > 20;
                      },
                      [](const Platform::Sdl::Pixels& shot) {

@@ -32,7 +32,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../Scripted/BattleEventLog.h"
 #include "Common/EnumNames.h"
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
@@ -70,6 +69,7 @@
 #include "ScenicLogic/Battle/GameModes/MobsWave/MobsWaveEnter.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonPlace.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
+#include "ScenicLogic/BattleEventLog.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/LocationMap/Markers/DungeonMapMarker.h"
@@ -79,6 +79,7 @@
 #include "ScenicLogic/TamberWorks/LocationMapEvents.h"
 #include "ScenicLogic/UI/NavigationArrow.h"
 #include "ScenicLogic/WindowedGame.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -340,7 +341,7 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
   }
   void OpenMap(const std::string& leg) {
     PlayLeg(
-        leg, [this] { return Shown("BattleWindows/LocationMapWindow/TopBar"); }, 5.0);
+        leg, [this] { return Shown(Tests::WindowPaths::LocationMapWindow::kTopBar); }, 5.0);
   }
 
   // The whole session, on the game the bed starts over `dir_`.
@@ -366,7 +367,7 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
         });
     // Out of the gate's bay and down beside the wheel to the fortune teller below it, who holds the
     // stick under his wheel until it is spun.
-    const std::string tellersWheel = "BattleWindows/FortuneTellerWindow";
+    const std::string tellersWheel = Tests::WindowPaths::FortuneTellerWindow::kWindow;
     WalkThrough({Vector3(1.75f, 0.0f, 7.8f), Vector3(1.75f, 0.0f, 6.2f), Vector3(0.0f, 0.0f, 6.2f)},
                 [&] { return Shown(tellersWheel); });
     PlayLeg(
@@ -379,7 +380,7 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     const Vector3 waveEntry = entrance->GetTransform().Position();
     // Below the wheel and up the lane beside the fusion apparatus.
     WalkThrough({Vector3(-2.0f, 0.0f, 6.2f), Vector3(-2.0f, 0.0f, 8.5f), waveEntry},
-                [this] { return Shown("BattleWindows/MobsWaveScreen"); });
+                [this] { return Shown(Tests::WindowPaths::MobsWaveScreen::kWindow); });
     PlayLeg(
         "mob-wave checkpoint", [this] { return Logged("\"CheckpointWave\":true") == 1; }, 240.0,
         [this](int frame) {
@@ -402,7 +403,7 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     const Vector3 cryptDoor = crypt->Entrance()->GetTransform().Position();
     WalkThrough({Vector3(cryptDoor.x - 2.0f, 0.0f, Hero().Position().z),
                  Vector3(cryptDoor.x - 2.0f, 0.0f, cryptDoor.z + 3.2f), cryptDoor},
-                [this] { return Shown("BattleWindows/DungeonEnterWindow"); });
+                [this] { return Shown(Tests::WindowPaths::DungeonEnterWindow::kWindow); });
     PlayLeg(
         "crypt",
         [] {
@@ -433,7 +434,7 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     // The pad stands in the bay behind the level-3 gate: from the crypt's door he walks up between the
     // wheel and the altar, past the game-modes board, through the opened gate and onto it.
     const Vector3 padAt = pad->GetTransform().Position();
-    const std::string arenaWindow = "BattleWindows/FakeMultiplayerWindow";
+    const std::string arenaWindow = Tests::WindowPaths::FakeMultiplayerWindow::kWindow;
     WalkThrough({Vector3(1.75f, 0.0f, Hero().Position().z), Vector3(1.75f, 0.0f, 7.8f),
                  Vector3(3.0f, 0.0f, 8.0f), Vector3(3.0f, 0.0f, 9.5f), padAt},
                 [&] { return Shown(arenaWindow); });
@@ -474,7 +475,7 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
       throw InputScriptError("no festival entrances on " + StageLevel());
     const Vector3 pinataExit = festival->GetTransform().Find("ExitPoint")->Position();
     const Vector3 pinataArena = festival->GetTransform().Find("PinataArena")->Position();
-    const std::string games = "BattleWindows/FestivalMiniGamesWindow";
+    const std::string games = Tests::WindowPaths::FestivalMiniGamesWindow::kWindow;
     Place(pinataExit);
     WalkThrough({pinataPad->GetTransform().Position()}, [&] { return Shown(games + "/InfoWindow"); });
     PlayLeg(
@@ -536,7 +537,7 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
         "the base's offer",
         [&] {
           return Logged("\"OfferWindowShowedEvent\"") == offersBefore + 1 &&
-                 !Shown("BattleWindows/StarterPackWindow");
+                 !Shown(Tests::WindowPaths::StarterPackWindow::kWindow);
         },
         20.0);
     OpenMap("map for chapter_2");
@@ -551,7 +552,7 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
     // Straight ahead across the open sand from where the map put him; the fortune teller he meets on
     // the way holds the stick under his wheel until it is spun.
     const Vector3 backAt = back->GetTransform().Position();
-    const std::string wheel = "BattleWindows/FortuneTellerWindow";
+    const std::string wheel = Tests::WindowPaths::FortuneTellerWindow::kWindow;
     WalkThrough({backAt}, [&] { return Shown(wheel); });
     PlayLeg(
         "chapter_2's fortune teller", [&] { return !Shown(wheel); }, 30.0);
@@ -808,18 +809,18 @@ class ScriptedWorldSecondPartInWindow : public ScriptedWorldSecondPart {
   }
 
   inline static const std::vector<Seen> kSeen = {
-      {"mob-wave screen", "BattleWindows/MobsWaveScreen/Panel", -200.0f, 0.0f, "#2A2032FF"},
-      {"mob-wave screen", "BattleWindows/MobsWaveScreen/Panel/startButton", 0.0f, 24.0f, "#C0403AFF"},
-      {"dungeon entry", "BattleWindows/DungeonEnterWindow/Panel", -200.0f, 0.0f, "#241E2EFF"},
-      {"dungeon entry", "BattleWindows/DungeonEnterWindow/Panel/enterButton", 0.0f, 24.0f, "#3F9C5AFF"},
-      {"arena leaderboard", "BattleWindows/FakeMultiplayerWindow/Panel", -205.0f, 0.0f, "#1C2838FF"},
-      {"map", "BattleWindows/LocationMapWindow/Bar", -190.0f, 0.0f, "#1B1E26FF"},
+      {"mob-wave screen", Tests::WindowPaths::MobsWaveScreen::kPanel, -200.0f, 0.0f, "#2A2032FF"},
+      {"mob-wave screen", Tests::WindowPaths::MobsWaveScreen::kPanelStartButton, 0.0f, 24.0f, "#C0403AFF"},
+      {"dungeon entry", Tests::WindowPaths::DungeonEnterWindow::kPanel, -200.0f, 0.0f, "#241E2EFF"},
+      {"dungeon entry", Tests::WindowPaths::DungeonEnterWindow::kPanelEnterButton, 0.0f, 24.0f, "#3F9C5AFF"},
+      {"arena leaderboard", Tests::WindowPaths::FakeMultiplayerWindow::kPanel, -205.0f, 0.0f, "#1C2838FF"},
+      {"map", Tests::WindowPaths::LocationMapWindow::kBar, -190.0f, 0.0f, "#1B1E26FF"},
       // The advert's offer, above the chapters' bar (over it, it hid chapter_2's button in portrait).
-      {"map", "BattleWindows/LocationMapWindow/OfferButton", -62.0f, 0.0f, "#3FA05AFF"},
+      {"map", Tests::WindowPaths::LocationMapWindow::kOfferButton, -62.0f, 0.0f, "#3FA05AFF"},
       {"chapter_2 ground", "", 40.0f, 770.0f, "#DBB86BFF"},
       {"chapter_2 ground", "", 420.0f, 770.0f, "#DBB86BFF"},
       // The countdown's plate at its left end, over the arena's floor.
-      {"pinata countdown", "BattleWindows/FestivalMiniGamesWindow/Timer", -80.0f, 0.0f, "#30203AFF"},
+      {"pinata countdown", Tests::WindowPaths::FestivalMiniGamesWindow::kTimer, -80.0f, 0.0f, "#30203AFF"},
   };
   // An element whose box holds at least `atLeast` pixels of a colour at a step: a text's glyphs, which
   // no one point is sure to hit.
@@ -830,7 +831,7 @@ class ScriptedWorldSecondPartInWindow : public ScriptedWorldSecondPart {
     int atLeast = 0;
   };
   inline static const std::vector<Inked> kInked = {
-      {"pinata countdown", "BattleWindows/FestivalMiniGamesWindow/Timer", "#FFE633FF", 80},
+      {"pinata countdown", Tests::WindowPaths::FestivalMiniGamesWindow::kTimer, "#FFE633FF", 80},
   };
 
   std::unique_ptr<TW::RH::Platform::Sdl::SdlWindow> window_;

@@ -21,7 +21,7 @@
 #include "CoreLogic/Shop/LocalStore.h"
 #include "Golden.h"
 #include "InputScript.h"
-#include "ScriptedWorldBed.h"
+#include "ScenicLogic/ScriptedWorldBed.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 

@@ -14,6 +14,7 @@
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/Transform.h"
+#include "EventRecorder.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/Triggers/ShopController.h"
 #include "ScenicLogic/Battle/UI/Triggers/ShopSpawnWindowTrigger.h"
@@ -21,9 +22,9 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/TalentsScreen.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
-#include "EventRecorder.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace {
 
@@ -106,8 +107,8 @@ TEST_F(ZoneTest, TheHeroAtTheTalentDealerOpensTheTalentsScreenOnceAndAgainAfterI
   WalkTo(*hero_, kDealer, 4);
   EXPECT_EQ(requests.Count("TalentsWindow"), 1);
   ASSERT_EQ(ActiveWindow(), "TalentsWindow");
-  EXPECT_TRUE(scenic_.driver.IsActive("BattleWindows/TalentsWindow/Panel/closeButton"));
-  EXPECT_EQ(scenic_.driver.Text("BattleWindows/TalentsWindow/Panel/title"), "Talents");
+  EXPECT_TRUE(scenic_.driver.IsActive(Tests::WindowPaths::TalentsWindow::kPanelCloseButton));
+  EXPECT_EQ(scenic_.driver.Text(Tests::WindowPaths::TalentsWindow::kPanelTitle), "Talents");
   EXPECT_FALSE(scenic_.pause->IsPaused()) << "the game keeps running behind the talents screen";
 
   scenic_.loop.Step(10);
@@ -119,7 +120,7 @@ TEST_F(ZoneTest, TheHeroAtTheTalentDealerOpensTheTalentsScreenOnceAndAgainAfterI
   EXPECT_EQ(ActiveWindow(), "TalentsWindow");
   EXPECT_EQ(manager_->QueuedRequests(), 0u);
 
-  ASSERT_TRUE(scenic_.driver.Click("BattleWindows/TalentsWindow/Panel/closeButton"));
+  ASSERT_TRUE(scenic_.driver.Click(Tests::WindowPaths::TalentsWindow::kPanelCloseButton));
   EXPECT_EQ(ActiveWindow(), "");
   scenic_.loop.Step(5);
   EXPECT_EQ(ActiveWindow(), "") << "closing while inside does not reopen it";
@@ -182,7 +183,7 @@ TEST_F(ZoneTest, AWindowZoneOpensItsWindowOnceAndAnotherZoneWaitsForTheWindowTha
   RequestLog requests(*scenic_.bus);
   WalkTo(*hero_, kBoard, 4);
   ASSERT_EQ(ActiveWindow(), "GameModesWindow");
-  EXPECT_EQ(scenic_.driver.Text("BattleWindows/GameModesWindow/Panel/title"), "Game modes");
+  EXPECT_EQ(scenic_.driver.Text(Tests::WindowPaths::GameModesWindow::kPanelTitle), "Game modes");
   WalkTo(*hero_, kAway);
   WalkTo(*hero_, kBoard, 3);
   EXPECT_EQ(requests.Count("GameModesWindow"), 1) << "its window is up: no second request";

@@ -26,7 +26,6 @@
 
 #include <fmt/format.h>
 
-#include "../Scripted/BattleEventLog.h"
 #include "CoreLogic/BattlePass/BattlePassManager.h"
 #include "CoreLogic/BattlePass/Events/BattlePassEvents.h"
 #include "CoreLogic/BreakableObjects/Events/BreakableObjectsEvents.h"
@@ -56,6 +55,7 @@
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
+#include "ScenicLogic/BattleEventLog.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameHost.h"
 #include "TestPaths.h"

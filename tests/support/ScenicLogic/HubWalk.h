@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "BattleEventLog.h"
 #include "Common/EnumNames.h"
 #include "CoreLogic/Advertisement/Events/AdvertisementEvents.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
@@ -50,12 +49,14 @@
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/UI/Triggers/TalentDealerController.h"
 #include "ScenicLogic/Battle/UI/Triggers/WindowByPlayerTrigger.h"
+#include "ScenicLogic/BattleEventLog.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameCoreExtensions.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/CharacterSelect/CharacterSelectEvents.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Scripted {
 
@@ -216,14 +217,16 @@ inline InputScriptHooks HooksOf(SL::GameHost& host, Engine::TestLoop& loop) {
   return hooks;
 }
 
-inline constexpr const char* kInventory = "BattleWindows/InventoryBattleWindow";
-inline constexpr const char* kInfoBox = "BattleWindows/InventoryBattleWindow/Panel/equipmentLayout/equipmentInfo/box";
-inline constexpr const char* kHeroes = "BattleWindows/InventoryBattleWindow/heroSelection";
-inline constexpr const char* kDeck = "BattleWindows/InventoryBattleWindow/Panel/taroCards/deck/root";
-inline constexpr const char* kShop = "BattleWindows/LootBoxShopWindow";
+inline constexpr const char* kInventory = Tests::WindowPaths::InventoryBattleWindow::kWindow;
+inline constexpr const char* kInfoBox =
+    Tests::WindowPaths::InventoryBattleWindow::kPanelEquipmentLayoutEquipmentInfoBox;
+inline constexpr const char* kHeroes = Tests::WindowPaths::InventoryBattleWindow::kHeroSelection;
+inline constexpr const char* kDeck = Tests::WindowPaths::InventoryBattleWindow::kPanelTaroCardsDeckRoot;
+inline constexpr const char* kShop = Tests::WindowPaths::LootBoxShopWindow::kWindow;
 inline constexpr const char* kShopContent = "BattleWindows/LootBoxShopWindow/Panel/Scroll/Viewport/Content/";
-inline constexpr const char* kOffer = "BattleWindows/StarterPackWindow";
-inline constexpr const char* kDaily = "BattleWindows/DailyRewardsStartWindow/Panel/Scroll/Viewport/Content/Day";
+inline constexpr const char* kOffer = Tests::WindowPaths::StarterPackWindow::kWindow;
+inline constexpr const char* kDaily =
+    Tests::WindowPaths::DailyRewardsStartWindow::kPanelScrollViewportContentDay;
 
 inline std::string WornAt(const WalkView& view, CL::Equipment::EquipmentPlace place) {
   const auto state = view.Get<CL::Equipment::EquipmentManager>()->GetEquipmentState(place);
@@ -263,7 +266,7 @@ inline std::string DayShows(const WalkView& view, int day) {
 // The amounts the reward popup's tiles show, in their order.
 inline Json PopupTexts(const WalkView& v) {
   Json texts = Json::array();
-  const std::string list = "RewardPopup/Content/Rewards/content";
+  const std::string list = Tests::WindowPaths::RewardPopup::kContentRewardsContent;
   if (!v.ui.Exists(list)) return texts;
   for (const auto& tile : v.ui.Get(list).Children()) {
     if (!tile->ActiveInHierarchy()) continue;
@@ -404,7 +407,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
        }},
       {34.0, "three revolvers merged into the heavy ones",
        [](const WalkView& v) {
-         const std::string success = "BattleWindows/FusionWindow/Panel/success";
+         const std::string success = Tests::WindowPaths::FusionWindow::kPanelSuccess;
          EXPECT_EQ(v.Text(success + "/header"), "Merged!");
          EXPECT_EQ(v.Text(success + "/item/name"), "Heavy revolvers");
          EXPECT_EQ(Held(v, "revolvers_1"), 0);
@@ -515,14 +518,14 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
        }},
       {109.0, "the HUD's rewarded offer opened the free currency window",
        [leftBehind](const WalkView& v) {
-         EXPECT_TRUE(v.Shown("BattleWindows/FreeHardCurrencyWindow"));
+         EXPECT_TRUE(v.Shown(Tests::WindowPaths::FreeHardCurrencyWindow::kWindow));
          (*leftBehind)["wallet"] = Wallet(v);
-         (*leftBehind)["offered"] = v.Text("BattleWindows/FreeHardCurrencyWindow/Panel/price");
+         (*leftBehind)["offered"] = v.Text(Tests::WindowPaths::FreeHardCurrencyWindow::kPanelPrice);
          return Json{{"wallet", Wallet(v)}, {"offered", (*leftBehind)["offered"]}};
        }},
       {110.2, "the advert paid the free currency once",
        [leftBehind](const WalkView& v) {
-         EXPECT_FALSE(v.Shown("BattleWindows/FreeHardCurrencyWindow"));
+         EXPECT_FALSE(v.Shown(Tests::WindowPaths::FreeHardCurrencyWindow::kWindow));
          // The gems the window offered, once: a beast of the base killed meanwhile may drop a gem or a
          // hero token too.
          const int64_t gained = v.Amount(CurrencyType::Hard) - (*leftBehind)["wallet"]["Hard"].get<int64_t>();
@@ -533,7 +536,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
        }},
       {124.6, "walked past the mercenary to the talent dealer, whose window offers a talent",
        [leftBehind](const WalkView& v) {
-         EXPECT_TRUE(v.Shown("BattleWindows/TalentsWindow"));
+         EXPECT_TRUE(v.Shown(Tests::WindowPaths::TalentsWindow::kWindow));
          EXPECT_EQ(v.Get<CL::Talents::TalentManager>()->Level(), 0);
          (*leftBehind)["wallet"] = Wallet(v);
          return Json{{"wallet", Wallet(v)}};
@@ -546,7 +549,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
        }},
       {135.7, "walked on to the wheel, which asks its price",
        [leftBehind](const WalkView& v) {
-         const std::string button = "BattleWindows/EquipmentRouletteWindow/Panel/Bottom/SoftButton/label";
+         const std::string button = Tests::WindowPaths::EquipmentRouletteWindow::kPanelBottomSoftButtonLabel;
          EXPECT_EQ(v.Get<CL::Roulette::RouletteManager>()->GetSoftSpinPrice(), 100);
          EXPECT_EQ(v.Text(button), "Spin <sprite name=Crystall> 100");
          (*leftBehind)["wallet"] = Wallet(v);
@@ -554,7 +557,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
        }},
       {153.5, "the spin was paid, its prize shown and the next one dearer",
        [leftBehind](const WalkView& v) {
-         EXPECT_TRUE(v.Shown("BattleWindows/EquipmentRouletteWindow/Reward"));
+         EXPECT_TRUE(v.Shown(Tests::WindowPaths::EquipmentRouletteWindow::kReward));
          EXPECT_EQ(v.Get<CL::Roulette::RouletteManager>()->GetSoftSpinPrice(), 150);
          EXPECT_LE(v.Amount(CurrencyType::Soft), (*leftBehind)["wallet"]["Soft"].get<int64_t>() - 100 +
                                                      5000) << "paid 100; a crystal prize is at most a pack";
@@ -562,7 +565,7 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
        }},
       {174.0, "the forest boss, back in the base at its hour, fell there and won the first stage",
        [](const WalkView& v) {
-         EXPECT_TRUE(v.Shown("BattleWindows/FinishBattleWindow"));
+         EXPECT_TRUE(v.Shown(Tests::WindowPaths::FinishBattleWindow::kWindow));
          EXPECT_EQ(StageLevelId(v), "Chapter1_Stage1_Map1");
          return Json{{"level", StageLevelId(v)}};
        }},
@@ -585,9 +588,10 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
        }},
       {196.58, "the revive window offers a way back for crystals",
        [leftBehind](const WalkView& v) {
-         EXPECT_TRUE(v.Shown("BattleWindows/ReviveWindow/Panel/hard/button"));
+         EXPECT_TRUE(v.Shown(Tests::WindowPaths::ReviveWindow::kPanelHardButton));
          (*leftBehind)["wallet"] = Wallet(v);
-         return Json{{"hard", v.Text("BattleWindows/ReviveWindow/Panel/hard/button/label")}, {"wallet", Wallet(v)}};
+         return Json{{"hard", v.Text(Tests::WindowPaths::ReviveWindow::kPanelHardButtonLabel)},
+                     {"wallet", Wallet(v)}};
        }},
       {198.08, "revived, the hero rose and the offer of his death came up with its icon",
        [leftBehind](const WalkView& v) {
@@ -595,8 +599,9 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_TRUE(hero != nullptr && hero->BaseHealthCharacteristic()->IsAlive());
          EXPECT_LT(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>()) << "the revive's price";
          EXPECT_TRUE(v.Shown(std::string(kOffer)));
-         EXPECT_TRUE(v.Shown("BattleHud/OfferIcon"));
-         return Json{{"timer", v.Text("BattleHud/OfferIcon/Timer")}, {"wallet", Wallet(v)}};
+         EXPECT_TRUE(v.Shown(Tests::WindowPaths::BattleHud::kOfferIcon));
+         return Json{{"timer", v.Text(Tests::WindowPaths::BattleHud::kOfferIconTimer)},
+                     {"wallet", Wallet(v)}};
        }},
       {200.38, "the HUD's offer icon opened the offer at the store's price",
        [leftBehind](const WalkView& v) {
@@ -611,7 +616,8 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() + 250);
          const auto* offer = v.Get<CL::Offer::OfferManager>()->GetOfferState("hero_return_pack");
          EXPECT_TRUE(offer != nullptr && offer->BuyCount == 1);
-         EXPECT_FALSE(v.Shown("BattleHud/OfferIcon")) << "the bought offer's icon is gone";
+         EXPECT_FALSE(v.Shown(Tests::WindowPaths::BattleHud::kOfferIcon))
+             << "the bought offer's icon is gone";
          const Json shown = PopupTexts(v);
          EXPECT_NE(shown.dump().find("250"), std::string::npos) << shown.dump();
          return Json{{"popup", shown}, {"wallet", Wallet(v)}};
@@ -641,27 +647,29 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          for (const auto& section : v.ui.Get(content).Children())
            if (section->ActiveSelf()) shown.push_back(section->Name());
          EXPECT_TRUE(v.ui.IsActive(content + "/cristalRect"));
-         EXPECT_EQ(v.ui.Text("MainScreen/BottomBar/Shop/Badge/count"),
+         EXPECT_EQ(v.ui.Text(Tests::WindowPaths::MainScreen::kBottomBarShopBadgeCount),
                    std::to_string(v.Get<CL::Shop::ShopManager>()->TotalPackAvailableForPurchase()));
          return Json{{"sections", shown}};
        }},
       {219.58, "the energy counter opened its offer at the definitions' price",
        [leftBehind](const WalkView& v) {
-         const std::string offer = "MainScreen/UpperPanel/Energy/Offer/Panel";
+         const std::string offer = Tests::WindowPaths::MainScreen::kUpperPanelEnergyOfferPanel;
          EXPECT_TRUE(v.Shown(offer));
          EXPECT_EQ(v.Text(offer + "/Hard/Amount"), "+20");
          EXPECT_EQ(v.Text(offer + "/Hard/Price"), "50");
          (*leftBehind)["wallet"] = Wallet(v);
          (*leftBehind)["energy"] = v.Get<CL::Energy::EnergyManager>()->Energy();
-         return Json{{"views", v.Text(offer + "/Views")}, {"energy", v.Text("MainScreen/UpperPanel/Energy/Amount")}};
+         return Json{{"views", v.Text(offer + "/Views")},
+                     {"energy", v.Text(Tests::WindowPaths::MainScreen::kUpperPanelEnergyAmount)}};
        }},
       {220.08, "twenty energy bought for fifty gems fly in to the counter",
        [leftBehind](const WalkView& v) {
          EXPECT_EQ(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>() - 50);
          EXPECT_EQ(v.Get<CL::Energy::EnergyManager>()->Energy(), (*leftBehind)["energy"].get<int32_t>() + 20);
-         EXPECT_FALSE(v.Shown("MainScreen/UpperPanel/Energy/Offer"));
-         EXPECT_TRUE(v.Shown("MainScreen/UpperPanel/Energy/Fly0"));
-         return Json{{"energy", v.Text("MainScreen/UpperPanel/Energy/Amount")}, {"wallet", Wallet(v)}};
+         EXPECT_FALSE(v.Shown(Tests::WindowPaths::MainScreen::kUpperPanelEnergyOffer));
+         EXPECT_TRUE(v.Shown(Tests::WindowPaths::MainScreen::kUpperPanelEnergyFly0));
+         return Json{{"energy", v.Text(Tests::WindowPaths::MainScreen::kUpperPanelEnergyAmount)},
+                     {"wallet", Wallet(v)}};
        }},
       {221.58, "what the first start leaves",
        [leftBehind](const WalkView& v) {

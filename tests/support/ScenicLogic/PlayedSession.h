@@ -50,6 +50,7 @@
 #include "ScopedEnvironment.h"
 #include "SettledHttpClient.h"
 #include "TestPaths.h"
+#include "WindowPaths.h"
 
 namespace TW::RH::Tests::Scripted {
 
@@ -71,15 +72,17 @@ inline constexpr ScenicLogic::Analytics::DisplayMetrics kDisplay{1080, 2340, 440
 inline constexpr int kGroup3ResurrectionPrice = 77;
 inline constexpr int kGroup7ResurrectionPrice = 88;
 
-inline constexpr const char* kPlayArrow = "MainScreen/Play/TutorialSelectArrow";
-inline constexpr const char* kTalentsArrow = "MainScreen/SideButtons/Talents/TutorialSelectArrow";
+inline constexpr const char* kPlayArrow = Tests::WindowPaths::MainScreen::kPlayTutorialSelectArrow;
+inline constexpr const char* kTalentsArrow =
+    Tests::WindowPaths::MainScreen::kSideButtonsTalentsTutorialSelectArrow;
 inline constexpr const char* kUpgradeArrow =
-    "BattleWindows/TalentsWindow/Panel/Talents/UpgradePanel/upgradeButton/TutorialSelectArrow";
-inline constexpr const char* kFinishArrow = "BattleWindows/FinishBattleWindow/FinishView/background/TutorialSelectArrow";
-inline constexpr const char* kLevelUpWindow = "BattleWindows/LevelUpWindow";
-inline constexpr const char* kFinishWindow = "BattleWindows/FinishBattleWindow";
-inline constexpr const char* kQuestsWindow = "BattleWindows/DailyQuestsWindow";
-inline constexpr const char* kBattlePassWindow = "BattleWindows/BattlePassWindow";
+    Tests::WindowPaths::TalentsWindow::kPanelTalentsUpgradePanelUpgradeButtonTutorialSelectArrow;
+inline constexpr const char* kFinishArrow =
+    Tests::WindowPaths::FinishBattleWindow::kFinishViewBackgroundTutorialSelectArrow;
+inline constexpr const char* kLevelUpWindow = Tests::WindowPaths::LevelUpWindow::kWindow;
+inline constexpr const char* kFinishWindow = Tests::WindowPaths::FinishBattleWindow::kWindow;
+inline constexpr const char* kQuestsWindow = Tests::WindowPaths::DailyQuestsWindow::kWindow;
+inline constexpr const char* kBattlePassWindow = Tests::WindowPaths::BattlePassWindow::kWindow;
 
 inline fs::path Fixtures() {
   return FixturesDir() / "PlayedSession";
