@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "Common/FeatureNames.h"
+
 namespace TW::RH::Common {
 
 template <class Key, class Value, class Hash = std::hash<Key>, class Equal = std::equal_to<Key>>
@@ -82,3 +84,7 @@ class OrderedMap {
 };
 
 }  // namespace TW::RH::Common
+
+namespace TW::RH::Common::FeatureNames {
+using TW::RH::Common::OrderedMap;
+}  // namespace TW::RH::Common::FeatureNames

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "Common/FeatureNames.h"
+
 namespace TW::RH::Common {
 
 namespace SignalDetail {
@@ -147,3 +149,8 @@ class Signal {
 };
 
 }  // namespace TW::RH::Common
+
+namespace TW::RH::Common::FeatureNames {
+using TW::RH::Common::Connection;
+using TW::RH::Common::Signal;
+}  // namespace TW::RH::Common::FeatureNames

@@ -42,7 +42,7 @@ struct PageSettings {
   std::string page;
   bool toggle = false;
   // Keys: DebugModule/DebugModuleFields.cpp
-  static const TW::RH::Common::Json::Fields<PageSettings>& JsonFields();
+  static const Json::Fields<PageSettings>& JsonFields();
 };
 
 // The authored panel: its pages in order with their toggles' first values, the Hesoyam amounts and the
@@ -56,7 +56,7 @@ struct CheatPanelSettings {
   // Where the debug console's window is pinned, as a fraction of the screen (0,0 top left).
   Common::Vector2 consolePivot{0.0f, 0.0f};
   // Keys: DebugModule/DebugModuleFields.cpp
-  static const TW::RH::Common::Json::Fields<CheatPanelSettings>& JsonFields();
+  static const Json::Fields<CheatPanelSettings>& JsonFields();
 };
 
 namespace Cheats {

@@ -4,15 +4,15 @@
 
 namespace TW::RH::Project::Scripts::Debug {
 
-const TW::RH::Common::Json::Fields<PageSettings>& PageSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PageSettings>& PageSettings::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<PageSettings>(Field("page", &PageSettings::page), Field("toggle", &PageSettings::toggle));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CheatPanelSettings>& CheatPanelSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CheatPanelSettings>& CheatPanelSettings::JsonFields() {
+  using namespace Json;
   using S = CheatPanelSettings;
   static const auto fields = MakeFields<S>(
       Field("pages", &S::pages), Field("experience", &S::experience),

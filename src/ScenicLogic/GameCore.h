@@ -202,7 +202,7 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   [[nodiscard]] MemoryManagement::MemoryManagementController* MemoryController() const;
 
   // Invoked once, when start-up reaches the initialised state.
-  TW::RH::Common::Signal<> Initialized;
+  Signal<> Initialized;
 
   // ---- the frame and the save triggers ------------------------------------------------------------
   // Every level change starts an asynchronous save of the whole store.
@@ -298,7 +298,7 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   bool ticking_ = false;
   bool subscribedToSaveTriggers_ = false;
   std::optional<std::string> startupFailure_;
-  std::vector<TW::RH::Common::Connection> applicationSignals_;
+  std::vector<Connection> applicationSignals_;
   // Last, so that its planning loop ends before anything it reads goes.
   std::unique_ptr<PushNotifications::PushNotificationManager> pushNotifications_;
 };

@@ -224,7 +224,7 @@ void GameCore::AddStoreServices(ServiceCollection& services) {
   CoreLogic::Shop::LocalStoreSettings settings;
   if (const auto text = services_.resources->LoadText(kLocalStoreSettingsPath)) {
     try {
-      settings = TW::RH::Common::Json::ReadText<CoreLogic::Shop::LocalStoreSettings>(*text);
+      settings = Json::ReadText<CoreLogic::Shop::LocalStoreSettings>(*text);
     } catch (const std::exception& e) {
       logger_->LogError(fmt::format("The local store's settings cannot be read: {0}", e.what()));
     }
@@ -245,7 +245,7 @@ std::shared_ptr<CoreLogic::Advertisement::IAdvertisementProvider> GameCore::Make
   Advertisement::AdvertisingSettings settings;
   if (const auto text = services_.resources->LoadText(kAdvertisingSettingsPath)) {
     try {
-      settings = TW::RH::Common::Json::ReadText<Advertisement::AdvertisingSettings>(*text);
+      settings = Json::ReadText<Advertisement::AdvertisingSettings>(*text);
     } catch (const std::exception& e) {
       logger_->LogError(fmt::format("The advertising settings cannot be read: {0}", e.what()));
       return nullptr;

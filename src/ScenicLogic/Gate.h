@@ -40,7 +40,7 @@ class Gate final : public Injection::InjectableSceneBehaviour, public Engine::Ph
   static constexpr std::string_view PlayerTag = "Player";
 
   // Keys: ScenicLogic/ScenicLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<Gate>& JsonFields();
+  static const Json::Fields<Gate>& JsonFields();
 
   int32_t requireLevelForOpen = 0;
   Engine::Handle<Engine::Animation::Animator> animationController;
@@ -71,7 +71,7 @@ class Gate final : public Injection::InjectableSceneBehaviour, public Engine::Ph
 
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  TW::RH::Common::Connection levelUp_;
+  Connection levelUp_;
   std::string gateName_;
   bool highlighted_ = false;
 };

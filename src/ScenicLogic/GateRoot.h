@@ -16,7 +16,7 @@ class GateRoot final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.GateRoot";
 
   // Keys: ScenicLogic/ScenicLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<GateRoot>& JsonFields();
+  static const Json::Fields<GateRoot>& JsonFields();
 
   [[nodiscard]] int32_t ChapterIndex() const { return chapterIndex_; }
 

@@ -81,7 +81,7 @@ class LogManager {
   Environment environment_;
   std::ofstream stream_;
   int64_t fileSize_ = 0;
-  TW::RH::Common::Connection subscription_;
+  Connection subscription_;
 };
 
 }  // namespace TW::RH::ScenicLogic

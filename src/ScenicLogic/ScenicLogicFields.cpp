@@ -5,8 +5,8 @@
 
 namespace TW::RH::ScenicLogic {
 
-const TW::RH::Common::Json::Fields<Gate>& Gate::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<Gate>& Gate::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<Gate>(Field("requireLevelForOpen", &Gate::requireLevelForOpen),
                                               Field("animationController", &Gate::animationController),
                                               Field("gateMeshes", &Gate::gateMeshes),
@@ -14,8 +14,8 @@ const TW::RH::Common::Json::Fields<Gate>& Gate::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<GateRoot>& GateRoot::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<GateRoot>& GateRoot::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<GateRoot>(Field("_chapterIndex", &GateRoot::chapterIndex_));
   return fields;
 }

@@ -23,6 +23,7 @@
 
 #include "Common/EnumNames.h"
 #include "Common/OrderedMap.h"
+#include "Common/FeatureNames.h"
 
 namespace TW::RH::Common::Json {
 

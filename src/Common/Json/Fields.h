@@ -18,6 +18,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Common/FeatureNames.h"
+
 namespace TW::RH::Common::Json {
 
 class JsonWriter;

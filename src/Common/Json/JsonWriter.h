@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "Common/FeatureNames.h"
+
 namespace TW::RH::Common::Json {
 
 // A value that has no JSON form its reader would take back (NaN, an infinity, a date beyond the

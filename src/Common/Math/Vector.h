@@ -6,6 +6,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "Common/FeatureNames.h"
+
 namespace TW::RH::Common {
 
 using Vector2 = glm::vec2;
@@ -16,3 +18,7 @@ using Vector3Int = glm::ivec3;
 using Quaternion = glm::quat;
 
 }  // namespace TW::RH::Common
+
+namespace TW::RH::Common::FeatureNames {
+using TW::RH::Common::Vector3;
+}  // namespace TW::RH::Common::FeatureNames

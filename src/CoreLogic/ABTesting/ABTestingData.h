@@ -10,7 +10,7 @@ namespace TW::RH::CoreLogic::ABTesting {
 
 struct ABTestingData : Common::Data::Entity {
   // Keys: CoreLogic/ABTesting/ABTestingFields.cpp
-  static const TW::RH::Common::Json::Fields<ABTestingData>& JsonFields();
+  static const Json::Fields<ABTestingData>& JsonFields();
 
   bool IsEnabled = false;
 };

@@ -4,8 +4,8 @@
 
 namespace TW::RH::CoreLogic::ABTesting {
 
-const TW::RH::Common::Json::Fields<ABTestingData>& ABTestingData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ABTestingData>& ABTestingData::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<ABTestingData>(Common::Data::Entity::JsonFields(),
                                                    Field("IsEnabled", &ABTestingData::IsEnabled));
   return fields;

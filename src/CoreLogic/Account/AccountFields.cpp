@@ -6,23 +6,23 @@
 
 namespace TW::RH::CoreLogic::Account {
 
-const TW::RH::Common::Json::Fields<AccountState>& AccountState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AccountState>& AccountState::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<AccountState>(Field("ProgressionState", &AccountState::ProgressionState),
                                Field("ProgressValue", &AccountState::ProgressValue));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AccountProgressionState>& AccountProgressionState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AccountProgressionState>& AccountProgressionState::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<AccountProgressionState>(Field("experience", &AccountProgressionState::experience));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AccountProgressionData>& AccountProgressionData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AccountProgressionData>& AccountProgressionData::JsonFields() {
+  using namespace Json;
   using D = AccountProgressionData;
   static const auto fields =
       Extend<D>(Common::Data::Entity::JsonFields(), Field("experience", &D::Experience),

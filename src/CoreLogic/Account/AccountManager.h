@@ -29,7 +29,7 @@ struct AccountState : StateLoading::JsonState<AccountState> {
   float ProgressValue = 0.0f;
 
   // Keys: CoreLogic/Account/AccountFields.cpp
-  static const TW::RH::Common::Json::Fields<AccountState>& JsonFields();
+  static const Json::Fields<AccountState>& JsonFields();
 };
 
 class AccountManager final : public StateManager<AccountState>, public IAccountManager {
@@ -64,8 +64,8 @@ class AccountManager final : public StateManager<AccountState>, public IAccountM
   }
   [[nodiscard]] float ProgressValue() const { return state_->ProgressValue; }
   // The progression's notifications; the bonus and the progress value are connected first.
-  [[nodiscard]] TW::RH::Common::Signal<int32_t>& OnLevelChanged() { return progression_->OnLevelUp(); }
-  [[nodiscard]] TW::RH::Common::Signal<float>& OnExperienceChanged() {
+  [[nodiscard]] Signal<int32_t>& OnLevelChanged() { return progression_->OnLevelUp(); }
+  [[nodiscard]] Signal<float>& OnExperienceChanged() {
     return progression_->OnExperienceChanged();
   }
 
@@ -95,9 +95,9 @@ class AccountManager final : public StateManager<AccountState>, public IAccountM
   Container::LazyDependency<Shop::IShopPurchases> shop_;
   Container::LazyDependency<BattlePass::IBattlePassFeatures> battlePass_;
   std::unique_ptr<AccountProgression> progression_;
-  TW::RH::Common::Connection levelUpConnection_;
-  TW::RH::Common::Connection experienceConnection_;
-  TW::RH::Common::Connection purchaseConnection_;
+  Connection levelUpConnection_;
+  Connection experienceConnection_;
+  Connection purchaseConnection_;
 };
 
 }  // namespace TW::RH::CoreLogic::Account

@@ -18,7 +18,7 @@ struct AccountProgressionState {
   float experience = 0.0f;
 
   // Keys: CoreLogic/Account/AccountFields.cpp
-  static const TW::RH::Common::Json::Fields<AccountProgressionState>& JsonFields();
+  static const Json::Fields<AccountProgressionState>& JsonFields();
 };
 
 class AccountProgression {
@@ -57,8 +57,8 @@ class AccountProgression {
   // (capped at the last threshold when the last level is reached) is stored.
   void AddExperience(float exp);
 
-  [[nodiscard]] TW::RH::Common::Signal<float>& OnExperienceChanged() { return onExperienceChanged_; }
-  [[nodiscard]] TW::RH::Common::Signal<int32_t>& OnLevelUp() { return onLevelUp_; }
+  [[nodiscard]] Signal<float>& OnExperienceChanged() { return onExperienceChanged_; }
+  [[nodiscard]] Signal<int32_t>& OnLevelUp() { return onLevelUp_; }
 
  private:
   // The threshold of a row index clamped to the table.
@@ -67,8 +67,8 @@ class AccountProgression {
   std::vector<AccountProgressionData> rows_;
   std::shared_ptr<AccountProgressionState> state_;
   int32_t level_ = MinLevel;
-  TW::RH::Common::Signal<float> onExperienceChanged_;
-  TW::RH::Common::Signal<int32_t> onLevelUp_;
+  Signal<float> onExperienceChanged_;
+  Signal<int32_t> onLevelUp_;
 };
 
 }  // namespace TW::RH::CoreLogic::Account

@@ -14,7 +14,7 @@ struct AccountProgressionData : Common::Data::Entity {
   int32_t HardCurrencyReward = 0;
 
   // Keys: CoreLogic/Account/AccountFields.cpp
-  static const TW::RH::Common::Json::Fields<AccountProgressionData>& JsonFields();
+  static const Json::Fields<AccountProgressionData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Account

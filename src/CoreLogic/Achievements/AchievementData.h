@@ -16,11 +16,11 @@ struct AchievementData {
   PlayerStatistics::GameStatistics GameStatistics = PlayerStatistics::GameStatistics::KillMonster;
   Currency::CurrencyType CurrencyType = Currency::CurrencyType::Soft;
   // Requirement (as written, a decimal key) -> reward.
-  TW::RH::Common::OrderedMap<std::string, int64_t> CurrencyByRequirement;
+  OrderedMap<std::string, int64_t> CurrencyByRequirement;
   std::string LocalizationKey;
 
   // Keys: CoreLogic/Achievements/AchievementsFields.cpp
-  static const TW::RH::Common::Json::Fields<AchievementData>& JsonFields();
+  static const Json::Fields<AchievementData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Achievements

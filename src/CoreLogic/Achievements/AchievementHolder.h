@@ -33,7 +33,7 @@ struct AchievementHolder {
   }
 
   // Keys: CoreLogic/Achievements/AchievementsFields.cpp
-  static const TW::RH::Common::Json::Fields<AchievementHolder>& JsonFields();
+  static const Json::Fields<AchievementHolder>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Achievements

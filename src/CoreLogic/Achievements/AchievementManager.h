@@ -48,7 +48,7 @@ class AchievementManager final : public AchievementManagerBase<AchievementManage
   void Dispose() override {}
 
   // Listeners hold their connection; the badge of the achievements button is one.
-  TW::RH::Common::Signal<PlayerStatistics::GameStatistics> OnComplete;
+  Signal<PlayerStatistics::GameStatistics> OnComplete;
 
  protected:
   void CreateNewState() override;

@@ -17,7 +17,7 @@ struct AchievementManagerState : StateLoading::JsonState<AchievementManagerState
   std::vector<std::shared_ptr<AchievementHolder>> CurrentAchievementProgress;
 
   // Keys: CoreLogic/Achievements/AchievementsFields.cpp
-  static const TW::RH::Common::Json::Fields<AchievementManagerState>& JsonFields();
+  static const Json::Fields<AchievementManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Achievements

@@ -6,8 +6,8 @@
 
 namespace TW::RH::CoreLogic::Achievements {
 
-const TW::RH::Common::Json::Fields<AchievementManagerState>& AchievementManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AchievementManagerState>& AchievementManagerState::JsonFields() {
+  using namespace Json;
   using S = AchievementManagerState;
   static const auto fields =
       MakeFields<S>(Field("CurrentAchievementProgress", &S::CurrentAchievementProgress));
@@ -18,8 +18,8 @@ const TW::RH::Common::Json::Fields<AchievementManagerState>& AchievementManagerS
 
 namespace TW::RH::CoreLogic::Achievements {
 
-const TW::RH::Common::Json::Fields<AchievementData>& AchievementData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AchievementData>& AchievementData::JsonFields() {
+  using namespace Json;
   using D = AchievementData;
   static const auto fields =
       MakeFields<D>(Field("GameStatistics", &D::GameStatistics),
@@ -29,8 +29,8 @@ const TW::RH::Common::Json::Fields<AchievementData>& AchievementData::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AchievementHolder>& AchievementHolder::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AchievementHolder>& AchievementHolder::JsonFields() {
+  using namespace Json;
   using H = AchievementHolder;
   static const auto fields =
       MakeFields<H>(Field("Id", &H::Id), Field("Achievement", &H::Achievement),

@@ -6,9 +6,9 @@
 
 namespace TW::RH::CoreLogic::AdaptiveRV {
 
-const TW::RH::Common::Json::Fields<AdaptiveRVState::RvStageState>&
+const Json::Fields<AdaptiveRVState::RvStageState>&
 AdaptiveRVState::RvStageState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using S = RvStageState;
   static const auto fields =
       MakeFields<S>(Field("TypeOfRv", &S::TypeOfRv), Field("NumberOfRefusing", &S::NumberOfRefusing),
@@ -16,8 +16,8 @@ AdaptiveRVState::RvStageState::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AdaptiveRVState>& AdaptiveRVState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AdaptiveRVState>& AdaptiveRVState::JsonFields() {
+  using namespace Json;
   using S = AdaptiveRVState;
   static const auto fields = MakeFields<S>(
       Field("SimpleStage", &S::SimpleStage), Field("AdaptiveStage", &S::AdaptiveStage),
@@ -29,8 +29,8 @@ const TW::RH::Common::Json::Fields<AdaptiveRVState>& AdaptiveRVState::JsonFields
 
 namespace TW::RH::CoreLogic::AdaptiveRV::Data {
 
-const TW::RH::Common::Json::Fields<AdaptiveRVCommonData>& AdaptiveRVCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AdaptiveRVCommonData>& AdaptiveRVCommonData::JsonFields() {
+  using namespace Json;
   using D = AdaptiveRVCommonData;
   static const auto fields =
       MakeFields<D>(Field("Cooldown_1", &D::Cooldown_1), Field("Cooldown_1_NoAds", &D::Cooldown_1_NoAds),
@@ -39,8 +39,8 @@ const TW::RH::Common::Json::Fields<AdaptiveRVCommonData>& AdaptiveRVCommonData::
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AdaptiveRVConditions>& AdaptiveRVConditions::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AdaptiveRVConditions>& AdaptiveRVConditions::JsonFields() {
+  using namespace Json;
   using D = AdaptiveRVConditions;
   static const auto fields =
       MakeFields<D>(Field("id", &D::id), Field("conditionType", &D::ActionType),
@@ -49,23 +49,23 @@ const TW::RH::Common::Json::Fields<AdaptiveRVConditions>& AdaptiveRVConditions::
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AdaptivePVPoolData>& AdaptivePVPoolData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AdaptivePVPoolData>& AdaptivePVPoolData::JsonFields() {
+  using namespace Json;
   using D = AdaptivePVPoolData;
   static const auto fields = MakeFields<D>(Field("id", &D::id), Field("rvsByChance", &D::rvsByChance));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AdaptiveRVDataRow>& AdaptiveRVDataRow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AdaptiveRVDataRow>& AdaptiveRVDataRow::JsonFields() {
+  using namespace Json;
   using D = AdaptiveRVDataRow;
   static const auto fields =
       MakeFields<D>(Field("id", &D::id), Field("RewardType", &D::RewardType), Field("Amount", &D::Amount));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AdaptiveRVDataContainer>& AdaptiveRVDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AdaptiveRVDataContainer>& AdaptiveRVDataContainer::JsonFields() {
+  using namespace Json;
   using C = AdaptiveRVDataContainer;
   static const auto fields =
       MakeFields<C>(Field("commonData", &C::CommonData),
@@ -75,9 +75,9 @@ const TW::RH::Common::Json::Fields<AdaptiveRVDataContainer>& AdaptiveRVDataConta
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SimpleAdvertisingRewardSettingsData>&
+const Json::Fields<SimpleAdvertisingRewardSettingsData>&
 SimpleAdvertisingRewardSettingsData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using S = SimpleAdvertisingRewardSettingsData;
   static const auto fields =
       MakeFields<S>(Field("AutoChangeCurrencyType", &S::AutoChangeCurrencyType),

@@ -34,7 +34,7 @@ struct AdaptiveRVState : StateLoading::JsonState<AdaptiveRVState> {
     bool RefuseRv(int32_t numberToExit) { return ++NumberOfRefusing >= numberToExit; }
 
     // Keys: CoreLogic/AdaptiveRV/AdaptiveRVFields.cpp
-    static const TW::RH::Common::Json::Fields<RvStageState>& JsonFields();
+    static const Json::Fields<RvStageState>& JsonFields();
   };
 
   RvStageState SimpleStage{RvStageState::RvType::Simple};
@@ -59,7 +59,7 @@ struct AdaptiveRVState : StateLoading::JsonState<AdaptiveRVState> {
   }
 
   // Keys: CoreLogic/AdaptiveRV/AdaptiveRVFields.cpp
-  static const TW::RH::Common::Json::Fields<AdaptiveRVState>& JsonFields();
+  static const Json::Fields<AdaptiveRVState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::AdaptiveRV

@@ -7,8 +7,8 @@
 
 namespace TW::RH::CoreLogic::Advertisement {
 
-const TW::RH::Common::Json::Fields<AdvertisementState>& AdvertisementState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AdvertisementState>& AdvertisementState::JsonFields() {
+  using namespace Json;
   using S = AdvertisementState;
   static const auto fields = MakeFields<S>(
       Field("CountShowedAdsCurrency", &S::CountShowedAdsCurrency),
@@ -20,8 +20,8 @@ const TW::RH::Common::Json::Fields<AdvertisementState>& AdvertisementState::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AdvertisingCommonData>& AdvertisingCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AdvertisingCommonData>& AdvertisingCommonData::JsonFields() {
+  using namespace Json;
   using D = AdvertisingCommonData;
   static const auto fields = MakeFields<D>(
       Field("LevelToStartInterstitial", &D::LevelToStartInterstitial),
@@ -37,8 +37,8 @@ const TW::RH::Common::Json::Fields<AdvertisingCommonData>& AdvertisingCommonData
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AdvertisingOptionsData>& AdvertisingOptionsData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AdvertisingOptionsData>& AdvertisingOptionsData::JsonFields() {
+  using namespace Json;
   using D = AdvertisingOptionsData;
   static const auto fields =
       MakeFields<D>(Field("count_hard_currency", &D::countHardCurrency_),
@@ -56,24 +56,24 @@ const TW::RH::Common::Json::Fields<AdvertisingOptionsData>& AdvertisingOptionsDa
 
 namespace TW::RH::CoreLogic::Advertisement::BannersData {
 
-const TW::RH::Common::Json::Fields<BannersCommonData>& BannersCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BannersCommonData>& BannersCommonData::JsonFields() {
+  using namespace Json;
   using D = BannersCommonData;
   static const auto fields = MakeFields<D>(Field("BannerEnabled", &D::BannerEnabled),
                                            Field("LevelToStartBanner", &D::LevelToStartBanner));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BannersGroupData>& BannersGroupData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BannersGroupData>& BannersGroupData::JsonFields() {
+  using namespace Json;
   using D = BannersGroupData;
   static const auto fields =
       MakeFields<D>(Field("id", &D::id_), Field("Geos", &D::Geos), Field("IsActive", &D::IsActive));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BannersDataContainer>& BannersDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BannersDataContainer>& BannersDataContainer::JsonFields() {
+  using namespace Json;
   using C = BannersDataContainer;
   static const auto fields =
       MakeFields<C>(Field("commonData", &C::CommonData), Field("bannersGroups", &C::groupRows_));

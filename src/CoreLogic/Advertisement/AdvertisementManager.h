@@ -228,8 +228,8 @@ class AdvertisementManager final : public StateManager<AdvertisementState>,
   // The reward kind analytics reports for a placement name; names not in the table read as "Default".
   [[nodiscard]] static TypeReward RewardTypeOfPlacement(std::string_view placement);
 
-  TW::RH::Common::Signal<> DayRestored;
-  TW::RH::Common::Signal<> CountAvailableChange;
+  Signal<> DayRestored;
+  Signal<> CountAvailableChange;
 
   // Steps the rewarded show: one frame after the blocker the time scale goes to 0, one more and the
   // provider is asked; a return request for the app-open ad waits one tick too.
@@ -271,7 +271,7 @@ class AdvertisementManager final : public StateManager<AdvertisementState>,
   std::optional<PendingRewarded> pending_;
   uint64_t lastRequest_ = 0;
   bool reOpenRequested_ = false;
-  TW::RH::Common::Connection dayRestoredConnection_;
+  Connection dayRestoredConnection_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -26,7 +26,7 @@ struct AdvertisementState : StateLoading::JsonState<AdvertisementState> {
   int32_t OfferCounter = 0;
 
   // Keys: CoreLogic/Advertisement/AdvertisementFields.cpp
-  static const TW::RH::Common::Json::Fields<AdvertisementState>& JsonFields();
+  static const Json::Fields<AdvertisementState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Advertisement

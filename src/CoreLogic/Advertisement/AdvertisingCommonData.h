@@ -27,7 +27,7 @@ struct AdvertisingCommonData {
   bool IsInterstitialActive = false;
 
   // Keys: CoreLogic/Advertisement/AdvertisementFields.cpp
-  static const TW::RH::Common::Json::Fields<AdvertisingCommonData>& JsonFields();
+  static const Json::Fields<AdvertisingCommonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Advertisement

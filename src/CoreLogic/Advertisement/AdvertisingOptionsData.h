@@ -34,7 +34,7 @@ struct AdvertisingOptionsData {
   int32_t clearCacheEveryNAds_ = 0;
 
   // Keys: CoreLogic/Advertisement/AdvertisementFields.cpp
-  static const TW::RH::Common::Json::Fields<AdvertisingOptionsData>& JsonFields();
+  static const Json::Fields<AdvertisingOptionsData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Advertisement

@@ -4,8 +4,8 @@
 
 namespace TW::RH::CoreLogic::Analytics::Data {
 
-const TW::RH::Common::Json::Fields<DevToDevCommonData>& DevToDevCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DevToDevCommonData>& DevToDevCommonData::JsonFields() {
+  using namespace Json;
   using D = DevToDevCommonData;
   static const auto fields =
       MakeFields<D>(Field("IsEnabled", &D::IsEnabled), Field("SendCustomEvents", &D::SendCustomEvents),
@@ -14,8 +14,8 @@ const TW::RH::Common::Json::Fields<DevToDevCommonData>& DevToDevCommonData::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AnalyticsDataContainer>& AnalyticsDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AnalyticsDataContainer>& AnalyticsDataContainer::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<AnalyticsDataContainer>(
       Field("DevToDevCommonData", &AnalyticsDataContainer::DevToDevCommonData));
   return fields;

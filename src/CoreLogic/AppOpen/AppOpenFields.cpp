@@ -5,8 +5,8 @@
 
 namespace TW::RH::CoreLogic::AppOpen {
 
-const TW::RH::Common::Json::Fields<AppOpenManagerState>& AppOpenManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AppOpenManagerState>& AppOpenManagerState::JsonFields() {
+  using namespace Json;
   using S = AppOpenManagerState;
   static const auto fields = MakeFields<S>(Field("LastDayLoadingAppShowed", &S::LastDayLoadingAppShowed),
                                            Field("EntersCountByDay", &S::EntersCountByDay));
@@ -17,8 +17,8 @@ const TW::RH::Common::Json::Fields<AppOpenManagerState>& AppOpenManagerState::Js
 
 namespace TW::RH::CoreLogic::AppOpen::Data {
 
-const TW::RH::Common::Json::Fields<AppOpenLoadingData>& AppOpenLoadingData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AppOpenLoadingData>& AppOpenLoadingData::JsonFields() {
+  using namespace Json;
   using D = AppOpenLoadingData;
   static const auto fields = MakeFields<D>(Field("Cooldown", &D::Cooldown),
                                            Field("ShowAfterReEntryForTheDay", &D::ShowAfterReEntryForTheDay),
@@ -26,8 +26,8 @@ const TW::RH::Common::Json::Fields<AppOpenLoadingData>& AppOpenLoadingData::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AppOpenReopenData>& AppOpenReopenData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AppOpenReopenData>& AppOpenReopenData::JsonFields() {
+  using namespace Json;
   using D = AppOpenReopenData;
   static const auto fields = MakeFields<D>(Field("Cooldown", &D::Cooldown),
                                            Field("ReOpenCountBeforeShowing", &D::ReOpenCountBeforeShowing),
@@ -35,8 +35,8 @@ const TW::RH::Common::Json::Fields<AppOpenReopenData>& AppOpenReopenData::JsonFi
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AppOpenDataContainer>& AppOpenDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AppOpenDataContainer>& AppOpenDataContainer::JsonFields() {
+  using namespace Json;
   using C = AppOpenDataContainer;
   static const auto fields =
       MakeFields<C>(Field("loadingData", &C::LoadingData), Field("reOpenData", &C::ReOpenData));

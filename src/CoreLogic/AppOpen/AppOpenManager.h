@@ -23,7 +23,7 @@ struct AppOpenManagerState : StateLoading::JsonState<AppOpenManagerState> {
   int32_t EntersCountByDay = 0;
 
   // Keys: CoreLogic/AppOpen/AppOpenFields.cpp
-  static const TW::RH::Common::Json::Fields<AppOpenManagerState>& JsonFields();
+  static const Json::Fields<AppOpenManagerState>& JsonFields();
 };
 
 class AppOpenManager final : public StateManager<AppOpenManagerState> {

@@ -4,8 +4,8 @@
 
 namespace TW::RH::CoreLogic::Audio::Types {
 
-const TW::RH::Common::Json::Fields<AudioState>& AudioState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AudioState>& AudioState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<AudioState>(Field("musicEnabled", &AudioState::musicEnabled),
                                                     Field("soundFxEnabled", &AudioState::soundFxEnabled));
   return fields;

@@ -12,7 +12,7 @@ void AudioManager::SetSoundFxEnabled(bool enabled) {
   Switch(&Types::AudioState::soundFxEnabled, enabled, OnSoundFxStateChanged);
 }
 
-void AudioManager::Switch(bool Types::AudioState::*field, bool enabled, TW::RH::Common::Signal<bool>& changed) {
+void AudioManager::Switch(bool Types::AudioState::*field, bool enabled, Signal<bool>& changed) {
   if (state_.get()->*field == enabled) return;
   state_.get()->*field = enabled;
   Save();

@@ -27,8 +27,8 @@ class AudioManager final : public StateManager<Types::AudioState> {
   void SetSoundFxEnabled(bool enabled);
 
   // Listeners, with the new value.
-  TW::RH::Common::Signal<bool> OnMusicStateChanged;
-  TW::RH::Common::Signal<bool> OnSoundFxStateChanged;
+  Signal<bool> OnMusicStateChanged;
+  Signal<bool> OnSoundFxStateChanged;
 
   void Dispose() override {}
 
@@ -36,7 +36,7 @@ class AudioManager final : public StateManager<Types::AudioState> {
   void CreateNewState() override { state_ = std::make_shared<Types::AudioState>(); }
 
  private:
-  void Switch(bool Types::AudioState::*field, bool enabled, TW::RH::Common::Signal<bool>& changed);
+  void Switch(bool Types::AudioState::*field, bool enabled, Signal<bool>& changed);
 };
 
 }  // namespace TW::RH::CoreLogic::Audio

@@ -33,14 +33,14 @@ class BattleInventorySystem {
   void ApplyToInventory(Inventory::InventoryManager& inventory) const;
 
   [[nodiscard]] const std::vector<EquipmentPtr>& Equipment() const { return equipment_; }
-  [[nodiscard]] const TW::RH::Common::OrderedMap<MaterialPtr, int32_t>& Materials() const {
+  [[nodiscard]] const OrderedMap<MaterialPtr, int32_t>& Materials() const {
     return materials_;
   }
 
  private:
   std::shared_ptr<BattleInventoryState> state_;
   std::vector<EquipmentPtr> equipment_;
-  TW::RH::Common::OrderedMap<MaterialPtr, int32_t> materials_;
+  OrderedMap<MaterialPtr, int32_t> materials_;
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

@@ -22,8 +22,8 @@
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
 
-const TW::RH::Common::Json::Fields<AbilityCommonData>& AbilityCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AbilityCommonData>& AbilityCommonData::JsonFields() {
+  using namespace Json;
   using A = AbilityCommonData;
   static const auto fields = Extend<A>(
       Common::Data::Entity::JsonFields(), Field("open_chapter_id", &A::OpenChapterId),
@@ -32,8 +32,8 @@ const TW::RH::Common::Json::Fields<AbilityCommonData>& AbilityCommonData::JsonFi
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AbilityEffectData>& AbilityEffectData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AbilityEffectData>& AbilityEffectData::JsonFields() {
+  using namespace Json;
   using E = AbilityEffectData;
   static const auto fields =
       Extend<E>(Common::Data::ParameteredData::JsonFields(), Field("ability_id", &E::AbilityId),
@@ -41,8 +41,8 @@ const TW::RH::Common::Json::Fields<AbilityEffectData>& AbilityEffectData::JsonFi
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AbilityProbability>& AbilityProbability::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AbilityProbability>& AbilityProbability::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<AbilityProbability>(Common::Data::WeightedEntity::JsonFields());
   return fields;
 }
@@ -51,8 +51,8 @@ const TW::RH::Common::Json::Fields<AbilityProbability>& AbilityProbability::Json
 
 namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {
 
-const TW::RH::Common::Json::Fields<ActiveEffectData>& ActiveEffectData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ActiveEffectData>& ActiveEffectData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       Extend<ActiveEffectData>(Common::Data::ParameteredData::JsonFields(),
                                Field("id", &ActiveEffectData::id_), Field("type", &ActiveEffectData::kind_));
@@ -63,51 +63,51 @@ const TW::RH::Common::Json::Fields<ActiveEffectData>& ActiveEffectData::JsonFiel
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
-const TW::RH::Common::Json::Fields<BattleInventoryState>& BattleInventoryState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattleInventoryState>& BattleInventoryState::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<BattleInventoryState>(Field("Equipment", &BattleInventoryState::Equipment),
                                        Field("Materials", &BattleInventoryState::Materials));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AbilitySystemState>& AbilitySystemState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AbilitySystemState>& AbilitySystemState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<AbilitySystemState>(
       Field("AppliedAbilities", &AbilitySystemState::AppliedAbilities),
       Field("AppliedDefaultAbilities", &AbilitySystemState::AppliedDefaultAbilities));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ApplyAbilitySystemState>& ApplyAbilitySystemState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ApplyAbilitySystemState>& ApplyAbilitySystemState::JsonFields() {
+  using namespace Json;
   using S = ApplyAbilitySystemState;
   static const auto fields = MakeFields<S>(Field("LastGeneratedAbilities", &S::LastGeneratedAbilities),
                                            Field("IsApplied", &S::IsApplied), Field("Stage", &S::Stage));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AngelSystemState>& AngelSystemState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AngelSystemState>& AngelSystemState::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<AngelSystemState>(ApplyAbilitySystemState::JsonFields());
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DemonSystemState>& DemonSystemState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DemonSystemState>& DemonSystemState::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<DemonSystemState>(ApplyAbilitySystemState::JsonFields());
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EngineerSystemState>& EngineerSystemState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EngineerSystemState>& EngineerSystemState::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<EngineerSystemState>(ApplyAbilitySystemState::JsonFields(),
                                                          Field("IsOffered", &EngineerSystemState::IsOffered));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LevelUpSystemState>& LevelUpSystemState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LevelUpSystemState>& LevelUpSystemState::JsonFields() {
+  using namespace Json;
   using S = LevelUpSystemState;
   static const auto fields = Extend<S>(ApplyAbilitySystemState::JsonFields(),
                                        Field("AdditionalLevelUpCount", &S::AdditionalLevelUpCount),
@@ -115,8 +115,8 @@ const TW::RH::Common::Json::Fields<LevelUpSystemState>& LevelUpSystemState::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LuckyWheelSystemState>& LuckyWheelSystemState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LuckyWheelSystemState>& LuckyWheelSystemState::JsonFields() {
+  using namespace Json;
   using S = LuckyWheelSystemState;
   static const auto fields = MakeFields<S>(Field("LastGeneratedAbilities", &S::LastGeneratedAbilities),
                                            Field("WinIndex", &S::WinIndex), Field("IsAplied", &S::IsAplied),
@@ -124,15 +124,15 @@ const TW::RH::Common::Json::Fields<LuckyWheelSystemState>& LuckyWheelSystemState
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<NpcControllSystemState>& NpcControllSystemState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<NpcControllSystemState>& NpcControllSystemState::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<NpcControllSystemState>(Field("NpcType", &NpcControllSystemState::NpcType));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BattleManagerState>& BattleManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattleManagerState>& BattleManagerState::JsonFields() {
+  using namespace Json;
   using S = BattleManagerState;
   static const auto fields = MakeFields<S>(
       Field("BattleSeed", &S::BattleSeed), Field("ProgressionState", &S::ProgressionState),
@@ -147,8 +147,8 @@ const TW::RH::Common::Json::Fields<BattleManagerState>& BattleManagerState::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BattleRewardsData>& BattleRewardsData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattleRewardsData>& BattleRewardsData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<BattleRewardsData>(Field("abilityForAdvChance", &BattleRewardsData::AbilityForAdvChance));
   return fields;
@@ -158,8 +158,8 @@ const TW::RH::Common::Json::Fields<BattleRewardsData>& BattleRewardsData::JsonFi
 
 namespace TW::RH::CoreLogic::BattleLogic::Enemies {
 
-const TW::RH::Common::Json::Fields<EnemyCommonData>& EnemyCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnemyCommonData>& EnemyCommonData::JsonFields() {
+  using namespace Json;
   using E = EnemyCommonData;
   static const auto fields =
       Extend<E>(Common::Data::Entity::JsonFields(), Field("kind_1", &E::Kind1), Field("kind_2", &E::Kind2),
@@ -172,8 +172,8 @@ const TW::RH::Common::Json::Fields<EnemyCommonData>& EnemyCommonData::JsonFields
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
-const TW::RH::Common::Json::Fields<EngineerData>& EngineerData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EngineerData>& EngineerData::JsonFields() {
+  using namespace Json;
   using D = EngineerData;
   static const auto fields = MakeFields<D>(
       Field("_stage", &D::Stage), Field("_excludedChaptersWithAttempts", &D::ExcludedChapters),
@@ -182,8 +182,8 @@ const TW::RH::Common::Json::Fields<EngineerData>& EngineerData::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EngineerState>& EngineerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EngineerState>& EngineerState::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<EngineerState>(Field("OfferAmoutLeft", &EngineerState::OfferAmoutLeft),
                                 Field("AttemptsByChapter", &EngineerState::AttemptsByChapter));
@@ -194,8 +194,8 @@ const TW::RH::Common::Json::Fields<EngineerState>& EngineerState::JsonFields() {
 
 namespace TW::RH::CoreLogic::BattleLogic::LuckyWheel {
 
-const TW::RH::Common::Json::Fields<RewardItemBase>& RewardItemBase::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RewardItemBase>& RewardItemBase::JsonFields() {
+  using namespace Json;
   using R = RewardItemBase;
   static const auto fields = MakeFields<R>(Field("reward_type", &R::Type), Field("parameters", &R::Params),
                                            Field("stage", &R::Stage));
@@ -203,21 +203,21 @@ const TW::RH::Common::Json::Fields<RewardItemBase>& RewardItemBase::JsonFields()
 }
 
 template <LuckyWheelType Tag, const std::string_view& FullName>
-const TW::RH::Common::Json::Fields<TaggedLuckyWheelItemData<Tag, FullName>>&
+const Json::Fields<TaggedLuckyWheelItemData<Tag, FullName>>&
 TaggedLuckyWheelItemData<Tag, FullName>::JsonFields() {
   static const auto fields =
-      TW::RH::Common::Json::Extend<TaggedLuckyWheelItemData>(LuckyWheelItemData::JsonFields());
+      Json::Extend<TaggedLuckyWheelItemData>(LuckyWheelItemData::JsonFields());
   return fields;
 }
 
-template const TW::RH::Common::Json::Fields<StartingLuckyWheelItemData>&
+template const Json::Fields<StartingLuckyWheelItemData>&
 StartingLuckyWheelItemData::JsonFields();
-template const TW::RH::Common::Json::Fields<BossLuckyWheelItemData>& BossLuckyWheelItemData::JsonFields();
-template const TW::RH::Common::Json::Fields<SpecialLuckyWheelItemData>&
+template const Json::Fields<BossLuckyWheelItemData>& BossLuckyWheelItemData::JsonFields();
+template const Json::Fields<SpecialLuckyWheelItemData>&
 SpecialLuckyWheelItemData::JsonFields();
 
-const TW::RH::Common::Json::Fields<LuckyWheelItemData>& LuckyWheelItemData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LuckyWheelItemData>& LuckyWheelItemData::JsonFields() {
+  using namespace Json;
   using L = LuckyWheelItemData;
   static const auto fields =
       Extend<L>(RewardItemBase::JsonFields(), Field("weight", &L::WeightValue), Field("listId", &L::ListId));
@@ -228,8 +228,8 @@ const TW::RH::Common::Json::Fields<LuckyWheelItemData>& LuckyWheelItemData::Json
 
 namespace TW::RH::CoreLogic::BattleLogic::Mercenary {
 
-const TW::RH::Common::Json::Fields<AltarState>& AltarState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AltarState>& AltarState::JsonFields() {
+  using namespace Json;
   using S = AltarState;
   static const auto fields =
       MakeFields<S>(Field("OnlineLevel", &S::OnlineLevel), Field("OfflineLevel", &S::OfflineLevel),
@@ -239,8 +239,8 @@ const TW::RH::Common::Json::Fields<AltarState>& AltarState::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MercenariesState>& MercenariesState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MercenariesState>& MercenariesState::JsonFields() {
+  using namespace Json;
   using S = MercenariesState;
   static const auto fields =
       MakeFields<S>(Field("AltarState", &S::AltarState), Field("MercenaryList", &S::MercenaryList),
@@ -249,8 +249,8 @@ const TW::RH::Common::Json::Fields<MercenariesState>& MercenariesState::JsonFiel
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MercenaryState>& MercenaryState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MercenaryState>& MercenaryState::JsonFields() {
+  using namespace Json;
   using S = MercenaryState;
   static const auto fields = MakeFields<S>(
       Field("MercenaryType", &S::MercenaryType), Field("CurrentLevel", &S::CurrentLevel),
@@ -265,8 +265,8 @@ const TW::RH::Common::Json::Fields<MercenaryState>& MercenaryState::JsonFields()
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
-const TW::RH::Common::Json::Fields<MobsTagsData>& MobsTagsData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MobsTagsData>& MobsTagsData::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<MobsTagsData>(Field("tag", &MobsTagsData::Tag),
                                                       Field("resistance", &MobsTagsData::Resistance),
                                                       Field("weakness", &MobsTagsData::Weakness));
@@ -277,15 +277,15 @@ const TW::RH::Common::Json::Fields<MobsTagsData>& MobsTagsData::JsonFields() {
 
 namespace TW::RH::CoreLogic::BattleLogic::NpcManagement {
 
-const TW::RH::Common::Json::Fields<AngelData>& AngelData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AngelData>& AngelData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       Extend<AngelData>(Abilities::AbilityProbability::JsonFields(), Field("_slotId", &AngelData::SlotId));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DemonData>& DemonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DemonData>& DemonData::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<DemonData>(Abilities::AbilityProbability::JsonFields());
   return fields;
 }
@@ -294,8 +294,8 @@ const TW::RH::Common::Json::Fields<DemonData>& DemonData::JsonFields() {
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
-const TW::RH::Common::Json::Fields<PlayerState>& PlayerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PlayerState>& PlayerState::JsonFields() {
+  using namespace Json;
   using S = PlayerState;
   static const auto fields = MakeFields<S>(
       Field("LifesCount", &S::LifesCount), Field("Health", &S::Health), Field("IsRising", &S::IsRising),
@@ -305,8 +305,8 @@ const TW::RH::Common::Json::Fields<PlayerState>& PlayerState::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ResurrectionData>& ResurrectionData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ResurrectionData>& ResurrectionData::JsonFields() {
+  using namespace Json;
   using D = ResurrectionData;
   static const auto fields =
       MakeFields<D>(Field("decision_time", &D::DecisionTime), Field("hard_price", &D::HardPrice),
@@ -314,8 +314,8 @@ const TW::RH::Common::Json::Fields<ResurrectionData>& ResurrectionData::JsonFiel
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ResurrectionManagerState>& ResurrectionManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ResurrectionManagerState>& ResurrectionManagerState::JsonFields() {
+  using namespace Json;
   using S = ResurrectionManagerState;
   static const auto fields =
       MakeFields<S>(Field("AdViews", &S::AdViews), Field("IsFirstResurrection", &S::IsFirstResurrection));
@@ -326,8 +326,8 @@ const TW::RH::Common::Json::Fields<ResurrectionManagerState>& ResurrectionManage
 
 namespace TW::RH::CoreLogic::BattleLogic::Mercenary {
 
-const TW::RH::Common::Json::Fields<AltarUpgradeData>& AltarUpgradeData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AltarUpgradeData>& AltarUpgradeData::JsonFields() {
+  using namespace Json;
   using D = AltarUpgradeData;
   static const auto fields = Extend<D>(
       Common::Data::Entity::JsonFields(), Field("upgradeType", &D::Upgrade, EnumByNumber<UpgradeType>()),
@@ -340,8 +340,8 @@ const TW::RH::Common::Json::Fields<AltarUpgradeData>& AltarUpgradeData::JsonFiel
 
 namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats {
 
-const TW::RH::Common::Json::Fields<StatsData>& StatsData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<StatsData>& StatsData::JsonFields() {
+  using namespace Json;
   using D = StatsData;
   static const auto fields = Extend<D>(
       Common::Data::Entity::JsonFields(), Field("upgrade_type", &D::Type, EnumByNumber<UpgradeType>()),
@@ -350,8 +350,8 @@ const TW::RH::Common::Json::Fields<StatsData>& StatsData::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<UpgradeData>& UpgradeData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<UpgradeData>& UpgradeData::JsonFields() {
+  using namespace Json;
   using D = UpgradeData;
   static const auto fields =
       Extend<D>(Common::Data::Entity::JsonFields(),
@@ -360,16 +360,16 @@ const TW::RH::Common::Json::Fields<UpgradeData>& UpgradeData::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<UpgradeStatsDataContainer>& UpgradeStatsDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<UpgradeStatsDataContainer>& UpgradeStatsDataContainer::JsonFields() {
+  using namespace Json;
   using C = UpgradeStatsDataContainer;
   static const auto fields =
       MakeFields<C>(Field("upgradeData", &C::upgradeRows_), Field("statsData", &C::statsRows_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<UpgradeStatsState>& UpgradeStatsState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<UpgradeStatsState>& UpgradeStatsState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<UpgradeStatsState>(Field(
       "StatsLevel", &UpgradeStatsState::StatsLevel, MapOf(EnumByName<UpgradeType>(), Converter<int32_t>{})));
   return fields;

@@ -237,8 +237,8 @@ class BattleManager final : public StateManager<BattleManagerState>,
   [[nodiscard]] int32_t ProgressionMaxLevel() const override {
     return progression_ ? progression_->MaxLevel() : 0;
   }
-  [[nodiscard]] TW::RH::Common::Signal<int32_t>& LevelUp() override { return levelUp_; }
-  [[nodiscard]] TW::RH::Common::Signal<>& StageLoaded() { return stageLoaded_; }
+  [[nodiscard]] Signal<int32_t>& LevelUp() override { return levelUp_; }
+  [[nodiscard]] Signal<>& StageLoaded() { return stageLoaded_; }
 
   // IBattleManager.
   [[nodiscard]] const std::shared_ptr<TW::RH::Common::SystemRandom>& Random() const override {
@@ -247,11 +247,11 @@ class BattleManager final : public StateManager<BattleManagerState>,
   // Made with the manager and kept for its whole life: characters keep the pools they were built with,
   // across every initialisation of the session.
   [[nodiscard]] IProjectilesSystem* ProjectilesSystem() override { return projectilesSystem_.get(); }
-  [[nodiscard]] TW::RH::Common::Signal<>& StageCompleted() override { return stageCompleted_; }
+  [[nodiscard]] Signal<>& StageCompleted() override { return stageCompleted_; }
   [[nodiscard]] BattleLogic::CheatManager& CheatManager() override;
 
   // The notification the level-up system raises after each choice; the hero heals on it.
-  [[nodiscard]] TW::RH::Common::Signal<>& LevelUpCompleted() { return levelUpCompleted_; }
+  [[nodiscard]] Signal<>& LevelUpCompleted() { return levelUpCompleted_; }
 
  protected:
   void CreateNewState() override;
@@ -305,11 +305,11 @@ class BattleManager final : public StateManager<BattleManagerState>,
   // The worn items' abilities given in full (single-use effects too) in this session, once per item.
   std::vector<std::string> equipmentGivenInFull_;
   bool isChapterLoaded_ = false;
-  TW::RH::Common::Signal<int32_t> levelUp_;
-  TW::RH::Common::Signal<> stageCompleted_;
-  TW::RH::Common::Signal<> stageLoaded_;
-  TW::RH::Common::Signal<> levelUpCompleted_;
-  std::vector<TW::RH::Common::Connection> sessionConnections_;
+  Signal<int32_t> levelUp_;
+  Signal<> stageCompleted_;
+  Signal<> stageLoaded_;
+  Signal<> levelUpCompleted_;
+  std::vector<Connection> sessionConnections_;
   // Bumped by every initialisation, so that the data of an earlier one arriving late is dropped.
   uint64_t initGeneration_ = 0;
 };

@@ -23,10 +23,10 @@ namespace TW::RH::CoreLogic::BattleLogic {
 struct BattleInventoryState {
   // Equipment ids, one entry per item, in pick-up order.
   std::vector<std::string> Equipment;
-  TW::RH::Common::OrderedMap<std::string, int32_t> Materials;
+  OrderedMap<std::string, int32_t> Materials;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<BattleInventoryState>& JsonFields();
+  static const Json::Fields<BattleInventoryState>& JsonFields();
 };
 
 // Ids of the abilities applied in the session, one entry per application.
@@ -37,7 +37,7 @@ struct AbilitySystemState {
   std::vector<std::string> AppliedDefaultAbilities;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<AbilitySystemState>& JsonFields();
+  static const Json::Fields<AbilitySystemState>& JsonFields();
 };
 
 // What every ability offer keeps: the offer now shown and whether one was ever decided.
@@ -49,17 +49,17 @@ struct ApplyAbilitySystemState {
   int32_t Stage = 0;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<ApplyAbilitySystemState>& JsonFields();
+  static const Json::Fields<ApplyAbilitySystemState>& JsonFields();
 };
 
 struct AngelSystemState : ApplyAbilitySystemState {
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<AngelSystemState>& JsonFields();
+  static const Json::Fields<AngelSystemState>& JsonFields();
 };
 
 struct DemonSystemState : ApplyAbilitySystemState {
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<DemonSystemState>& JsonFields();
+  static const Json::Fields<DemonSystemState>& JsonFields();
 };
 
 struct EngineerSystemState : ApplyAbilitySystemState {
@@ -67,7 +67,7 @@ struct EngineerSystemState : ApplyAbilitySystemState {
   bool IsOffered = false;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<EngineerSystemState>& JsonFields();
+  static const Json::Fields<EngineerSystemState>& JsonFields();
 };
 
 struct LevelUpSystemState : ApplyAbilitySystemState {
@@ -77,14 +77,14 @@ struct LevelUpSystemState : ApplyAbilitySystemState {
   int32_t LastTakenLevel = 0;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<LevelUpSystemState>& JsonFields();
+  static const Json::Fields<LevelUpSystemState>& JsonFields();
 };
 
 // The fortune teller's wheel. Each item is a one-entry map: its reward type's name ("SoftCurrency",
 // "HardCurrency", "Ability") to its parameters packed by PackParameters.
 struct LuckyWheelSystemState {
-  using Parameters = TW::RH::Common::OrderedMap<std::string, std::string>;
-  using SavedItem = TW::RH::Common::OrderedMap<std::string, std::string>;
+  using Parameters = OrderedMap<std::string, std::string>;
+  using SavedItem = OrderedMap<std::string, std::string>;
 
   // The wheel now shown, in wheel order; none when no wheel is pending.
   std::optional<std::vector<SavedItem>> LastGeneratedAbilities;
@@ -101,7 +101,7 @@ struct LuckyWheelSystemState {
   [[nodiscard]] static Parameters UnpackParameters(std::string_view packed);
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<LuckyWheelSystemState>& JsonFields();
+  static const Json::Fields<LuckyWheelSystemState>& JsonFields();
 };
 
 // Offering-character bookkeeping. Nothing writes it; a saved NpcType name is read back.
@@ -109,7 +109,7 @@ struct NpcControllSystemState {
   std::optional<std::string> NpcType;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<NpcControllSystemState>& JsonFields();
+  static const Json::Fields<NpcControllSystemState>& JsonFields();
 };
 
 struct BattleManagerState : StateLoading::JsonState<BattleManagerState> {
@@ -143,7 +143,7 @@ struct BattleManagerState : StateLoading::JsonState<BattleManagerState> {
   BattleLogic::EngineerSystemState EngineerSystemState;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<BattleManagerState>& JsonFields();
+  static const Json::Fields<BattleManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

@@ -10,7 +10,7 @@ struct BattleRewardsData {
   float AbilityForAdvChance = 0.0f;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<BattleRewardsData>& JsonFields();
+  static const Json::Fields<BattleRewardsData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

@@ -32,13 +32,13 @@ class BossFightSystem {
   [[nodiscard]] bool PlayerGotDamaged() const { return playerGotDamaged_; }
 
   // The bool tells whether the stage is a boss stage.
-  TW::RH::Common::Signal<bool> BossFightStart;
-  TW::RH::Common::Signal<> BossFightFinish;
+  Signal<bool> BossFightStart;
+  Signal<> BossFightFinish;
 
  private:
   NpcManagement::NpcControlSystem& npcControl_;
   std::shared_ptr<Characteristics::IBaseHealthCharacteristic> health_;
-  TW::RH::Common::Connection healthWatch_;
+  Connection healthWatch_;
   bool isMiniBoss_ = false;
   bool playerGotDamaged_ = false;
   float startFightHealth_ = 0.0f;

@@ -15,13 +15,13 @@ namespace TW::RH::CoreLogic::BattleLogic {
 struct EngineerData {
   int32_t Stage = 0;
   // Chapter id -> the battle sessions started there from which he comes; -1 = never there.
-  TW::RH::Common::OrderedMap<std::string, int32_t> ExcludedChapters;
+  OrderedMap<std::string, int32_t> ExcludedChapters;
   // Visits per day.
   int32_t AppearencesAmount = 0;
   // Chance (0 to 1) that he comes when everything else allows it.
   float Probability = 0.0f;
   // Ability id -> weight, in document order.
-  TW::RH::Common::OrderedMap<std::string, float> AbilityWeights;
+  OrderedMap<std::string, float> AbilityWeights;
   // The same as weighted abilities, built once when read, for the offers to draw from.
   std::vector<Abilities::AbilityProbability> AbilitiesWithProbabilities;
   // Level ids after which he never comes.
@@ -41,7 +41,7 @@ struct EngineerData {
   }
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<EngineerData>& JsonFields();
+  static const Json::Fields<EngineerData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

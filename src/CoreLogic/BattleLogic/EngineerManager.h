@@ -29,10 +29,10 @@ struct EngineerState : StateLoading::JsonState<EngineerState> {
   // Visits left today.
   int32_t OfferAmoutLeft = 0;
   // Sessions started in each excluded chapter, counted up to its threshold.
-  TW::RH::Common::OrderedMap<std::string, int32_t> AttemptsByChapter;
+  OrderedMap<std::string, int32_t> AttemptsByChapter;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<EngineerState>& JsonFields();
+  static const Json::Fields<EngineerState>& JsonFields();
 };
 
 class EngineerManager final : public StateManager<EngineerState> {
@@ -88,7 +88,7 @@ class EngineerManager final : public StateManager<EngineerState> {
   Container::LazyDependency<BattleManager> battle_;
   Container::LazyDependency<TimeManagement::IDayRestored> dayRestored_;
   EngineerData data_;
-  TW::RH::Common::Connection dayConnection_;
+  Connection dayConnection_;
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

@@ -27,14 +27,14 @@ using SourceEquipmentMap = std::unordered_map<std::string, std::vector<std::stri
 struct HitInfoProjectile {
   HitInfoProjectile() = default;
   explicit HitInfoProjectile(std::string source) : Source(std::move(source)) {}
-  HitInfoProjectile(TW::RH::Common::Vector3 position, TW::RH::Common::Vector3 direction,
+  HitInfoProjectile(Vector3 position, Vector3 direction,
                     IProjectile* projectile)
       : Position(position), Direction(direction), Projectile(projectile) {}
-  HitInfoProjectile(TW::RH::Common::Vector3 position, TW::RH::Common::Vector3 direction, std::string source)
+  HitInfoProjectile(Vector3 position, Vector3 direction, std::string source)
       : Position(position), Direction(direction), Source(std::move(source)) {}
 
-  TW::RH::Common::Vector3 Position{0.0f};
-  TW::RH::Common::Vector3 Direction{0.0f};
+  Vector3 Position{0.0f};
+  Vector3 Direction{0.0f};
   // The id of what fired or touched; empty when a projectile is named instead.
   std::string Source;
   IProjectile* Projectile = nullptr;

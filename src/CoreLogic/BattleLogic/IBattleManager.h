@@ -21,7 +21,7 @@ class IBattleManager {
   // The session's projectile pools; none where the session has none (test stand-ins).
   [[nodiscard]] virtual IProjectilesSystem* ProjectilesSystem() = 0;
   // Raised when a stage is completed.
-  [[nodiscard]] virtual TW::RH::Common::Signal<>& StageCompleted() = 0;
+  [[nodiscard]] virtual Signal<>& StageCompleted() = 0;
   // The debug switches, made on first use with every switch off.
   [[nodiscard]] virtual BattleLogic::CheatManager& CheatManager() = 0;
 };

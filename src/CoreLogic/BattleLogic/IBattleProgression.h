@@ -18,7 +18,7 @@ class IBattleProgression {
   // The highest level of the session's level track; 0 while no session is running.
   [[nodiscard]] virtual int32_t ProgressionMaxLevel() const = 0;
   // Raised with the new level each time the hero's level rises.
-  [[nodiscard]] virtual TW::RH::Common::Signal<int32_t>& LevelUp() = 0;
+  [[nodiscard]] virtual Signal<int32_t>& LevelUp() = 0;
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

@@ -19,7 +19,7 @@ LevelUpSystem::LevelUpSystem(std::shared_ptr<LevelUpSystemState> state,
 std::vector<Abilities::AbilityProbability> LevelUpSystem::BuildPool(
     const std::vector<const Abilities::AbilityData*>& available,
     const std::vector<Abilities::AbilityProbability>& chapterWeights) {
-  TW::RH::Common::OrderedMap<std::string, float> weights;
+  OrderedMap<std::string, float> weights;
   std::unordered_set<std::string> notStacking;
   for (const auto* ability : available) {
     if (ability == nullptr) continue;

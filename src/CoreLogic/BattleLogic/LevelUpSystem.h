@@ -51,7 +51,7 @@ class LevelUpSystem final
   void RemoveAbility(const std::string& id) { GetProvider().RemoveAbility(id); }
 
   // Raised after each choice.
-  TW::RH::Common::Signal<> LevelUpCompleted;
+  Signal<> LevelUpCompleted;
 
  protected:
   void OnAbilityApplied() override;

@@ -17,7 +17,7 @@ struct MobsTagsData {
   ResistSystem::ResistTable Weakness;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<MobsTagsData>& JsonFields();
+  static const Json::Fields<MobsTagsData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

@@ -38,7 +38,7 @@ class PetsSystem {
   void Dispose() { itemChanged_.Disconnect(); }
 
   // Raised with every list given to AddEffects.
-  TW::RH::Common::Signal<const EffectList&> AddEffectsEvent;
+  Signal<const EffectList&> AddEffectsEvent;
 
  private:
   void OnItemChanged();
@@ -46,10 +46,10 @@ class PetsSystem {
   IBattleManager& battleManager_;
   Equipment::IEquipmentManager& equipment_;
   HeroDamage heroDamage_;
-  TW::RH::Common::OrderedMap<Equipment::EquipmentPlace, std::shared_ptr<Characters::Pet>> pets_;
+  OrderedMap<Equipment::EquipmentPlace, std::shared_ptr<Characters::Pet>> pets_;
   EffectList constantEffects_;
   EffectList temporaryEffects_;
-  TW::RH::Common::Connection itemChanged_;
+  Connection itemChanged_;
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

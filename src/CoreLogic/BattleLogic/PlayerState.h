@@ -24,7 +24,7 @@ struct PlayerState {
   bool operator==(const PlayerState&) const = default;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<PlayerState>& JsonFields();
+  static const Json::Fields<PlayerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

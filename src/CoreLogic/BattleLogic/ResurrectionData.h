@@ -15,7 +15,7 @@ struct ResurrectionData {
   int32_t AdViewsPerDay = 0;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<ResurrectionData>& JsonFields();
+  static const Json::Fields<ResurrectionData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

@@ -82,7 +82,7 @@ class ResurrectionManager final : public StateManager<ResurrectionManagerState> 
   std::shared_ptr<Currency::CurrencyManager> currency_;
   std::shared_ptr<Items::FreeResurrectionManager> freeResurrections_;
   ResurrectionData data_;
-  TW::RH::Common::Connection dayConnection_;
+  Connection dayConnection_;
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

@@ -19,7 +19,7 @@ struct ResurrectionManagerState : StateLoading::JsonState<ResurrectionManagerSta
   bool IsFirstResurrection = true;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<ResurrectionManagerState>& JsonFields();
+  static const Json::Fields<ResurrectionManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

@@ -7,8 +7,8 @@
 
 namespace TW::RH::CoreLogic::BattlePass {
 
-const TW::RH::Common::Json::Fields<FinishedBattlePassRewards>& FinishedBattlePassRewards::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FinishedBattlePassRewards>& FinishedBattlePassRewards::JsonFields() {
+  using namespace Json;
   using S = FinishedBattlePassRewards;
   static const auto fields =
       MakeFields<S>(Field("SeasonId", &S::SeasonId), Field("NotTakenFreeRewards", &S::NotTakenFreeRewards),
@@ -18,8 +18,8 @@ const TW::RH::Common::Json::Fields<FinishedBattlePassRewards>& FinishedBattlePas
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BattlePassProcessorState>& BattlePassProcessorState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattlePassProcessorState>& BattlePassProcessorState::JsonFields() {
+  using namespace Json;
   using S = BattlePassProcessorState;
   static const auto fields = MakeFields<S>(
       Field("SeasonId", &S::SeasonId), Field("Experience", &S::Experience),
@@ -33,21 +33,21 @@ const TW::RH::Common::Json::Fields<BattlePassProcessorState>& BattlePassProcesso
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BattlePassManagerState>& BattlePassManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattlePassManagerState>& BattlePassManagerState::JsonFields() {
+  using namespace Json;
   using S = BattlePassManagerState;
   static const auto fields = MakeFields<S>(Field("ProcessorState", &S::ProcessorState));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BattlePassStoreEntity>& BattlePassStoreEntity::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattlePassStoreEntity>& BattlePassStoreEntity::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<BattlePassStoreEntity>(Shop::Data::StoreEntityFields());
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BattlePassData>& BattlePassData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattlePassData>& BattlePassData::JsonFields() {
+  using namespace Json;
   using D = BattlePassData;
   static const auto fields =
       Extend<D>(Common::Data::Entity::JsonFields(), Field("name", &D::_name),
@@ -61,17 +61,17 @@ const TW::RH::Common::Json::Fields<BattlePassData>& BattlePassData::JsonFields()
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BattlePassBaseRewardData>& BattlePassBaseRewardData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattlePassBaseRewardData>& BattlePassBaseRewardData::JsonFields() {
+  using namespace Json;
   using D = BattlePassBaseRewardData;
   static const auto fields =
       MakeFields<D>(Field("cont_id", &D::_containerId), Field("rew_ids", &D::rewardsWithWeight));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BattlePassProgressionRewardData>&
+const Json::Fields<BattlePassProgressionRewardData>&
 BattlePassProgressionRewardData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using D = BattlePassProgressionRewardData;
   static const auto fields =
       Extend<D>(BattlePassBaseRewardData::JsonFields(), Field("level", &D::_level), Field("icon", &D::_icon),
@@ -80,15 +80,15 @@ BattlePassProgressionRewardData::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BattlePassRewardsGroup>& BattlePassRewardsGroup::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattlePassRewardsGroup>& BattlePassRewardsGroup::JsonFields() {
+  using namespace Json;
   using D = BattlePassRewardsGroup;
   static const auto fields = Extend<D>(Common::Data::Entity::JsonFields(), Field("items", &D::_items));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BattlePassDataContainer>& BattlePassDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattlePassDataContainer>& BattlePassDataContainer::JsonFields() {
+  using namespace Json;
   using C = BattlePassDataContainer;
   static const auto fields = MakeFields<C>(
       Field("battlePasses", &C::battlePasses_), Field("freeRewards", &C::freeRewards_),

@@ -118,7 +118,7 @@ class BattlePassManager final : public StateManager<BattlePassManagerState>,
   std::unique_ptr<BattlePassProcessor> processor_;
   std::unique_ptr<BattlePassFeaturesContainer> features_;
   TimeManagement::Timestamp _nextCheckTime;
-  TW::RH::Common::Connection postponed_;
+  Connection postponed_;
 };
 
 }  // namespace TW::RH::CoreLogic::BattlePass

@@ -22,7 +22,7 @@ struct FinishedBattlePassRewards {
   int32_t CollectedAdditionalRewards = 0;
 
   // Keys: CoreLogic/BattlePass/BattlePassFields.cpp
-  static const TW::RH::Common::Json::Fields<FinishedBattlePassRewards>& JsonFields();
+  static const Json::Fields<FinishedBattlePassRewards>& JsonFields();
 };
 
 struct BattlePassProcessorState {
@@ -40,7 +40,7 @@ struct BattlePassProcessorState {
   std::shared_ptr<BattlePass::FinishedBattlePassRewards> FinishedBattlePassRewards;
 
   // Keys: CoreLogic/BattlePass/BattlePassFields.cpp
-  static const TW::RH::Common::Json::Fields<BattlePassProcessorState>& JsonFields();
+  static const Json::Fields<BattlePassProcessorState>& JsonFields();
 };
 
 struct BattlePassManagerState : StateLoading::JsonState<BattlePassManagerState> {
@@ -49,7 +49,7 @@ struct BattlePassManagerState : StateLoading::JsonState<BattlePassManagerState> 
   std::shared_ptr<BattlePassProcessorState> ProcessorState;
 
   // Keys: CoreLogic/BattlePass/BattlePassFields.cpp
-  static const TW::RH::Common::Json::Fields<BattlePassManagerState>& JsonFields();
+  static const Json::Fields<BattlePassManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattlePass

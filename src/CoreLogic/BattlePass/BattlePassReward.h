@@ -18,7 +18,7 @@ class ItemsManager;
 
 namespace TW::RH::CoreLogic::BattlePass {
 
-using RewardGroups = TW::RH::Common::OrderedMap<std::string, std::shared_ptr<const BattlePassRewardsGroup>>;
+using RewardGroups = OrderedMap<std::string, std::shared_ptr<const BattlePassRewardsGroup>>;
 
 class IBattlePassReward {
  public:

@@ -13,7 +13,7 @@ namespace TW::RH::CoreLogic::BattlePass {
 
 struct BattlePassStoreEntity : Shop::Data::StoreEntity {
   // Keys: CoreLogic/BattlePass/BattlePassFields.cpp
-  static const TW::RH::Common::Json::Fields<BattlePassStoreEntity>& JsonFields();
+  static const Json::Fields<BattlePassStoreEntity>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattlePass

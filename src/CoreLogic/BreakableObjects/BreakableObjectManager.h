@@ -75,9 +75,9 @@ class BreakableObjectManager final : public StateManager<BreakableObjectsState>,
   void Tick(TimeManagement::Timestamp now) override;
 
   // (object id, the loot credited).
-  TW::RH::Common::Signal<const std::string&, const Loot::Loot&>& OnBroken() { return onBroken_; }
+  Signal<const std::string&, const Loot::Loot&>& OnBroken() { return onBroken_; }
   // (object id).
-  TW::RH::Common::Signal<const std::string&>& OnRespawnTimerExpired() { return onRespawnTimerExpired_; }
+  Signal<const std::string&>& OnRespawnTimerExpired() { return onRespawnTimerExpired_; }
 
   [[nodiscard]] const BreakableObjectsState& State() const { return *state_; }
 
@@ -89,8 +89,8 @@ class BreakableObjectManager final : public StateManager<BreakableObjectsState>,
   Container::LazyDependency<BattleLogic::BattleManager> battle_;
   std::shared_ptr<const TimeManagement::TimeTool> time_;
   Container::LazyDependency<Loot::LootSystem> loot_;
-  TW::RH::Common::Signal<const std::string&, const Loot::Loot&> onBroken_;
-  TW::RH::Common::Signal<const std::string&> onRespawnTimerExpired_;
+  Signal<const std::string&, const Loot::Loot&> onBroken_;
+  Signal<const std::string&> onRespawnTimerExpired_;
   // The places of the records due this tick, gathered before any is announced (an answer may add a
   // record), and the id being announced, a copy that stays valid while listeners run.
   std::vector<size_t> due_;

@@ -5,16 +5,16 @@
 
 namespace TW::RH::CoreLogic::BreakableObjects {
 
-const TW::RH::Common::Json::Fields<BreakableObjectState>& BreakableObjectState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BreakableObjectState>& BreakableObjectState::JsonFields() {
+  using namespace Json;
   using S = BreakableObjectState;
   static const auto fields = MakeFields<S>(Field("ItemId", &S::ItemId), Field("IsActive", &S::IsActive),
                                            Field("LastBreakTime", &S::LastBreakTime));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BreakableObjectsState>& BreakableObjectsState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BreakableObjectsState>& BreakableObjectsState::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<BreakableObjectsState>(Field("ObjectsStates", &BreakableObjectsState::ObjectsStates));
   return fields;
@@ -24,8 +24,8 @@ const TW::RH::Common::Json::Fields<BreakableObjectsState>& BreakableObjectsState
 
 namespace TW::RH::CoreLogic::BreakableObjects::Data {
 
-const TW::RH::Common::Json::Fields<BreakableObjectsData>& BreakableObjectsData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BreakableObjectsData>& BreakableObjectsData::JsonFields() {
+  using namespace Json;
   using D = BreakableObjectsData;
   static const auto fields = Extend<D>(
       CoreLogic::Common::Data::Entity::JsonFields(), Field("expierence", &D::expierence),
@@ -34,9 +34,9 @@ const TW::RH::Common::Json::Fields<BreakableObjectsData>& BreakableObjectsData::
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BreakableObjectsDataContainer>&
+const Json::Fields<BreakableObjectsDataContainer>&
 BreakableObjectsDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using C = BreakableObjectsDataContainer;
   static const auto fields = MakeFields<C>(Field("itemsDataMap", &C::itemsDataMap_));
   return fields;

@@ -23,14 +23,14 @@ struct BreakableObjectState {
   bool operator==(const BreakableObjectState&) const = default;
 
   // Keys: CoreLogic/BreakableObjects/BreakableObjectsFields.cpp
-  static const TW::RH::Common::Json::Fields<BreakableObjectState>& JsonFields();
+  static const Json::Fields<BreakableObjectState>& JsonFields();
 };
 
 struct BreakableObjectsState : StateLoading::JsonState<BreakableObjectsState> {
   static constexpr std::string_view kFullTypeName = "CoreLogic.BreakableObjects.BreakableObjectsState";
 
   // Object id to its record, in the order the objects were first registered.
-  TW::RH::Common::OrderedMap<std::string, BreakableObjectState> ObjectsStates;
+  OrderedMap<std::string, BreakableObjectState> ObjectsStates;
 
   // Adds {kind, broken, never} for an id without a record; false (the record left as saved) for a known id.
   bool TryRegisterNewState(const std::string& objectId, const std::string& kind) {
@@ -72,7 +72,7 @@ struct BreakableObjectsState : StateLoading::JsonState<BreakableObjectsState> {
   }
 
   // Keys: CoreLogic/BreakableObjects/BreakableObjectsFields.cpp
-  static const TW::RH::Common::Json::Fields<BreakableObjectsState>& JsonFields();
+  static const Json::Fields<BreakableObjectsState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BreakableObjects

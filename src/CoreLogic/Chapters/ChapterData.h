@@ -25,7 +25,7 @@ struct ArenaData {
   float InactionEnemies = 0.0f;
 
   // Keys: CoreLogic/Chapters/ChaptersFields.cpp
-  static const TW::RH::Common::Json::Fields<ArenaData>& JsonFields();
+  static const Json::Fields<ArenaData>& JsonFields();
 };
 
 struct ObjectLoot : Common::Data::Entity {
@@ -33,7 +33,7 @@ struct ObjectLoot : Common::Data::Entity {
   int32_t Count = 0;
 
   // Keys: CoreLogic/Chapters/ChaptersFields.cpp
-  static const TW::RH::Common::Json::Fields<ObjectLoot>& JsonFields();
+  static const Json::Fields<ObjectLoot>& JsonFields();
 };
 
 class ChapterData {
@@ -75,7 +75,7 @@ class ChapterData {
   }
 
   // Keys: CoreLogic/Chapters/ChaptersFields.cpp
-  static const TW::RH::Common::Json::Fields<ChapterData>& JsonFields();
+  static const Json::Fields<ChapterData>& JsonFields();
 
  private:
   std::vector<StageData> stages_;

@@ -28,7 +28,7 @@ struct ChapterDescriptionData : Common::Data::Entity {
   [[nodiscard]] const std::string& LevelsFolder() const { return LevelsPath.empty() ? ID() : LevelsPath; }
 
   // Keys: CoreLogic/Chapters/ChaptersFields.cpp
-  static const TW::RH::Common::Json::Fields<ChapterDescriptionData>& JsonFields();
+  static const Json::Fields<ChapterDescriptionData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Chapters

@@ -10,7 +10,7 @@ namespace {
 
 void RequireContentId(const std::string& chapterId, std::string_view key, const std::string& value) {
   if (Common::IsValidContentId(value)) return;
-  throw TW::RH::Common::Json::JsonReadError(
+  throw Json::JsonReadError(
       fmt::format(
           "chapter \"{}\": {} \"{}\" is refused: a levels folder may hold only the letters A-Z and a-z, "
           "digits, '_', '.' and '-', and may not be \".\" or \"..\"",

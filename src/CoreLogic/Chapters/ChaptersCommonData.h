@@ -26,14 +26,14 @@ struct StagesListAfterTutorial {
   std::string StageId;
 
   // Keys: CoreLogic/Chapters/ChaptersFields.cpp
-  static const TW::RH::Common::Json::Fields<StagesListAfterTutorial>& JsonFields();
+  static const Json::Fields<StagesListAfterTutorial>& JsonFields();
 };
 
 struct ChapterModesData {
   std::string ModeButtonShowing;
 
   // Keys: CoreLogic/Chapters/ChaptersFields.cpp
-  static const TW::RH::Common::Json::Fields<ChapterModesData>& JsonFields();
+  static const Json::Fields<ChapterModesData>& JsonFields();
 };
 
 class ChaptersCommonData : public Defaults::Data::IDefinition {
@@ -57,12 +57,12 @@ class ChaptersCommonData : public Defaults::Data::IDefinition {
     return stagesListAfterTutorial_;
   }
 
-  // Builds the lookups; throws TW::RH::Common::Json::JsonReadError for a chapter id or levels folder that
+  // Builds the lookups; throws Json::JsonReadError for a chapter id or levels folder that
   // is not a content id.
   void AfterJsonRead();
 
   // Keys: CoreLogic/Chapters/ChaptersFields.cpp
-  static const TW::RH::Common::Json::Fields<ChaptersCommonData>& JsonFields();
+  static const Json::Fields<ChaptersCommonData>& JsonFields();
 
  private:
   std::vector<ChapterDescriptionData> descriptionRows_;
@@ -70,7 +70,7 @@ class ChaptersCommonData : public Defaults::Data::IDefinition {
   std::vector<Meta::StageReward::StageRewardData> stageRewards_;
   ChapterModesData chapterModesData_;
 
-  TW::RH::Common::OrderedMap<std::string, ChapterDescriptionData> descriptionsById_;
+  OrderedMap<std::string, ChapterDescriptionData> descriptionsById_;
   std::vector<std::string> allChapterIds_;
   std::map<ChapterKind, std::vector<std::string>> chapterIdsByMode_;
   std::vector<std::string> stagesListAfterTutorial_;

@@ -21,7 +21,7 @@ class ChaptersData : public Defaults::Data::IDefinition {
   }
 
   // Keys: CoreLogic/Chapters/ChaptersFields.cpp
-  static const TW::RH::Common::Json::Fields<ChaptersData>& JsonFields();
+  static const Json::Fields<ChaptersData>& JsonFields();
 
   std::unordered_map<std::string, ChapterData> chapterById_;
 };

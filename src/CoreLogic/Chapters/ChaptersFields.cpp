@@ -10,8 +10,8 @@
 
 namespace TW::RH::CoreLogic::Chapters {
 
-const TW::RH::Common::Json::Fields<ArenaData>& ArenaData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ArenaData>& ArenaData::JsonFields() {
+  using namespace Json;
   using A = ArenaData;
   static const auto fields = MakeFields<A>(
       Field("delayBetweenWaves", &A::DelayBetweenWaves), Field("delayEffectsStart", &A::DelayEffectsStart),
@@ -19,16 +19,16 @@ const TW::RH::Common::Json::Fields<ArenaData>& ArenaData::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ObjectLoot>& ObjectLoot::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ObjectLoot>& ObjectLoot::JsonFields() {
+  using namespace Json;
   static const auto fields =
       Extend<ObjectLoot>(Common::Data::Entity::JsonFields(), Field("probability", &ObjectLoot::Probability),
                          Field("count", &ObjectLoot::Count));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ChapterData>& ChapterData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ChapterData>& ChapterData::JsonFields() {
+  using namespace Json;
   using C = ChapterData;
   static const auto fields = MakeFields<C>(
       Field("items", &C::itemRows_, ListOf(Polymorphic(BattleLogic::LuckyWheel::LuckyWheelItemRegistry()))),
@@ -39,22 +39,22 @@ const TW::RH::Common::Json::Fields<ChapterData>& ChapterData::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<StagesListAfterTutorial>& StagesListAfterTutorial::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<StagesListAfterTutorial>& StagesListAfterTutorial::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<StagesListAfterTutorial>(
       Field("number", &StagesListAfterTutorial::Number), Field("stageId", &StagesListAfterTutorial::StageId));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ChapterModesData>& ChapterModesData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ChapterModesData>& ChapterModesData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<ChapterModesData>(Field("modeButtonShowing", &ChapterModesData::ModeButtonShowing));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ChaptersCommonData>& ChaptersCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ChaptersCommonData>& ChaptersCommonData::JsonFields() {
+  using namespace Json;
   using C = ChaptersCommonData;
   static const auto fields = MakeFields<C>(
       Field("chapterDescriptions", &C::descriptionRows_), Field("stages", &C::stageRows_),
@@ -62,14 +62,14 @@ const TW::RH::Common::Json::Fields<ChaptersCommonData>& ChaptersCommonData::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ChaptersData>& ChaptersData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ChaptersData>& ChaptersData::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ChaptersData>(Field("chapterById", &ChaptersData::chapterById_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MonsterStageData>& MonsterStageData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MonsterStageData>& MonsterStageData::JsonFields() {
+  using namespace Json;
   using M = MonsterStageData;
   static const auto fields = MakeFields<M>(
       Field("id", &M::ID), Field("maxHP", &M::MaxHP), Field("collisionDamage", &M::CollisionDamage),
@@ -82,15 +82,15 @@ const TW::RH::Common::Json::Fields<MonsterStageData>& MonsterStageData::JsonFiel
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BossStageData>& BossStageData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BossStageData>& BossStageData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<BossStageData>(Field("id", &BossStageData::ID), Field("totalHP", &BossStageData::TotalHP));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<StageData>& StageData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<StageData>& StageData::JsonFields() {
+  using namespace Json;
   using S = StageData;
   static const auto fields = MakeFields<S>(Field("id", &S::ID), Field("frameID", &S::FrameID),
                                            Field("groundID", &S::GroundID), Field("stageType", &S::StageType),
@@ -104,8 +104,8 @@ const TW::RH::Common::Json::Fields<StageData>& StageData::JsonFields() {
 
 namespace TW::RH::CoreLogic::Chapters {
 
-const TW::RH::Common::Json::Fields<ChapterDescriptionData>& ChapterDescriptionData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ChapterDescriptionData>& ChapterDescriptionData::JsonFields() {
+  using namespace Json;
   using D = ChapterDescriptionData;
   static const auto fields =
       Extend<D>(Common::Data::Entity::JsonFields(), Field("title", &D::Title),
@@ -115,16 +115,16 @@ const TW::RH::Common::Json::Fields<ChapterDescriptionData>& ChapterDescriptionDa
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ChapterProgression>& ChapterProgression::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ChapterProgression>& ChapterProgression::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ChapterProgression>(
       Field("ChapterId", &ChapterProgression::ChapterId),
       Field("CompletedLevelsCount", &ChapterProgression::CompletedLevelsCount));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ChaptersManagerState>& ChaptersManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ChaptersManagerState>& ChaptersManagerState::JsonFields() {
+  using namespace Json;
   using S = ChaptersManagerState;
   static const auto fields =
       MakeFields<S>(Field("SelectedChapterByMode", &S::SelectedChapterByMode,
@@ -137,8 +137,8 @@ const TW::RH::Common::Json::Fields<ChaptersManagerState>& ChaptersManagerState::
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ChapterSelectionState>& ChapterSelectionState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ChapterSelectionState>& ChapterSelectionState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ChapterSelectionState>(
       Field("selectedChapterId", &ChapterSelectionState::selectedChapterId));
   return fields;

@@ -22,7 +22,7 @@ struct ChapterProgression {
   bool operator==(const ChapterProgression&) const = default;
 
   // Keys: CoreLogic/Chapters/ChaptersFields.cpp
-  static const TW::RH::Common::Json::Fields<ChapterProgression>& JsonFields();
+  static const Json::Fields<ChapterProgression>& JsonFields();
 };
 
 struct ChaptersManagerState : StateLoading::JsonState<ChaptersManagerState> {
@@ -40,7 +40,7 @@ struct ChaptersManagerState : StateLoading::JsonState<ChaptersManagerState> {
   bool HasCompletedChapter = false;
 
   // Keys: CoreLogic/Chapters/ChaptersFields.cpp
-  static const TW::RH::Common::Json::Fields<ChaptersManagerState>& JsonFields();
+  static const Json::Fields<ChaptersManagerState>& JsonFields();
 };
 
 struct ChapterSelectionState : StateLoading::JsonState<ChapterSelectionState> {
@@ -49,7 +49,7 @@ struct ChapterSelectionState : StateLoading::JsonState<ChapterSelectionState> {
   std::string selectedChapterId;
 
   // Keys: CoreLogic/Chapters/ChaptersFields.cpp
-  static const TW::RH::Common::Json::Fields<ChapterSelectionState>& JsonFields();
+  static const Json::Fields<ChapterSelectionState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Chapters

@@ -14,7 +14,7 @@ void MonsterStageData::AfterJsonRead() {
     } catch (const Loot::LootFormatError& error) {
       const std::string message = fmt::format("monster \"{0}\", drop \"{1}\": {2}", ID, lootId, error.what());
       Debug::LogError(message);
-      throw TW::RH::Common::Json::JsonReadError(message);
+      throw Json::JsonReadError(message);
     }
   }
 }

@@ -27,14 +27,14 @@ struct MonsterStageData {
   int64_t RecurringEvent = 0;
   int64_t BloodEssence = 0;
   // Number of healing hearts to its weight, in the order written (the weighted draw walks it).
-  TW::RH::Common::OrderedMap<int32_t, float> HealChance;
+  OrderedMap<int32_t, float> HealChance;
   int32_t Souls = 0;
   // Loot id to its drop cell as written ("chance|count").
-  TW::RH::Common::OrderedMap<std::string, std::string> DropLootCells;
+  OrderedMap<std::string, std::string> DropLootCells;
 
   [[nodiscard]] float Crystals() const { return static_cast<float>(crystals_); }
   // The drop cells read, in the order written (each entry is rolled in turn).
-  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, Loot::LootInfo>& DropLoot() const {
+  [[nodiscard]] const OrderedMap<std::string, Loot::LootInfo>& DropLoot() const {
     return dropLoot_;
   }
 
@@ -43,10 +43,10 @@ struct MonsterStageData {
   void AfterJsonRead();
 
   int64_t crystals_ = 0;
-  TW::RH::Common::OrderedMap<std::string, Loot::LootInfo> dropLoot_;
+  OrderedMap<std::string, Loot::LootInfo> dropLoot_;
 
   // Keys: CoreLogic/Chapters/ChaptersFields.cpp
-  static const TW::RH::Common::Json::Fields<MonsterStageData>& JsonFields();
+  static const Json::Fields<MonsterStageData>& JsonFields();
 };
 
 // Monster id to its data; of two rows with one id the first counts.
@@ -76,17 +76,17 @@ struct BossStageData {
   int32_t TotalHP = 0;
 
   // Keys: CoreLogic/Chapters/ChaptersFields.cpp
-  static const TW::RH::Common::Json::Fields<BossStageData>& JsonFields();
+  static const Json::Fields<BossStageData>& JsonFields();
 };
 
-// Boss id to its data. Throws TW::RH::Common::Json::JsonReadError when two bosses share an id.
+// Boss id to its data. Throws Json::JsonReadError when two bosses share an id.
 class ChapterBossDataCollection {
  public:
   ChapterBossDataCollection() = default;
   explicit ChapterBossDataCollection(const std::vector<BossStageData>& bosses) {
     for (const auto& boss : bosses) {
       if (!bossStageDataById_.emplace(boss.ID, boss).second)
-        throw TW::RH::Common::Json::JsonReadError("two bosses share the id " + std::to_string(boss.ID));
+        throw Json::JsonReadError("two bosses share the id " + std::to_string(boss.ID));
     }
   }
 

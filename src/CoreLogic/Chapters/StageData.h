@@ -31,7 +31,7 @@ struct StageData {
   [[nodiscard]] bool IsBattleStage() const { return !StageTypeExtension::IsNpcStage(StageType); }
 
   // Keys: CoreLogic/Chapters/ChaptersFields.cpp
-  static const TW::RH::Common::Json::Fields<StageData>& JsonFields();
+  static const Json::Fields<StageData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Chapters

@@ -24,7 +24,7 @@ namespace TW::RH::CoreLogic::Characteristics {
 class ActiveEffectsCharacteristic : public Characteristic {
  public:
   using AbilitySignal =
-      TW::RH::Common::Signal<const std::shared_ptr<BattleLogic::Abilities::ActiveEffectAbility>&>;
+      Signal<const std::shared_ptr<BattleLogic::Abilities::ActiveEffectAbility>&>;
 
   using Characteristic::Characteristic;
 
@@ -62,12 +62,12 @@ class AppliedActiveEffectCharacteristic : public Characteristic {
       const std::string& effectId) const;
   // Empties the list without events.
   void Reset() { effects_.clear(); }
-  [[nodiscard]] TW::RH::Common::Signal<const EffectParams&>& EffectAdded() { return effectAdded_; }
+  [[nodiscard]] Signal<const EffectParams&>& EffectAdded() { return effectAdded_; }
 
  private:
   const BattleLogic::ActiveEffects::ActiveEffectsManager& activeEffectsManager_;
   std::vector<EffectParams> effects_;
-  TW::RH::Common::Signal<const EffectParams&> effectAdded_;
+  Signal<const EffectParams&> effectAdded_;
 };
 
 }  // namespace TW::RH::CoreLogic::Characteristics

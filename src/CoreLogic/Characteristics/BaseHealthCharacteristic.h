@@ -48,18 +48,18 @@ class IBaseHealthCharacteristic {
   virtual void SetIsDamageEnabled(bool value) = 0;
 
   // Health, maximum or bonus changed.
-  [[nodiscard]] virtual TW::RH::Common::Signal<>& HPChanged() = 0;
+  [[nodiscard]] virtual Signal<>& HPChanged() = 0;
   // The last life was lost: the kind and record of the killing hit.
-  [[nodiscard]] virtual TW::RH::Common::Signal<BattleLogic::HitType, const BattleLogic::HitInfo&>& Died() = 0;
+  [[nodiscard]] virtual Signal<BattleLogic::HitType, const BattleLogic::HitInfo&>& Died() = 0;
   // A hit reached the character: the value asked, the value taken, its kind and record.
-  [[nodiscard]] virtual TW::RH::Common::Signal<float, float, BattleLogic::HitType,
+  [[nodiscard]] virtual Signal<float, float, BattleLogic::HitType,
                                                const BattleLogic::HitInfo&>&
   DamageReceived() = 0;
-  [[nodiscard]] virtual TW::RH::Common::Signal<>& RiseStart() = 0;
-  [[nodiscard]] virtual TW::RH::Common::Signal<>& RiseFinished() = 0;
-  [[nodiscard]] virtual TW::RH::Common::Signal<float>& Healed() = 0;
+  [[nodiscard]] virtual Signal<>& RiseStart() = 0;
+  [[nodiscard]] virtual Signal<>& RiseFinished() = 0;
+  [[nodiscard]] virtual Signal<float>& Healed() = 0;
   // The base maximum fell by this amount.
-  [[nodiscard]] virtual TW::RH::Common::Signal<float>& MaxHpDecreased() = 0;
+  [[nodiscard]] virtual Signal<float>& MaxHpDecreased() = 0;
 
   // Starts rising: full health, no hit taken until RiseFinish.
   virtual void TryToRise() = 0;
@@ -102,16 +102,16 @@ class BaseHealthCharacteristic : public Characteristic, public IBaseHealthCharac
   [[nodiscard]] bool IsDamageEnabled() const override { return damageEnabled_; }
   void SetIsDamageEnabled(bool value) override { damageEnabled_ = value; }
 
-  TW::RH::Common::Signal<>& HPChanged() override { return hpChanged_; }
-  TW::RH::Common::Signal<BattleLogic::HitType, const BattleLogic::HitInfo&>& Died() override { return died_; }
-  TW::RH::Common::Signal<float, float, BattleLogic::HitType, const BattleLogic::HitInfo&>& DamageReceived()
+  Signal<>& HPChanged() override { return hpChanged_; }
+  Signal<BattleLogic::HitType, const BattleLogic::HitInfo&>& Died() override { return died_; }
+  Signal<float, float, BattleLogic::HitType, const BattleLogic::HitInfo&>& DamageReceived()
       override {
     return damageReceived_;
   }
-  TW::RH::Common::Signal<>& RiseStart() override { return riseStart_; }
-  TW::RH::Common::Signal<>& RiseFinished() override { return riseFinished_; }
-  TW::RH::Common::Signal<float>& Healed() override { return healed_; }
-  TW::RH::Common::Signal<float>& MaxHpDecreased() override { return maxHpDecreased_; }
+  Signal<>& RiseStart() override { return riseStart_; }
+  Signal<>& RiseFinished() override { return riseFinished_; }
+  Signal<float>& Healed() override { return healed_; }
+  Signal<float>& MaxHpDecreased() override { return maxHpDecreased_; }
 
   void TryToRise() override { StartRise(); }
   void RiseFinish() override;
@@ -158,13 +158,13 @@ class BaseHealthCharacteristic : public Characteristic, public IBaseHealthCharac
   int32_t maxHealthRate_ = 0;
 
  private:
-  TW::RH::Common::Signal<> hpChanged_;
-  TW::RH::Common::Signal<BattleLogic::HitType, const BattleLogic::HitInfo&> died_;
-  TW::RH::Common::Signal<float, float, BattleLogic::HitType, const BattleLogic::HitInfo&> damageReceived_;
-  TW::RH::Common::Signal<> riseStart_;
-  TW::RH::Common::Signal<> riseFinished_;
-  TW::RH::Common::Signal<float> healed_;
-  TW::RH::Common::Signal<float> maxHpDecreased_;
+  Signal<> hpChanged_;
+  Signal<BattleLogic::HitType, const BattleLogic::HitInfo&> died_;
+  Signal<float, float, BattleLogic::HitType, const BattleLogic::HitInfo&> damageReceived_;
+  Signal<> riseStart_;
+  Signal<> riseFinished_;
+  Signal<float> healed_;
+  Signal<float> maxHpDecreased_;
 };
 
 }  // namespace TW::RH::CoreLogic::Characteristics

@@ -97,7 +97,7 @@ class HealthCharacteristic : public BaseHealthCharacteristic {
   bool damageDefence_ = false;
   float maxHealthMultiplier_ = 0.0f;
   bool isVampire_ = false;
-  TW::RH::Common::Connection enemyDied_;
+  Connection enemyDied_;
 };
 
 }  // namespace TW::RH::CoreLogic::Characteristics

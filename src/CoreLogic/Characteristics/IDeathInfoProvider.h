@@ -9,7 +9,7 @@ class IDeathInfoProvider {
  public:
   virtual ~IDeathInfoProvider() = default;
   // Raised when an enemy that does not divide dies.
-  [[nodiscard]] virtual TW::RH::Common::Signal<>& Died() = 0;
+  [[nodiscard]] virtual Signal<>& Died() = 0;
 };
 
 }  // namespace TW::RH::CoreLogic::Characteristics

@@ -37,7 +37,7 @@ class ProjectileDamageCharacteristic : public BaseProjectileDamageCharacteristic
   [[nodiscard]] float AttackSpeed() const { return attackSpeed_; }
   // Stores the value and raises AttackSpeedChange.
   void SetAttackSpeed(float value);
-  [[nodiscard]] TW::RH::Common::Signal<>& AttackSpeedChange() { return attackSpeedChange_; }
+  [[nodiscard]] Signal<>& AttackSpeedChange() { return attackSpeedChange_; }
 
   void AddModifier(DamageModifier modifier) { damageModifiers_.push_back(std::move(modifier)); }
   void ResetModifiers() { damageModifiers_.clear(); }
@@ -66,7 +66,7 @@ class ProjectileDamageCharacteristic : public BaseProjectileDamageCharacteristic
  private:
   std::vector<DamageModifier> damageModifiers_;
   std::shared_ptr<const CharacteristicsManager> characteristics_;
-  TW::RH::Common::Signal<> attackSpeedChange_;
+  Signal<> attackSpeedChange_;
   float attackSpeed_ = 0.0f;
   std::shared_ptr<BattleLogic::PlayerState> playerState_;
 };

@@ -40,11 +40,11 @@ class EnvironmentInteractionCharacteristic : public Characteristic {
     ignoredObjects_.clear();
     onChanged_.Emit();
   }
-  [[nodiscard]] TW::RH::Common::Signal<>& OnChanged() { return onChanged_; }
+  [[nodiscard]] Signal<>& OnChanged() { return onChanged_; }
 
  private:
   std::vector<EnvironmentObjectType> ignoredObjects_;
-  TW::RH::Common::Signal<> onChanged_;
+  Signal<> onChanged_;
 };
 
 // A tarot card's buff: the ability that granted it strengthens the effects of the `Activator` ability by
@@ -70,11 +70,11 @@ class BuffCharacteristic : public Characteristic {
     buffAdded_.Emit(buff);
   }
   void Reset() { buffs_.clear(); }
-  [[nodiscard]] TW::RH::Common::Signal<const BuffEffectParams&>& BuffAdded() { return buffAdded_; }
+  [[nodiscard]] Signal<const BuffEffectParams&>& BuffAdded() { return buffAdded_; }
 
  private:
   std::vector<BuffEffectParams> buffs_;
-  TW::RH::Common::Signal<const BuffEffectParams&> buffAdded_;
+  Signal<const BuffEffectParams&> buffAdded_;
 };
 
 }  // namespace TW::RH::CoreLogic::Characteristics

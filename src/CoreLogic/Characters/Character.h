@@ -40,7 +40,7 @@ class Character : public virtual ICharacter,
 
   EffectSignal& EffectAdded() override { return effectAdded_; }
   EffectSignal& EffectUpdated() override { return effectUpdated_; }
-  TW::RH::Common::Signal<>& EffectResetting() override { return effectResetting_; }
+  Signal<>& EffectResetting() override { return effectResetting_; }
 
   const std::shared_ptr<Characteristics::BaseHealthCharacteristic>& BaseHealthCharacteristic()
       const override {
@@ -109,7 +109,7 @@ class Character : public virtual ICharacter,
   EffectList temporaryEffects_;
   std::shared_ptr<Characteristics::BaseProjectileDamageCharacteristic> projectileDamageCharacteristic_;
   std::shared_ptr<Characteristics::BaseHealthCharacteristic> healthCharacteristic_;
-  TW::RH::Common::OrderedMap<BattleLogic::ActiveEffects::ActiveEffectKind,
+  OrderedMap<BattleLogic::ActiveEffects::ActiveEffectKind,
                              std::vector<std::shared_ptr<BattleLogic::ActiveEffects::ActiveEffect>>>
       appliedActiveEffects_;
   BattleLogic::IProjectilesSystem* projectilesSystem_;
@@ -125,7 +125,7 @@ class Character : public virtual ICharacter,
 
   EffectSignal effectAdded_;
   EffectSignal effectUpdated_;
-  TW::RH::Common::Signal<> effectResetting_;
+  Signal<> effectResetting_;
 };
 
 }  // namespace TW::RH::CoreLogic::Characters

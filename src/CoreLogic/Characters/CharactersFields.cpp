@@ -5,14 +5,14 @@
 
 namespace TW::RH::CoreLogic::Characters::Data {
 
-const TW::RH::Common::Json::Fields<ProgressionStep>& ProgressionStep::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ProgressionStep>& ProgressionStep::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ProgressionStep>(Field("_value", &ProgressionStep::Value));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ProgressionData>& ProgressionData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ProgressionData>& ProgressionData::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ProgressionData>(Field("steps", &ProgressionData::steps_));
   return fields;
 }
@@ -21,8 +21,8 @@ const TW::RH::Common::Json::Fields<ProgressionData>& ProgressionData::JsonFields
 
 namespace TW::RH::CoreLogic::Characters {
 
-const TW::RH::Common::Json::Fields<ProgressionState>& ProgressionState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ProgressionState>& ProgressionState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ProgressionState>(Field("experience", &ProgressionState::experience),
                                                           Field("level", &ProgressionState::level));
   return fields;

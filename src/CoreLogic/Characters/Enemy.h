@@ -89,7 +89,7 @@ class Enemy : public Character, public IEnemy {
   }
   // Lets the enemy's view drop the loot of its death.
   void DropLoot(const Loot::Loot& loot) { lootDropped_.Emit(loot); }
-  [[nodiscard]] TW::RH::Common::Signal<const Loot::Loot&>& LootDropped() { return lootDropped_; }
+  [[nodiscard]] Signal<const Loot::Loot&>& LootDropped() { return lootDropped_; }
   // Empties the weapon-match records.
   void ResetCharacteristics() { resistWeaponMatchCharacteristic_->Reset(); }
   // On death: disposes every held timed effect and forgets them, raising nothing.
@@ -102,7 +102,7 @@ class Enemy : public Character, public IEnemy {
   const BattleLogic::ActiveEffects::ActiveEffectsManager& activeEffectsManager_;
   EnemyData data_;
   std::shared_ptr<const IEnemySettings> settings_;
-  TW::RH::Common::Signal<const Loot::Loot&> lootDropped_;
+  Signal<const Loot::Loot&> lootDropped_;
   bool isFrozen_ = false;
   ResistSystem::MobsResistsParams resistsParams_;
 };

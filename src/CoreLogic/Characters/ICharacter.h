@@ -30,13 +30,13 @@ class ICharacter : public BattleLogic::IProjectileDamageReceiver,
                    public BattleLogic::ActiveEffects::IEffectReceiver {
  public:
   using EffectSignal =
-      TW::RH::Common::Signal<const std::shared_ptr<BattleLogic::ActiveEffects::ActiveEffect>&>;
+      Signal<const std::shared_ptr<BattleLogic::ActiveEffects::ActiveEffect>&>;
 
   // A timed effect was registered (a new entry or a stacked one), or a held kind was applied again.
   [[nodiscard]] virtual EffectSignal& EffectAdded() = 0;
   [[nodiscard]] virtual EffectSignal& EffectUpdated() = 0;
   // Every held effect is about to be completed.
-  [[nodiscard]] virtual TW::RH::Common::Signal<>& EffectResetting() = 0;
+  [[nodiscard]] virtual Signal<>& EffectResetting() = 0;
 
   [[nodiscard]] virtual const std::shared_ptr<Characteristics::BaseHealthCharacteristic>&
   BaseHealthCharacteristic() const = 0;

@@ -21,7 +21,7 @@ PlayerCharacter::PlayerCharacter(BattleLogic::IBattleManager& battleManager) : C
 }
 
 void PlayerCharacter::Inject(
-    std::shared_ptr<BattleLogic::PlayerState>& playerStateSlot, TW::RH::Common::Signal<>& levelUpCompleted,
+    std::shared_ptr<BattleLogic::PlayerState>& playerStateSlot, Signal<>& levelUpCompleted,
     std::shared_ptr<Characteristics::PlayerCharacteristicsSystem> characteristicsSystem,
     std::shared_ptr<const Characteristics::CharacteristicsManager> characteristics,
     std::shared_ptr<CoreLogic::Events::EventManager> eventManager,

@@ -47,8 +47,8 @@ class IPlayerCharacter : public virtual ICharacter, public BattleLogic::ICollisi
   [[nodiscard]] virtual AbilitySignal& ActiveAbilityReceived() = 0;
   [[nodiscard]] virtual AbilitySignal& ActiveAbilityDeactivate() = 0;
   // Raised after the level-up heal.
-  [[nodiscard]] virtual TW::RH::Common::Signal<>& LevelUp() = 0;
-  [[nodiscard]] virtual TW::RH::Common::Signal<>& AttackSpeedChange() = 0;
+  [[nodiscard]] virtual Signal<>& LevelUp() = 0;
+  [[nodiscard]] virtual Signal<>& AttackSpeedChange() = 0;
 };
 
 class PlayerCharacter : public Character,
@@ -71,7 +71,7 @@ class PlayerCharacter : public Character,
   // missing one is created (CreateState) and stored there. `levelUpCompleted` is the level-up system's
   // notification. Every pointer must be given.
   void Inject(std::shared_ptr<BattleLogic::PlayerState>& playerStateSlot,
-              TW::RH::Common::Signal<>& levelUpCompleted,
+              Signal<>& levelUpCompleted,
               std::shared_ptr<Characteristics::PlayerCharacteristicsSystem> characteristicsSystem,
               std::shared_ptr<const Characteristics::CharacteristicsManager> characteristics,
               std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
@@ -115,8 +115,8 @@ class PlayerCharacter : public Character,
   }
   AbilitySignal& ActiveAbilityReceived() override { return activeAbilityReceived_; }
   AbilitySignal& ActiveAbilityDeactivate() override { return activeAbilityDeactivate_; }
-  TW::RH::Common::Signal<>& LevelUp() override { return levelUp_; }
-  TW::RH::Common::Signal<>& AttackSpeedChange() override { return projectileDamage_->AttackSpeedChange(); }
+  Signal<>& LevelUp() override { return levelUp_; }
+  Signal<>& AttackSpeedChange() override { return projectileDamage_->AttackSpeedChange(); }
 
   // IEffectApplier: the hero applies a timed effect, strengthened by the buffs of the ability that gave it.
   [[nodiscard]] const BattleLogic::SourceEquipmentMap& SourceEquipment() const override {
@@ -197,16 +197,16 @@ class PlayerCharacter : public Character,
   AbilitySignal activeAbilityReceived_;
   AbilitySignal activeAbilityDeactivate_;
   BattleLogic::SourceEquipmentMap sourceEquipment_;
-  TW::RH::Common::Signal<> levelUp_;
+  Signal<> levelUp_;
 
-  TW::RH::Common::Connection stageCompleted_;
-  TW::RH::Common::Connection levelUpCompleted_;
-  TW::RH::Common::Connection itemChanged_;
-  TW::RH::Common::Connection abilityAdded_;
-  TW::RH::Common::Connection abilityRemoved_;
-  TW::RH::Common::Connection selfEffectAdded_;
+  Connection stageCompleted_;
+  Connection levelUpCompleted_;
+  Connection itemChanged_;
+  Connection abilityAdded_;
+  Connection abilityRemoved_;
+  Connection selfEffectAdded_;
   // Followed from a stage load to the stage's completion.
-  TW::RH::Common::Connection buffAdded_;
+  Connection buffAdded_;
 };
 
 }  // namespace TW::RH::CoreLogic::Characters

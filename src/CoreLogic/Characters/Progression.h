@@ -47,8 +47,8 @@ class Progression {
   // The level `experience` reaches, counted up from the current level (never below it); 1 without steps.
   [[nodiscard]] int32_t GetLevelForExperience(float experience) const;
 
-  [[nodiscard]] TW::RH::Common::Signal<float>& OnExperienceChanged() { return onExperienceChanged_; }
-  [[nodiscard]] TW::RH::Common::Signal<int32_t>& OnLevelUp() { return onLevelUp_; }
+  [[nodiscard]] Signal<float>& OnExperienceChanged() { return onExperienceChanged_; }
+  [[nodiscard]] Signal<int32_t>& OnLevelUp() { return onLevelUp_; }
 
  private:
   [[nodiscard]] Characters::ProgressionState& State() const { return *record_->ProgressionState; }
@@ -58,8 +58,8 @@ class Progression {
   const Data::ProgressionData* data_;
   std::shared_ptr<BattleLogic::BattleManagerState> record_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  TW::RH::Common::Signal<float> onExperienceChanged_;
-  TW::RH::Common::Signal<int32_t> onLevelUp_;
+  Signal<float> onExperienceChanged_;
+  Signal<int32_t> onLevelUp_;
 };
 
 }  // namespace TW::RH::CoreLogic::Characters

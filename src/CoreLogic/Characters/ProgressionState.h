@@ -16,7 +16,7 @@ struct ProgressionState {
   bool operator==(const ProgressionState&) const = default;
 
   // Keys: CoreLogic/Characters/CharactersFields.cpp
-  static const TW::RH::Common::Json::Fields<ProgressionState>& JsonFields();
+  static const Json::Fields<ProgressionState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Characters

@@ -6,20 +6,20 @@
 
 namespace TW::RH::CoreLogic::Common::Data {
 
-const TW::RH::Common::Json::Fields<Entity>& Entity::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<Entity>& Entity::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<Entity>(Field("id", &Entity::id_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ParameteredData>& ParameteredData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ParameteredData>& ParameteredData::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ParameteredData>(Field("parameters", &ParameteredData::parameters_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<WeightedEntity>& WeightedEntity::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<WeightedEntity>& WeightedEntity::JsonFields() {
+  using namespace Json;
   static const auto fields =
       Extend<WeightedEntity>(Entity::JsonFields(), Field("weight", &WeightedEntity::weight_));
   return fields;

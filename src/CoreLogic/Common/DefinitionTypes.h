@@ -9,7 +9,7 @@
 
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
 
-using Entries = std::vector<TW::RH::Common::Json::TypeRegistry<Defaults::Data::IDefinition>::Entry>;
+using Entries = std::vector<Json::TypeRegistry<Defaults::Data::IDefinition>::Entry>;
 
 // The common data, purchases, dungeons and special packs.
 [[nodiscard]] Entries MetaTypes();

@@ -6,7 +6,7 @@
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
 
 Entries ChapterTypes() {
-  using Registry = TW::RH::Common::Json::TypeRegistry<Defaults::Data::IDefinition>;
+  using Registry = Json::TypeRegistry<Defaults::Data::IDefinition>;
   return {
       Registry::EntryOf<Chapters::ChaptersCommonData>(),
       Registry::EntryOf<Chapters::ChaptersData>(),

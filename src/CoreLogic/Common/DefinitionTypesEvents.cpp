@@ -6,7 +6,7 @@
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
 
 Entries EventTypes() {
-  using Registry = TW::RH::Common::Json::TypeRegistry<Defaults::Data::IDefinition>;
+  using Registry = Json::TypeRegistry<Defaults::Data::IDefinition>;
   return {
       Registry::EntryOf<RecurringInGameEvents::Data::RecurringEventsDataContainer>(),
       Registry::EntryOf<Festivals::Data::FestivalDataContainer>(),

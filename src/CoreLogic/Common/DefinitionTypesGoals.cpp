@@ -7,7 +7,7 @@
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
 
 Entries GoalTypes() {
-  using Registry = TW::RH::Common::Json::TypeRegistry<Defaults::Data::IDefinition>;
+  using Registry = Json::TypeRegistry<Defaults::Data::IDefinition>;
   return {
       Registry::EntryOf<DailyQuests::Data::DailyQuestDataContainer>(),
       Registry::EntryOf<DailyRewards::Data::DailyRewardsDataContainer>(),

@@ -7,7 +7,7 @@
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
 
 Entries HeroTypes() {
-  using Registry = TW::RH::Common::Json::TypeRegistry<Defaults::Data::IDefinition>;
+  using Registry = Json::TypeRegistry<Defaults::Data::IDefinition>;
   return {
       Registry::EntryOf<Heroes::Data::HeroesData>(),
       Registry::EntryOf<Heroes::Data::SkinsCommonData>(),

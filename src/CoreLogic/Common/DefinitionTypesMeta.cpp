@@ -13,7 +13,7 @@
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
 
 Entries MetaTypes() {
-  using Registry = TW::RH::Common::Json::TypeRegistry<Defaults::Data::IDefinition>;
+  using Registry = Json::TypeRegistry<Defaults::Data::IDefinition>;
   return {
       Registry::EntryOf<Defaults::Data::CommonData>(),
       Registry::EntryOf<CoreLogic::Data::IapDataContainer>(),

@@ -7,7 +7,7 @@
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
 
 Entries ProgressionTypes() {
-  using Registry = TW::RH::Common::Json::TypeRegistry<Defaults::Data::IDefinition>;
+  using Registry = Json::TypeRegistry<Defaults::Data::IDefinition>;
   return {
       Registry::EntryOf<BattleLogic::UpgradeStats::UpgradeStatsDataContainer>(),
       Registry::EntryOf<Mercenary::Data::MercenaryDataContainer>(),

@@ -9,7 +9,7 @@
 namespace TW::RH::CoreLogic::Common::DefinitionTypes {
 
 Entries WorldTypes() {
-  using Registry = TW::RH::Common::Json::TypeRegistry<Defaults::Data::IDefinition>;
+  using Registry = Json::TypeRegistry<Defaults::Data::IDefinition>;
   return {
       Registry::EntryOf<AdaptiveRV::Data::AdaptiveRVDataContainer>(),
       Registry::EntryOf<Advertisement::BannersData::BannersDataContainer>(),

@@ -10,7 +10,6 @@ namespace TW::RH::CoreLogic::Common {
 
 namespace {
 
-namespace Json = TW::RH::Common::Json;
 
 std::string TypeNameOf(const nlohmann::ordered_json& element) {
   if (!element.is_object()) return "?";

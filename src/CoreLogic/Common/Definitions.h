@@ -33,11 +33,11 @@ class Definitions {
   // Reads a document with keys matched without regard to case. A record of an unknown type, or one in
   // which a reading error arises, is dropped and logged as an error; a bad member value inside a record
   // leaves that member at its default. Empty or malformed text, or a root that is not an object with a
-  // "container" list, throws TW::RH::Common::Json::JsonReadError: there is no document.
+  // "container" list, throws Json::JsonReadError: there is no document.
   [[nodiscard]] static Definitions FromJson(std::string_view text);
 
   // The definition types a document may hold. A feature adds its record types here.
-  [[nodiscard]] static const TW::RH::Common::Json::TypeRegistry<Defaults::Data::IDefinition>& Registry();
+  [[nodiscard]] static const Json::TypeRegistry<Defaults::Data::IDefinition>& Registry();
 
  private:
   std::vector<Record> container_;

@@ -4,8 +4,8 @@
 
 namespace TW::RH::CoreLogic::Configurations {
 
-const TW::RH::Common::Json::Fields<MainConfig>& MainConfig::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MainConfig>& MainConfig::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<MainConfig>(
       Field("EnableCheats", &MainConfig::EnableCheats), Field("VersionCheck", &MainConfig::VersionCheck),
       Field("FrameRate", &MainConfig::FrameRate), Field("UseServerSave", &MainConfig::UseServerSave),

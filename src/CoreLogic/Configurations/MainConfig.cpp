@@ -4,7 +4,7 @@
 namespace TW::RH::CoreLogic::Configurations {
 
 MainConfig MainConfig::FromJson(std::string_view text) {
-  return TW::RH::Common::Json::ReadText<MainConfig>(text, {.caseInsensitiveKeys = true, .tolerant = false});
+  return Json::ReadText<MainConfig>(text, {.caseInsensitiveKeys = true, .tolerant = false});
 }
 
 }  // namespace TW::RH::CoreLogic::Configurations

@@ -34,11 +34,11 @@ struct MainConfig {
 
   // Keys are the member names, matched without regard to case; unknown keys are ignored. Malformed
   // text, a value of the wrong type, or a store link format without "{0}" throws
-  // TW::RH::Common::Json::JsonReadError: the whole configuration fails.
+  // Json::JsonReadError: the whole configuration fails.
   [[nodiscard]] static MainConfig FromJson(std::string_view text);
 
   // Keys: CoreLogic/Configurations/ConfigurationsFields.cpp
-  static const TW::RH::Common::Json::Fields<MainConfig>& JsonFields();
+  static const Json::Fields<MainConfig>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Configurations

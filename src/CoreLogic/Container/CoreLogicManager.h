@@ -99,7 +99,7 @@ class CoreLogicManager {
   CoreLogicSettings settings_;
   std::shared_ptr<ServiceProvider> serviceProvider_;
   std::shared_ptr<AssetBundles::AssetBundlesLoader> bundlesLoader_;
-  TW::RH::Common::Connection purchaseSuccess_;
+  Connection purchaseSuccess_;
 };
 
 }  // namespace TW::RH::CoreLogic::Container

@@ -36,7 +36,7 @@ class BattleCurrencySystem final : public ICurrencyProvider {
     throw std::logic_error("The battle currencies are read by name");
   }
   [[nodiscard]] int64_t MaxHeroProgressCurrencyAmount() const override { return 0; }
-  [[nodiscard]] TW::RH::Common::Signal<>& CurrencyAmountChanged() override { return currencyAmountChanged_; }
+  [[nodiscard]] Signal<>& CurrencyAmountChanged() override { return currencyAmountChanged_; }
 
  private:
   void Add(int64_t& counter, float value) {
@@ -46,7 +46,7 @@ class BattleCurrencySystem final : public ICurrencyProvider {
   }
 
   std::shared_ptr<BattleCurrencySystemState> state_;
-  TW::RH::Common::Signal<> currencyAmountChanged_;
+  Signal<> currencyAmountChanged_;
 };
 
 }  // namespace TW::RH::CoreLogic::Currency

@@ -15,7 +15,7 @@ struct BattleCurrencySystemState {
   bool operator==(const BattleCurrencySystemState&) const = default;
 
   // Keys: CoreLogic/Currency/CurrencyFields.cpp
-  static const TW::RH::Common::Json::Fields<BattleCurrencySystemState>& JsonFields();
+  static const Json::Fields<BattleCurrencySystemState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Currency

@@ -12,7 +12,7 @@ struct CurrencyData {
   int32_t StartHeroCurrency = 0;
 
   // Keys: CoreLogic/Currency/CurrencyFields.cpp
-  static const TW::RH::Common::Json::Fields<CurrencyData>& JsonFields();
+  static const Json::Fields<CurrencyData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Currency

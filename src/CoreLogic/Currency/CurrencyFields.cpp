@@ -6,8 +6,8 @@
 
 namespace TW::RH::CoreLogic::Currency {
 
-const TW::RH::Common::Json::Fields<BattleCurrencySystemState>& BattleCurrencySystemState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattleCurrencySystemState>& BattleCurrencySystemState::JsonFields() {
+  using namespace Json;
   using S = BattleCurrencySystemState;
   static const auto fields =
       MakeFields<S>(Field("SoftCurrency", &S::SoftCurrency), Field("HardCurrency", &S::HardCurrency),
@@ -15,8 +15,8 @@ const TW::RH::Common::Json::Fields<BattleCurrencySystemState>& BattleCurrencySys
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CurrencyData>& CurrencyData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CurrencyData>& CurrencyData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<CurrencyData>(Field("exchange_multiplier", &CurrencyData::ExchangeHeroToSoft),
                                Field("start_hero_currency", &CurrencyData::StartHeroCurrency));
@@ -27,8 +27,8 @@ const TW::RH::Common::Json::Fields<CurrencyData>& CurrencyData::JsonFields() {
 
 namespace TW::RH::CoreLogic::Currency {
 
-const TW::RH::Common::Json::Fields<CurrencyState>& CurrencyState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CurrencyState>& CurrencyState::JsonFields() {
+  using namespace Json;
   using S = CurrencyState;
   const auto byName = [] { return MapOf(EnumByName<CurrencyType>(), Converter<int64_t>{}); };
   static const auto fields =

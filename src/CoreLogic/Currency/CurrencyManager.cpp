@@ -88,7 +88,7 @@ bool CurrencyManager::TryToSpendCurrency(CurrencyType currencyType, int64_t amou
 }
 
 bool CurrencyManager::TryToSpendCurrency(
-    const TW::RH::Common::OrderedMap<CurrencyType, int64_t>& currencyToSpent) {
+    const OrderedMap<CurrencyType, int64_t>& currencyToSpent) {
   const auto [type, amount] = CurrencyManagerExtension::Single(currencyToSpent);
   return TryToSpendCurrency(type, amount);
 }
@@ -149,7 +149,7 @@ std::string CurrencyManager::ConvertHpBarReward(float amount) {
 }
 
 std::pair<CurrencyType, int64_t> CurrencyManagerExtension::Single(
-    const TW::RH::Common::OrderedMap<CurrencyType, int64_t>& currencies) {
+    const OrderedMap<CurrencyType, int64_t>& currencies) {
   if (currencies.empty()) throw std::out_of_range("Can't handle empty currencyToSpent");
   if (currencies.size() > 1)
     throw std::logic_error("Not implement logic for key, when has more than one currencyToSpent");

@@ -52,15 +52,15 @@ class CurrencyManager final : public StateManager<CurrencyState>,
   // definitions); otherwise false and nothing changes. A hard-currency spend is announced on the bus.
   bool TryToSpendCurrency(CurrencyType currencyType, int64_t amount);
   // The one entry of a one-entry price table (see CurrencyManagerExtension::Single).
-  bool TryToSpendCurrency(const TW::RH::Common::OrderedMap<CurrencyType, int64_t>& currencyToSpent);
+  bool TryToSpendCurrency(const OrderedMap<CurrencyType, int64_t>& currencyToSpent);
 
   [[nodiscard]] int64_t GetCurrencyAmount(CurrencyType currencyType) const override;
   [[nodiscard]] int64_t MaxHeroProgressCurrencyAmount() const override {
     return state_->MaxHeroProgressCurrencyAmount;
   }
-  [[nodiscard]] TW::RH::Common::Signal<>& CurrencyAmountChanged() override { return currencyAmountChanged_; }
+  [[nodiscard]] Signal<>& CurrencyAmountChanged() override { return currencyAmountChanged_; }
   // Emitted after each credit with the currency, the amount and the source tag ("" without one).
-  [[nodiscard]] TW::RH::Common::Signal<CurrencyType, int64_t, const std::string&>& CurrencyAdded() {
+  [[nodiscard]] Signal<CurrencyType, int64_t, const std::string&>& CurrencyAdded() {
     return currencyAdded_;
   }
 
@@ -95,8 +95,8 @@ class CurrencyManager final : public StateManager<CurrencyState>,
   std::shared_ptr<Defaults::DefsManager> defs_;
   std::shared_ptr<TimeManagement::TimeTool> clock_;
   std::vector<int64_t> softDrops_;
-  TW::RH::Common::Signal<> currencyAmountChanged_;
-  TW::RH::Common::Signal<CurrencyType, int64_t, const std::string&> currencyAdded_;
+  Signal<> currencyAmountChanged_;
+  Signal<CurrencyType, int64_t, const std::string&> currencyAdded_;
 };
 
 class CurrencyManagerExtension {
@@ -105,7 +105,7 @@ class CurrencyManagerExtension {
   // an empty table and std::logic_error("Not implement logic for key, when has more than one
   // currencyToSpent") for a larger one.
   [[nodiscard]] static std::pair<CurrencyType, int64_t> Single(
-      const TW::RH::Common::OrderedMap<CurrencyType, int64_t>& currencies);
+      const OrderedMap<CurrencyType, int64_t>& currencies);
 };
 
 }  // namespace TW::RH::CoreLogic::Currency

@@ -15,7 +15,7 @@ namespace TW::RH::CoreLogic::Currency {
 
 struct CurrencyState : StateLoading::JsonState<CurrencyState> {
   static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.Currency.CurrencyState";
-  using Table = TW::RH::Common::OrderedMap<CurrencyType, int64_t>;
+  using Table = OrderedMap<CurrencyType, int64_t>;
 
   // Highest soft-currency sum sampled from drops.
   int64_t MaxSoftCurrencyAmountFromMobs = 0;
@@ -36,7 +36,7 @@ struct CurrencyState : StateLoading::JsonState<CurrencyState> {
   }
 
   // Keys: CoreLogic/Currency/CurrencyFields.cpp
-  static const TW::RH::Common::Json::Fields<CurrencyState>& JsonFields();
+  static const Json::Fields<CurrencyState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Currency

@@ -14,7 +14,7 @@ class ICurrencyProvider {
   [[nodiscard]] virtual int64_t GetCurrencyAmount(CurrencyType currencyType) const = 0;
   [[nodiscard]] virtual int64_t MaxHeroProgressCurrencyAmount() const = 0;
   // Emitted after every change of a balance.
-  [[nodiscard]] virtual TW::RH::Common::Signal<>& CurrencyAmountChanged() = 0;
+  [[nodiscard]] virtual Signal<>& CurrencyAmountChanged() = 0;
 };
 
 }  // namespace TW::RH::CoreLogic::Currency

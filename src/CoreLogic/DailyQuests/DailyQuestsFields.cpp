@@ -8,8 +8,8 @@
 
 namespace TW::RH::CoreLogic::DailyQuests {
 
-const TW::RH::Common::Json::Fields<DailyQuestState>& DailyQuestState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DailyQuestState>& DailyQuestState::JsonFields() {
+  using namespace Json;
   using S = DailyQuestState;
   static const auto fields =
       MakeFields<S>(Field("Id", &S::Id), Field("Index", &S::Index), Field("Experience", &S::Experience),
@@ -17,8 +17,8 @@ const TW::RH::Common::Json::Fields<DailyQuestState>& DailyQuestState::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DailyQuestsManagerState>& DailyQuestsManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DailyQuestsManagerState>& DailyQuestsManagerState::JsonFields() {
+  using namespace Json;
   using S = DailyQuestsManagerState;
   static const auto fields =
       MakeFields<S>(Field("NextRestartDate", &S::NextRestartDate), Field("QuestStates", &S::QuestStates),
@@ -30,8 +30,8 @@ const TW::RH::Common::Json::Fields<DailyQuestsManagerState>& DailyQuestsManagerS
 
 namespace TW::RH::CoreLogic::DailyQuests::Data {
 
-const TW::RH::Common::Json::Fields<DailyQuestDataContainer>& DailyQuestDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DailyQuestDataContainer>& DailyQuestDataContainer::JsonFields() {
+  using namespace Json;
   using C = DailyQuestDataContainer;
   static const auto fields =
       MakeFields<C>(Field("common", &C::common_), Field("quests", &C::quests_), Field("rules", &C::rules_),
@@ -43,23 +43,23 @@ const TW::RH::Common::Json::Fields<DailyQuestDataContainer>& DailyQuestDataConta
 
 namespace TW::RH::CoreLogic::DailyQuests::Progress {
 
-const TW::RH::Common::Json::Fields<ProgressRewardState>& ProgressRewardState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ProgressRewardState>& ProgressRewardState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ProgressRewardState>(Field("Id", &ProgressRewardState::Id),
                                                              Field("Status", &ProgressRewardState::Status));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DailyQuestProgressState>& DailyQuestProgressState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DailyQuestProgressState>& DailyQuestProgressState::JsonFields() {
+  using namespace Json;
   using S = DailyQuestProgressState;
   static const auto fields =
       MakeFields<S>(Field("Experience", &S::Experience), Field("RewardStates", &S::RewardStates));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ProgressRewardData>& ProgressRewardData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ProgressRewardData>& ProgressRewardData::JsonFields() {
+  using namespace Json;
   using D = ProgressRewardData;
   static const auto fields = Extend<D>(Common::Data::Entity::JsonFields(), Field("exp", &D::Experience),
                                        Field("rewardLevel", &D::_rewardLevel), Field("reward", &D::Reward),
@@ -71,16 +71,16 @@ const TW::RH::Common::Json::Fields<ProgressRewardData>& ProgressRewardData::Json
 
 namespace TW::RH::CoreLogic::DailyQuests::Data {
 
-const TW::RH::Common::Json::Fields<DailyQuestCommonData>& DailyQuestCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DailyQuestCommonData>& DailyQuestCommonData::JsonFields() {
+  using namespace Json;
   using D = DailyQuestCommonData;
   static const auto fields =
       MakeFields<D>(Field("dailyQuestCount", &D::DailyQuestCount), Field("resetTime", &D::ResetTime));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<QuestData>& QuestData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<QuestData>& QuestData::JsonFields() {
+  using namespace Json;
   using D = QuestData;
   static const auto fields =
       Extend<D>(Common::Data::Entity::JsonFields(), Field("questNumber", &D::questNumber),
@@ -89,8 +89,8 @@ const TW::RH::Common::Json::Fields<QuestData>& QuestData::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<QuestRule>& QuestRule::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<QuestRule>& QuestRule::JsonFields() {
+  using namespace Json;
   using D = QuestRule;
   static const auto fields =
       Extend<D>(Common::Data::Entity::JsonFields(), Field("lvlMin", &D::_levelMin),

@@ -25,7 +25,7 @@ struct DailyQuestState {
   std::shared_ptr<Tasks::TaskState> TaskState;
 
   // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<DailyQuestState>& JsonFields();
+  static const Json::Fields<DailyQuestState>& JsonFields();
 };
 
 struct DailyQuestsManagerState : StateLoading::JsonState<DailyQuestsManagerState> {
@@ -38,7 +38,7 @@ struct DailyQuestsManagerState : StateLoading::JsonState<DailyQuestsManagerState
       std::make_shared<Progress::DailyQuestProgressState>();
 
   // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<DailyQuestsManagerState>& JsonFields();
+  static const Json::Fields<DailyQuestsManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::DailyQuests

@@ -5,16 +5,16 @@
 
 namespace TW::RH::CoreLogic::DailyRewards {
 
-const TW::RH::Common::Json::Fields<DailyRewardsStartState>& DailyRewardsStartState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DailyRewardsStartState>& DailyRewardsStartState::JsonFields() {
+  using namespace Json;
   using S = DailyRewardsStartState;
   static const auto fields = MakeFields<S>(Field("LastGettingRewardTime", &S::LastGettingRewardTime),
                                            Field("NextDayNumber", &S::NextDayNumber));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DailyRewardsRegularState>& DailyRewardsRegularState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DailyRewardsRegularState>& DailyRewardsRegularState::JsonFields() {
+  using namespace Json;
   using S = DailyRewardsRegularState;
   static const auto fields = MakeFields<S>(
       Field("LastGettingRewardTime", &S::LastGettingRewardTime), Field("NextDayNumber", &S::NextDayNumber),
@@ -27,23 +27,23 @@ const TW::RH::Common::Json::Fields<DailyRewardsRegularState>& DailyRewardsRegula
 
 namespace TW::RH::CoreLogic::DailyRewards::Data {
 
-const TW::RH::Common::Json::Fields<DailyRewardsCommonData>& DailyRewardsCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DailyRewardsCommonData>& DailyRewardsCommonData::JsonFields() {
+  using namespace Json;
   using D = DailyRewardsCommonData;
   static const auto fields =
       MakeFields<D>(Field("resetDayOfWeek", &D::ResetDayOfWeek), Field("nextDayTime", &D::NextDayTime));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DailyRewardsDaysData>& DailyRewardsDaysData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DailyRewardsDaysData>& DailyRewardsDaysData::JsonFields() {
+  using namespace Json;
   using D = DailyRewardsDaysData;
   static const auto fields = MakeFields<D>(Field("dayNumber", &D::DayNumber), Field("rewards", &D::Rewards));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DailyRewardsDataContainer>& DailyRewardsDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DailyRewardsDataContainer>& DailyRewardsDataContainer::JsonFields() {
+  using namespace Json;
   using C = DailyRewardsDataContainer;
   static const auto fields = MakeFields<C>(Field("common", &C::common_), Field("startDays", &C::startDays_),
                                            Field("regularDays", &C::regularDays_));

@@ -18,7 +18,7 @@ struct DailyRewardsStartState : StateLoading::JsonState<DailyRewardsStartState> 
   int32_t NextDayNumber = 1;
 
   // Keys: CoreLogic/DailyRewards/DailyRewardsFields.cpp
-  static const TW::RH::Common::Json::Fields<DailyRewardsStartState>& JsonFields();
+  static const Json::Fields<DailyRewardsStartState>& JsonFields();
 };
 
 struct DailyRewardsRegularState : StateLoading::JsonState<DailyRewardsRegularState> {
@@ -32,7 +32,7 @@ struct DailyRewardsRegularState : StateLoading::JsonState<DailyRewardsRegularSta
   TimeManagement::Timestamp NextResetDay;
 
   // Keys: CoreLogic/DailyRewards/DailyRewardsFields.cpp
-  static const TW::RH::Common::Json::Fields<DailyRewardsRegularState>& JsonFields();
+  static const Json::Fields<DailyRewardsRegularState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::DailyRewards

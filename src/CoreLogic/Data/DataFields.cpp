@@ -5,16 +5,16 @@
 
 namespace TW::RH::CoreLogic::Data {
 
-const TW::RH::Common::Json::Fields<DungeonsDataContainer>& DungeonsDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DungeonsDataContainer>& DungeonsDataContainer::JsonFields() {
+  using namespace Json;
   using C = DungeonsDataContainer;
   static const auto fields =
       MakeFields<C>(FieldApart("commonData", &C::CommonData), FieldApart("dungeonsData", &C::dungeonRows_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<IapDataContainer>& IapDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<IapDataContainer>& IapDataContainer::JsonFields() {
+  using namespace Json;
   using C = IapDataContainer;
   static const auto fields = MakeFields<C>(
       FieldApart("coinPacks", &C::coinPackRows_), FieldApart("premiumChestPacks", &C::premiumChestPackRows_),

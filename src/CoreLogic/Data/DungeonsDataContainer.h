@@ -27,7 +27,7 @@ class DungeonsDataContainer : public Defaults::Data::IDefinition {
   }
 
   // Keys: CoreLogic/Data/DataFields.cpp
-  static const TW::RH::Common::Json::Fields<DungeonsDataContainer>& JsonFields();
+  static const Json::Fields<DungeonsDataContainer>& JsonFields();
 
  private:
   Defaults::Data::RowList<Dungeons::Data::DungeonsData> dungeonRows_;

@@ -30,13 +30,13 @@ class IapDataContainer : public Defaults::Data::IDefinition {
  public:
   static constexpr std::string_view kFullTypeName = TypeNames::IapDataContainer;
 
-  TW::RH::Common::OrderedMap<std::string, Shop::Data::CoinPackData> CoinPacks;
-  TW::RH::Common::OrderedMap<std::string, Shop::Data::PremiumChestPackData> PremiumChestPacks;
-  TW::RH::Common::OrderedMap<std::string, Offer::Data::OfferPackData> OfferPacks;
-  TW::RH::Common::OrderedMap<std::string, BattlePass::BattlePassStoreEntity> BattlePassPacks;
-  TW::RH::Common::OrderedMap<std::string, Shop::Data::PackData> PacksData;
-  TW::RH::Common::OrderedMap<std::string, CoreLogic::Subscription::SubscriptionData> Subscriptions;
-  TW::RH::Common::OrderedMap<std::string, NoAds::Data::NoAdsStoreEntity> NoAdsInAppDatas;
+  OrderedMap<std::string, Shop::Data::CoinPackData> CoinPacks;
+  OrderedMap<std::string, Shop::Data::PremiumChestPackData> PremiumChestPacks;
+  OrderedMap<std::string, Offer::Data::OfferPackData> OfferPacks;
+  OrderedMap<std::string, BattlePass::BattlePassStoreEntity> BattlePassPacks;
+  OrderedMap<std::string, Shop::Data::PackData> PacksData;
+  OrderedMap<std::string, CoreLogic::Subscription::SubscriptionData> Subscriptions;
+  OrderedMap<std::string, NoAds::Data::NoAdsStoreEntity> NoAdsInAppDatas;
   std::unordered_map<Equipment::Rarity, MergeOfferModule::Data::MergeOfferStoreEntity> MergeOfferDatas;
   SpecialItemSale::Data::SpecialItemSaleCommonData SpecialSaleData;
   std::optional<CoreLogic::Subscription::SubscriptionCommonData> SubscriptionCommonData;
@@ -46,7 +46,7 @@ class IapDataContainer : public Defaults::Data::IDefinition {
   void AfterJsonRead();
 
   // Keys: CoreLogic/Data/DataFields.cpp
-  static const TW::RH::Common::Json::Fields<IapDataContainer>& JsonFields();
+  static const Json::Fields<IapDataContainer>& JsonFields();
 
  private:
   // Rows as read; the key "mobsWavesIaps" is read by nothing.

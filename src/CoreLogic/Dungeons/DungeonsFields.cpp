@@ -5,8 +5,8 @@
 
 namespace TW::RH::CoreLogic::Dungeons::Data {
 
-const TW::RH::Common::Json::Fields<DungeonsCommonData>& DungeonsCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DungeonsCommonData>& DungeonsCommonData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<DungeonsCommonData>(Field("IncreasePercent", &DungeonsCommonData::IncreasePercent),
                                      Field("DecreasePercent", &DungeonsCommonData::DecreasePercent),
@@ -14,8 +14,8 @@ const TW::RH::Common::Json::Fields<DungeonsCommonData>& DungeonsCommonData::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DungeonsData>& DungeonsData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DungeonsData>& DungeonsData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       Extend<DungeonsData>(Common::Data::Entity::JsonFields(), Field("Cooldown", &DungeonsData::Cooldown),
                            Field("DecreaseStatsOnFail", &DungeonsData::DecreaseStatsOnFail));
@@ -26,8 +26,8 @@ const TW::RH::Common::Json::Fields<DungeonsData>& DungeonsData::JsonFields() {
 
 namespace TW::RH::CoreLogic::Dungeons {
 
-const TW::RH::Common::Json::Fields<DungeonState>& DungeonState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DungeonState>& DungeonState::JsonFields() {
+  using namespace Json;
   using S = DungeonState;
   static const auto fields =
       MakeFields<S>(Field("Id", &S::Id), Field("LastActivationTime", &S::LastActivationTime),
@@ -37,8 +37,8 @@ const TW::RH::Common::Json::Fields<DungeonState>& DungeonState::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DungeonsManagerState>& DungeonsManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DungeonsManagerState>& DungeonsManagerState::JsonFields() {
+  using namespace Json;
   using S = DungeonsManagerState;
   static const auto fields = MakeFields<S>(Field("CurrentDungeonId", &S::CurrentDungeonId),
                                            Field("DungeonsStates", &S::DungeonsStates));

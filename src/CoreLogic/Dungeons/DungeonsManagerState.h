@@ -27,7 +27,7 @@ struct DungeonState {
   bool operator==(const DungeonState&) const = default;
 
   // Keys: CoreLogic/Dungeons/DungeonsFields.cpp
-  static const TW::RH::Common::Json::Fields<DungeonState>& JsonFields();
+  static const Json::Fields<DungeonState>& JsonFields();
 };
 
 struct DungeonsManagerState : StateLoading::JsonState<DungeonsManagerState> {
@@ -49,7 +49,7 @@ struct DungeonsManagerState : StateLoading::JsonState<DungeonsManagerState> {
   void AddDungeonState(const std::string& id) { DungeonsStates.push_back(DungeonState{.Id = id}); }
 
   // Keys: CoreLogic/Dungeons/DungeonsFields.cpp
-  static const TW::RH::Common::Json::Fields<DungeonsManagerState>& JsonFields();
+  static const Json::Fields<DungeonsManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Dungeons

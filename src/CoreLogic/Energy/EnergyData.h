@@ -20,7 +20,7 @@ struct EnergyData {
   int32_t EnergyADAmount = 0;
 
   // Keys: CoreLogic/Energy/EnergyFields.cpp
-  static const TW::RH::Common::Json::Fields<EnergyData>& JsonFields();
+  static const Json::Fields<EnergyData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Energy

@@ -5,8 +5,8 @@
 
 namespace TW::RH::CoreLogic::Energy {
 
-const TW::RH::Common::Json::Fields<EnergyData>& EnergyData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnergyData>& EnergyData::JsonFields() {
+  using namespace Json;
   using D = EnergyData;
   static const auto fields = MakeFields<D>(
       Field("startEnergy", &D::StartEnergy), Field("maxRenewableEnergy", &D::MaxRenewableEnergy),
@@ -16,8 +16,8 @@ const TW::RH::Common::Json::Fields<EnergyData>& EnergyData::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnergyState>& EnergyState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnergyState>& EnergyState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<EnergyState>(Field("Energy", &EnergyState::Energy),
                                                      Field("RenewTime", &EnergyState::RenewTime),
                                                      Field("AdViews", &EnergyState::AdViews));

@@ -39,7 +39,7 @@ struct EnergyState : StateLoading::JsonState<EnergyState> {
   int32_t AdViews = 0;
 
   // Keys: CoreLogic/Energy/EnergyFields.cpp
-  static const TW::RH::Common::Json::Fields<EnergyState>& JsonFields();
+  static const Json::Fields<EnergyState>& JsonFields();
 };
 
 class EnergyManager final : public StateManager<EnergyState>, public IEnergyManager {
@@ -108,12 +108,12 @@ class EnergyManager final : public StateManager<EnergyState>, public IEnergyMana
   // was bought, exactly once. False when no advert is asked for (no view left, or no adverts).
   bool TryToBuyEnergyForAds(std::function<void(bool)> done);
 
-  [[nodiscard]] TW::RH::Common::Signal<>& OnStateChanged() { return onStateChanged_; }
+  [[nodiscard]] Signal<>& OnStateChanged() { return onStateChanged_; }
   // OnSpendEnergy tells of an offer that spends energy, which no offer of the game does; the purchases
   // above raise the other two.
-  [[nodiscard]] TW::RH::Common::Signal<std::function<void()>>& OnSpendEnergy() { return onSpendEnergy_; }
-  [[nodiscard]] TW::RH::Common::Signal<int32_t>& OnBoughtEnergyForHard() { return onBoughtEnergyForHard_; }
-  [[nodiscard]] TW::RH::Common::Signal<int32_t>& OnBoughtEnergyForAds() { return onBoughtEnergyForAds_; }
+  [[nodiscard]] Signal<std::function<void()>>& OnSpendEnergy() { return onSpendEnergy_; }
+  [[nodiscard]] Signal<int32_t>& OnBoughtEnergyForHard() { return onBoughtEnergyForHard_; }
+  [[nodiscard]] Signal<int32_t>& OnBoughtEnergyForAds() { return onBoughtEnergyForAds_; }
 
   void Dispose() override { dayConnection_.Disconnect(); }
 
@@ -134,11 +134,11 @@ class EnergyManager final : public StateManager<EnergyState>, public IEnergyMana
   // Cleared when the manager goes, so an advert answering later credits nothing.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   EnergyData data_;
-  TW::RH::Common::Connection dayConnection_;
-  TW::RH::Common::Signal<> onStateChanged_;
-  TW::RH::Common::Signal<std::function<void()>> onSpendEnergy_;
-  TW::RH::Common::Signal<int32_t> onBoughtEnergyForHard_;
-  TW::RH::Common::Signal<int32_t> onBoughtEnergyForAds_;
+  Connection dayConnection_;
+  Signal<> onStateChanged_;
+  Signal<std::function<void()>> onSpendEnergy_;
+  Signal<int32_t> onBoughtEnergyForHard_;
+  Signal<int32_t> onBoughtEnergyForAds_;
 };
 
 }  // namespace TW::RH::CoreLogic::Energy

@@ -14,7 +14,7 @@ const std::unordered_map<Stats::Stat, float>& EquipmentData::Stats() const {
   for (const auto& [name, text] : statTexts_) {
     std::optional<Stats::Stat> stat;
     for (const auto& entry : TW::RH::Common::kEnumNames<Stats::Stat>) {
-      if (TW::RH::Common::Json::EqualsIgnoreCase(entry.name, name)) stat = entry.value;
+      if (Json::EqualsIgnoreCase(entry.name, name)) stat = entry.value;
     }
     const auto value = Common::Data::ParseInvariantFloat(text, false);
     if (!stat || !value) {

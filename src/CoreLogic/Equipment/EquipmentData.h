@@ -24,14 +24,14 @@ struct EquipmentVisual {
   std::string BattleModel;
 
   // Keys: CoreLogic/Equipment/EquipmentFields.cpp
-  static const TW::RH::Common::Json::Fields<EquipmentVisual>& JsonFields();
+  static const Json::Fields<EquipmentVisual>& JsonFields();
 };
 
 struct EquipmentData : Common::Data::ParameteredData,
                        Common::Data::IEntity,
                        IBuildableInstanceData<EquipmentType>,
                        Items::IInventoryItemData {
-  using TextTable = TW::RH::Common::OrderedMap<std::string, std::string>;
+  using TextTable = OrderedMap<std::string, std::string>;
 
   [[nodiscard]] const std::string& ID() const override { return id_; }
   [[nodiscard]] std::string_view TypeName() const override { return "EquipmentData"; }
@@ -68,7 +68,7 @@ struct EquipmentData : Common::Data::ParameteredData,
   int32_t Priority = 0;
 
   // Keys: CoreLogic/Equipment/EquipmentFields.cpp
-  static const TW::RH::Common::Json::Fields<EquipmentData>& JsonFields();
+  static const Json::Fields<EquipmentData>& JsonFields();
 
  private:
   mutable std::optional<std::unordered_map<Stats::Stat, float>> stats_;

@@ -8,16 +8,16 @@
 
 namespace TW::RH::CoreLogic::Equipment {
 
-const TW::RH::Common::Json::Fields<EquipmentProgressionData>& EquipmentProgressionData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EquipmentProgressionData>& EquipmentProgressionData::JsonFields() {
+  using namespace Json;
   using P = EquipmentProgressionData;
   static const auto fields = MakeFields<P>(Field("level", &P::Level), Field("soft_price", &P::SoftPrice),
                                            Field("scroll_price", &P::ScrollPrice));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EquipmentState>& EquipmentState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EquipmentState>& EquipmentState::JsonFields() {
+  using namespace Json;
   using S = EquipmentState;
   static const auto fields =
       MakeFields<S>(Field("IsEquiped", &S::IsEquiped), Field("Level", &S::Level), Field("Rarity", &S::Rarity),
@@ -29,16 +29,16 @@ const TW::RH::Common::Json::Fields<EquipmentState>& EquipmentState::JsonFields()
 
 namespace TW::RH::CoreLogic::Equipment {
 
-const TW::RH::Common::Json::Fields<EquipmentVisual>& EquipmentVisual::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EquipmentVisual>& EquipmentVisual::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<EquipmentVisual>(Field("lobby_model", &EquipmentVisual::LobbyModel),
                                   Field("battle_model", &EquipmentVisual::BattleModel));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EquipmentData>& EquipmentData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EquipmentData>& EquipmentData::JsonFields() {
+  using namespace Json;
   using E = EquipmentData;
   using TW::RH::Common::kEnumNames;
   static const auto fields = Extend<E>(
@@ -52,8 +52,8 @@ const TW::RH::Common::Json::Fields<EquipmentData>& EquipmentData::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EquipmentManagerState>& EquipmentManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EquipmentManagerState>& EquipmentManagerState::JsonFields() {
+  using namespace Json;
   using S = EquipmentManagerState;
   static const auto fields =
       MakeFields<S>(Field("EquipedItems", &S::EquipedItems,
@@ -61,8 +61,8 @@ const TW::RH::Common::Json::Fields<EquipmentManagerState>& EquipmentManagerState
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EquipmentUpgradeData>& EquipmentUpgradeData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EquipmentUpgradeData>& EquipmentUpgradeData::JsonFields() {
+  using namespace Json;
   using TW::RH::Common::kEnumNames;
   using U = EquipmentUpgradeData;
   static const auto fields =

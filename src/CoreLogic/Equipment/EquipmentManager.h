@@ -60,10 +60,10 @@ namespace TW::RH::CoreLogic::Equipment {
 struct EquipmentManagerState : StateLoading::JsonState<EquipmentManagerState> {
   static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.Equipment.EquipmentManagerState";
 
-  TW::RH::Common::OrderedMap<EquipmentPlace, std::optional<std::string>> EquipedItems;
+  OrderedMap<EquipmentPlace, std::optional<std::string>> EquipedItems;
 
   // Keys: CoreLogic/Equipment/EquipmentFields.cpp
-  static const TW::RH::Common::Json::Fields<EquipmentManagerState>& JsonFields();
+  static const Json::Fields<EquipmentManagerState>& JsonFields();
 };
 
 class EquipmentManager final : public StateManager<EquipmentManagerState>, public IEquipmentManager {
@@ -180,8 +180,8 @@ class EquipmentManager final : public StateManager<EquipmentManagerState>, publi
   void InvokeItemUpgraded(const EquipmentItemInfo& view);
 
   // ---- notifications -------------------------------------------------------------------------------------
-  [[nodiscard]] TW::RH::Common::Signal<>& ItemChanged() override { return itemChanged_; }
-  TW::RH::Common::Signal<const EquipmentItemInfo&> ItemUpgraded;
+  [[nodiscard]] Signal<>& ItemChanged() override { return itemChanged_; }
+  Signal<const EquipmentItemInfo&> ItemUpgraded;
 
   void Dispose() override;
 
@@ -215,7 +215,7 @@ class EquipmentManager final : public StateManager<EquipmentManagerState>, publi
   mutable std::unordered_map<Stats::Stat, Stats::StatTotal> totals_;
   mutable bool dirty_ = true;
   mutable std::unordered_set<Stats::Stat> reportedMissingRows_;
-  TW::RH::Common::Signal<> itemChanged_;
+  Signal<> itemChanged_;
 };
 
 }  // namespace TW::RH::CoreLogic::Equipment

@@ -17,7 +17,7 @@ struct EquipmentProgressionData {
   int32_t ScrollPrice = 0;
 
   // Keys: CoreLogic/Equipment/EquipmentFields.cpp
-  static const TW::RH::Common::Json::Fields<EquipmentProgressionData>& JsonFields();
+  static const Json::Fields<EquipmentProgressionData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Equipment

@@ -21,7 +21,7 @@ struct EquipmentState {
   std::string UniqueID;
 
   // Keys: CoreLogic/Equipment/EquipmentFields.cpp
-  static const TW::RH::Common::Json::Fields<EquipmentState>& JsonFields();
+  static const Json::Fields<EquipmentState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Equipment

@@ -19,7 +19,7 @@ struct EquipmentUpgradeData {
   int32_t MaxLevel = 1;
 
   // Keys: CoreLogic/Equipment/EquipmentFields.cpp
-  static const TW::RH::Common::Json::Fields<EquipmentUpgradeData>& JsonFields();
+  static const Json::Fields<EquipmentUpgradeData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Equipment

@@ -66,12 +66,12 @@ class IEquipmentManager {
   // items' abilities again.
   virtual void UpdateStatsAndAbilities() = 0;
   // Raised first on every change of the worn items or their levels.
-  [[nodiscard]] virtual TW::RH::Common::Signal<>& ItemChanged() = 0;
+  [[nodiscard]] virtual Signal<>& ItemChanged() = 0;
 
   // An item was put on, or taken off, at a place (after ItemChanged). A change of item at one place
   // comes as the old one taken off, then the new one put on.
-  TW::RH::Common::Signal<const EquipmentItemInfo&, EquipmentPlace> ItemEquipped;
-  TW::RH::Common::Signal<const std::shared_ptr<EquipmentState>&, EquipmentPlace> ItemUnequipped;
+  Signal<const EquipmentItemInfo&, EquipmentPlace> ItemEquipped;
+  Signal<const std::shared_ptr<EquipmentState>&, EquipmentPlace> ItemUnequipped;
 };
 
 }  // namespace TW::RH::CoreLogic::Equipment

@@ -5,8 +5,8 @@
 
 namespace TW::RH::CoreLogic::FakeMultiplayer::Data {
 
-const TW::RH::Common::Json::Fields<FakeMultiplayerCommonData>& FakeMultiplayerCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FakeMultiplayerCommonData>& FakeMultiplayerCommonData::JsonFields() {
+  using namespace Json;
   using D = FakeMultiplayerCommonData;
   static const auto fields = Extend<D>(Entity::JsonFields(), Field("RoundWinRating", &D::RoundWinRating),
                                        Field("RequirementOffset", &D::RequirementOffset),
@@ -16,16 +16,16 @@ const TW::RH::Common::Json::Fields<FakeMultiplayerCommonData>& FakeMultiplayerCo
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FakeLeaderboardData>& FakeLeaderboardData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FakeLeaderboardData>& FakeLeaderboardData::JsonFields() {
+  using namespace Json;
   using D = FakeLeaderboardData;
   static const auto fields = Extend<D>(Entity::JsonFields(), Field("Nickname", &D::Nickname),
                                        Field("BaseRating", &D::BaseRating), Field("WinRate", &D::WinRate));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FakeLeaderboardUpdateData>& FakeLeaderboardUpdateData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FakeLeaderboardUpdateData>& FakeLeaderboardUpdateData::JsonFields() {
+  using namespace Json;
   using D = FakeLeaderboardUpdateData;
   static const auto fields =
       Extend<D>(Entity::JsonFields(), Field("SecondsAfterUpdate", &D::SecondsAfterUpdate),
@@ -33,8 +33,8 @@ const TW::RH::Common::Json::Fields<FakeLeaderboardUpdateData>& FakeLeaderboardUp
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FakePlayerData>& FakePlayerData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FakePlayerData>& FakePlayerData::JsonFields() {
+  using namespace Json;
   using D = FakePlayerData;
   static const auto fields = Extend<D>(Entity::JsonFields(), Field("AssetName", &D::AssetName),
                                        Field("HealthMultiplier", &D::HealthMultiplier),
@@ -43,16 +43,16 @@ const TW::RH::Common::Json::Fields<FakePlayerData>& FakePlayerData::JsonFields()
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RatingRewardData>& RatingRewardData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RatingRewardData>& RatingRewardData::JsonFields() {
+  using namespace Json;
   using D = RatingRewardData;
   static const auto fields =
       Extend<D>(Entity::JsonFields(), Field("Rating", &D::Rating), Field("Reward", &D::Reward));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MultiplayerDataContainer>& MultiplayerDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MultiplayerDataContainer>& MultiplayerDataContainer::JsonFields() {
+  using namespace Json;
   using C = MultiplayerDataContainer;
   static const auto fields = MakeFields<C>(
       Field("commonData", &C::CommonData), Field("fakeLeaderboardData", &C::FakeLeaderboardPlayers),
@@ -65,8 +65,8 @@ const TW::RH::Common::Json::Fields<MultiplayerDataContainer>& MultiplayerDataCon
 
 namespace TW::RH::CoreLogic::FakeMultiplayer {
 
-const TW::RH::Common::Json::Fields<FakeMultiplayerState>& FakeMultiplayerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FakeMultiplayerState>& FakeMultiplayerState::JsonFields() {
+  using namespace Json;
   using S = FakeMultiplayerState;
   static const auto fields =
       MakeFields<S>(Field("Rating", &S::Rating), Field("NextRewardRequirement", &S::NextRewardRequirement),
@@ -76,16 +76,16 @@ const TW::RH::Common::Json::Fields<FakeMultiplayerState>& FakeMultiplayerState::
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LeaderboardPosition>& LeaderboardPosition::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LeaderboardPosition>& LeaderboardPosition::JsonFields() {
+  using namespace Json;
   using P = LeaderboardPosition;
   static const auto fields = MakeFields<P>(Field("NicknameHash", &P::NicknameHash),
                                            Field("Rating", &P::Rating), Field("WinRate", &P::WinRate));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FakeLeaderboardState>& FakeLeaderboardState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FakeLeaderboardState>& FakeLeaderboardState::JsonFields() {
+  using namespace Json;
   using S = FakeLeaderboardState;
   static const auto fields = MakeFields<S>(Field("LeaderboardPositions", &S::LeaderboardPositions),
                                            Field("LastUpdateLeaderboardTime", &S::LastUpdateLeaderboardTime));

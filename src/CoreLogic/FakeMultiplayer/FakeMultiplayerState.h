@@ -24,7 +24,7 @@ struct FakeMultiplayerState : StateLoading::JsonState<FakeMultiplayerState> {
   float LastPlayerDamageCharacteristic = 200.0f;
 
   // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
-  static const TW::RH::Common::Json::Fields<FakeMultiplayerState>& JsonFields();
+  static const Json::Fields<FakeMultiplayerState>& JsonFields();
 };
 
 struct LeaderboardPosition {
@@ -35,7 +35,7 @@ struct LeaderboardPosition {
   bool operator==(const LeaderboardPosition&) const = default;
 
   // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
-  static const TW::RH::Common::Json::Fields<LeaderboardPosition>& JsonFields();
+  static const Json::Fields<LeaderboardPosition>& JsonFields();
 };
 
 struct FakeLeaderboardState : StateLoading::JsonState<FakeLeaderboardState> {
@@ -47,7 +47,7 @@ struct FakeLeaderboardState : StateLoading::JsonState<FakeLeaderboardState> {
   int64_t LastUpdateLeaderboardTime = 0;
 
   // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
-  static const TW::RH::Common::Json::Fields<FakeLeaderboardState>& JsonFields();
+  static const Json::Fields<FakeLeaderboardState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::FakeMultiplayer

@@ -80,7 +80,7 @@ class FestivalManager final : public Achievements::AchievementManagerBase<Festiv
   [[nodiscard]] bool IsMilestoneRewardAvailable(const std::string& milestoneId) const;
   [[nodiscard]] RewardStatus GetMilestoneRewardStatus(const std::string& milestoneId) const;
   void OpenMilestoneReward(const std::string& milestoneId);
-  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, MilestoneRewardState>& GetMilestoneData() const {
+  [[nodiscard]] const OrderedMap<std::string, MilestoneRewardState>& GetMilestoneData() const {
     return state_->MilestoneRewardsMap;
   }
   [[nodiscard]] int32_t GetMilestoneFillingProgress() const;
@@ -110,7 +110,7 @@ class FestivalManager final : public Achievements::AchievementManagerBase<Festiv
   std::shared_ptr<Currency::CurrencyManager> currency_;
   std::shared_ptr<const TimeManagement::LocalClock> clock_;
   TimeManagement::LocalDateTime _nowDay{};
-  TW::RH::Common::Connection currencyAdded_;
+  Connection currencyAdded_;
 };
 
 }  // namespace TW::RH::CoreLogic::Festivals

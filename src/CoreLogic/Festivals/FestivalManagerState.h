@@ -28,23 +28,23 @@ struct MilestoneRewardState {
   int32_t RequiredExperience = 0;
 
   // Keys: CoreLogic/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<MilestoneRewardState>& JsonFields();
+  static const Json::Fields<MilestoneRewardState>& JsonFields();
 };
 
 struct FestivalManagerState : StateLoading::JsonState<FestivalManagerState> {
   static constexpr std::string_view kFullTypeName = "CoreLogic.Festivals.FestivalManagerState";
 
   std::vector<std::shared_ptr<Achievements::AchievementHolder>> CurrentAchievementProgress;
-  TW::RH::Common::OrderedMap<std::string, RecurringInGameEvents::ExchangeState> ExchangesMap;
+  OrderedMap<std::string, RecurringInGameEvents::ExchangeState> ExchangesMap;
   bool IsActive = false;
   int32_t MilestoneProgress = 0;
-  TW::RH::Common::OrderedMap<std::string, MilestoneRewardState> MilestoneRewardsMap;
+  OrderedMap<std::string, MilestoneRewardState> MilestoneRewardsMap;
   std::shared_ptr<RecurringInGameEvents::StartStatisticParams> StartStatisticParamsData;
   // The Start text of the festival the progress belongs to; absent in older saves (the current one).
   std::optional<std::string> FestivalStart;
 
   // Keys: CoreLogic/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<FestivalManagerState>& JsonFields();
+  static const Json::Fields<FestivalManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Festivals

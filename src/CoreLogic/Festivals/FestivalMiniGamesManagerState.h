@@ -21,7 +21,7 @@ struct FestivalMiniGamesManagerState : StateLoading::JsonState<FestivalMiniGames
   int32_t HideAndSeekCompleteCount = 0;
 
   // Keys: CoreLogic/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<FestivalMiniGamesManagerState>& JsonFields();
+  static const Json::Fields<FestivalMiniGamesManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Festivals

@@ -6,8 +6,8 @@
 
 namespace TW::RH::CoreLogic::Festivals::Data {
 
-const TW::RH::Common::Json::Fields<FestivalCommonData>& FestivalCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FestivalCommonData>& FestivalCommonData::JsonFields() {
+  using namespace Json;
   using D = FestivalCommonData;
   static const auto fields = MakeFields<D>(
       Field("Start", &D::Start), Field("End", &D::End), Field("ExchangerEnd", &D::ExchangerEnd),
@@ -15,8 +15,8 @@ const TW::RH::Common::Json::Fields<FestivalCommonData>& FestivalCommonData::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FestivalChallengeConditions>& FestivalChallengeConditions::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FestivalChallengeConditions>& FestivalChallengeConditions::JsonFields() {
+  using namespace Json;
   using D = FestivalChallengeConditions;
   static const auto fields =
       Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("Type", &D::Type),
@@ -24,8 +24,8 @@ const TW::RH::Common::Json::Fields<FestivalChallengeConditions>& FestivalChallen
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FestivalRewardExchangeData>& FestivalRewardExchangeData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FestivalRewardExchangeData>& FestivalRewardExchangeData::JsonFields() {
+  using namespace Json;
   using D = FestivalRewardExchangeData;
   static const auto fields =
       Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("AvailableCount", &D::AvailableCount),
@@ -34,8 +34,8 @@ const TW::RH::Common::Json::Fields<FestivalRewardExchangeData>& FestivalRewardEx
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FestivalMilestoneRewardData>& FestivalMilestoneRewardData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FestivalMilestoneRewardData>& FestivalMilestoneRewardData::JsonFields() {
+  using namespace Json;
   using D = FestivalMilestoneRewardData;
   static const auto fields =
       Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("reward", &D::reward),
@@ -43,8 +43,8 @@ const TW::RH::Common::Json::Fields<FestivalMilestoneRewardData>& FestivalMilesto
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FestivalPinataMiniGameData>& FestivalPinataMiniGameData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FestivalPinataMiniGameData>& FestivalPinataMiniGameData::JsonFields() {
+  using namespace Json;
   using D = FestivalPinataMiniGameData;
   static const auto fields =
       MakeFields<D>(Field("RewardForBoss", &D::RewardForBoss), Field("DurationInSec", &D::DurationInSec),
@@ -52,16 +52,16 @@ const TW::RH::Common::Json::Fields<FestivalPinataMiniGameData>& FestivalPinataMi
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FestivalPinataBossData>& FestivalPinataBossData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FestivalPinataBossData>& FestivalPinataBossData::JsonFields() {
+  using namespace Json;
   using D = FestivalPinataBossData;
   static const auto fields =
       Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("lootOnHp", &D::lootOnHp));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FestivalDataContainer>& FestivalDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FestivalDataContainer>& FestivalDataContainer::JsonFields() {
+  using namespace Json;
   using C = FestivalDataContainer;
   static const auto fields =
       MakeFields<C>(Field("commonData", &C::commonData_), Field("challenges", &C::challenges_),
@@ -74,8 +74,8 @@ const TW::RH::Common::Json::Fields<FestivalDataContainer>& FestivalDataContainer
 
 namespace TW::RH::CoreLogic::Festivals {
 
-const TW::RH::Common::Json::Fields<MilestoneRewardState>& MilestoneRewardState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MilestoneRewardState>& MilestoneRewardState::JsonFields() {
+  using namespace Json;
   using S = MilestoneRewardState;
   static const auto fields =
       MakeFields<S>(Field("Id", &S::Id), Field("Reward", &S::Reward), Field("Status", &S::Status),
@@ -83,8 +83,8 @@ const TW::RH::Common::Json::Fields<MilestoneRewardState>& MilestoneRewardState::
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FestivalManagerState>& FestivalManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FestivalManagerState>& FestivalManagerState::JsonFields() {
+  using namespace Json;
   using S = FestivalManagerState;
   static const auto fields =
       MakeFields<S>(Field("CurrentAchievementProgress", &S::CurrentAchievementProgress),
@@ -96,9 +96,9 @@ const TW::RH::Common::Json::Fields<FestivalManagerState>& FestivalManagerState::
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FestivalMiniGamesManagerState>&
+const Json::Fields<FestivalMiniGamesManagerState>&
 FestivalMiniGamesManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using S = FestivalMiniGamesManagerState;
   static const auto fields =
       MakeFields<S>(Field("LastMiniGameStartDate", &S::LastMiniGameStartDate,

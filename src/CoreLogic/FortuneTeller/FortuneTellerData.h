@@ -11,7 +11,7 @@ struct FortuneTellerData {
   int32_t ADMaxSpecialRewards = 0;
 
   // Keys: CoreLogic/FortuneTeller/FortuneTellerFields.cpp
-  static const TW::RH::Common::Json::Fields<FortuneTellerData>& JsonFields();
+  static const Json::Fields<FortuneTellerData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::FortuneTeller

@@ -5,15 +5,15 @@
 
 namespace TW::RH::CoreLogic::FortuneTeller {
 
-const TW::RH::Common::Json::Fields<FortuneTellerData>& FortuneTellerData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FortuneTellerData>& FortuneTellerData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<FortuneTellerData>(Field("adMaxSpecialRewards", &FortuneTellerData::ADMaxSpecialRewards));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FortuneTellerState>& FortuneTellerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FortuneTellerState>& FortuneTellerState::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<FortuneTellerState>(Field("ADSpecialRewards", &FortuneTellerState::ADSpecialRewards));
   return fields;

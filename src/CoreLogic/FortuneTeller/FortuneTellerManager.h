@@ -24,7 +24,7 @@ struct FortuneTellerState : StateLoading::JsonState<FortuneTellerState> {
   int32_t ADSpecialRewards = 0;
 
   // Keys: CoreLogic/FortuneTeller/FortuneTellerFields.cpp
-  static const TW::RH::Common::Json::Fields<FortuneTellerState>& JsonFields();
+  static const Json::Fields<FortuneTellerState>& JsonFields();
 };
 
 class FortuneTellerManager final : public StateManager<FortuneTellerState> {
@@ -62,7 +62,7 @@ class FortuneTellerManager final : public StateManager<FortuneTellerState> {
   std::shared_ptr<Defaults::DefsManager> defs_;
   Container::LazyDependency<TimeManagement::IDayRestored> dayRestored_;
   FortuneTellerData data_;
-  TW::RH::Common::Connection dayConnection_;
+  Connection dayConnection_;
 };
 
 }  // namespace TW::RH::CoreLogic::FortuneTeller

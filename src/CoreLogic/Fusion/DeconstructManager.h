@@ -52,7 +52,7 @@ class DeconstructManager final : public Manager {
   // The scroll the refund pays (its icon is shown); none when the kind has none.
   [[nodiscard]] const std::shared_ptr<const Items::MaterialData>& Scroll() const { return scroll_; }
 
-  TW::RH::Common::Signal<> OnItemsDeconstruct;
+  Signal<> OnItemsDeconstruct;
 
   void Dispose() override {}
 

@@ -14,7 +14,7 @@ struct FusionData {
   std::string To;
 
   // Keys: CoreLogic/Fusion/FusionFields.cpp
-  static const TW::RH::Common::Json::Fields<FusionData>& JsonFields();
+  static const Json::Fields<FusionData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Fusion

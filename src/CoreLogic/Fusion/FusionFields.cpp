@@ -4,8 +4,8 @@
 
 namespace TW::RH::CoreLogic::Fusion {
 
-const TW::RH::Common::Json::Fields<FusionData>& FusionData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FusionData>& FusionData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<FusionData>(Field("from", &FusionData::From), Field("to", &FusionData::To));
   return fields;

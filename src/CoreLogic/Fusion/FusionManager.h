@@ -44,7 +44,7 @@ class FusionManager final : public Manager {
   // rarity, kind and name, all descending.
   [[nodiscard]] std::vector<Equipment::EquipmentItemInfo> GetEquipmentForFuse() const;
 
-  TW::RH::Common::Signal<const Equipment::EquipmentItemInfo&> ItemMerged;
+  Signal<const Equipment::EquipmentItemInfo&> ItemMerged;
 
   void Dispose() override {}
 

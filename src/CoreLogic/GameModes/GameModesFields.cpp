@@ -5,8 +5,8 @@
 
 namespace TW::RH::CoreLogic::GameModes::MobsWave {
 
-const TW::RH::Common::Json::Fields<MobsWavesManagerState>& MobsWavesManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MobsWavesManagerState>& MobsWavesManagerState::JsonFields() {
+  using namespace Json;
   using S = MobsWavesManagerState;
   static const auto fields = MakeFields<S>(Field("MaxAchievedLevel", &S::MaxAchievedLevel),
                                            Field("AlreadyPlayed", &S::AlreadyPlayed),
@@ -18,8 +18,8 @@ const TW::RH::Common::Json::Fields<MobsWavesManagerState>& MobsWavesManagerState
 
 namespace TW::RH::CoreLogic::GameModes::MobsWave::Data {
 
-const TW::RH::Common::Json::Fields<MobsWaveData>& MobsWaveData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MobsWaveData>& MobsWaveData::JsonFields() {
+  using namespace Json;
   using D = MobsWaveData;
   static const auto fields =
       MakeFields<D>(Field("ArenaName", &D::ArenaName), Field("Level", &D::Level),
@@ -28,8 +28,8 @@ const TW::RH::Common::Json::Fields<MobsWaveData>& MobsWaveData::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MobsWavesCommonData>& MobsWavesCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MobsWavesCommonData>& MobsWavesCommonData::JsonFields() {
+  using namespace Json;
   using D = MobsWavesCommonData;
   static const auto fields = MakeFields<D>(
       Field("formulaConst", &D::FormulaConst),
@@ -40,8 +40,8 @@ const TW::RH::Common::Json::Fields<MobsWavesCommonData>& MobsWavesCommonData::Js
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MobsWavesDataContainer>& MobsWavesDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MobsWavesDataContainer>& MobsWavesDataContainer::JsonFields() {
+  using namespace Json;
   using C = MobsWavesDataContainer;
   static const auto fields =
       MakeFields<C>(Field("commonData", &C::CommonData), Field("wavesData", &C::WavesData));

@@ -4,9 +4,9 @@
 
 namespace TW::RH::CoreLogic::Haptic {
 
-const TW::RH::Common::Json::Fields<HapticManagerState>& HapticManagerState::JsonFields() {
-  static const auto fields = TW::RH::Common::Json::MakeFields<HapticManagerState>(
-      TW::RH::Common::Json::Field("Enabled", &HapticManagerState::Enabled));
+const Json::Fields<HapticManagerState>& HapticManagerState::JsonFields() {
+  static const auto fields = Json::MakeFields<HapticManagerState>(
+      Json::Field("Enabled", &HapticManagerState::Enabled));
   return fields;
 }
 

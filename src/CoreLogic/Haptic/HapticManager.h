@@ -19,7 +19,7 @@ struct HapticManagerState : StateLoading::JsonState<HapticManagerState> {
   bool Enabled = false;
 
   // Keys: CoreLogic/Haptic/HapticFields.cpp
-  static const TW::RH::Common::Json::Fields<HapticManagerState>& JsonFields();
+  static const Json::Fields<HapticManagerState>& JsonFields();
 };
 
 class HapticManager final : public StateManager<HapticManagerState> {
@@ -38,7 +38,7 @@ class HapticManager final : public StateManager<HapticManagerState> {
   }
 
   // Listeners, called in the order they connected with the new value.
-  TW::RH::Common::Signal<bool> OnHapticChanged;
+  Signal<bool> OnHapticChanged;
 
   void Dispose() override {}
 

@@ -43,7 +43,7 @@ struct HeroPriceData : Shop::Data::StoreEntity {
   int32_t OpeningLevel = 0;
 
   // Keys: CoreLogic/Heroes/HeroesFields.cpp
-  static const TW::RH::Common::Json::Fields<HeroPriceData>& JsonFields();
+  static const Json::Fields<HeroPriceData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Heroes

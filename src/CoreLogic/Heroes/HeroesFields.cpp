@@ -8,8 +8,8 @@
 
 namespace TW::RH::CoreLogic::Heroes::Data {
 
-const TW::RH::Common::Json::Fields<SkinData>& SkinData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SkinData>& SkinData::JsonFields() {
+  using namespace Json;
   using S = SkinData;
   static const auto fields =
       Extend<S>(Shop::Data::StoreEntityFields(), Field("nameKey", &S::NameKey),
@@ -17,8 +17,8 @@ const TW::RH::Common::Json::Fields<SkinData>& SkinData::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SkinsCommonData>& SkinsCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SkinsCommonData>& SkinsCommonData::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<SkinsCommonData>(Field("skins", &SkinsCommonData::skins_));
   return fields;
 }
@@ -27,8 +27,8 @@ const TW::RH::Common::Json::Fields<SkinsCommonData>& SkinsCommonData::JsonFields
 
 namespace TW::RH::CoreLogic::Heroes {
 
-const TW::RH::Common::Json::Fields<HeroState>& HeroState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HeroState>& HeroState::JsonFields() {
+  using namespace Json;
   using S = HeroState;
   static const auto fields =
       MakeFields<S>(Field("Id", &S::Id), Field("Level", &S::Level), Field("IsBought", &S::IsBought),
@@ -36,24 +36,24 @@ const TW::RH::Common::Json::Fields<HeroState>& HeroState::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<HeroesManagerState>& HeroesManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HeroesManagerState>& HeroesManagerState::JsonFields() {
+  using namespace Json;
   using S = HeroesManagerState;
   static const auto fields =
       MakeFields<S>(Field("SelectedHero", &S::SelectedHero), Field("HeroStatesById", &S::HeroStatesById));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SkinState>& SkinState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SkinState>& SkinState::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<SkinState>(Field("Id", &SkinState::Id), Field("IsBought", &SkinState::IsBought),
                             Field("IsDiscovered", &SkinState::IsDiscovered));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<HeroesSkinsManagerStates>& HeroesSkinsManagerStates::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HeroesSkinsManagerStates>& HeroesSkinsManagerStates::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<HeroesSkinsManagerStates>(
       Field("SkinStatesById", &HeroesSkinsManagerStates::SkinStatesById));
   return fields;
@@ -63,8 +63,8 @@ const TW::RH::Common::Json::Fields<HeroesSkinsManagerStates>& HeroesSkinsManager
 
 namespace TW::RH::CoreLogic::Heroes::Data {
 
-const TW::RH::Common::Json::Fields<HeroStatsData>& HeroStatsData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HeroStatsData>& HeroStatsData::JsonFields() {
+  using namespace Json;
   using H = HeroStatsData;
   static const auto fields =
       Extend<H>(CoreLogic::Common::Data::Entity::JsonFields(), Field("name", &H::Name),
@@ -74,8 +74,8 @@ const TW::RH::Common::Json::Fields<HeroStatsData>& HeroStatsData::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<HeroProgressData>& HeroProgressData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HeroProgressData>& HeroProgressData::JsonFields() {
+  using namespace Json;
   using TW::RH::Common::kEnumNames;
   using P = HeroProgressData;
   static const auto fields =
@@ -88,8 +88,8 @@ const TW::RH::Common::Json::Fields<HeroProgressData>& HeroProgressData::JsonFiel
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<HeroesProgressData>& HeroesProgressData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HeroesProgressData>& HeroesProgressData::JsonFields() {
+  using namespace Json;
   using P = HeroesProgressData;
   static const auto fields =
       MakeFields<P>(Field("level", &P::Level), Field("softCurrencyPrice", &P::SoftCurrencyPrice),
@@ -98,15 +98,15 @@ const TW::RH::Common::Json::Fields<HeroesProgressData>& HeroesProgressData::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<HeroesDefaultsData>& HeroesDefaultsData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HeroesDefaultsData>& HeroesDefaultsData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<HeroesDefaultsData>(Field("defaultHero", &HeroesDefaultsData::DefaultHero));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<HeroesData>& HeroesData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HeroesData>& HeroesData::JsonFields() {
+  using namespace Json;
   using H = HeroesData;
   static const auto fields =
       MakeFields<H>(Field("heroProgress", &H::heroProgressRows_),
@@ -119,8 +119,8 @@ const TW::RH::Common::Json::Fields<HeroesData>& HeroesData::JsonFields() {
 
 namespace TW::RH::CoreLogic::Heroes {
 
-const TW::RH::Common::Json::Fields<HeroPriceData>& HeroPriceData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HeroPriceData>& HeroPriceData::JsonFields() {
+  using namespace Json;
   using P = HeroPriceData;
   static const auto fields = Extend<P>(
       Shop::Data::StoreEntityFields(), Field("priceKind", &P::PriceKind, EnumByNumber<HeroPriceKind>()),

@@ -23,17 +23,17 @@ struct HeroState {
   bool IsDiscovered = false;
 
   // Keys: CoreLogic/Heroes/HeroesFields.cpp
-  static const TW::RH::Common::Json::Fields<HeroState>& JsonFields();
+  static const Json::Fields<HeroState>& JsonFields();
 };
 
 struct HeroesManagerState : StateLoading::JsonState<HeroesManagerState> {
   static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.Heroes.HeroesManagerState";
 
   std::string SelectedHero;
-  TW::RH::Common::OrderedMap<std::string, HeroState> HeroStatesById;
+  OrderedMap<std::string, HeroState> HeroStatesById;
 
   // Keys: CoreLogic/Heroes/HeroesFields.cpp
-  static const TW::RH::Common::Json::Fields<HeroesManagerState>& JsonFields();
+  static const Json::Fields<HeroesManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Heroes

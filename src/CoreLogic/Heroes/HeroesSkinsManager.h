@@ -28,17 +28,17 @@ struct SkinState {
   bool IsDiscovered = false;
 
   // Keys: CoreLogic/Heroes/HeroesFields.cpp
-  static const TW::RH::Common::Json::Fields<SkinState>& JsonFields();
+  static const Json::Fields<SkinState>& JsonFields();
 };
 
 // One state per configured skin (kept for skins that are no longer configured).
 struct HeroesSkinsManagerStates : StateLoading::JsonState<HeroesSkinsManagerStates> {
   static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.Heroes.HeroesSkinsManagerStates";
 
-  TW::RH::Common::OrderedMap<std::string, SkinState> SkinStatesById;
+  OrderedMap<std::string, SkinState> SkinStatesById;
 
   // Keys: CoreLogic/Heroes/HeroesFields.cpp
-  static const TW::RH::Common::Json::Fields<HeroesSkinsManagerStates>& JsonFields();
+  static const Json::Fields<HeroesSkinsManagerStates>& JsonFields();
 };
 
 class HeroesSkinsManager final : public StateManager<HeroesSkinsManagerStates>, public IHeroesSkinsManager {

@@ -14,7 +14,7 @@ namespace TW::RH::CoreLogic::Heroes {
 
 class IHeroesManager {
  public:
-  using StartingEquipment = TW::RH::Common::OrderedMap<std::string, int32_t>;
+  using StartingEquipment = OrderedMap<std::string, int32_t>;
 
   virtual ~IHeroesManager() = default;
 

@@ -4,15 +4,15 @@
 
 namespace TW::RH::CoreLogic::Inventory {
 
-const TW::RH::Common::Json::Fields<MaterialState>& MaterialState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MaterialState>& MaterialState::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<MaterialState>(Field("Quantity", &MaterialState::Quantity), Field("ID", &MaterialState::ID));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<InventoryState>& InventoryState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<InventoryState>& InventoryState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<InventoryState>(Field("Materials", &InventoryState::Materials),
                                                         Field("Equipment", &InventoryState::Equipment));
   return fields;

@@ -203,7 +203,7 @@ void InventoryManager::RemoveEquipment(const std::shared_ptr<EquipmentState>& st
   Save();
 }
 
-void InventoryManager::RemoveQuestItems(const TW::RH::Common::OrderedMap<std::string, int32_t>& items) {
+void InventoryManager::RemoveQuestItems(const OrderedMap<std::string, int32_t>& items) {
   for (const auto& entry : QuestItemsToTake(equipmentViews_, items)) Detach(entry);
   OnItemsRemove.Emit();
   Save();

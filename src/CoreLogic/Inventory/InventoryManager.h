@@ -63,7 +63,7 @@ class InventoryManager final : public StateManager<InventoryState> {
   // Takes back up to `count` entries of each equipment id (a count of 0 or less takes none): the unworn
   // ones oldest first, worn ones only when those do not make up the count (QuestItemsToTake); notifies
   // once and saves.
-  void RemoveQuestItems(const TW::RH::Common::OrderedMap<std::string, int32_t>& items);
+  void RemoveQuestItems(const OrderedMap<std::string, int32_t>& items);
 
   // Entries of an equipment id, or the quantity of a material; 0 for an unknown id.
   [[nodiscard]] int32_t ItemCount(const std::string& id) const;
@@ -105,10 +105,10 @@ class InventoryManager final : public StateManager<InventoryState> {
   // Runs the save hooks (callers that changed an entry in place).
   void SaveState() { Save(); }
 
-  TW::RH::Common::Signal<> OnItemsAdd;
-  TW::RH::Common::Signal<> OnItemsRemove;
-  TW::RH::Common::Signal<const ItemDataPtr&> OnInventoryItemAdded;
-  TW::RH::Common::Signal<const std::vector<ItemDataPtr>&> OnSeveralInventoryItemAdded;
+  Signal<> OnItemsAdd;
+  Signal<> OnItemsRemove;
+  Signal<const ItemDataPtr&> OnInventoryItemAdded;
+  Signal<const std::vector<ItemDataPtr>&> OnSeveralInventoryItemAdded;
 
   void Dispose() override {}
 

@@ -17,7 +17,7 @@ void InventoryState::AfterJsonRead() {
         fmt::format("Inventory: a second entry with the unique id {0} was dropped", entry->UniqueID));
     return true;
   });
-  TW::RH::Common::OrderedMap<std::string, std::shared_ptr<MaterialState>> materials;
+  OrderedMap<std::string, std::shared_ptr<MaterialState>> materials;
   for (auto& [id, entry] : Materials) {
     if (!entry || entry->Quantity < 1) continue;
     entry->ID = id;

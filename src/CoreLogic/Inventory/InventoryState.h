@@ -22,13 +22,13 @@ struct MaterialState {
   std::string ID;
 
   // Keys: CoreLogic/Inventory/InventoryFields.cpp
-  static const TW::RH::Common::Json::Fields<MaterialState>& JsonFields();
+  static const Json::Fields<MaterialState>& JsonFields();
 };
 
 struct InventoryState : StateLoading::JsonState<InventoryState> {
   static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.Inventory.InventoryState";
 
-  TW::RH::Common::OrderedMap<std::string, std::shared_ptr<MaterialState>> Materials;
+  OrderedMap<std::string, std::shared_ptr<MaterialState>> Materials;
   std::vector<std::shared_ptr<Equipment::EquipmentState>> Equipment;
 
   // Drops null entries, materials below 1 and a second entry with a unique id already held, which the
@@ -36,7 +36,7 @@ struct InventoryState : StateLoading::JsonState<InventoryState> {
   void AfterJsonRead();
 
   // Keys: CoreLogic/Inventory/InventoryFields.cpp
-  static const TW::RH::Common::Json::Fields<InventoryState>& JsonFields();
+  static const Json::Fields<InventoryState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Inventory

@@ -18,7 +18,7 @@ namespace TW::RH::CoreLogic::Inventory {
 // first, then worn ones oldest first while the count is not met. A count of 0 or less takes none.
 inline std::vector<std::shared_ptr<Equipment::EquipmentState>> QuestItemsToTake(
     const std::vector<Equipment::EquipmentItemInfo>& held,
-    const TW::RH::Common::OrderedMap<std::string, int32_t>& items) {
+    const OrderedMap<std::string, int32_t>& items) {
   std::vector<std::shared_ptr<Equipment::EquipmentState>> taken;
   for (const auto& [id, count] : items) {
     if (count <= 0) continue;

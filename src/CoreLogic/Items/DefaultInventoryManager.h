@@ -22,7 +22,7 @@ struct DefaultInventoryState : StateLoading::JsonState<DefaultInventoryState> {
   bool DefaultItemsIssues = false;
 
   // Keys: CoreLogic/Items/ItemsFields.cpp
-  static const TW::RH::Common::Json::Fields<DefaultInventoryState>& JsonFields();
+  static const Json::Fields<DefaultInventoryState>& JsonFields();
 };
 
 class DefaultInventoryManager final : public StateManager<DefaultInventoryState> {

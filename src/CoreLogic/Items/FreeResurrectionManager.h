@@ -17,7 +17,7 @@ struct FreeResurrectionState : StateLoading::JsonState<FreeResurrectionState> {
   int64_t FreeResurrectionAmount = 0;
 
   // Keys: CoreLogic/Items/ItemsFields.cpp
-  static const TW::RH::Common::Json::Fields<FreeResurrectionState>& JsonFields();
+  static const Json::Fields<FreeResurrectionState>& JsonFields();
 };
 
 class FreeResurrectionManager final : public StateManager<FreeResurrectionState> {

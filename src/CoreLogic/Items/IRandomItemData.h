@@ -9,7 +9,7 @@ namespace TW::RH::CoreLogic::Items {
 
 class IRandomItemData {
  public:
-  using WeightTable = TW::RH::Common::OrderedMap<std::string, float>;
+  using WeightTable = OrderedMap<std::string, float>;
 
   virtual ~IRandomItemData() = default;
   [[nodiscard]] virtual const std::string& ID() const = 0;

@@ -7,22 +7,22 @@
 
 namespace TW::RH::CoreLogic::Items {
 
-const TW::RH::Common::Json::Fields<DefaultInventoryState>& DefaultInventoryState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DefaultInventoryState>& DefaultInventoryState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<DefaultInventoryState>(
       Field("DefaultItemsIssues", &DefaultInventoryState::DefaultItemsIssues));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FreeResurrectionState>& FreeResurrectionState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FreeResurrectionState>& FreeResurrectionState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<FreeResurrectionState>(
       Field("FreeResurrectionAmount", &FreeResurrectionState::FreeResurrectionAmount));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RandomItemsData>& RandomItemsData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RandomItemsData>& RandomItemsData::JsonFields() {
+  using namespace Json;
   using R = RandomItemsData;
   static const auto fields =
       Extend<R>(Common::Data::Entity::JsonFields(), Field("icon", &R::icon_),
@@ -34,8 +34,8 @@ const TW::RH::Common::Json::Fields<RandomItemsData>& RandomItemsData::JsonFields
 
 namespace TW::RH::CoreLogic::Items {
 
-const TW::RH::Common::Json::Fields<MaterialData>& MaterialData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MaterialData>& MaterialData::JsonFields() {
+  using namespace Json;
   using M = MaterialData;
   static const auto fields = Extend<M>(Common::Data::Entity::JsonFields(), Field("name", &M::name_),
                                        Field("description", &M::description_), Field("icon", &M::icon_),

@@ -34,7 +34,7 @@ struct MaterialData : Common::Data::Entity, IInventoryItemData {
   Equipment::EquipmentType Target = Equipment::EquipmentType::Weapon;
 
   // Keys: CoreLogic/Items/ItemsFields.cpp
-  static const TW::RH::Common::Json::Fields<MaterialData>& JsonFields();
+  static const Json::Fields<MaterialData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Items

@@ -22,7 +22,7 @@ struct RandomItemsData : Common::Data::Entity, IRandomItemData {
   WeightTable items_;
 
   // Keys: CoreLogic/Items/ItemsFields.cpp
-  static const TW::RH::Common::Json::Fields<RandomItemsData>& JsonFields();
+  static const Json::Fields<RandomItemsData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Items

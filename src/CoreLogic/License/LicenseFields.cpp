@@ -4,9 +4,9 @@
 
 namespace TW::RH::CoreLogic::License {
 
-const TW::RH::Common::Json::Fields<LicenseState>& LicenseState::JsonFields() {
-  static const auto fields = TW::RH::Common::Json::MakeFields<LicenseState>(
-      TW::RH::Common::Json::Field("IsAgree", &LicenseState::IsAgree));
+const Json::Fields<LicenseState>& LicenseState::JsonFields() {
+  static const auto fields = Json::MakeFields<LicenseState>(
+      Json::Field("IsAgree", &LicenseState::IsAgree));
   return fields;
 }
 

@@ -17,7 +17,7 @@ struct LicenseState : StateLoading::JsonState<LicenseState> {
   bool IsAgree = false;
 
   // Keys: CoreLogic/License/LicenseFields.cpp
-  static const TW::RH::Common::Json::Fields<LicenseState>& JsonFields();
+  static const Json::Fields<LicenseState>& JsonFields();
 };
 
 class LicenseManager final : public StateManager<LicenseState> {

@@ -5,8 +5,8 @@
 
 namespace TW::RH::CoreLogic::LinearQuests::State {
 
-const TW::RH::Common::Json::Fields<LinearQuestsState>& LinearQuestsState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LinearQuestsState>& LinearQuestsState::JsonFields() {
+  using namespace Json;
   using S = LinearQuestsState;
   static const auto fields = MakeFields<S>(Field("CurrentQuestIndex", &S::CurrentQuestIndex),
                                            Field("CurrentQuestProgress", &S::CurrentQuestProgress));
@@ -17,8 +17,8 @@ const TW::RH::Common::Json::Fields<LinearQuestsState>& LinearQuestsState::JsonFi
 
 namespace TW::RH::CoreLogic::LinearQuests::Data {
 
-const TW::RH::Common::Json::Fields<LinearQuestData>& LinearQuestData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LinearQuestData>& LinearQuestData::JsonFields() {
+  using namespace Json;
   using D = LinearQuestData;
   static const auto fields =
       MakeFields<D>(Field("GameStatistic", &D::GameStatistic), Field("Parameter", &D::Parameter),

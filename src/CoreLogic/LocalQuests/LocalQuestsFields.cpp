@@ -5,8 +5,8 @@
 
 namespace TW::RH::CoreLogic::LocalQuests::Data {
 
-const TW::RH::Common::Json::Fields<LocalQuestsData>& LocalQuestsData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocalQuestsData>& LocalQuestsData::JsonFields() {
+  using namespace Json;
   using D = LocalQuestsData;
   static const auto fields =
       Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("sender", &D::sender),
@@ -15,8 +15,8 @@ const TW::RH::Common::Json::Fields<LocalQuestsData>& LocalQuestsData::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LocalQuestsReward>& LocalQuestsReward::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocalQuestsReward>& LocalQuestsReward::JsonFields() {
+  using namespace Json;
   using D = LocalQuestsReward;
   static const auto fields =
       Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("expierence", &D::expierence),
@@ -25,24 +25,24 @@ const TW::RH::Common::Json::Fields<LocalQuestsReward>& LocalQuestsReward::JsonFi
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LocalQuestsToProtectPlaces>& LocalQuestsToProtectPlaces::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocalQuestsToProtectPlaces>& LocalQuestsToProtectPlaces::JsonFields() {
+  using namespace Json;
   using D = LocalQuestsToProtectPlaces;
   static const auto fields =
       Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("placeToProtectId", &D::PlaceId));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<WaveSpawnerData>& WaveSpawnerData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<WaveSpawnerData>& WaveSpawnerData::JsonFields() {
+  using namespace Json;
   using D = WaveSpawnerData;
   static const auto fields =
       Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("type", &D::type));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LocalQuestsCommonData>& LocalQuestsCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocalQuestsCommonData>& LocalQuestsCommonData::JsonFields() {
+  using namespace Json;
   using D = LocalQuestsCommonData;
   static const auto fields =
       MakeFields<D>(Field("timeToAutoCompletingTakeQuest", &D::timeToAutoCompletingTakeQuest),
@@ -50,8 +50,8 @@ const TW::RH::Common::Json::Fields<LocalQuestsCommonData>& LocalQuestsCommonData
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LocalQuestsDataContainer>& LocalQuestsDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocalQuestsDataContainer>& LocalQuestsDataContainer::JsonFields() {
+  using namespace Json;
   using C = LocalQuestsDataContainer;
   static const auto fields = MakeFields<C>(
       Field("questsData", &C::questsData_), Field("questsToProtectPlaces", &C::questsToProtectPlaces_),
@@ -64,8 +64,8 @@ const TW::RH::Common::Json::Fields<LocalQuestsDataContainer>& LocalQuestsDataCon
 
 namespace TW::RH::CoreLogic::LocalQuests::State {
 
-const TW::RH::Common::Json::Fields<SenderQuestsData>& SenderQuestsData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SenderQuestsData>& SenderQuestsData::JsonFields() {
+  using namespace Json;
   using S = SenderQuestsData;
   static const auto fields = MakeFields<S>(
       Field("AwaitingQuests", &S::AwaitingQuests), Field("CompletedQuests", &S::CompletedQuests),
@@ -75,8 +75,8 @@ const TW::RH::Common::Json::Fields<SenderQuestsData>& SenderQuestsData::JsonFiel
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LocalQuestsManagerState>& LocalQuestsManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocalQuestsManagerState>& LocalQuestsManagerState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<LocalQuestsManagerState>(
       Field("SendersStateMap", &LocalQuestsManagerState::SendersStateMap));
   return fields;

@@ -23,7 +23,7 @@ struct MapCommonData {
   bool OpenAllMap = false;
 
   // Keys: CoreLogic/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<MapCommonData>& JsonFields();
+  static const Json::Fields<MapCommonData>& JsonFields();
 };
 
 // The exchange of another currency for `HomewardBone`, and the bones a rewarded advert gives.
@@ -34,7 +34,7 @@ struct HomewardBoneOfferInfo {
   int64_t RvRewardValue = 0;
 
   // Keys: CoreLogic/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<HomewardBoneOfferInfo>& JsonFields();
+  static const Json::Fields<HomewardBoneOfferInfo>& JsonFields();
 };
 
 // From which hero level a teleport to the chapter (the row's id) is allowed.
@@ -42,7 +42,7 @@ struct ChaptersTeleportData : Common::Data::Entity {
   int32_t OpenFromLevel = 0;
 
   // Keys: CoreLogic/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<ChaptersTeleportData>& JsonFields();
+  static const Json::Fields<ChaptersTeleportData>& JsonFields();
 };
 
 // The price of one kind of teleport, in `HomewardBone`.
@@ -50,7 +50,7 @@ struct TeleportCostData : Common::Data::Entity {
   int64_t Cost = 0;
 
   // Keys: CoreLogic/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<TeleportCostData>& JsonFields();
+  static const Json::Fields<TeleportCostData>& JsonFields();
 };
 
 struct LocationMapDataContainer : Defaults::Data::IDefinition {
@@ -75,7 +75,7 @@ struct LocationMapDataContainer : Defaults::Data::IDefinition {
   }
 
   // Keys: CoreLogic/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<LocationMapDataContainer>& JsonFields();
+  static const Json::Fields<LocationMapDataContainer>& JsonFields();
 
  private:
   Defaults::Data::RowList<LocationMap::ChaptersTeleportData> chapterRows_;

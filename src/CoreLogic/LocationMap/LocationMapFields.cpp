@@ -4,14 +4,14 @@
 
 namespace TW::RH::CoreLogic::LocationMap {
 
-const TW::RH::Common::Json::Fields<MapCommonData>& MapCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MapCommonData>& MapCommonData::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<MapCommonData>(Field("OpenAllMap", &MapCommonData::OpenAllMap));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<HomewardBoneOfferInfo>& HomewardBoneOfferInfo::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HomewardBoneOfferInfo>& HomewardBoneOfferInfo::JsonFields() {
+  using namespace Json;
   using O = HomewardBoneOfferInfo;
   static const auto fields =
       MakeFields<O>(Field("RewardValue", &O::RewardValue), Field("CostValue", &O::CostValue),
@@ -20,22 +20,22 @@ const TW::RH::Common::Json::Fields<HomewardBoneOfferInfo>& HomewardBoneOfferInfo
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ChaptersTeleportData>& ChaptersTeleportData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ChaptersTeleportData>& ChaptersTeleportData::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<ChaptersTeleportData>(
       Common::Data::Entity::JsonFields(), Field("OpenFromLevel", &ChaptersTeleportData::OpenFromLevel));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TeleportCostData>& TeleportCostData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TeleportCostData>& TeleportCostData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       Extend<TeleportCostData>(Common::Data::Entity::JsonFields(), Field("Cost", &TeleportCostData::Cost));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LocationMapDataContainer>& LocationMapDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocationMapDataContainer>& LocationMapDataContainer::JsonFields() {
+  using namespace Json;
   using C = LocationMapDataContainer;
   static const auto fields = MakeFields<C>(
       Field("mapCommonData", &C::MapCommonData), Field("offerInfo", &C::OfferInfo),

@@ -23,7 +23,7 @@ struct Loot {
   int32_t HeartCount = 0;
   int64_t RecurringEvent = 0;
   int64_t HomewardBone = 0;
-  TW::RH::Common::OrderedMap<std::string, int32_t> LootObjects;
+  OrderedMap<std::string, int32_t> LootObjects;
 };
 
 }  // namespace TW::RH::CoreLogic::Loot

@@ -13,7 +13,7 @@ struct LootCommonData {
   std::vector<std::string> ExcludedLootForChanceMultipliers;
 
   // Keys: CoreLogic/Loot/LootFields.cpp
-  static const TW::RH::Common::Json::Fields<LootCommonData>& JsonFields();
+  static const Json::Fields<LootCommonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Loot

@@ -5,15 +5,15 @@
 
 namespace TW::RH::CoreLogic::Loot {
 
-const TW::RH::Common::Json::Fields<LootCommonData>& LootCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LootCommonData>& LootCommonData::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<LootCommonData>(
       Field("excludedLootForChanceMultipliers", &LootCommonData::ExcludedLootForChanceMultipliers));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LootSystemState>& LootSystemState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LootSystemState>& LootSystemState::JsonFields() {
+  using namespace Json;
   using S = LootSystemState;
   static const auto fields = MakeFields<S>(Field("AddedItemsCounter", &S::AddedItemsCounter),
                                            Field("LastTimeOfResetCounter", &S::LastTimeOfResetCounter));

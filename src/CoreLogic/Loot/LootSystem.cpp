@@ -32,7 +32,7 @@ Loot LootSystem::GetRandomizedLoot(const Characters::EnemyData& data) {
 }
 
 LootObjectsTable LootSystem::GetRandomizeLoot(
-    const TW::RH::Common::OrderedMap<std::string, LootInfo>& lootInfo) {
+    const OrderedMap<std::string, LootInfo>& lootInfo) {
   LootObjectsTable kept;
   for (const auto& [id, info] : lootInfo) {
     const double r = Random().NextDouble();

@@ -38,7 +38,7 @@ class TimeTool;
 namespace TW::RH::CoreLogic::Loot {
 
 // Drop id to its count.
-using LootObjectsTable = TW::RH::Common::OrderedMap<std::string, int32_t>;
+using LootObjectsTable = OrderedMap<std::string, int32_t>;
 
 // What the battle session gives the loot system when it starts.
 struct LootSystemArgs {
@@ -73,7 +73,7 @@ class LootSystem final : public StateManager<LootSystemState> {
   // The entries kept, each by one draw of the session's generator; each kept entry counts towards the
   // daily reduction.
   [[nodiscard]] LootObjectsTable GetRandomizeLoot(
-      const TW::RH::Common::OrderedMap<std::string, LootInfo>& lootInfo);
+      const OrderedMap<std::string, LootInfo>& lootInfo);
   // The drop built from the stage's amounts and the items kept: "heart" entries become hearts (when
   // they add up to more than 0), and one weighted draw over the stage's heart weights adds more.
   [[nodiscard]] Loot GetLoot(const Chapters::MonsterStageData& stageData, LootObjectsTable lootData);

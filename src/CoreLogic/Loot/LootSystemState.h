@@ -18,7 +18,7 @@ struct LootSystemState : StateLoading::JsonState<LootSystemState> {
   int64_t LastTimeOfResetCounter = 0;
 
   // Keys: CoreLogic/Loot/LootFields.cpp
-  static const TW::RH::Common::Json::Fields<LootSystemState>& JsonFields();
+  static const Json::Fields<LootSystemState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Loot

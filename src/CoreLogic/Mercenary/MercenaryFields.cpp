@@ -4,8 +4,8 @@
 
 namespace TW::RH::CoreLogic::Mercenary::Data {
 
-const TW::RH::Common::Json::Fields<MercenarySettingsData>& MercenarySettingsData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MercenarySettingsData>& MercenarySettingsData::JsonFields() {
+  using namespace Json;
   using D = MercenarySettingsData;
   static const auto fields = MakeFields<D>(Field("currency_changed_message", &D::CurrencyChangedMessage),
                                            Field("time_delay", &D::TimerDelay),
@@ -14,8 +14,8 @@ const TW::RH::Common::Json::Fields<MercenarySettingsData>& MercenarySettingsData
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MercenaryCommonData>& MercenaryCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MercenaryCommonData>& MercenaryCommonData::JsonFields() {
+  using namespace Json;
   using D = MercenaryCommonData;
   static const auto fields =
       Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("mercenary_type", &D::MercenaryType),
@@ -27,8 +27,8 @@ const TW::RH::Common::Json::Fields<MercenaryCommonData>& MercenaryCommonData::Js
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MercenaryData>& MercenaryData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MercenaryData>& MercenaryData::JsonFields() {
+  using namespace Json;
   using D = MercenaryData;
   static const auto fields =
       Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("mercenary_type", &D::MercenaryType),
@@ -39,8 +39,8 @@ const TW::RH::Common::Json::Fields<MercenaryData>& MercenaryData::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AltarCommonData>& AltarCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AltarCommonData>& AltarCommonData::JsonFields() {
+  using namespace Json;
   using D = AltarCommonData;
   static const auto fields =
       MakeFields<D>(Field("defaultAltarRewardMultiplier", &D::DefaultAltarRewardMultiplier),
@@ -50,8 +50,8 @@ const TW::RH::Common::Json::Fields<AltarCommonData>& AltarCommonData::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MercenaryDataContainer>& MercenaryDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MercenaryDataContainer>& MercenaryDataContainer::JsonFields() {
+  using namespace Json;
   using C = MercenaryDataContainer;
   static const auto fields = MakeFields<C>(
       Field("mercenarySettings", &C::MercenarySettings), Field("mercenariesData", &C::mercenaryRows_),

@@ -34,7 +34,7 @@ struct MergeOfferManagerState : StateLoading::JsonState<MergeOfferManagerState> 
   int64_t LastOfferShowTime = 0;
 
   // Keys: CoreLogic/MergeOfferModule/MergeOfferModuleFields.cpp
-  static const TW::RH::Common::Json::Fields<MergeOfferManagerState>& JsonFields();
+  static const Json::Fields<MergeOfferManagerState>& JsonFields();
 };
 
 class MergeOfferManager final : public StateManager<MergeOfferManagerState> {

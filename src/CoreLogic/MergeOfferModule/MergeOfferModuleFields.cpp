@@ -6,8 +6,8 @@
 
 namespace TW::RH::CoreLogic::MergeOfferModule::Data {
 
-const TW::RH::Common::Json::Fields<MergeOfferCommonData>& MergeOfferCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MergeOfferCommonData>& MergeOfferCommonData::JsonFields() {
+  using namespace Json;
   using D = MergeOfferCommonData;
   static const auto fields =
       MakeFields<D>(Field("Cooldown", &D::Cooldown), Field("EquipmentTypes", &D::EquipmentTypes),
@@ -15,8 +15,8 @@ const TW::RH::Common::Json::Fields<MergeOfferCommonData>& MergeOfferCommonData::
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MergeOfferDataContainer>& MergeOfferDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MergeOfferDataContainer>& MergeOfferDataContainer::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<MergeOfferDataContainer>(Field("commonData", &MergeOfferDataContainer::CommonData));
   return fields;
@@ -26,8 +26,8 @@ const TW::RH::Common::Json::Fields<MergeOfferDataContainer>& MergeOfferDataConta
 
 namespace TW::RH::CoreLogic::MergeOfferModule {
 
-const TW::RH::Common::Json::Fields<MergeOfferManagerState>& MergeOfferManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MergeOfferManagerState>& MergeOfferManagerState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<MergeOfferManagerState>(
       Field("LastOfferShowTime", &MergeOfferManagerState::LastOfferShowTime));
   return fields;
@@ -37,8 +37,8 @@ const TW::RH::Common::Json::Fields<MergeOfferManagerState>& MergeOfferManagerSta
 
 namespace TW::RH::CoreLogic::MergeOfferModule::Data {
 
-const TW::RH::Common::Json::Fields<MergeOfferStoreEntity>& MergeOfferStoreEntity::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MergeOfferStoreEntity>& MergeOfferStoreEntity::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<MergeOfferStoreEntity>(
       Shop::Data::StoreEntityFields(), Field("price_multiplty", &MergeOfferStoreEntity::PriceMultiplty),
       Field("discount", &MergeOfferStoreEntity::Discount),

@@ -8,16 +8,16 @@
 
 namespace TW::RH::CoreLogic::Meta::StageReward {
 
-const TW::RH::Common::Json::Fields<StageRewardData>& StageRewardData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<StageRewardData>& StageRewardData::JsonFields() {
+  using namespace Json;
   using S = StageRewardData;
   static const auto fields = Extend<S>(Common::Data::Entity::JsonFields(), Field("chapter", &S::Chapter),
                                        Field("stage", &S::Stage), Field("rewards", &S::Rewards));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<StageRewardState>& StageRewardState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<StageRewardState>& StageRewardState::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<StageRewardState>(Field("CollectedRewards", &StageRewardState::CollectedRewards),
                                    Field("ViewedRewardsCount", &StageRewardState::ViewedRewardsCount));
@@ -28,14 +28,14 @@ const TW::RH::Common::Json::Fields<StageRewardState>& StageRewardState::JsonFiel
 
 namespace TW::RH::CoreLogic::Meta::TimeReward {
 
-const TW::RH::Common::Json::Fields<TimeRewardData>& TimeRewardData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TimeRewardData>& TimeRewardData::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<TimeRewardData>(Common::Data::WeightedEntity::JsonFields());
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TimeRewardItems>& TimeRewardItems::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TimeRewardItems>& TimeRewardItems::JsonFields() {
+  using namespace Json;
   using I = TimeRewardItems;
   static const auto fields = MakeFields<I>(Field("soft_currency", &I::SoftCurrencyAmount),
                                            Field("hero_progress_currency", &I::HeroProgressCurrencyAmount),
@@ -43,8 +43,8 @@ const TW::RH::Common::Json::Fields<TimeRewardItems>& TimeRewardItems::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TimeRewardState>& TimeRewardState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TimeRewardState>& TimeRewardState::JsonFields() {
+  using namespace Json;
   using S = TimeRewardState;
   static const auto fields = MakeFields<S>(
       Field("TakeTimeStamp", &S::TakeTimeStamp), Field("LastWaitCheckTime", &S::LastWaitCheckTime),
@@ -53,8 +53,8 @@ const TW::RH::Common::Json::Fields<TimeRewardState>& TimeRewardState::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TimeRewardSettingsData>& TimeRewardSettingsData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TimeRewardSettingsData>& TimeRewardSettingsData::JsonFields() {
+  using namespace Json;
   using D = TimeRewardSettingsData;
   static const auto fields =
       MakeFields<D>(Field("min_take_time", &D::MinTakeTime), Field("drop_period", &D::DropPeriod),

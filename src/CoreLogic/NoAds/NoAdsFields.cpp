@@ -6,14 +6,14 @@
 
 namespace TW::RH::CoreLogic::NoAds::Data {
 
-const TW::RH::Common::Json::Fields<NoAdsCommonData>& NoAdsCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<NoAdsCommonData>& NoAdsCommonData::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<NoAdsCommonData>(Field("isActive", &NoAdsCommonData::IsActive));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<NoAdsStoreEntity>& NoAdsStoreEntity::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<NoAdsStoreEntity>& NoAdsStoreEntity::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<NoAdsStoreEntity>(Shop::Data::StoreEntityFields());
   return fields;
 }
@@ -22,8 +22,8 @@ const TW::RH::Common::Json::Fields<NoAdsStoreEntity>& NoAdsStoreEntity::JsonFiel
 
 namespace TW::RH::CoreLogic::NoAds {
 
-const TW::RH::Common::Json::Fields<NoAdsManagerState>& NoAdsManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<NoAdsManagerState>& NoAdsManagerState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<NoAdsManagerState>(Field("IsActive", &NoAdsManagerState::IsActive));
   return fields;
 }

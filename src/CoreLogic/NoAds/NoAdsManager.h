@@ -25,7 +25,7 @@ struct NoAdsManagerState : StateLoading::JsonState<NoAdsManagerState> {
   bool IsActive = false;
 
   // Keys: CoreLogic/NoAds/NoAdsFields.cpp
-  static const TW::RH::Common::Json::Fields<NoAdsManagerState>& JsonFields();
+  static const Json::Fields<NoAdsManagerState>& JsonFields();
 };
 
 class NoAdsManager final : public StateManager<NoAdsManagerState> {
@@ -60,7 +60,7 @@ class NoAdsManager final : public StateManager<NoAdsManagerState> {
 
   std::shared_ptr<Defaults::DefsManager> defs_;
   Container::LazyDependency<Shop::ShopManager> shop_;
-  TW::RH::Common::Connection postponedConnection_;
+  Connection postponedConnection_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -6,23 +6,23 @@
 
 namespace TW::RH::CoreLogic::Offer::Data {
 
-const TW::RH::Common::Json::Fields<OfferCommonData>& OfferCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<OfferCommonData>& OfferCommonData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<OfferCommonData>(Field("offerShowingCooldown", &OfferCommonData::OfferShowingCooldown));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<OfferTitleColor>& OfferTitleColor::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<OfferTitleColor>& OfferTitleColor::JsonFields() {
+  using namespace Json;
   using D = OfferTitleColor;
   static const auto fields =
       Extend<D>(Common::Data::Entity::JsonFields(), Field("r", &D::R), Field("g", &D::G), Field("b", &D::B));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<OfferConfig>& OfferConfig::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<OfferConfig>& OfferConfig::JsonFields() {
+  using namespace Json;
   using D = OfferConfig;
   static const auto fields = Extend<D>(
       Common::Data::Entity::JsonFields(), Field("buyLimit", &D::BuyLimit), Field("showLimit", &D::ShowLimit),
@@ -31,8 +31,8 @@ const TW::RH::Common::Json::Fields<OfferConfig>& OfferConfig::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SpecialOfferConfig>& SpecialOfferConfig::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SpecialOfferConfig>& SpecialOfferConfig::JsonFields() {
+  using namespace Json;
   using D = SpecialOfferConfig;
   static const auto fields =
       Extend<D>(Common::Data::Entity::JsonFields(), Field("onlyNow", &D::OnlyNow),
@@ -43,8 +43,8 @@ const TW::RH::Common::Json::Fields<SpecialOfferConfig>& SpecialOfferConfig::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<OfferCondition>& OfferCondition::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<OfferCondition>& OfferCondition::JsonFields() {
+  using namespace Json;
   using D = OfferCondition;
   static const auto fields =
       MakeFields<D>(Field("offerId", &D::OfferId), Field("conditionType", &D::Action),
@@ -53,15 +53,15 @@ const TW::RH::Common::Json::Fields<OfferCondition>& OfferCondition::JsonFields()
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<OfferTriggersConfig>& OfferTriggersConfig::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<OfferTriggersConfig>& OfferTriggersConfig::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<OfferTriggersConfig>(
       Common::Data::Entity::JsonFields(), Field("triggerType", &OfferTriggersConfig::TriggerType));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<OfferDataContainer>& OfferDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<OfferDataContainer>& OfferDataContainer::JsonFields() {
+  using namespace Json;
   using C = OfferDataContainer;
   static const auto fields =
       MakeFields<C>(Field("commonData", &C::CommonData), Field("colors", &C::colorRows),
@@ -74,8 +74,8 @@ const TW::RH::Common::Json::Fields<OfferDataContainer>& OfferDataContainer::Json
 
 namespace TW::RH::CoreLogic::Offer {
 
-const TW::RH::Common::Json::Fields<Offer>& Offer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<Offer>& Offer::JsonFields() {
+  using namespace Json;
   using S = Offer;
   static const auto fields =
       MakeFields<S>(Field("Id", &S::Id), Field("ShowTime", &S::ShowTime),
@@ -85,14 +85,14 @@ const TW::RH::Common::Json::Fields<Offer>& Offer::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SpecialIconOffer>& SpecialIconOffer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SpecialIconOffer>& SpecialIconOffer::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<SpecialIconOffer>(Field("Id", &SpecialIconOffer::Id));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<OfferManagerState>& OfferManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<OfferManagerState>& OfferManagerState::JsonFields() {
+  using namespace Json;
   using S = OfferManagerState;
   static const auto fields =
       MakeFields<S>(Field("LastOfferShowingTime", &S::LastOfferShowingTime), Field("Offers", &S::Offers),
@@ -104,8 +104,8 @@ const TW::RH::Common::Json::Fields<OfferManagerState>& OfferManagerState::JsonFi
 
 namespace TW::RH::CoreLogic::Offer::Data {
 
-const TW::RH::Common::Json::Fields<OfferPackData>& OfferPackData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<OfferPackData>& OfferPackData::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<OfferPackData>(
       Shop::Data::StoreEntityFields(), Field("name", &OfferPackData::Name),
       Field("price_multiplty", &OfferPackData::PriceMultiplty),

@@ -25,7 +25,7 @@ struct Offer {
 
   bool operator==(const Offer&) const = default;
   // Keys: CoreLogic/Offer/OfferFields.cpp
-  static const TW::RH::Common::Json::Fields<Offer>& JsonFields();
+  static const Json::Fields<Offer>& JsonFields();
 };
 
 struct SpecialIconOffer {
@@ -33,7 +33,7 @@ struct SpecialIconOffer {
 
   bool operator==(const SpecialIconOffer&) const = default;
   // Keys: CoreLogic/Offer/OfferFields.cpp
-  static const TW::RH::Common::Json::Fields<SpecialIconOffer>& JsonFields();
+  static const Json::Fields<SpecialIconOffer>& JsonFields();
 };
 
 struct OfferManagerState : StateLoading::JsonState<OfferManagerState> {
@@ -45,7 +45,7 @@ struct OfferManagerState : StateLoading::JsonState<OfferManagerState> {
   std::optional<SpecialIconOffer> ActiveIconOffer;
 
   // Keys: CoreLogic/Offer/OfferFields.cpp
-  static const TW::RH::Common::Json::Fields<OfferManagerState>& JsonFields();
+  static const Json::Fields<OfferManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Offer

@@ -4,8 +4,8 @@
 
 namespace TW::RH::CoreLogic::PlayerStatistics {
 
-const TW::RH::Common::Json::Fields<StatisticsManagerState>& StatisticsManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<StatisticsManagerState>& StatisticsManagerState::JsonFields() {
+  using namespace Json;
   using S = StatisticsManagerState;
   static const auto fields = MakeFields<S>(Field("LastKilledByEnemyId", &S::LastKilledByEnemyId),
                                            Field("StatisticsData", &S::StatisticsData),

@@ -64,7 +64,7 @@ class StatisticsManager final : public StateManager<StatisticsManagerState> {
 
   std::shared_ptr<const TimeManagement::LocalClock> localClock_;
   std::unique_ptr<StatisticsObserver> observer_;
-  TW::RH::Common::Connection ownHandler_;
+  Connection ownHandler_;
 };
 
 }  // namespace TW::RH::CoreLogic::PlayerStatistics

@@ -7,7 +7,7 @@
 
 namespace TW::RH::CoreLogic::PlayerStatistics {
 
-void LocalDateTimeConverter::Write(TW::RH::Common::Json::JsonWriter& w,
+void LocalDateTimeConverter::Write(Json::JsonWriter& w,
                                    const TimeManagement::LocalDateTime& value) const {
   using namespace std::chrono;
   if (value == StatisticsManagerState::kZeroDate) return w.String("0001-01-01T00:00:00");

@@ -17,10 +17,10 @@ namespace TW::RH::CoreLogic::PlayerStatistics {
 // A local date-time as "2024-05-10T15:00:00.25" (no zone: it is the device's wall clock), or
 // "0001-01-01T00:00:00" for the zero date-time.
 struct LocalDateTimeConverter {
-  void Write(TW::RH::Common::Json::JsonWriter& w, const TimeManagement::LocalDateTime& value) const;
+  void Write(Json::JsonWriter& w, const TimeManagement::LocalDateTime& value) const;
   template <class J>
-  void Read(const J& json, TimeManagement::LocalDateTime& out, const TW::RH::Common::Json::ReadOptions&) const {
-    if (!json.is_string()) throw TW::RH::Common::Json::JsonReadError("expected a date-time text");
+  void Read(const J& json, TimeManagement::LocalDateTime& out, const Json::ReadOptions&) const {
+    if (!json.is_string()) throw Json::JsonReadError("expected a date-time text");
     out = Parse(json.template get_ref<const std::string&>());
   }
   [[nodiscard]] static TimeManagement::LocalDateTime Parse(std::string_view text);
@@ -37,7 +37,7 @@ struct StatisticsManagerState : StateLoading::JsonState<StatisticsManagerState> 
   TimeManagement::LocalDateTime LastLogIn = kZeroDate;
 
   // Keys: CoreLogic/PlayerStatistics/PlayerStatisticsFields.cpp
-  static const TW::RH::Common::Json::Fields<StatisticsManagerState>& JsonFields();
+  static const Json::Fields<StatisticsManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::PlayerStatistics

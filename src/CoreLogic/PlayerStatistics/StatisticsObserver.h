@@ -60,7 +60,7 @@ namespace TW::RH::CoreLogic::PlayerStatistics {
 class StatisticsObserver final : public Events::Receiver {
  public:
   // (kind, parameter or none, delta). The parameter's text lives only during the call.
-  using ChangeSignal = TW::RH::Common::Signal<GameStatistics, std::optional<std::string_view>, int32_t>;
+  using ChangeSignal = Signal<GameStatistics, std::optional<std::string_view>, int32_t>;
 
   // Subscribes to every counted event. `eventManager` must not be null.
   explicit StatisticsObserver(std::shared_ptr<Events::EventManager> eventManager);

@@ -13,7 +13,7 @@ struct ProVersionData : CoreLogic::Common::Data::Entity {
   int32_t Amount = 0;
 
   // Keys: CoreLogic/ProVersion/ProVersionFields.cpp
-  static const TW::RH::Common::Json::Fields<ProVersionData>& JsonFields();
+  static const Json::Fields<ProVersionData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::ProVersion

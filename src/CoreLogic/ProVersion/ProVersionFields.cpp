@@ -4,8 +4,8 @@
 
 namespace TW::RH::CoreLogic::ProVersion {
 
-const TW::RH::Common::Json::Fields<ProVersionData>& ProVersionData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ProVersionData>& ProVersionData::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<ProVersionData>(CoreLogic::Common::Data::Entity::JsonFields(),
                                                     Field("amount", &ProVersionData::Amount));
   return fields;

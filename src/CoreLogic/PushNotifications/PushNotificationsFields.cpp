@@ -4,8 +4,8 @@
 
 namespace TW::RH::CoreLogic::PushNotifications {
 
-const TW::RH::Common::Json::Fields<PushPriority>& PushPriority::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PushPriority>& PushPriority::JsonFields() {
+  using namespace Json;
   using P = PushPriority;
   static const auto fields =
       MakeFields<P>(Field("Id", &P::Id), Field("Priority", &P::Priority), Field("CoolDown", &P::CoolDown));

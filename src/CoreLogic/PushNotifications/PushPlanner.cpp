@@ -22,7 +22,7 @@ struct StoredPushData {
   int32_t Priority = 0;
 
   static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
+    using namespace Json;
     using S = StoredPushData;
     static const auto fields =
         MakeFields<S>(Field("Id", &S::Id), Field("Date", &S::Date), Field("Priority", &S::Priority));
@@ -35,7 +35,7 @@ struct StoredPushState {
   std::string Date;
 
   static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
+    using namespace Json;
     using S = StoredPushState;
     static const auto fields = MakeFields<S>(Field("Id", &S::Id), Field("Date", &S::Date));
     return fields;
@@ -105,16 +105,16 @@ std::string PushPlanner::WritePushList(const std::vector<PushData>& list) const 
   std::vector<StoredPushData> stored;
   stored.reserve(list.size());
   for (const PushData& push : list) stored.push_back({push.Id, Iso(push.Date), push.Priority});
-  return TW::RH::Common::Json::Write(stored);
+  return Json::Write(stored);
 }
 
 std::vector<PushData> PushPlanner::ReadPushList(std::string_view text) const {
-  const auto stored = TW::RH::Common::Json::ReadText<std::vector<StoredPushData>>(text);
+  const auto stored = Json::ReadText<std::vector<StoredPushData>>(text);
   std::vector<PushData> list;
   list.reserve(stored.size());
   for (const StoredPushData& push : stored) {
     const auto date = FromIso(push.Date);
-    if (!date) throw TW::RH::Common::Json::JsonReadError(fmt::format("\"{}\" is not a date", push.Date));
+    if (!date) throw Json::JsonReadError(fmt::format("\"{}\" is not a date", push.Date));
     list.push_back({push.Id, *date, push.Priority});
   }
   return list;
@@ -123,15 +123,15 @@ std::vector<PushData> PushPlanner::ReadPushList(std::string_view text) const {
 std::string PushPlanner::WriteSentPushes(const std::map<std::string, PushState>& sent) const {
   std::map<std::string, StoredPushState> stored;
   for (const auto& [kind, state] : sent) stored[kind] = {state.Id, Iso(state.Date)};
-  return TW::RH::Common::Json::Write(stored);
+  return Json::Write(stored);
 }
 
 std::map<std::string, PushState> PushPlanner::ReadSentPushes(std::string_view text) const {
-  const auto stored = TW::RH::Common::Json::ReadText<std::map<std::string, StoredPushState>>(text);
+  const auto stored = Json::ReadText<std::map<std::string, StoredPushState>>(text);
   std::map<std::string, PushState> sent;
   for (const auto& [kind, state] : stored) {
     const auto date = FromIso(state.Date);
-    if (!date) throw TW::RH::Common::Json::JsonReadError(fmt::format("\"{}\" is not a date", state.Date));
+    if (!date) throw Json::JsonReadError(fmt::format("\"{}\" is not a date", state.Date));
     sent[kind] = {state.Id, *date};
   }
   return sent;

@@ -17,7 +17,7 @@ struct PushPriority {
   int64_t CoolDown = 0;
 
   // Keys: CoreLogic/PushNotifications/PushNotificationsFields.cpp
-  static const TW::RH::Common::Json::Fields<PushPriority>& JsonFields();
+  static const Json::Fields<PushPriority>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::PushNotifications

@@ -4,9 +4,9 @@
 
 namespace TW::RH::CoreLogic::QuickSave {
 
-const TW::RH::Common::Json::Fields<QuickSaveManagerState>& QuickSaveManagerState::JsonFields() {
-  static const auto fields = TW::RH::Common::Json::MakeFields<QuickSaveManagerState>(
-      TW::RH::Common::Json::Field("SavedData", &QuickSaveManagerState::SavedData));
+const Json::Fields<QuickSaveManagerState>& QuickSaveManagerState::JsonFields() {
+  static const auto fields = Json::MakeFields<QuickSaveManagerState>(
+      Json::Field("SavedData", &QuickSaveManagerState::SavedData));
   return fields;
 }
 

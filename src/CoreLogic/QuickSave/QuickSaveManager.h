@@ -18,10 +18,10 @@ namespace TW::RH::CoreLogic::QuickSave {
 struct QuickSaveManagerState : StateLoading::JsonState<QuickSaveManagerState> {
   static constexpr std::string_view kFullTypeName = "CoreLogic.QuickSave.QuickSaveManagerState";
 
-  TW::RH::Common::OrderedMap<int32_t, int32_t> SavedData;
+  OrderedMap<int32_t, int32_t> SavedData;
 
   // Keys: CoreLogic/QuickSave/QuickSaveFields.cpp
-  static const TW::RH::Common::Json::Fields<QuickSaveManagerState>& JsonFields();
+  static const Json::Fields<QuickSaveManagerState>& JsonFields();
 };
 
 class QuickSaveManager final : public StateManager<QuickSaveManagerState> {

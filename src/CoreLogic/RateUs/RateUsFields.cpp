@@ -6,8 +6,8 @@
 
 namespace TW::RH::CoreLogic::RateUs::Data {
 
-const TW::RH::Common::Json::Fields<RateUsData>& RateUsData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RateUsData>& RateUsData::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<RateUsData>(Field("google_play_id", &RateUsData::GooglePlayId),
                                                     Field("app_store_id", &RateUsData::AppStoreId));
   return fields;
@@ -17,8 +17,8 @@ const TW::RH::Common::Json::Fields<RateUsData>& RateUsData::JsonFields() {
 
 namespace TW::RH::CoreLogic::RateUs {
 
-const TW::RH::Common::Json::Fields<RateUsState>& RateUsState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RateUsState>& RateUsState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<RateUsState>(
       Field("Status", &RateUsState::Status), Field("LowRateCount", &RateUsState::LowRateCount),
       Field("LaterCount", &RateUsState::LaterCount),
@@ -26,8 +26,8 @@ const TW::RH::Common::Json::Fields<RateUsState>& RateUsState::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<StoreUrlOption>& StoreUrlOption::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<StoreUrlOption>& StoreUrlOption::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<StoreUrlOption>(Field("UrlFormat", &StoreUrlOption::UrlFormat));
   return fields;
 }

@@ -12,10 +12,10 @@ using namespace std::chrono;
 
 // Reads `digits` decimal digits at `at`, advancing it.
 int ReadNumber(std::string_view text, size_t& at, size_t digits) {
-  if (at + digits > text.size()) throw TW::RH::Common::Json::JsonReadError("date-time too short");
+  if (at + digits > text.size()) throw Json::JsonReadError("date-time too short");
   int value = 0;
   for (const char c : text.substr(at, digits)) {
-    if (c < '0' || c > '9') throw TW::RH::Common::Json::JsonReadError("bad date-time digits");
+    if (c < '0' || c > '9') throw Json::JsonReadError("bad date-time digits");
     value = value * 10 + (c - '0');
   }
   at += digits;
@@ -24,13 +24,13 @@ int ReadNumber(std::string_view text, size_t& at, size_t digits) {
 
 void Expect(std::string_view text, size_t& at, char c) {
   if (at >= text.size() || text[at] != c)
-    throw TW::RH::Common::Json::JsonReadError(fmt::format("expected '{}' in date-time", c));
+    throw Json::JsonReadError(fmt::format("expected '{}' in date-time", c));
   ++at;
 }
 
 }  // namespace
 
-void IsoDateTimeConverter::Write(TW::RH::Common::Json::JsonWriter& w,
+void IsoDateTimeConverter::Write(Json::JsonWriter& w,
                                  const TimeManagement::DateTime& value) const {
   if (value == RateUsState::kEmptyDate) return w.String("0001-01-01T00:00:00");
   if (value < RateUsState::kEmptyDate || value > RateUsState::kLatestDate)
@@ -64,7 +64,7 @@ TimeManagement::DateTime IsoDateTimeConverter::Parse(std::string_view text) {
   const int s = ReadNumber(text, at, 2);
   const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
   if (!date.ok() || h > 23 || mi > 59 || s > 59)
-    throw TW::RH::Common::Json::JsonReadError("date-time out of range");
+    throw Json::JsonReadError("date-time out of range");
   milliseconds fraction{0};
   if (at < text.size() && text[at] == '.') {
     ++at;
@@ -75,7 +75,7 @@ TimeManagement::DateTime IsoDateTimeConverter::Parse(std::string_view text) {
       scale /= 10;
       ++at;
     }
-    if (at == start) throw TW::RH::Common::Json::JsonReadError("empty date-time fraction");
+    if (at == start) throw Json::JsonReadError("empty date-time fraction");
   }
   minutes offset{0};
   if (at < text.size() && text[at] == 'Z') {
@@ -87,11 +87,11 @@ TimeManagement::DateTime IsoDateTimeConverter::Parse(std::string_view text) {
     const int om = ReadNumber(text, at, 2);
     offset = minutes(sign * (oh * 60 + om));
   }
-  if (at != text.size()) throw TW::RH::Common::Json::JsonReadError("unexpected text after the date-time");
+  if (at != text.size()) throw Json::JsonReadError("unexpected text after the date-time");
   const TimeManagement::DateTime utc(sys_days(date).time_since_epoch() + hours(h) + minutes(mi) + seconds(s) +
                                      fraction - offset);
   if (utc < RateUsState::kEmptyDate || utc > RateUsState::kLatestDate)
-    throw TW::RH::Common::Json::JsonReadError("date-time outside the years 1 to 9999 in UTC");
+    throw Json::JsonReadError("date-time outside the years 1 to 9999 in UTC");
   return utc;
 }
 

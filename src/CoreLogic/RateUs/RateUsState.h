@@ -17,10 +17,10 @@ namespace TW::RH::CoreLogic::RateUs {
 // in UTC have a four-digit form: a text whose offset moves it out of them is refused, and so is writing
 // such a date, so a saved date always reads back.
 struct IsoDateTimeConverter {
-  void Write(TW::RH::Common::Json::JsonWriter& w, const TimeManagement::DateTime& value) const;
+  void Write(Json::JsonWriter& w, const TimeManagement::DateTime& value) const;
   template <class J>
-  void Read(const J& json, TimeManagement::DateTime& out, const TW::RH::Common::Json::ReadOptions&) const {
-    if (!json.is_string()) throw TW::RH::Common::Json::JsonReadError("expected a date-time text");
+  void Read(const J& json, TimeManagement::DateTime& out, const Json::ReadOptions&) const {
+    if (!json.is_string()) throw Json::JsonReadError("expected a date-time text");
     out = Parse(json.template get_ref<const std::string&>());
   }
   // Throws JsonReadError on text that is not such a date-time.
@@ -40,7 +40,7 @@ struct RateUsState : StateLoading::JsonState<RateUsState> {
   TimeManagement::DateTime LastShowWindow = kEmptyDate;
 
   // Keys: CoreLogic/RateUs/RateUsFields.cpp
-  static const TW::RH::Common::Json::Fields<RateUsState>& JsonFields();
+  static const Json::Fields<RateUsState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::RateUs

@@ -6,7 +6,7 @@ namespace TW::RH::CoreLogic::RateUs {
 
 void StoreUrlOption::AfterJsonRead() const {
   if (!HasPlaceholder()) {
-    throw TW::RH::Common::Json::JsonReadError("StoreUrl.UrlFormat has no \"{0}\" for the store identifier");
+    throw Json::JsonReadError("StoreUrl.UrlFormat has no \"{0}\" for the store identifier");
   }
 }
 

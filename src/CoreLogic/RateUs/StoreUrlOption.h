@@ -23,7 +23,7 @@ class StoreUrlOption {
 
   // JSON: {"UrlFormat": "..."}; a format without the placeholder fails the read.
   // Keys: CoreLogic/RateUs/RateUsFields.cpp
-  static const TW::RH::Common::Json::Fields<StoreUrlOption>& JsonFields();
+  static const Json::Fields<StoreUrlOption>& JsonFields();
   void AfterJsonRead() const;
 
   std::string UrlFormat;

@@ -107,7 +107,7 @@ class RecurringEventsManager final : public Achievements::AchievementManagerBase
   HeroLevel heroLevel_;
   std::string _nextEventId;
   bool _resetCurrency = false;
-  TW::RH::Common::Connection currencyAdded_;
+  Connection currencyAdded_;
 };
 
 }  // namespace TW::RH::CoreLogic::RecurringInGameEvents

@@ -21,7 +21,7 @@ struct ExchangeState {
   int32_t AvailableCount = 0;
 
   // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
-  static const TW::RH::Common::Json::Fields<ExchangeState>& JsonFields();
+  static const Json::Fields<ExchangeState>& JsonFields();
 };
 
 // Counters when a dated event started; its challenges count from them.
@@ -40,7 +40,7 @@ struct StartStatisticParams {
   int32_t DungeonEntered = 0;
 
   // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
-  static const TW::RH::Common::Json::Fields<StartStatisticParams>& JsonFields();
+  static const Json::Fields<StartStatisticParams>& JsonFields();
 };
 
 struct RecurringEventsManagerState : StateLoading::JsonState<RecurringEventsManagerState> {
@@ -48,13 +48,13 @@ struct RecurringEventsManagerState : StateLoading::JsonState<RecurringEventsMana
       "CoreLogic.RecurringInGameEvents.RecurringEventsManagerState";
 
   std::vector<std::shared_ptr<Achievements::AchievementHolder>> CurrentAchievementProgress;
-  TW::RH::Common::OrderedMap<std::string, ExchangeState> ExchangeAvailableCount;
+  OrderedMap<std::string, ExchangeState> ExchangeAvailableCount;
   std::optional<std::string> ActiveEventId;
   std::shared_ptr<StartStatisticParams> StartStatisticParamsData;
   bool IsEventWatched = false;
 
   // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
-  static const TW::RH::Common::Json::Fields<RecurringEventsManagerState>& JsonFields();
+  static const Json::Fields<RecurringEventsManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::RecurringInGameEvents

@@ -5,15 +5,15 @@
 
 namespace TW::RH::CoreLogic::RecurringInGameEvents::Data {
 
-const TW::RH::Common::Json::Fields<RecurringEventsCommonData>& RecurringEventsCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RecurringEventsCommonData>& RecurringEventsCommonData::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<RecurringEventsCommonData>(
       Field("ActivateByLevel", &RecurringEventsCommonData::ActivateByLevel));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RecurringEventsDateLimitData>& RecurringEventsDateLimitData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RecurringEventsDateLimitData>& RecurringEventsDateLimitData::JsonFields() {
+  using namespace Json;
   using D = RecurringEventsDateLimitData;
   static const auto fields =
       Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("Start", &D::Start),
@@ -22,9 +22,9 @@ const TW::RH::Common::Json::Fields<RecurringEventsDateLimitData>& RecurringEvent
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RecurringEventsDataChallengeConditions>&
+const Json::Fields<RecurringEventsDataChallengeConditions>&
 RecurringEventsDataChallengeConditions::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using D = RecurringEventsDataChallengeConditions;
   static const auto fields = Extend<D>(
       CoreLogic::Common::Data::Entity::JsonFields(), Field("EventIds", &D::EventIds), Field("Type", &D::Type),
@@ -32,9 +32,9 @@ RecurringEventsDataChallengeConditions::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RecurringEventsChallengeLocalizationData>&
+const Json::Fields<RecurringEventsChallengeLocalizationData>&
 RecurringEventsChallengeLocalizationData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using D = RecurringEventsChallengeLocalizationData;
   static const auto fields =
       MakeFields<D>(Field("GameStatistics", &D::GameStatistics), Field("Parameters", &D::Parameters),
@@ -42,8 +42,8 @@ RecurringEventsChallengeLocalizationData::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RecurringEventsExchangeData>& RecurringEventsExchangeData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RecurringEventsExchangeData>& RecurringEventsExchangeData::JsonFields() {
+  using namespace Json;
   using D = RecurringEventsExchangeData;
   static const auto fields =
       Extend<D>(CoreLogic::Common::Data::Entity::JsonFields(), Field("EventIds", &D::EventIds),
@@ -53,8 +53,8 @@ const TW::RH::Common::Json::Fields<RecurringEventsExchangeData>& RecurringEvents
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RecurringEventsDataContainer>& RecurringEventsDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RecurringEventsDataContainer>& RecurringEventsDataContainer::JsonFields() {
+  using namespace Json;
   using C = RecurringEventsDataContainer;
   static const auto fields =
       MakeFields<C>(Field("commonData", &C::commonData_), Field("challenges", &C::challenges_),
@@ -67,15 +67,15 @@ const TW::RH::Common::Json::Fields<RecurringEventsDataContainer>& RecurringEvent
 
 namespace TW::RH::CoreLogic::RecurringInGameEvents {
 
-const TW::RH::Common::Json::Fields<ExchangeState>& ExchangeState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ExchangeState>& ExchangeState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ExchangeState>(
       Field("MaxCount", &ExchangeState::MaxCount), Field("AvailableCount", &ExchangeState::AvailableCount));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<StartStatisticParams>& StartStatisticParams::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<StartStatisticParams>& StartStatisticParams::JsonFields() {
+  using namespace Json;
   using S = StartStatisticParams;
   static const auto fields = MakeFields<S>(
       Field("LogInCount", &S::LogInCount), Field("MobsKilled", &S::MobsKilled),
@@ -87,8 +87,8 @@ const TW::RH::Common::Json::Fields<StartStatisticParams>& StartStatisticParams::
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RecurringEventsManagerState>& RecurringEventsManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RecurringEventsManagerState>& RecurringEventsManagerState::JsonFields() {
+  using namespace Json;
   using S = RecurringEventsManagerState;
   static const auto fields = MakeFields<S>(
       Field("CurrentAchievementProgress", &S::CurrentAchievementProgress),

@@ -9,7 +9,7 @@
 namespace TW::RH::CoreLogic::ResistSystem {
 
 // Resist id to fraction, in the order the data lists them, so that reports come out in a fixed order.
-using ResistTable = TW::RH::Common::OrderedMap<std::string, float>;
+using ResistTable = OrderedMap<std::string, float>;
 
 struct MobsResistsParams {
   ResistTable Resistance;

@@ -22,7 +22,7 @@ struct RestorablePackData {
   int64_t _restoreTime = 0;
 
   // Keys: CoreLogic/RestorableRewards/RestorableRewardsFields.cpp
-  static const TW::RH::Common::Json::Fields<RestorablePackData>& JsonFields();
+  static const Json::Fields<RestorablePackData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::RestorableRewards

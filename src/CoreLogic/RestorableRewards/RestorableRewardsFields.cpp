@@ -5,8 +5,8 @@
 
 namespace TW::RH::CoreLogic::RestorableRewards {
 
-const TW::RH::Common::Json::Fields<RestorablePackData>& RestorablePackData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RestorablePackData>& RestorablePackData::JsonFields() {
+  using namespace Json;
   using D = RestorablePackData;
   static const auto fields =
       MakeFields<D>(Field("_category", &D::_category), Field("_packs", &D::_packs), Field("_name", &D::_name),
@@ -14,9 +14,9 @@ const TW::RH::Common::Json::Fields<RestorablePackData>& RestorablePackData::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RestorableRewardsManagerState>&
+const Json::Fields<RestorableRewardsManagerState>&
 RestorableRewardsManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using S = RestorableRewardsManagerState;
   static const auto fields = MakeFields<S>(Field("FirstPurchasePackTaken", &S::FirstPurchasePackTaken),
                                            Field("TimeLeftByCategories", &S::TimeLeftByCategories),

@@ -38,7 +38,7 @@ struct RestorableRewardsManagerState : StateLoading::JsonState<RestorableRewards
   std::map<std::string, PackStateKind> PacksStateByCategory;
 
   // Keys: CoreLogic/RestorableRewards/RestorableRewardsFields.cpp
-  static const TW::RH::Common::Json::Fields<RestorableRewardsManagerState>& JsonFields();
+  static const Json::Fields<RestorableRewardsManagerState>& JsonFields();
 };
 
 class RestorableRewardsManager final : public StateManager<RestorableRewardsManagerState>, public ITickable {
@@ -75,7 +75,7 @@ class RestorableRewardsManager final : public StateManager<RestorableRewardsMana
   Container::LazyDependency<Shop::ShopManager> shop_;
   // The rows by category; a category with two rows or a restore time of 0 or less is left out.
   std::map<RestorablePackCategory, RestorablePackData> rows_;
-  TW::RH::Common::Connection purchased_;
+  Connection purchased_;
 };
 
 }  // namespace TW::RH::CoreLogic::RestorableRewards

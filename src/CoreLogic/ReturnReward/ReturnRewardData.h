@@ -16,7 +16,7 @@ struct ReturnRewardData {
 
   bool operator==(const ReturnRewardData&) const = default;
   // Keys: CoreLogic/ReturnReward/ReturnRewardFields.cpp
-  static const TW::RH::Common::Json::Fields<ReturnRewardData>& JsonFields();
+  static const Json::Fields<ReturnRewardData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::ReturnReward

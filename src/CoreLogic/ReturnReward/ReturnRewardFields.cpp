@@ -5,16 +5,16 @@
 
 namespace TW::RH::CoreLogic::ReturnReward {
 
-const TW::RH::Common::Json::Fields<ReturnRewardData>& ReturnRewardData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ReturnRewardData>& ReturnRewardData::JsonFields() {
+  using namespace Json;
   using D = ReturnRewardData;
   static const auto fields =
       MakeFields<D>(Field("_name", &D::_name), Field("_packId", &D::_packId), Field("_time", &D::_time));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ReturnRewardManagerState>& ReturnRewardManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ReturnRewardManagerState>& ReturnRewardManagerState::JsonFields() {
+  using namespace Json;
   using S = ReturnRewardManagerState;
   static const auto fields =
       MakeFields<S>(Field("LastVisit", &S::LastVisit), Field("SelectedData", &S::SelectedData));

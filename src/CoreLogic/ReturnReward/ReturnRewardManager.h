@@ -42,7 +42,7 @@ struct ReturnRewardManagerState : StateLoading::JsonState<ReturnRewardManagerSta
   std::optional<ReturnRewardData> SelectedData;
 
   // Keys: CoreLogic/ReturnReward/ReturnRewardFields.cpp
-  static const TW::RH::Common::Json::Fields<ReturnRewardManagerState>& JsonFields();
+  static const Json::Fields<ReturnRewardManagerState>& JsonFields();
 };
 
 class ReturnRewardManager final : public StateManager<ReturnRewardManagerState> {

@@ -101,9 +101,9 @@ void RewardItems::AddItem(const std::shared_ptr<const Items::IInventoryItemData>
     AddMaterials(material, count);
 }
 
-TW::RH::Common::OrderedMap<std::string, int32_t> RewardItems::GetRandomItems(
+OrderedMap<std::string, int32_t> RewardItems::GetRandomItems(
     const Items::IRandomItemData& data, int32_t count) {
-  TW::RH::Common::OrderedMap<std::string, int32_t> drawn;
+  OrderedMap<std::string, int32_t> drawn;
   const auto& weights = data.Items();
   const bool anyPositive =
       std::any_of(weights.begin(), weights.end(), [](const auto& entry) { return entry.second > 0.0f; });

@@ -25,14 +25,14 @@ class ItemsManager;
 namespace TW::RH::CoreLogic::Rewards {
 
 // A prize table as the definitions write it, in document order.
-using RewardTable = TW::RH::Common::OrderedMap<std::string, int32_t>;
+using RewardTable = OrderedMap<std::string, int32_t>;
 
 class RewardItems {
  public:
   using EquipmentPtr = std::shared_ptr<const Equipment::EquipmentData>;
   using MaterialPtr = std::shared_ptr<const Items::MaterialData>;
   using RandomItemPtr = std::shared_ptr<const Items::IRandomItemData>;
-  using MaterialCounts = TW::RH::Common::OrderedMap<MaterialPtr, int32_t>;
+  using MaterialCounts = OrderedMap<MaterialPtr, int32_t>;
 
   static constexpr std::string_view SoftKey = "SoftCurrency";
   static constexpr std::string_view HardKey = "HardCurrency";
@@ -91,7 +91,7 @@ class RewardItems {
 
   // The draw: every entry gets floor(count / entries), the rest is drawn one unit at a time by weight
   // with the bundle's own generator. A random item without a positive weight draws nothing and logs.
-  [[nodiscard]] TW::RH::Common::OrderedMap<std::string, int32_t> GetRandomItems(
+  [[nodiscard]] OrderedMap<std::string, int32_t> GetRandomItems(
       const Items::IRandomItemData& data, int32_t count);
 
   // The entries a reward list shows: a positive soft, hard, hero-progress, energy and free-resurrection
@@ -204,12 +204,12 @@ class RewardItems {
   // One entry per piece; a definition may repeat.
   std::vector<EquipmentPtr> Equipment;
   MaterialCounts Materials;
-  TW::RH::Common::OrderedMap<Shop::ChestKeyType, int32_t> ChestKeys;
+  OrderedMap<Shop::ChestKeyType, int32_t> ChestKeys;
   std::vector<std::string> Heroes;
   std::vector<std::string> HeroesSkins;
   // Drawn from random items, grouped by the random item that gave them.
-  TW::RH::Common::OrderedMap<RandomItemPtr, std::vector<EquipmentPtr>> RandomEquipment;
-  TW::RH::Common::OrderedMap<RandomItemPtr, MaterialCounts> RandomMaterials;
+  OrderedMap<RandomItemPtr, std::vector<EquipmentPtr>> RandomEquipment;
+  OrderedMap<RandomItemPtr, MaterialCounts> RandomMaterials;
 
  private:
   std::shared_ptr<const Items::InventoryItemsTable> items_;

@@ -15,7 +15,7 @@ struct RouletteCommonData {
   int32_t MaxAds = 0;
 
   // Keys: CoreLogic/Roulette/RouletteFields.cpp
-  static const TW::RH::Common::Json::Fields<RouletteCommonData>& JsonFields();
+  static const Json::Fields<RouletteCommonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Roulette

@@ -6,8 +6,8 @@
 
 namespace TW::RH::CoreLogic::Roulette {
 
-const TW::RH::Common::Json::Fields<RouletteCommonData>& RouletteCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RouletteCommonData>& RouletteCommonData::JsonFields() {
+  using namespace Json;
   using D = RouletteCommonData;
   static const auto fields =
       MakeFields<D>(Field("BasePrice", &D::BasePrice), Field("PriceMultiplier", &D::PriceMultiplier),
@@ -15,8 +15,8 @@ const TW::RH::Common::Json::Fields<RouletteCommonData>& RouletteCommonData::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RouletteState>& RouletteState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RouletteState>& RouletteState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<RouletteState>(
       Field("SoftPrice", &RouletteState::SoftPrice), Field("AdsSpinCount", &RouletteState::AdsSpinCount),
       Field("ResetDayTimeStamp", &RouletteState::ResetDayTimeStamp));
@@ -27,8 +27,8 @@ const TW::RH::Common::Json::Fields<RouletteState>& RouletteState::JsonFields() {
 
 namespace TW::RH::CoreLogic::Roulette {
 
-const TW::RH::Common::Json::Fields<RouletteRewardData>& RouletteRewardData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RouletteRewardData>& RouletteRewardData::JsonFields() {
+  using namespace Json;
   using D = RouletteRewardData;
   static const auto fields = MakeFields<D>(Field("Rarity", &D::Rarity, EnumByNumber<Equipment::Rarity>()),
                                            Field("_weapon", &D::Weapon), Field("_armor", &D::Armor),

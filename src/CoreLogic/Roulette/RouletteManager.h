@@ -35,7 +35,7 @@ struct RouletteState : StateLoading::JsonState<RouletteState> {
   int64_t ResetDayTimeStamp = 0;
 
   // Keys: CoreLogic/Roulette/RouletteFields.cpp
-  static const TW::RH::Common::Json::Fields<RouletteState>& JsonFields();
+  static const Json::Fields<RouletteState>& JsonFields();
 };
 
 class RouletteManager final : public StateManager<RouletteState> {

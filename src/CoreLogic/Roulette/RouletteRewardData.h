@@ -12,7 +12,7 @@ namespace TW::RH::CoreLogic::Roulette {
 
 struct RouletteRewardData {
   // A reward table: reward key -> amount.
-  using Table = TW::RH::Common::OrderedMap<std::string, int32_t>;
+  using Table = OrderedMap<std::string, int32_t>;
 
   Equipment::Rarity Rarity = Equipment::Rarity::Common;
   Table Weapon;
@@ -21,7 +21,7 @@ struct RouletteRewardData {
   Table Pet;
 
   // Keys: CoreLogic/Roulette/RouletteFields.cpp
-  static const TW::RH::Common::Json::Fields<RouletteRewardData>& JsonFields();
+  static const Json::Fields<RouletteRewardData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Roulette

@@ -16,7 +16,7 @@ struct DeeplinkByAdNetwork {
   std::string adNetworkName;
 
   // Keys: CoreLogic/Settings/SettingsFields.cpp
-  static const TW::RH::Common::Json::Fields<DeeplinkByAdNetwork>& JsonFields();
+  static const Json::Fields<DeeplinkByAdNetwork>& JsonFields();
 };
 
 struct AppmetricaDeeplinks {
@@ -36,7 +36,7 @@ struct AppmetricaDeeplinks {
   void FormatListWithDeeplinks();
 
   // Keys: CoreLogic/Settings/SettingsFields.cpp
-  static const TW::RH::Common::Json::Fields<AppmetricaDeeplinks>& JsonFields();
+  static const Json::Fields<AppmetricaDeeplinks>& JsonFields();
 
  private:
   [[nodiscard]] const std::string& LinkForNormalised(const std::string& normalised) const;

@@ -37,7 +37,7 @@ namespace TW::RH::Settings {
 struct AppsFlyerSettings {
   std::string devKey;
   // Keys: CoreLogic/Settings/SettingsFields.cpp
-  static const TW::RH::Common::Json::Fields<AppsFlyerSettings>& JsonFields();
+  static const Json::Fields<AppsFlyerSettings>& JsonFields();
 };
 
 struct DevToDevSettings {
@@ -46,26 +46,26 @@ struct DevToDevSettings {
   // with the game.
   std::string appSecret;
   // Keys: CoreLogic/Settings/SettingsFields.cpp
-  static const TW::RH::Common::Json::Fields<DevToDevSettings>& JsonFields();
+  static const Json::Fields<DevToDevSettings>& JsonFields();
 };
 
 struct FacebookSettings {
   std::string appId;
   // Keys: CoreLogic/Settings/SettingsFields.cpp
-  static const TW::RH::Common::Json::Fields<FacebookSettings>& JsonFields();
+  static const Json::Fields<FacebookSettings>& JsonFields();
 };
 
 struct AppmetricaSettings {
   std::string apiKey;
   AppmetricaDeeplinks appmetricaDeeplinks;
   // Keys: CoreLogic/Settings/SettingsFields.cpp
-  static const TW::RH::Common::Json::Fields<AppmetricaSettings>& JsonFields();
+  static const Json::Fields<AppmetricaSettings>& JsonFields();
 };
 
 struct AdjustSettings {
   std::string appToken;
   // Keys: CoreLogic/Settings/SettingsFields.cpp
-  static const TW::RH::Common::Json::Fields<AdjustSettings>& JsonFields();
+  static const Json::Fields<AdjustSettings>& JsonFields();
 };
 
 struct AnalyticsSettings {
@@ -75,26 +75,26 @@ struct AnalyticsSettings {
   AppmetricaSettings appmetrica;
   AdjustSettings adjustSettings;
   // Keys: CoreLogic/Settings/SettingsFields.cpp
-  static const TW::RH::Common::Json::Fields<AnalyticsSettings>& JsonFields();
+  static const Json::Fields<AnalyticsSettings>& JsonFields();
 };
 
 struct ScenicAdsSettings {
   std::string gameId;
   // Keys: CoreLogic/Settings/SettingsFields.cpp
-  static const TW::RH::Common::Json::Fields<ScenicAdsSettings>& JsonFields();
+  static const Json::Fields<ScenicAdsSettings>& JsonFields();
 };
 
 struct IronSourceAdsSettings {
   std::string appKey;
   // Keys: CoreLogic/Settings/SettingsFields.cpp
-  static const TW::RH::Common::Json::Fields<IronSourceAdsSettings>& JsonFields();
+  static const Json::Fields<IronSourceAdsSettings>& JsonFields();
 };
 
 struct AdvertisementSettings {
   ScenicAdsSettings scenicAds;
   IronSourceAdsSettings ironSourceAds;
   // Keys: CoreLogic/Settings/SettingsFields.cpp
-  static const TW::RH::Common::Json::Fields<AdvertisementSettings>& JsonFields();
+  static const Json::Fields<AdvertisementSettings>& JsonFields();
 };
 
 struct ScenicServicesSettings {
@@ -102,14 +102,14 @@ struct ScenicServicesSettings {
   std::string organizationId;
   std::string cloudProjectId;
   // Keys: CoreLogic/Settings/SettingsFields.cpp
-  static const TW::RH::Common::Json::Fields<ScenicServicesSettings>& JsonFields();
+  static const Json::Fields<ScenicServicesSettings>& JsonFields();
 };
 
 struct RateUsSettings {
   // The build's identifier in its store, put into the store link format at start-up.
   std::string storeId;
   // Keys: CoreLogic/Settings/SettingsFields.cpp
-  static const TW::RH::Common::Json::Fields<RateUsSettings>& JsonFields();
+  static const Json::Fields<RateUsSettings>& JsonFields();
 };
 
 struct GameVersionSettings {
@@ -118,7 +118,7 @@ struct GameVersionSettings {
   // cdnUrl followed directly by versions; no separator is added.
   [[nodiscard]] std::string VersionsUrl() const { return cdnUrl + versions; }
   // Keys: CoreLogic/Settings/SettingsFields.cpp
-  static const TW::RH::Common::Json::Fields<GameVersionSettings>& JsonFields();
+  static const Json::Fields<GameVersionSettings>& JsonFields();
 };
 
 struct PlatformSetting {
@@ -136,7 +136,7 @@ struct PlatformSetting {
   UpdateGameSettings updateGame;
 
   // Keys: CoreLogic/Settings/SettingsFields.cpp
-  static const TW::RH::Common::Json::Fields<PlatformSetting>& JsonFields();
+  static const Json::Fields<PlatformSetting>& JsonFields();
 };
 
 }  // namespace TW::RH::Settings

@@ -10,7 +10,7 @@ const PlatformSetting* PlatformSettings::GetSetting() const {
 }
 
 PlatformSettings PlatformSettings::FromJson(std::string_view text) {
-  return TW::RH::Common::Json::ReadText<PlatformSettings>(text,
+  return Json::ReadText<PlatformSettings>(text,
                                                           {.caseInsensitiveKeys = true, .tolerant = false});
 }
 

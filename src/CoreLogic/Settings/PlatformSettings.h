@@ -21,11 +21,11 @@ struct PlatformSettings {
   // The first record, in array order, of `platform`; none when there is none.
   [[nodiscard]] const PlatformSetting* GetSetting() const;
 
-  // Strict read with keys matched without regard to case; throws TW::RH::Common::Json::JsonReadError.
+  // Strict read with keys matched without regard to case; throws Json::JsonReadError.
   [[nodiscard]] static PlatformSettings FromJson(std::string_view text);
 
   // Keys: CoreLogic/Settings/SettingsFields.cpp
-  static const TW::RH::Common::Json::Fields<PlatformSettings>& JsonFields();
+  static const Json::Fields<PlatformSettings>& JsonFields();
 };
 
 }  // namespace TW::RH::Settings

@@ -8,16 +8,16 @@
 
 namespace TW::RH::Settings {
 
-const TW::RH::Common::Json::Fields<DeeplinkByAdNetwork>& DeeplinkByAdNetwork::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DeeplinkByAdNetwork>& DeeplinkByAdNetwork::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<DeeplinkByAdNetwork>(Field("deeplink", &DeeplinkByAdNetwork::deeplink),
                                       Field("adNetworkName", &DeeplinkByAdNetwork::adNetworkName));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AppmetricaDeeplinks>& AppmetricaDeeplinks::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AppmetricaDeeplinks>& AppmetricaDeeplinks::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<AppmetricaDeeplinks>(
       Field("sendUnknownDeeplink", &AppmetricaDeeplinks::sendUnknownDeeplink),
       Field("unknownDeeplink", &AppmetricaDeeplinks::unknownDeeplink),
@@ -27,40 +27,40 @@ const TW::RH::Common::Json::Fields<AppmetricaDeeplinks>& AppmetricaDeeplinks::Js
 }
 
 
-const TW::RH::Common::Json::Fields<AppsFlyerSettings>& AppsFlyerSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AppsFlyerSettings>& AppsFlyerSettings::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<AppsFlyerSettings>(RH_SETTINGS_FIELD(AppsFlyerSettings, devKey));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DevToDevSettings>& DevToDevSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DevToDevSettings>& DevToDevSettings::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<DevToDevSettings>(RH_SETTINGS_FIELD(DevToDevSettings, appId));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FacebookSettings>& FacebookSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FacebookSettings>& FacebookSettings::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<FacebookSettings>(RH_SETTINGS_FIELD(FacebookSettings, appId));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AppmetricaSettings>& AppmetricaSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AppmetricaSettings>& AppmetricaSettings::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<AppmetricaSettings>(RH_SETTINGS_FIELD(AppmetricaSettings, apiKey),
                                      RH_SETTINGS_FIELD(AppmetricaSettings, appmetricaDeeplinks));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AdjustSettings>& AdjustSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AdjustSettings>& AdjustSettings::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<AdjustSettings>(RH_SETTINGS_FIELD(AdjustSettings, appToken));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AnalyticsSettings>& AnalyticsSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AnalyticsSettings>& AnalyticsSettings::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<AnalyticsSettings>(
       RH_SETTINGS_FIELD(AnalyticsSettings, appsFlyer), RH_SETTINGS_FIELD(AnalyticsSettings, devToDev),
       RH_SETTINGS_FIELD(AnalyticsSettings, facebook), RH_SETTINGS_FIELD(AnalyticsSettings, appmetrica),
@@ -68,29 +68,29 @@ const TW::RH::Common::Json::Fields<AnalyticsSettings>& AnalyticsSettings::JsonFi
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ScenicAdsSettings>& ScenicAdsSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ScenicAdsSettings>& ScenicAdsSettings::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ScenicAdsSettings>(RH_SETTINGS_FIELD(ScenicAdsSettings, gameId));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<IronSourceAdsSettings>& IronSourceAdsSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<IronSourceAdsSettings>& IronSourceAdsSettings::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<IronSourceAdsSettings>(RH_SETTINGS_FIELD(IronSourceAdsSettings, appKey));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AdvertisementSettings>& AdvertisementSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AdvertisementSettings>& AdvertisementSettings::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<AdvertisementSettings>(RH_SETTINGS_FIELD(AdvertisementSettings, scenicAds),
                                         RH_SETTINGS_FIELD(AdvertisementSettings, ironSourceAds));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ScenicServicesSettings>& ScenicServicesSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ScenicServicesSettings>& ScenicServicesSettings::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<ScenicServicesSettings>(RH_SETTINGS_FIELD(ScenicServicesSettings, projectName),
                                          RH_SETTINGS_FIELD(ScenicServicesSettings, organizationId),
@@ -98,21 +98,21 @@ const TW::RH::Common::Json::Fields<ScenicServicesSettings>& ScenicServicesSettin
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RateUsSettings>& RateUsSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RateUsSettings>& RateUsSettings::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<RateUsSettings>(RH_SETTINGS_FIELD(RateUsSettings, storeId));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<GameVersionSettings>& GameVersionSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<GameVersionSettings>& GameVersionSettings::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<GameVersionSettings>(
       RH_SETTINGS_FIELD(GameVersionSettings, cdnUrl), RH_SETTINGS_FIELD(GameVersionSettings, versions));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PlatformSetting>& PlatformSetting::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PlatformSetting>& PlatformSetting::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<PlatformSetting>(
       Field("platform", &PlatformSetting::platform, EnumByName<PlatformType>()),
       RH_SETTINGS_FIELD(PlatformSetting, companyName), RH_SETTINGS_FIELD(PlatformSetting, productName),
@@ -124,8 +124,8 @@ const TW::RH::Common::Json::Fields<PlatformSetting>& PlatformSetting::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PlatformSettings>& PlatformSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PlatformSettings>& PlatformSettings::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<PlatformSettings>(Field("platform", &PlatformSettings::platform, EnumByName<PlatformType>()),
                                    Field("settings", &PlatformSettings::settings));

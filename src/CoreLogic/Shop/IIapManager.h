@@ -41,15 +41,15 @@ class IIapManager {
   [[nodiscard]] virtual std::optional<int64_t> GetSubscriptionExpiry(const std::string& storeProductId) const = 0;
 
   // The store became ready.
-  TW::RH::Common::Signal<> OnPricesUpdated;
+  Signal<> OnPricesUpdated;
   // A purchase completed while none was being waited for: the store product id and the transaction.
-  TW::RH::Common::Signal<const std::string&, const IapResult&> OnPostponedPurchase;
+  Signal<const std::string&, const IapResult&> OnPostponedPurchase;
   // A deferred payment the store took back before it was paid: its transaction id. Told when the store
   // refunds it and again at every start, so whatever waits on it can let go.
-  TW::RH::Common::Signal<const std::string&> OnPaymentRefunded;
+  Signal<const std::string&> OnPaymentRefunded;
   // The current purchase succeeded or failed; the entity's ProductStoreId.
-  TW::RH::Common::Signal<const std::string&> OnPurchaseSucceed;
-  TW::RH::Common::Signal<const std::string&> OnPurchasingFailed;
+  Signal<const std::string&> OnPurchaseSucceed;
+  Signal<const std::string&> OnPurchasingFailed;
 };
 
 }  // namespace TW::RH::CoreLogic::Shop

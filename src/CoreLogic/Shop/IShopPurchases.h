@@ -13,7 +13,7 @@ class IShopPurchases {
   virtual ~IShopPurchases() = default;
   [[nodiscard]] virtual int32_t TotalPurchasesCount() const = 0;
   // Raised after each completed store purchase.
-  [[nodiscard]] virtual TW::RH::Common::Signal<>& OnPurchased() = 0;
+  [[nodiscard]] virtual Signal<>& OnPurchased() = 0;
 };
 
 }  // namespace TW::RH::CoreLogic::Shop

@@ -68,7 +68,7 @@ struct LocalStoreSettings {
   int32_t SubscriptionPeriodHours = 720;
 
   // Keys: CoreLogic/Shop/ShopFields.cpp
-  static const TW::RH::Common::Json::Fields<LocalStoreSettings>& JsonFields();
+  static const Json::Fields<LocalStoreSettings>& JsonFields();
 };
 
 enum class TransactionState : int32_t {

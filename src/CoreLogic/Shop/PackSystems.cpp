@@ -88,7 +88,7 @@ std::shared_ptr<RewardItems> SpecialPackSystem::GetReward(const Data::SpecialPac
 std::shared_ptr<RewardItems> SpecialPackSystem::GetRewardItems(const Data::SpecialPack& pack,
                                                                const std::string& boxId) const {
   const auto& box = pack.GetBox(boxId);
-  TW::RH::Common::OrderedMap<std::string, int32_t> totals;
+  OrderedMap<std::string, int32_t> totals;
   for (const auto& [position, chance] : box.Positions) {
     for (const auto& [item, weight] : position.Items) totals[item.Item] += item.Amount;
   }

@@ -38,7 +38,7 @@ struct ItemTables {
 template <class Id, class Record>
 class PackSystem {
  public:
-  using Map = TW::RH::Common::OrderedMap<Id, Record>;
+  using Map = OrderedMap<Id, Record>;
 
   // `packs` may be null: the table is then empty.
   explicit PackSystem(std::shared_ptr<const Map> packs) : packs_(packs ? std::move(packs) : EmptyMap()) {}
@@ -134,7 +134,7 @@ class PremiumChestPackSystem final : public PackSystem<std::string, Data::Premiu
 // Crystal packs: the level bands of one pack share its id.
 class CrystalPackSystem final {
  public:
-  using Map = TW::RH::Common::OrderedMap<std::string, std::vector<Data::CrystalPackData>>;
+  using Map = OrderedMap<std::string, std::vector<Data::CrystalPackData>>;
   // `timeReward` gives the first parameter of the time-reward talent (0 while none is active),
   // `heroLevel` the hero's level.
   CrystalPackSystem(std::shared_ptr<const Map> packs, std::function<float()> timeReward,

@@ -12,16 +12,16 @@
 
 namespace TW::RH::CoreLogic::Shop::Data {
 
-const TW::RH::Common::Json::Fields<CoinPackData>& CoinPackData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CoinPackData>& CoinPackData::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<CoinPackData>(
       Shop::Data::StoreEntityFields(), Field("description", &CoinPackData::Description),
       Field("icon", &CoinPackData::Icon), Field("coin_reward", &CoinPackData::CoinReward));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<StoreEntity>& StoreEntityFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<StoreEntity>& StoreEntityFields() {
+  using namespace Json;
   static const auto fields = MakeFields<StoreEntity>(
       Field("id", &StoreEntity::id_), Field("store_id", &StoreEntity::productStoreId_),
       Field("default_store_price", &StoreEntity::defaultStorePrice_),
@@ -33,37 +33,37 @@ const TW::RH::Common::Json::Fields<StoreEntity>& StoreEntityFields() {
 
 namespace TW::RH::CoreLogic::Shop::State {
 
-const TW::RH::Common::Json::Fields<CrystalPackTimerData>& CrystalPackTimerData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CrystalPackTimerData>& CrystalPackTimerData::JsonFields() {
+  using namespace Json;
   using S = CrystalPackTimerData;
   static const auto fields =
       MakeFields<S>(Field("Time", &S::Time), Field("AvailableCount", &S::AvailableCount));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<OfferPackTimerData>& OfferPackTimerData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<OfferPackTimerData>& OfferPackTimerData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<OfferPackTimerData>(Field("StartTime", &OfferPackTimerData::StartTime));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SpecialPackCurrentBoxData>& SpecialPackCurrentBoxData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SpecialPackCurrentBoxData>& SpecialPackCurrentBoxData::JsonFields() {
+  using namespace Json;
   using S = SpecialPackCurrentBoxData;
   static const auto fields = MakeFields<S>(Field("BoxName", &S::BoxName), Field("Count", &S::Count));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SpecialPackTimerData>& SpecialPackTimerData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SpecialPackTimerData>& SpecialPackTimerData::JsonFields() {
+  using namespace Json;
   using S = SpecialPackTimerData;
   static const auto fields = MakeFields<S>(Field("Time", &S::Time), Field("Boxes", &S::Boxes));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ShopState>& ShopState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShopState>& ShopState::JsonFields() {
+  using namespace Json;
   using S = ShopState;
   static const auto fields = MakeFields<S>(
       Field("ChestKeys", &S::ChestKeys), Field("OpeningTime", &S::OpeningTime),
@@ -84,8 +84,8 @@ const TW::RH::Common::Json::Fields<ShopState>& ShopState::JsonFields() {
 
 namespace TW::RH::CoreLogic::Shop::Data {
 
-const TW::RH::Common::Json::Fields<ChestPackData>& ChestPackData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ChestPackData>& ChestPackData::JsonFields() {
+  using namespace Json;
   using D = ChestPackData;
   static const auto fields = Extend<D>(
       Common::Data::Entity::JsonFields(), Field("name", &D::Name), Field("description", &D::Description),
@@ -100,8 +100,8 @@ const TW::RH::Common::Json::Fields<ChestPackData>& ChestPackData::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CrystalPackData>& CrystalPackData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CrystalPackData>& CrystalPackData::JsonFields() {
+  using namespace Json;
   using D = CrystalPackData;
   static const auto fields = Extend<D>(
       Common::Data::Entity::JsonFields(), Field("base_description", &D::BaseDescription),
@@ -113,16 +113,16 @@ const TW::RH::Common::Json::Fields<CrystalPackData>& CrystalPackData::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PackData>& PackData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PackData>& PackData::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<PackData>(
       Shop::Data::StoreEntityFields(), Field("_name", &PackData::Name), Field("_values", &PackData::Values),
       Field("_packPriceType", &PackData::PackPriceType, EnumByName<Shop::PackPriceType>()));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PremiumChestPackData>& PremiumChestPackData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PremiumChestPackData>& PremiumChestPackData::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<PremiumChestPackData>(
       Shop::Data::StoreEntityFields(), Field("name", &PremiumChestPackData::Name),
       Field("price_multiply", &PremiumChestPackData::PriceMultiply),
@@ -147,8 +147,8 @@ const TW::RH::Common::Json::Fields<PremiumChestPackData>& PremiumChestPackData::
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SpecialPackData>& SpecialPackData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SpecialPackData>& SpecialPackData::JsonFields() {
+  using namespace Json;
   using D = SpecialPackData;
   static const auto fields =
       Extend<D>(Common::Data::Entity::JsonFields(),
@@ -158,16 +158,16 @@ const TW::RH::Common::Json::Fields<SpecialPackData>& SpecialPackData::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SpecialPackCostData>& SpecialPackCostData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SpecialPackCostData>& SpecialPackCostData::JsonFields() {
+  using namespace Json;
   using D = SpecialPackCostData;
   static const auto fields =
       Extend<D>(Common::Data::Entity::JsonFields(), Field("level", &D::Level), Field("cost", &D::Cost));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SpecialBoxData>& SpecialBoxData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SpecialBoxData>& SpecialBoxData::JsonFields() {
+  using namespace Json;
   using D = SpecialBoxData;
   static const auto fields = Extend<D>(Common::Data::Entity::JsonFields(), Field("name", &D::Name),
                                        Field("description", &D::Description), Field("icon", &D::Icon),
@@ -175,15 +175,15 @@ const TW::RH::Common::Json::Fields<SpecialBoxData>& SpecialBoxData::JsonFields()
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SpecialBoxPositionData>& SpecialBoxPositionData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SpecialBoxPositionData>& SpecialBoxPositionData::JsonFields() {
+  using namespace Json;
   using D = SpecialBoxPositionData;
   static const auto fields = Extend<D>(Common::Data::Entity::JsonFields(), Field("items", &D::Items));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SpecialBoxItemData>& SpecialBoxItemData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SpecialBoxItemData>& SpecialBoxItemData::JsonFields() {
+  using namespace Json;
   using D = SpecialBoxItemData;
   static const auto fields =
       Extend<D>(Common::Data::Entity::JsonFields(), Field("item", &D::Item), Field("amount", &D::Amount));
@@ -194,8 +194,8 @@ const TW::RH::Common::Json::Fields<SpecialBoxItemData>& SpecialBoxItemData::Json
 
 namespace TW::RH::CoreLogic::Shop {
 
-const TW::RH::Common::Json::Fields<LocalStoreSettings>& LocalStoreSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocalStoreSettings>& LocalStoreSettings::JsonFields() {
+  using namespace Json;
   using S = LocalStoreSettings;
   static const auto fields = MakeFields<S>(
       Field("signingKey", &S::SigningKey), Field("failToStart", &S::FailToStart),

@@ -238,22 +238,22 @@ class ShopManager final : public StateManager<State::ShopState>,
   void ApplyPostponedPurchaseReward(const std::string& storeProductId, const IapResult& transaction);
 
   // ---- listeners
-  TW::RH::Common::Signal<> OnPurchaseStarted;
-  TW::RH::Common::Signal<> OnNoAdsPurchaseStarted;
-  TW::RH::Common::Signal<const std::string&> PurchaseSucceeded;
-  TW::RH::Common::Signal<const std::string&> OnPurchaseFailed;
-  TW::RH::Common::Signal<> OnPricesUpdated;
-  TW::RH::Common::Signal<const std::string&> OnPostponedItemApplied;
+  Signal<> OnPurchaseStarted;
+  Signal<> OnNoAdsPurchaseStarted;
+  Signal<const std::string&> PurchaseSucceeded;
+  Signal<const std::string&> OnPurchaseFailed;
+  Signal<> OnPricesUpdated;
+  Signal<const std::string&> OnPostponedItemApplied;
   // A postponed no-ads purchase: the no-ads rules activate it.
-  TW::RH::Common::Signal<const NoAds::Data::NoAdsStoreEntity&> OnPostponedNoAds;
+  Signal<const NoAds::Data::NoAdsStoreEntity&> OnPostponedNoAds;
   // A postponed purchase of a sale row, with the transaction that paid it: the sale grants the pending item
   // of that transaction, before the grant is written, and sets `granted`. A delivery nobody granted is not
   // settled with the store.
-  TW::RH::Common::Signal<const SpecialItemSale::Data::SpecialItemSaleItemData&, const std::string&, bool&>
+  Signal<const SpecialItemSale::Data::SpecialItemSaleItemData&, const std::string&, bool&>
       OnPostponedSaleItem;
   // A deferred payment the store took back: its transaction id (IIapManager::OnPaymentRefunded).
-  TW::RH::Common::Signal<const std::string&> OnPaymentRefunded;
-  [[nodiscard]] TW::RH::Common::Signal<>& OnPurchased() override { return onPurchased_; }
+  Signal<const std::string&> OnPaymentRefunded;
+  [[nodiscard]] Signal<>& OnPurchased() override { return onPurchased_; }
 
   void Dispose() override;
 
@@ -332,13 +332,13 @@ class ShopManager final : public StateManager<State::ShopState>,
   std::unique_ptr<SpecialPackSystem> specialPacks_;
   std::unique_ptr<CommonPackSystem> commonPacks_;
   std::unique_ptr<SubscriptionSystem> subscriptions_;
-  TW::RH::Common::Signal<> onPurchased_;
+  Signal<> onPurchased_;
   bool discountAvailable_ = false;
-  TW::RH::Common::Connection pricesConnection_;
-  TW::RH::Common::Connection postponedConnection_;
-  TW::RH::Common::Connection refundedConnection_;
-  TW::RH::Common::Connection succeedConnection_;
-  TW::RH::Common::Connection failedConnection_;
+  Connection pricesConnection_;
+  Connection postponedConnection_;
+  Connection refundedConnection_;
+  Connection succeedConnection_;
+  Connection failedConnection_;
   // Cleared when the manager goes, so that a late store answer finds nobody.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

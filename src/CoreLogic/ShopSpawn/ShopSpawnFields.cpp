@@ -6,8 +6,8 @@
 
 namespace TW::RH::CoreLogic::ShopSpawn::Data {
 
-const TW::RH::Common::Json::Fields<SpecialPacksDataContainer>& SpecialPacksDataContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SpecialPacksDataContainer>& SpecialPacksDataContainer::JsonFields() {
+  using namespace Json;
   using C = SpecialPacksDataContainer;
   static const auto fields = MakeFields<C>(
       FieldApart("crystalPacks", &C::crystalPackRows), FieldApart("chestPacks", &C::chestPackRows),
@@ -22,16 +22,16 @@ const TW::RH::Common::Json::Fields<SpecialPacksDataContainer>& SpecialPacksDataC
 
 namespace TW::RH::CoreLogic::ShopSpawn {
 
-const TW::RH::Common::Json::Fields<ShopSpawnState>& ShopSpawnState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShopSpawnState>& ShopSpawnState::JsonFields() {
+  using namespace Json;
   using S = ShopSpawnState;
   static const auto fields =
       MakeFields<S>(Field("ShopSpawnType", &S::ShopSpawnType), Field("IsBought", &S::IsBought));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ShopSpawnsState>& ShopSpawnsState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShopSpawnsState>& ShopSpawnsState::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<ShopSpawnsState>(Field("ShopSpawnList", &ShopSpawnsState::ShopSpawnList));
   return fields;
@@ -41,8 +41,8 @@ const TW::RH::Common::Json::Fields<ShopSpawnsState>& ShopSpawnsState::JsonFields
 
 namespace TW::RH::CoreLogic::ShopSpawn::Data {
 
-const TW::RH::Common::Json::Fields<ShopSpawnCommonData>& ShopSpawnCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShopSpawnCommonData>& ShopSpawnCommonData::JsonFields() {
+  using namespace Json;
   using D = ShopSpawnCommonData;
   static const auto fields =
       Extend<D>(Common::Data::Entity::JsonFields(), Field("shopSpawn_type", &D::_shopSpawnType),

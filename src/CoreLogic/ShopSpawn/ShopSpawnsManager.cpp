@@ -14,8 +14,8 @@
 
 namespace TW::RH::CoreLogic::ShopSpawn {
 
-const TW::RH::Common::OrderedMap<std::string, Data::ShopSpawnCommonData>& ShopSpawnsManager::Table() const {
-  static const TW::RH::Common::OrderedMap<std::string, Data::ShopSpawnCommonData> kNone;
+const OrderedMap<std::string, Data::ShopSpawnCommonData>& ShopSpawnsManager::Table() const {
+  static const OrderedMap<std::string, Data::ShopSpawnCommonData> kNone;
   const auto& common = defs_ ? defs_->CommonData() : nullptr;
   return common ? common->ShopSpawnsCommon() : kNone;
 }

@@ -28,7 +28,7 @@ struct ShopSpawnState {
   bool operator==(const ShopSpawnState&) const = default;
 
   // Keys: CoreLogic/ShopSpawn/ShopSpawnFields.cpp
-  static const TW::RH::Common::Json::Fields<ShopSpawnState>& JsonFields();
+  static const Json::Fields<ShopSpawnState>& JsonFields();
 };
 
 // One entry per spot type; entries of types no longer in the definitions stay.
@@ -37,7 +37,7 @@ struct ShopSpawnsState : StateLoading::JsonState<ShopSpawnsState> {
   std::vector<ShopSpawnState> ShopSpawnList;
 
   // Keys: CoreLogic/ShopSpawn/ShopSpawnFields.cpp
-  static const TW::RH::Common::Json::Fields<ShopSpawnsState>& JsonFields();
+  static const Json::Fields<ShopSpawnsState>& JsonFields();
 };
 
 class ShopSpawnsManager final : public StateManager<ShopSpawnsState> {
@@ -82,7 +82,7 @@ class ShopSpawnsManager final : public StateManager<ShopSpawnsState> {
   void OnStateLoaded() override;
 
  private:
-  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, Data::ShopSpawnCommonData>& Table() const;
+  [[nodiscard]] const OrderedMap<std::string, Data::ShopSpawnCommonData>& Table() const;
 
   std::shared_ptr<Defaults::DefsManager> defs_;
   Container::LazyDependency<BattleLogic::BattleManager> battle_;

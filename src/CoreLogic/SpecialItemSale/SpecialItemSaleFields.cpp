@@ -5,16 +5,16 @@
 
 namespace TW::RH::CoreLogic::SpecialItemSale {
 
-const TW::RH::Common::Json::Fields<PendingSaleItem>& PendingSaleItem::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PendingSaleItem>& PendingSaleItem::JsonFields() {
+  using namespace Json;
   using P = PendingSaleItem;
   static const auto fields =
       MakeFields<P>(Field("ItemId", &P::ItemId), Field("TransactionId", &P::TransactionId));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SpecialItemSaleManagerState>& SpecialItemSaleManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SpecialItemSaleManagerState>& SpecialItemSaleManagerState::JsonFields() {
+  using namespace Json;
   using S = SpecialItemSaleManagerState;
   static const auto fields =
       MakeFields<S>(Field("SaleEndTime", &S::SaleEndTime), Field("ItemId", &S::ItemId),
@@ -27,8 +27,8 @@ const TW::RH::Common::Json::Fields<SpecialItemSaleManagerState>& SpecialItemSale
 
 namespace TW::RH::CoreLogic::SpecialItemSale::Data {
 
-const TW::RH::Common::Json::Fields<SpecialItemSaleData>& SpecialItemSaleData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SpecialItemSaleData>& SpecialItemSaleData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<SpecialItemSaleData>(Field("probability", &SpecialItemSaleData::Probability),
                                       Field("duration", &SpecialItemSaleData::Duration),
@@ -36,8 +36,8 @@ const TW::RH::Common::Json::Fields<SpecialItemSaleData>& SpecialItemSaleData::Js
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SpecialItemSaleItemData>& SpecialItemSaleItemData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SpecialItemSaleItemData>& SpecialItemSaleItemData::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<SpecialItemSaleItemData>(
       Shop::Data::StoreEntityFields(),
       Field("rarity", &SpecialItemSaleItemData::Rarity, EnumByName<Equipment::Rarity>()),

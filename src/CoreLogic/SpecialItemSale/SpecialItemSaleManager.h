@@ -49,19 +49,19 @@ struct PendingSaleItem {
   bool operator==(const PendingSaleItem&) const = default;
 
   // Keys: CoreLogic/SpecialItemSale/SpecialItemSaleFields.cpp
-  static const TW::RH::Common::Json::Fields<PendingSaleItem>& JsonFields();
+  static const Json::Fields<PendingSaleItem>& JsonFields();
 };
 
 // Older saves wrote a pending purchase as its bare item id.
 struct PendingSaleItemConverter {
-  void Write(TW::RH::Common::Json::JsonWriter& w, const PendingSaleItem& v) const {
-    TW::RH::Common::Json::Converter<PendingSaleItem>{}.Write(w, v);
+  void Write(Json::JsonWriter& w, const PendingSaleItem& v) const {
+    Json::Converter<PendingSaleItem>{}.Write(w, v);
   }
   template <class J>
-  void Read(const J& j, PendingSaleItem& out, const TW::RH::Common::Json::ReadOptions& options) const {
-    if (!j.is_string()) return TW::RH::Common::Json::Converter<PendingSaleItem>{}.Read(j, out, options);
+  void Read(const J& j, PendingSaleItem& out, const Json::ReadOptions& options) const {
+    if (!j.is_string()) return Json::Converter<PendingSaleItem>{}.Read(j, out, options);
     out = PendingSaleItem{};
-    TW::RH::Common::Json::Converter<std::string>{}.Read(j, out.ItemId, options);
+    Json::Converter<std::string>{}.Read(j, out.ItemId, options);
   }
 };
 
@@ -77,7 +77,7 @@ struct SpecialItemSaleManagerState : StateLoading::JsonState<SpecialItemSaleMana
   std::vector<PendingSaleItem> PurchasingItems;
 
   // Keys: CoreLogic/SpecialItemSale/SpecialItemSaleFields.cpp
-  static const TW::RH::Common::Json::Fields<SpecialItemSaleManagerState>& JsonFields();
+  static const Json::Fields<SpecialItemSaleManagerState>& JsonFields();
 };
 
 class SpecialItemSaleManager final : public StateManager<SpecialItemSaleManagerState>, public ITickable {
@@ -108,8 +108,8 @@ class SpecialItemSaleManager final : public StateManager<SpecialItemSaleManagerS
   // The generator of the chance for several items at once.
   void SetRandom(std::shared_ptr<TW::RH::Common::SystemRandom> random) { random_ = std::move(random); }
 
-  TW::RH::Common::Signal<> SaleEnded;
-  TW::RH::Common::Signal<const Rewards::RewardItems&> RewardClaimed;
+  Signal<> SaleEnded;
+  Signal<const Rewards::RewardItems&> RewardClaimed;
 
   void Tick(TimeManagement::Timestamp now) override;
   void Dispose() override;
@@ -136,10 +136,10 @@ class SpecialItemSaleManager final : public StateManager<SpecialItemSaleManagerS
   Container::LazyDependency<Shop::ShopManager> shop_;
   Container::LazyDependency<Items::ItemsManager> items_;
   std::shared_ptr<TW::RH::Common::SystemRandom> random_;
-  TW::RH::Common::Connection itemAdded_;
-  TW::RH::Common::Connection itemsAdded_;
-  TW::RH::Common::Connection postponed_;
-  TW::RH::Common::Connection refunded_;
+  Connection itemAdded_;
+  Connection itemsAdded_;
+  Connection postponed_;
+  Connection refunded_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

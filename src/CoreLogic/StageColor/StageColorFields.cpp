@@ -4,8 +4,8 @@
 
 namespace TW::RH::CoreLogic::StageColor::Data {
 
-const TW::RH::Common::Json::Fields<StageColorData>& StageColorData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<StageColorData>& StageColorData::JsonFields() {
+  using namespace Json;
   using S = StageColorData;
   static const auto fields =
       Extend<S>(Entity::JsonFields(), Field("floor_color", &S::_floorColor),

@@ -22,7 +22,7 @@ template <class Derived>
 class JsonState : public IState {
  public:
   void WriteJson(std::string& out) const final {
-    TW::RH::Common::Json::JsonWriter writer(out);
+    Json::JsonWriter writer(out);
     Derived::JsonFields().Write(writer, static_cast<const Derived&>(*this));
   }
   void ReadJson(const nlohmann::json& json) final {

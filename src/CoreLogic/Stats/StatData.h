@@ -23,7 +23,7 @@ struct StatData {
   StatKind Kind = StatKind::Addendum;
 
   // Keys: CoreLogic/Stats/StatsFields.cpp
-  static const TW::RH::Common::Json::Fields<StatData>& JsonFields();
+  static const Json::Fields<StatData>& JsonFields();
 };
 
 // One stat's total over the worn items, to which the stat's default value is added.

@@ -4,8 +4,8 @@
 
 namespace TW::RH::CoreLogic::Stats {
 
-const TW::RH::Common::Json::Fields<StatData>& StatData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<StatData>& StatData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<StatData>(Field("stat", &StatData::Stat, EnumByName<Stats::Stat>()),
                            Field("defaultValue", &StatData::DefaultValue), Field("kind", &StatData::Kind));

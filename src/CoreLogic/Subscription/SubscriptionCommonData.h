@@ -19,7 +19,7 @@ struct SubscriptionCommonData {
   int32_t ShowSubscriptionOfferOnLevel = 0;
 
   // Keys: CoreLogic/Subscription/SubscriptionFields.cpp
-  static const TW::RH::Common::Json::Fields<SubscriptionCommonData>& JsonFields();
+  static const Json::Fields<SubscriptionCommonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Subscription

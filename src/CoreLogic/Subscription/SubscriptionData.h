@@ -13,7 +13,7 @@ namespace TW::RH::CoreLogic::Subscription {
 
 struct SubscriptionData : Shop::Data::StoreEntity {
   // Keys: CoreLogic/Subscription/SubscriptionFields.cpp
-  static const TW::RH::Common::Json::Fields<SubscriptionData>& JsonFields();
+  static const Json::Fields<SubscriptionData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Subscription

@@ -6,8 +6,8 @@
 
 namespace TW::RH::CoreLogic::Subscription {
 
-const TW::RH::Common::Json::Fields<SubscriptionCommonData>& SubscriptionCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SubscriptionCommonData>& SubscriptionCommonData::JsonFields() {
+  using namespace Json;
   using S = SubscriptionCommonData;
   static const auto fields =
       MakeFields<S>(Field("InstantReward", &S::InstantReward), Field("DailyReward", &S::DailyReward),
@@ -19,14 +19,14 @@ const TW::RH::Common::Json::Fields<SubscriptionCommonData>& SubscriptionCommonDa
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SubscriptionData>& SubscriptionData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SubscriptionData>& SubscriptionData::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<SubscriptionData>(Shop::Data::StoreEntityFields());
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SubscriptionState>& SubscriptionState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SubscriptionState>& SubscriptionState::JsonFields() {
+  using namespace Json;
   using S = SubscriptionState;
   static const auto fields = MakeFields<S>(Field("HasSubscription", &S::HasSubscription),
                                            Field("NextDailyReward", &S::NextDailyReward));

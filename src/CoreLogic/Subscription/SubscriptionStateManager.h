@@ -34,7 +34,7 @@ struct SubscriptionState : StateLoading::JsonState<SubscriptionState> {
   int64_t NextDailyReward = 0;
 
   // Keys: CoreLogic/Subscription/SubscriptionFields.cpp
-  static const TW::RH::Common::Json::Fields<SubscriptionState>& JsonFields();
+  static const Json::Fields<SubscriptionState>& JsonFields();
 };
 
 class SubscriptionStateManager final : public StateManager<SubscriptionState> {
@@ -78,7 +78,7 @@ class SubscriptionStateManager final : public StateManager<SubscriptionState> {
   // Clears the subscription when the store says every plan ended; at start and at each daily reset.
   void CheckExpiry();
 
-  TW::RH::Common::Signal<> Purchased;
+  Signal<> Purchased;
 
   void Dispose() override;
 
@@ -95,8 +95,8 @@ class SubscriptionStateManager final : public StateManager<SubscriptionState> {
   std::shared_ptr<TimeManagement::TimeTool> time_;
   Container::LazyDependency<Shop::IIapManager> iap_;
   Container::LazyDependency<TimeManagement::IDayRestored> day_;
-  TW::RH::Common::Connection dayConnection_;
-  TW::RH::Common::Connection readyConnection_;
+  Connection dayConnection_;
+  Connection readyConnection_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

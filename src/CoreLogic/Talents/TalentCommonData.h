@@ -22,7 +22,7 @@ struct TalentCommonData : Common::Data::ParameteredData {
   bool Enable = false;
 
   // Keys: CoreLogic/Talents/TalentsFields.cpp
-  static const TW::RH::Common::Json::Fields<TalentCommonData>& JsonFields();
+  static const Json::Fields<TalentCommonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Talents

@@ -26,7 +26,7 @@ struct TalentState : StateLoading::JsonState<TalentState> {
   std::shared_ptr<TalentProgressionState> ProgressionState = std::make_shared<TalentProgressionState>();
 
   // Keys: CoreLogic/Talents/TalentsFields.cpp
-  static const TW::RH::Common::Json::Fields<TalentState>& JsonFields();
+  static const Json::Fields<TalentState>& JsonFields();
 };
 
 class TalentManager final : public StateManager<TalentState>, public ITalentManager {
@@ -82,7 +82,7 @@ class TalentManager final : public StateManager<TalentState>, public ITalentMana
   bool TryToUpgradeRandomTalent(TalentType& talent, std::vector<TalentType>& availableTalents);
 
   // Raised with the kind after each bought upgrade.
-  [[nodiscard]] TW::RH::Common::Signal<TalentType>& OnTalentUpgraded() { return onTalentUpgraded_; }
+  [[nodiscard]] Signal<TalentType>& OnTalentUpgraded() { return onTalentUpgraded_; }
   // Built when the state is loaded.
   [[nodiscard]] TalentProgression& Progression() { return *progression_; }
 
@@ -96,7 +96,7 @@ class TalentManager final : public StateManager<TalentState>, public ITalentMana
   std::shared_ptr<Defaults::DefsManager> defs_;
   std::shared_ptr<Currency::CurrencyManager> currency_;
   std::unique_ptr<TalentProgression> progression_;
-  TW::RH::Common::Signal<TalentType> onTalentUpgraded_;
+  Signal<TalentType> onTalentUpgraded_;
 };
 
 }  // namespace TW::RH::CoreLogic::Talents

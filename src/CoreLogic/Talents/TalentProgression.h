@@ -20,10 +20,10 @@ namespace TW::RH::CoreLogic::Talents {
 
 // The saved learned levels, keyed by the kinds' names; 0 = not learned.
 struct TalentProgressionState {
-  TW::RH::Common::OrderedMap<TalentType, int32_t> Talents;
+  OrderedMap<TalentType, int32_t> Talents;
 
   // Keys: CoreLogic/Talents/TalentsFields.cpp
-  static const TW::RH::Common::Json::Fields<TalentProgressionState>& JsonFields();
+  static const Json::Fields<TalentProgressionState>& JsonFields();
 };
 
 class TalentProgression {
@@ -94,7 +94,7 @@ class TalentProgression {
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<TalentProgressionState> state_;
   std::shared_ptr<TW::RH::Common::SystemRandom> random_;
-  TW::RH::Common::OrderedMap<TalentType, std::unique_ptr<TalentBase>> talents_;
+  OrderedMap<TalentType, std::unique_ptr<TalentBase>> talents_;
   std::map<int32_t, TalentProgressionData> prices_;
   int32_t level_ = 0;
 };

@@ -15,7 +15,7 @@ struct TalentProgressionData : Common::Data::Entity {
   int32_t CurrencyCost = 0;
 
   // Keys: CoreLogic/Talents/TalentsFields.cpp
-  static const TW::RH::Common::Json::Fields<TalentProgressionData>& JsonFields();
+  static const Json::Fields<TalentProgressionData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Talents

@@ -7,8 +7,8 @@
 
 namespace TW::RH::CoreLogic::Talents {
 
-const TW::RH::Common::Json::Fields<TalentState>& TalentState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TalentState>& TalentState::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<TalentState>(Field("ProgressionState", &TalentState::ProgressionState));
   return fields;
@@ -18,8 +18,8 @@ const TW::RH::Common::Json::Fields<TalentState>& TalentState::JsonFields() {
 
 namespace TW::RH::CoreLogic::Talents {
 
-const TW::RH::Common::Json::Fields<TalentCommonData>& TalentCommonData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TalentCommonData>& TalentCommonData::JsonFields() {
+  using namespace Json;
   using D = TalentCommonData;
   static const auto fields =
       Extend<D>(Common::Data::ParameteredData::JsonFields(), Field("id", &D::ID_),
@@ -28,15 +28,15 @@ const TW::RH::Common::Json::Fields<TalentCommonData>& TalentCommonData::JsonFiel
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TalentProgressionState>& TalentProgressionState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TalentProgressionState>& TalentProgressionState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<TalentProgressionState>(Field(
       "Talents", &TalentProgressionState::Talents, MapOf(EnumByName<TalentType>(), Converter<int32_t>{})));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TalentProgressionData>& TalentProgressionData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TalentProgressionData>& TalentProgressionData::JsonFields() {
+  using namespace Json;
   using D = TalentProgressionData;
   static const auto fields =
       Extend<D>(Common::Data::Entity::JsonFields(),

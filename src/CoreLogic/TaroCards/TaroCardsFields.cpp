@@ -4,8 +4,8 @@
 
 namespace TW::RH::ScenicLogic::TaroCards {
 
-const TW::RH::Common::Json::Fields<TaroUpgradeData>& TaroUpgradeData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TaroUpgradeData>& TaroUpgradeData::JsonFields() {
+  using namespace Json;
   using D = TaroUpgradeData;
   static const auto fields =
       MakeFields<D>(Field("rareness", &D::Rareness), Field("cards_to_upgrade", &D::CardsToUpgrade),

@@ -17,7 +17,7 @@ struct TaroUpgradeData {
   bool operator==(const TaroUpgradeData&) const = default;
 
   // Keys: CoreLogic/TaroCards/TaroCardsFields.cpp
-  static const TW::RH::Common::Json::Fields<TaroUpgradeData>& JsonFields();
+  static const Json::Fields<TaroUpgradeData>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::TaroCards

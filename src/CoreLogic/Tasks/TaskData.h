@@ -19,7 +19,7 @@ struct TaskData : Common::Data::Entity {
   int64_t Amount = 0;
 
   // Keys: CoreLogic/Tasks/TasksFields.cpp
-  static const TW::RH::Common::Json::Fields<TaskData>& JsonFields();
+  static const Json::Fields<TaskData>& JsonFields();
 };
 
 // Progress of one task, saved inside its owner's record.
@@ -28,7 +28,7 @@ struct TaskState {
   int64_t Amount = 0;
 
   // Keys: CoreLogic/Tasks/TasksFields.cpp
-  static const TW::RH::Common::Json::Fields<TaskState>& JsonFields();
+  static const Json::Fields<TaskState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Tasks

@@ -4,16 +4,16 @@
 
 namespace TW::RH::CoreLogic::Tasks {
 
-const TW::RH::Common::Json::Fields<TaskData>& TaskData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TaskData>& TaskData::JsonFields() {
+  using namespace Json;
   using D = TaskData;
   static const auto fields = Extend<D>(Common::Data::Entity::JsonFields(), Field("taskType", &D::TaskType),
                                        Field("parameters", &D::Parameters), Field("amount", &D::Amount));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TaskState>& TaskState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TaskState>& TaskState::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<TaskState>(Field("Id", &TaskState::Id), Field("Amount", &TaskState::Amount));
   return fields;

@@ -9,7 +9,7 @@ namespace TW::RH::CoreLogic::TimeManagement {
 class IDayRestored {
  public:
   virtual ~IDayRestored() = default;
-  [[nodiscard]] virtual TW::RH::Common::Signal<>& DayRestoredSignal() = 0;
+  [[nodiscard]] virtual Signal<>& DayRestoredSignal() = 0;
 };
 
 }  // namespace TW::RH::CoreLogic::TimeManagement

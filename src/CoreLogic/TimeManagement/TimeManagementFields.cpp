@@ -5,8 +5,8 @@
 
 namespace TW::RH::CoreLogic::TimeManagement {
 
-const TW::RH::Common::Json::Fields<TimeManagerState>& TimeManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TimeManagerState>& TimeManagerState::JsonFields() {
+  using namespace Json;
   using S = TimeManagerState;
   static const auto fields = MakeFields<S>(
       Field("_nextRestoreTime", &S::_nextRestoreTime), Field("TotalGameTime", &S::TotalGameTime),
@@ -16,8 +16,8 @@ const TW::RH::Common::Json::Fields<TimeManagerState>& TimeManagerState::JsonFiel
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<Timestamp>& Timestamp::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<Timestamp>& Timestamp::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<Timestamp>(Field("value", &Timestamp::value));
   return fields;
 }

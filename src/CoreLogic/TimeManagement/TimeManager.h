@@ -43,8 +43,8 @@ class TimeManager final : public StateManager<TimeManagerState>, public ITickabl
   void Tick(Timestamp now) override;
 
   // Handlers of DayRestored's listeners run in the order they connected; a throw leaves the tick.
-  TW::RH::Common::Signal<> DayRestored;
-  [[nodiscard]] TW::RH::Common::Signal<>& DayRestoredSignal() override { return DayRestored; }
+  Signal<> DayRestored;
+  [[nodiscard]] Signal<>& DayRestoredSignal() override { return DayRestored; }
 
   void OnPauseGame(const GameCorePauseEvent& e);
   void OnStartArenaBattle(const FakeMultiplayer::StartArenaBattle&) { onArena_ = true; }

@@ -33,7 +33,7 @@ struct TimeManagerState : StateLoading::JsonState<TimeManagerState> {
   Timestamp ClockHighWater;
 
   // Keys: CoreLogic/TimeManagement/TimeManagementFields.cpp
-  static const TW::RH::Common::Json::Fields<TimeManagerState>& JsonFields();
+  static const Json::Fields<TimeManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::TimeManagement

@@ -55,7 +55,7 @@ struct Timestamp {
   int64_t value = 0;
 
   // Keys: CoreLogic/TimeManagement/TimeManagementFields.cpp
-  static const TW::RH::Common::Json::Fields<Timestamp>& JsonFields();
+  static const Json::Fields<Timestamp>& JsonFields();
 
  private:
   static constexpr int64_t Add(int64_t a, int64_t b) {

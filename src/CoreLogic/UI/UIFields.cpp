@@ -5,15 +5,15 @@
 
 namespace TW::RH::CoreLogic::UI {
 
-const TW::RH::Common::Json::Fields<UnlockUIButtonsData>& UnlockUIButtonsData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<UnlockUIButtonsData>& UnlockUIButtonsData::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<UnlockUIButtonsData>(
       Field("Key", &UnlockUIButtonsData::Key), Field("LevelToUnlock", &UnlockUIButtonsData::LevelToUnlock));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<UrlData>& UrlData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<UrlData>& UrlData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<UrlData>(Field("Key", &UrlData::Key), Field("Value", &UrlData::Value));
   return fields;

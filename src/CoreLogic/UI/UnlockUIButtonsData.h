@@ -16,7 +16,7 @@ struct UnlockUIButtonsData {
   int32_t LevelToUnlock = 0;
 
   // Keys: CoreLogic/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<UnlockUIButtonsData>& JsonFields();
+  static const Json::Fields<UnlockUIButtonsData>& JsonFields();
 };
 
 // The unlock level of the first row with `key`; none when no row has it.

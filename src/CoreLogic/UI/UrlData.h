@@ -12,7 +12,7 @@ struct UrlData {
   std::string Value;
 
   // Keys: CoreLogic/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<UrlData>& JsonFields();
+  static const Json::Fields<UrlData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::UI

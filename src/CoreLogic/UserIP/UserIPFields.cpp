@@ -4,8 +4,8 @@
 
 namespace TW::RH::CoreLogic::UserIP {
 
-const TW::RH::Common::Json::Fields<UserIpManagerState>& UserIpManagerState::JsonFields() {
-  static const auto fields = TW::RH::Common::Json::MakeFields<UserIpManagerState>();
+const Json::Fields<UserIpManagerState>& UserIpManagerState::JsonFields() {
+  static const auto fields = Json::MakeFields<UserIpManagerState>();
   return fields;
 }
 

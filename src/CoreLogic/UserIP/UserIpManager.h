@@ -17,7 +17,7 @@ struct UserIpManagerState : StateLoading::JsonState<UserIpManagerState> {
   static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.UserIP.UserIpManagerState";
 
   // Keys: CoreLogic/UserIP/UserIPFields.cpp
-  static const TW::RH::Common::Json::Fields<UserIpManagerState>& JsonFields();
+  static const Json::Fields<UserIpManagerState>& JsonFields();
 };
 
 class UserIpManager final : public StateManager<UserIpManagerState> {

@@ -5,7 +5,7 @@
 
 namespace TW::RH::Engine::Animation {
 
-const TW::RH::Common::Json::Fields<Animator>& Animator::JsonFields() {
+const Json::Fields<Animator>& Animator::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<Animator>(Field("speed", &Animator::speed_));
   return fields;
@@ -15,7 +15,7 @@ const TW::RH::Common::Json::Fields<Animator>& Animator::JsonFields() {
 
 namespace TW::RH::Engine::Animation {
 
-const TW::RH::Common::Json::Fields<AnimationParameter>& AnimationParameter::JsonFields() {
+const Json::Fields<AnimationParameter>& AnimationParameter::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<AnimationParameter>(
       Field("name", &AnimationParameter::name).Strict(),
@@ -24,7 +24,7 @@ const TW::RH::Common::Json::Fields<AnimationParameter>& AnimationParameter::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AnimationEvent>& AnimationEvent::JsonFields() {
+const Json::Fields<AnimationEvent>& AnimationEvent::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<AnimationEvent>(
       Field("time", &AnimationEvent::time).Strict(), Field("function", &AnimationEvent::function).Strict(),
@@ -34,7 +34,7 @@ const TW::RH::Common::Json::Fields<AnimationEvent>& AnimationEvent::JsonFields()
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AnimationClip>& AnimationClip::JsonFields() {
+const Json::Fields<AnimationClip>& AnimationClip::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<AnimationClip>(
       Field("name", &AnimationClip::name).Strict(), Field("length", &AnimationClip::length).Strict(),
@@ -42,7 +42,7 @@ const TW::RH::Common::Json::Fields<AnimationClip>& AnimationClip::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AnimationState>& AnimationState::JsonFields() {
+const Json::Fields<AnimationState>& AnimationState::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<AnimationState>(
       Field("name", &AnimationState::name).Strict(), Field("clip", &AnimationState::clip).Strict(),
@@ -50,7 +50,7 @@ const TW::RH::Common::Json::Fields<AnimationState>& AnimationState::JsonFields()
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TransitionCondition>& TransitionCondition::JsonFields() {
+const Json::Fields<TransitionCondition>& TransitionCondition::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<TransitionCondition>(
       Field("parameter", &TransitionCondition::parameter).Strict(),
@@ -59,7 +59,7 @@ const TW::RH::Common::Json::Fields<TransitionCondition>& TransitionCondition::Js
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AnimationTransition>& AnimationTransition::JsonFields() {
+const Json::Fields<AnimationTransition>& AnimationTransition::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<AnimationTransition>(
       Field("from", &AnimationTransition::from).Strict(), Field("to", &AnimationTransition::to).Strict(),
@@ -69,7 +69,7 @@ const TW::RH::Common::Json::Fields<AnimationTransition>& AnimationTransition::Js
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AnimationSet>& AnimationSet::JsonFields() {
+const Json::Fields<AnimationSet>& AnimationSet::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<AnimationSet>(
       Field("parameters", &AnimationSet::parameters_).Strict(),

@@ -44,7 +44,7 @@ struct AnimationParameter {
   float defaultValue = 0.0f;  // ints and bools read it too (bools: non-zero is true)
 
   // Keys: Engine/Animation/AnimationFields.cpp
-  static const TW::RH::Common::Json::Fields<AnimationParameter>& JsonFields();
+  static const Json::Fields<AnimationParameter>& JsonFields();
 };
 
 // A call a clip makes at a moment of its playback: the named operation of the animator's object.
@@ -56,7 +56,7 @@ struct AnimationEvent {
   int32_t intParameter = 0;
 
   // Keys: Engine/Animation/AnimationFields.cpp
-  static const TW::RH::Common::Json::Fields<AnimationEvent>& JsonFields();
+  static const Json::Fields<AnimationEvent>& JsonFields();
 };
 
 struct AnimationClip {
@@ -66,7 +66,7 @@ struct AnimationClip {
   std::vector<AnimationEvent> events;  // in time order once read
 
   // Keys: Engine/Animation/AnimationFields.cpp
-  static const TW::RH::Common::Json::Fields<AnimationClip>& JsonFields();
+  static const Json::Fields<AnimationClip>& JsonFields();
 };
 
 struct AnimationState {
@@ -77,7 +77,7 @@ struct AnimationState {
   std::string speedParameter;
 
   // Keys: Engine/Animation/AnimationFields.cpp
-  static const TW::RH::Common::Json::Fields<AnimationState>& JsonFields();
+  static const Json::Fields<AnimationState>& JsonFields();
 };
 
 struct TransitionCondition {
@@ -86,7 +86,7 @@ struct TransitionCondition {
   float threshold = 0.0f;
 
   // Keys: Engine/Animation/AnimationFields.cpp
-  static const TW::RH::Common::Json::Fields<TransitionCondition>& JsonFields();
+  static const Json::Fields<TransitionCondition>& JsonFields();
 };
 
 struct AnimationTransition {
@@ -101,13 +101,13 @@ struct AnimationTransition {
   bool canTransitionToSelf = false;
 
   // Keys: Engine/Animation/AnimationFields.cpp
-  static const TW::RH::Common::Json::Fields<AnimationTransition>& JsonFields();
+  static const Json::Fields<AnimationTransition>& JsonFields();
 };
 
 class AnimationSet {
  public:
   // Keys: Engine/Animation/AnimationFields.cpp
-  static const TW::RH::Common::Json::Fields<AnimationSet>& JsonFields();
+  static const Json::Fields<AnimationSet>& JsonFields();
   // Checks the names refer to each other; throws Common::Json::JsonReadError.
   void AfterJsonRead();
 

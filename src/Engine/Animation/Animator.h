@@ -39,7 +39,7 @@ class Animator final : public Component {
   // After the game's own Update, before LateUpdate.
   static constexpr int kExecutionOrder = 30000;
   // Keys: Engine/Animation/AnimationFields.cpp
-  static const TW::RH::Common::Json::Fields<Animator>& JsonFields();
+  static const Json::Fields<Animator>& JsonFields();
 
   void Update() override;
 

@@ -37,7 +37,7 @@ struct Burst {
   int32_t count = 10;
 
   // Keys: Engine/Particles/ParticlesFields.cpp
-  static const TW::RH::Common::Json::Fields<Burst>& JsonFields();
+  static const Json::Fields<Burst>& JsonFields();
 };
 
 struct LiveParticle {
@@ -52,7 +52,7 @@ class ParticleSystem final : public Component {
   static constexpr LiveList kLiveList = LiveList::Particles;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Particles.ParticleSystem";
   // Keys: Engine/Particles/ParticlesFields.cpp
-  static const TW::RH::Common::Json::Fields<ParticleSystem>& JsonFields();
+  static const Json::Fields<ParticleSystem>& JsonFields();
 
   void Awake() override;
   void OnEnable() override;

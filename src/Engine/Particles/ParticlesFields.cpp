@@ -4,13 +4,13 @@
 
 namespace TW::RH::Engine::Particles {
 
-const TW::RH::Common::Json::Fields<Burst>& Burst::JsonFields() {
+const Json::Fields<Burst>& Burst::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<Burst>(Field("time", &Burst::time), Field("count", &Burst::count));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ParticleSystem>& ParticleSystem::JsonFields() {
+const Json::Fields<ParticleSystem>& ParticleSystem::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<ParticleSystem>(
       Field("duration", &ParticleSystem::duration_), Field("loop", &ParticleSystem::loop_),

@@ -71,7 +71,7 @@ class Collider : public Component {
 
  protected:
   // Keys: Engine/Physics/PhysicsFields.cpp
-  static const TW::RH::Common::Json::Fields<Collider>& BaseFields();
+  static const Json::Fields<Collider>& BaseFields();
   // Derived setters call this after a change of shape.
   void ShapeChanged();
 
@@ -105,7 +105,7 @@ class BoxCollider final : public Collider {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Physics.BoxCollider";
   // Keys: Engine/Physics/PhysicsFields.cpp
-  static const TW::RH::Common::Json::Fields<BoxCollider>& JsonFields();
+  static const Json::Fields<BoxCollider>& JsonFields();
 
   [[nodiscard]] ColliderKind Kind() const override { return ColliderKind::Box; }
   // Full extents along the object's x, y and z; negative values count as their size.
@@ -121,7 +121,7 @@ class SphereCollider final : public Collider {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Physics.SphereCollider";
   // Keys: Engine/Physics/PhysicsFields.cpp
-  static const TW::RH::Common::Json::Fields<SphereCollider>& JsonFields();
+  static const Json::Fields<SphereCollider>& JsonFields();
 
   [[nodiscard]] ColliderKind Kind() const override { return ColliderKind::Sphere; }
   // Scaled by the largest of the object's three scale factors.
@@ -137,7 +137,7 @@ class CapsuleCollider final : public Collider {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Physics.CapsuleCollider";
   // Keys: Engine/Physics/PhysicsFields.cpp
-  static const TW::RH::Common::Json::Fields<CapsuleCollider>& JsonFields();
+  static const Json::Fields<CapsuleCollider>& JsonFields();
 
   [[nodiscard]] ColliderKind Kind() const override { return ColliderKind::Capsule; }
   // Scaled by the larger of the object's x and z scale.

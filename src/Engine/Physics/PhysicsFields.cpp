@@ -6,54 +6,54 @@
 
 namespace TW::RH::Engine::Physics {
 
-const TW::RH::Common::Json::Fields<Collider>& Collider::BaseFields() {
+const Json::Fields<Collider>& Collider::BaseFields() {
   using namespace Common::Json;
   static const auto fields =
       MakeFields<Collider>(Field("center", &Collider::center_), Field("isTrigger", &Collider::isTrigger_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BoxCollider>& BoxCollider::JsonFields() {
+const Json::Fields<BoxCollider>& BoxCollider::JsonFields() {
   using namespace Common::Json;
   static const auto fields = Extend<BoxCollider>(BaseFields(), Field("size", &BoxCollider::size_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SphereCollider>& SphereCollider::JsonFields() {
+const Json::Fields<SphereCollider>& SphereCollider::JsonFields() {
   using namespace Common::Json;
   static const auto fields = Extend<SphereCollider>(BaseFields(), Field("radius", &SphereCollider::radius_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CapsuleCollider>& CapsuleCollider::JsonFields() {
+const Json::Fields<CapsuleCollider>& CapsuleCollider::JsonFields() {
   using namespace Common::Json;
   static const auto fields = Extend<CapsuleCollider>(BaseFields(), Field("radius", &CapsuleCollider::radius_),
                                                      Field("height", &CapsuleCollider::height_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<NamedLayer>& NamedLayer::JsonFields() {
+const Json::Fields<NamedLayer>& NamedLayer::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<NamedLayer>(Field("index", &NamedLayer::index).Strict(),
                                                     Field("name", &NamedLayer::name).Strict());
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LayerIgnore>& LayerIgnore::JsonFields() {
+const Json::Fields<LayerIgnore>& LayerIgnore::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<LayerIgnore>(Field("layer", &LayerIgnore::layer).Strict(),
                                                      Field("with", &LayerIgnore::with).Strict());
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PhysicsSettings>& PhysicsSettings::JsonFields() {
+const Json::Fields<PhysicsSettings>& PhysicsSettings::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<PhysicsSettings>(Field("layers", &PhysicsSettings::layers).Strict(),
                                                          Field("ignore", &PhysicsSettings::ignore).Strict());
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<Rigidbody>& Rigidbody::JsonFields() {
+const Json::Fields<Rigidbody>& Rigidbody::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<Rigidbody>(
       Field("mass", &Rigidbody::mass_), Field("drag", &Rigidbody::drag_),

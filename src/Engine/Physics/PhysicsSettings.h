@@ -26,7 +26,7 @@ struct NamedLayer {
   std::string name;
 
   // Keys: Engine/Physics/PhysicsFields.cpp
-  static const TW::RH::Common::Json::Fields<NamedLayer>& JsonFields();
+  static const Json::Fields<NamedLayer>& JsonFields();
 };
 
 struct LayerIgnore {
@@ -34,7 +34,7 @@ struct LayerIgnore {
   std::vector<std::string> with;
 
   // Keys: Engine/Physics/PhysicsFields.cpp
-  static const TW::RH::Common::Json::Fields<LayerIgnore>& JsonFields();
+  static const Json::Fields<LayerIgnore>& JsonFields();
 };
 
 struct PhysicsSettings {
@@ -42,7 +42,7 @@ struct PhysicsSettings {
   std::vector<LayerIgnore> ignore;
 
   // Keys: Engine/Physics/PhysicsFields.cpp
-  static const TW::RH::Common::Json::Fields<PhysicsSettings>& JsonFields();
+  static const Json::Fields<PhysicsSettings>& JsonFields();
 };
 
 // Settings that name a layer outside 0..31, give one index two names, or ignore a layer no one named.

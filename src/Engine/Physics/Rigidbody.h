@@ -36,7 +36,7 @@ class Rigidbody final : public Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Physics.Rigidbody";
   // Keys: Engine/Physics/PhysicsFields.cpp
-  static const TW::RH::Common::Json::Fields<Rigidbody>& JsonFields();
+  static const Json::Fields<Rigidbody>& JsonFields();
 
   ~Rigidbody() override;
 

@@ -24,7 +24,7 @@ struct Camera {
 
   // The lens as content writes it; the placement is left out (a scene camera takes its transform's).
   // Keys: Engine/Rendering/RenderingFields.cpp
-  static const TW::RH::Common::Json::Fields<Camera>& JsonFields();
+  static const Json::Fields<Camera>& JsonFields();
 
   // A camera at `eye` looking at `target`.
   [[nodiscard]] static Camera LookAt(Common::Vector3 eye, Common::Vector3 target,

@@ -18,7 +18,7 @@ class LineRenderer final : public SceneRenderer {
   static constexpr LiveList kLiveList = LiveList::Line;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.LineRenderer";
   // Keys: Engine/Rendering/RenderingFields.cpp
-  static const TW::RH::Common::Json::Fields<LineRenderer>& JsonFields();
+  static const Json::Fields<LineRenderer>& JsonFields();
 
   bool useWorldSpace = true;
   float width = 0.1f;

@@ -34,7 +34,7 @@ class MeshFilter : public Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.MeshFilter";
   // Keys: Engine/Rendering/RenderingFields.cpp
-  static const TW::RH::Common::Json::Fields<MeshFilter>& JsonFields();
+  static const Json::Fields<MeshFilter>& JsonFields();
 
   MeshFilter() = default;
   explicit MeshFilter(std::shared_ptr<Mesh> mesh) : mesh_(std::move(mesh)) {}

@@ -18,7 +18,7 @@ class MeshRenderer : public SceneRenderer {
   static constexpr LiveList kLiveList = LiveList::MeshRenderer;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.MeshRenderer";
   // Keys: Engine/Rendering/RenderingFields.cpp
-  static const TW::RH::Common::Json::Fields<MeshRenderer>& JsonFields();
+  static const Json::Fields<MeshRenderer>& JsonFields();
 
   Common::Color color{1.0f, 1.0f, 1.0f, 1.0f};
   // Per-object material values (fill amount and the like); merged parts draw with zeros.

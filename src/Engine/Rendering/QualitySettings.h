@@ -31,7 +31,7 @@ struct QualityLevel {
   float effectDensity = 1.0f;
 
   // Keys: Engine/Rendering/RenderingFields.cpp
-  static const TW::RH::Common::Json::Fields<QualityLevel>& JsonFields();
+  static const Json::Fields<QualityLevel>& JsonFields();
 };
 
 // Settings that are missing, empty or do not read as levels.

@@ -14,7 +14,7 @@
 
 namespace TW::RH::Engine::Rendering {
 
-const TW::RH::Common::Json::Fields<Camera>& Camera::JsonFields() {
+const Json::Fields<Camera>& Camera::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<Camera>(
       Field("orthographic", &Camera::orthographic), Field("fieldOfView", &Camera::fieldOfView),
@@ -23,7 +23,7 @@ const TW::RH::Common::Json::Fields<Camera>& Camera::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LineRenderer>& LineRenderer::JsonFields() {
+const Json::Fields<LineRenderer>& LineRenderer::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<LineRenderer>(
       Field("positions", &LineRenderer::positions_), Field("useWorldSpace", &LineRenderer::useWorldSpace),
@@ -32,14 +32,14 @@ const TW::RH::Common::Json::Fields<LineRenderer>& LineRenderer::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MeshFilter>& MeshFilter::JsonFields() {
+const Json::Fields<MeshFilter>& MeshFilter::JsonFields() {
   using namespace Common::Json;
   static const auto fields =
       MakeFields<MeshFilter>(Field("mesh", &MeshFilter::mesh_, PrimitiveMeshConverter{}));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MeshRenderer>& MeshRenderer::JsonFields() {
+const Json::Fields<MeshRenderer>& MeshRenderer::JsonFields() {
   using namespace Common::Json;
   static const auto fields =
       MakeFields<MeshRenderer>(Field("material", &MeshRenderer::material),
@@ -47,7 +47,7 @@ const TW::RH::Common::Json::Fields<MeshRenderer>& MeshRenderer::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<QualityLevel>& QualityLevel::JsonFields() {
+const Json::Fields<QualityLevel>& QualityLevel::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<QualityLevel>(
       Field("name", &QualityLevel::name).Strict(), Field("msaa", &QualityLevel::msaa),
@@ -56,7 +56,7 @@ const TW::RH::Common::Json::Fields<QualityLevel>& QualityLevel::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SceneCamera>& SceneCamera::JsonFields() {
+const Json::Fields<SceneCamera>& SceneCamera::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<SceneCamera>(
       Field("lens", &SceneCamera::lens), Field("layers", &SceneCamera::layers),
@@ -64,14 +64,14 @@ const TW::RH::Common::Json::Fields<SceneCamera>& SceneCamera::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MaterialFloat>& MaterialFloat::JsonFields() {
+const Json::Fields<MaterialFloat>& MaterialFloat::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<MaterialFloat>(Field("name", &MaterialFloat::name).Strict(),
                                                        Field("value", &MaterialFloat::value));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<Material>& Material::JsonFields() {
+const Json::Fields<Material>& Material::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<Material>(
       Field("name", &Material::name), Field("lit", &Material::lit), Field("emission", &Material::emission),
@@ -79,7 +79,7 @@ const TW::RH::Common::Json::Fields<Material>& Material::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SpriteRenderer>& SpriteRenderer::JsonFields() {
+const Json::Fields<SpriteRenderer>& SpriteRenderer::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<SpriteRenderer>(
       Field("texture", &SpriteRenderer::texture), Field("size", &SpriteRenderer::size),
@@ -87,7 +87,7 @@ const TW::RH::Common::Json::Fields<SpriteRenderer>& SpriteRenderer::JsonFields()
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TrailRenderer>& TrailRenderer::JsonFields() {
+const Json::Fields<TrailRenderer>& TrailRenderer::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<TrailRenderer>(
       Field("time", &TrailRenderer::time), Field("width", &TrailRenderer::width),
@@ -97,7 +97,7 @@ const TW::RH::Common::Json::Fields<TrailRenderer>& TrailRenderer::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<WorldBar>& WorldBar::JsonFields() {
+const Json::Fields<WorldBar>& WorldBar::JsonFields() {
   using namespace Common::Json;
   static const auto fields = MakeFields<WorldBar>(
       Field("fill", &WorldBar::fill_), Field("size", &WorldBar::size), Field("offset", &WorldBar::offset),
@@ -105,7 +105,7 @@ const TW::RH::Common::Json::Fields<WorldBar>& WorldBar::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<WorldLabel>& WorldLabel::JsonFields() {
+const Json::Fields<WorldLabel>& WorldLabel::JsonFields() {
   using namespace Common::Json;
   static const auto fields =
       MakeFields<WorldLabel>(Field("text", &WorldLabel::text), Field("font", &WorldLabel::font),

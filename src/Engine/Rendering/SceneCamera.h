@@ -30,7 +30,7 @@ class SceneCamera final : public Component {
   static constexpr LiveList kLiveList = LiveList::Camera;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.SceneCamera";
   // Keys: Engine/Rendering/RenderingFields.cpp
-  static const TW::RH::Common::Json::Fields<SceneCamera>& JsonFields();
+  static const Json::Fields<SceneCamera>& JsonFields();
 
   // Its position and rotation are replaced by the transform's.
   Camera lens;

@@ -24,7 +24,7 @@ struct MaterialFloat {
   float value = 0.0f;
 
   // Keys: Engine/Rendering/RenderingFields.cpp
-  static const TW::RH::Common::Json::Fields<MaterialFloat>& JsonFields();
+  static const Json::Fields<MaterialFloat>& JsonFields();
 };
 
 // How a surface is shaded. Per-object colours and values ride on the instance, so objects that differ
@@ -46,7 +46,7 @@ struct Material {
   void SetFloat(std::string_view property, float value);
 
   // Keys: Engine/Rendering/RenderingFields.cpp
-  static const TW::RH::Common::Json::Fields<Material>& JsonFields();
+  static const Json::Fields<Material>& JsonFields();
 };
 
 using MaterialId = uint32_t;

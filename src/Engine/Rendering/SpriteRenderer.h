@@ -17,7 +17,7 @@ class SpriteRenderer final : public SceneRenderer {
   static constexpr LiveList kLiveList = LiveList::Sprite;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.SpriteRenderer";
   // Keys: Engine/Rendering/RenderingFields.cpp
-  static const TW::RH::Common::Json::Fields<SpriteRenderer>& JsonFields();
+  static const Json::Fields<SpriteRenderer>& JsonFields();
 
   std::string texture;
   Common::Vector2 size{1.0f, 1.0f};

@@ -18,7 +18,7 @@ class TrailRenderer final : public SceneRenderer {
   static constexpr LiveList kLiveList = LiveList::Trail;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.TrailRenderer";
   // Keys: Engine/Rendering/RenderingFields.cpp
-  static const TW::RH::Common::Json::Fields<TrailRenderer>& JsonFields();
+  static const Json::Fields<TrailRenderer>& JsonFields();
 
   float time = 0.3f;
   float width = 0.1f;

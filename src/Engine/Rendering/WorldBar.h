@@ -17,7 +17,7 @@ class WorldBar final : public Component {
   static constexpr LiveList kLiveList = LiveList::WorldBar;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.WorldBar";
   // Keys: Engine/Rendering/RenderingFields.cpp
-  static const TW::RH::Common::Json::Fields<WorldBar>& JsonFields();
+  static const Json::Fields<WorldBar>& JsonFields();
 
   Common::Vector2 size{1.2f, 0.15f};
   Common::Vector3 offset{0.0f, 2.5f, 0.0f};

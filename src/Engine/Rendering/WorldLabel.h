@@ -17,7 +17,7 @@ class WorldLabel final : public Component {
   static constexpr LiveList kLiveList = LiveList::WorldLabel;
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Rendering.WorldLabel";
   // Keys: Engine/Rendering/RenderingFields.cpp
-  static const TW::RH::Common::Json::Fields<WorldLabel>& JsonFields();
+  static const Json::Fields<WorldLabel>& JsonFields();
 
   std::string text;
   std::string font = "DejaVuSans";

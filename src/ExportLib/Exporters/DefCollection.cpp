@@ -6,7 +6,6 @@
 
 namespace TW::RH::ExportLib::Exporters {
 
-namespace Json = TW::RH::Common::Json;
 
 std::string WriteCollections(const std::vector<DefCollection>& collections) {
   nlohmann::ordered_json document = nlohmann::ordered_json::array();

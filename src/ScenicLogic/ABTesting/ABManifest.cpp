@@ -32,7 +32,7 @@ const ABGroupInfo& ABManifest::GetAbInfo() const {
 
 std::optional<std::vector<ABGroupInfo>> ABManifest::Read(std::string_view text) {
   try {
-    auto entries = TW::RH::Common::Json::ReadText<std::vector<ABGroupInfo>>(text, {.tolerant = true});
+    auto entries = Json::ReadText<std::vector<ABGroupInfo>>(text, {.tolerant = true});
     if (entries.empty()) return std::nullopt;
     return entries;
   } catch (const std::exception&) {

@@ -21,7 +21,7 @@ struct ABGroupInfo {
   int32_t UpdateVersion = 0;
 
   // Keys: ScenicLogic/ABTesting/ABTestingFields.cpp
-  static const TW::RH::Common::Json::Fields<ABGroupInfo>& JsonFields();
+  static const Json::Fields<ABGroupInfo>& JsonFields();
 };
 
 class ABManifest {

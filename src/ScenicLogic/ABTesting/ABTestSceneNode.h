@@ -20,7 +20,7 @@ class ABTestSceneNode final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.ABTesting.ABTestSceneNode";
 
   // Keys: ScenicLogic/ABTesting/ABTestingFields.cpp
-  static const TW::RH::Common::Json::Fields<ABTestSceneNode>& JsonFields();
+  static const Json::Fields<ABTestSceneNode>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
@@ -34,7 +34,7 @@ class CameraABTest final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.ABTesting.CameraABTest";
 
   // Keys: ScenicLogic/ABTesting/ABTestingFields.cpp
-  static const TW::RH::Common::Json::Fields<CameraABTest>& JsonFields();
+  static const Json::Fields<CameraABTest>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

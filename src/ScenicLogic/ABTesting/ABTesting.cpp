@@ -28,7 +28,7 @@ ABTestingSettings ABTestingSettings::Load(const Engine::Resources& resources,
   }
   if (!text) return {};
   try {
-    return TW::RH::Common::Json::ReadText<ABTestingSettings>(*text);
+    return Json::ReadText<ABTestingSettings>(*text);
   } catch (const std::exception& error) {
     log.Error(fmt::format("The A/B settings {} do not read ({}); nothing is fetched", source, error.what()));
     return {};

@@ -45,7 +45,7 @@ struct ABTestingSettings {
   std::string errorDefaultValue = "default";
 
   // Keys: ScenicLogic/ABTesting/ABTestingFields.cpp
-  static const TW::RH::Common::Json::Fields<ABTestingSettings>& JsonFields();
+  static const Json::Fields<ABTestingSettings>& JsonFields();
 
   // The data folder's file when there is one, else the packed one; a file that does not read is logged
   // and the defaults (no addresses) are taken.

@@ -6,22 +6,22 @@
 
 namespace TW::RH::ScenicLogic::ABTesting {
 
-const TW::RH::Common::Json::Fields<ABGroupInfo>& ABGroupInfo::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ABGroupInfo>& ABGroupInfo::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ABGroupInfo>(Field("GameVersion", &ABGroupInfo::GameVersion),
                                                      Field("CfgVersions", &ABGroupInfo::CfgVersions),
                                                      Field("UpdateVersion", &ABGroupInfo::UpdateVersion));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ABTestSceneNode>& ABTestSceneNode::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ABTestSceneNode>& ABTestSceneNode::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ABTestSceneNode>(Field("id", &ABTestSceneNode::id));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CameraABTest>& CameraABTest::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CameraABTest>& CameraABTest::JsonFields() {
+  using namespace Json;
   using C = CameraABTest;
   static const auto fields = MakeFields<C>(
       Field("id", &C::id), Field("_offsetSpeed", &C::offsetSpeed_), Field("_cameraSpeed", &C::cameraSpeed_),
@@ -30,8 +30,8 @@ const TW::RH::Common::Json::Fields<CameraABTest>& CameraABTest::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ABTestingSettings>& ABTestingSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ABTestingSettings>& ABTestingSettings::JsonFields() {
+  using namespace Json;
   using S = ABTestingSettings;
   static const auto fields = MakeFields<S>(
       Field("definitionsUrlFormat", &S::definitionsUrlFormat),

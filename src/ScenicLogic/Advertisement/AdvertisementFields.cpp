@@ -5,8 +5,8 @@
 
 namespace TW::RH::ScenicLogic::Advertisement {
 
-const TW::RH::Common::Json::Fields<LocalAdNetworkSettings>& LocalAdNetworkSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocalAdNetworkSettings>& LocalAdNetworkSettings::JsonFields() {
+  using namespace Json;
   using S = LocalAdNetworkSettings;
   static const auto fields = MakeFields<S>(
       Field("PlayerAnswers", &S::PlayerAnswers), Field("Outcome", &S::Outcome),
@@ -16,8 +16,8 @@ const TW::RH::Common::Json::Fields<LocalAdNetworkSettings>& LocalAdNetworkSettin
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AdvertisingSettings>& AdvertisingSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AdvertisingSettings>& AdvertisingSettings::JsonFields() {
+  using namespace Json;
   using S = AdvertisingSettings;
   static const auto fields = MakeFields<S>(
       Field("Provider", &S::Provider), Field("SdkKey", &S::SdkKey),

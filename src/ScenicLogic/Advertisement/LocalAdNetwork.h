@@ -50,7 +50,7 @@ struct LocalAdNetworkSettings {
   std::string RevenuePrecision = "exact";
 
   // Keys: ScenicLogic/Advertisement/AdvertisementFields.cpp
-  static const TW::RH::Common::Json::Fields<LocalAdNetworkSettings>& JsonFields();
+  static const Json::Fields<LocalAdNetworkSettings>& JsonFields();
 };
 
 // The network's ad panel goes up with the placement's name, or down.

@@ -47,7 +47,7 @@ struct AdvertisingSettings {
   LocalAdNetworkSettings Network;
 
   // Keys: ScenicLogic/Advertisement/AdvertisementFields.cpp
-  static const TW::RH::Common::Json::Fields<AdvertisingSettings>& JsonFields();
+  static const Json::Fields<AdvertisingSettings>& JsonFields();
 };
 
 class MediationAdsProvider final : public CoreLogic::Advertisement::IAdvertisementProvider {

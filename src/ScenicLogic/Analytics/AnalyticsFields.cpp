@@ -5,16 +5,16 @@
 
 namespace TW::RH::ScenicLogic::Analytics {
 
-const TW::RH::Common::Json::Fields<AnalyticsAdData>& AnalyticsAdData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AnalyticsAdData>& AnalyticsAdData::JsonFields() {
+  using namespace Json;
   using S = AnalyticsAdData;
   static const auto fields = MakeFields<S>(Field("ID", &S::_id), Field("TypeReward", &S::_typeReward),
                                            Field("NumberAds", &S::NumberAds));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AnalyticsManagerState>& AnalyticsManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AnalyticsManagerState>& AnalyticsManagerState::JsonFields() {
+  using namespace Json;
   using S = AnalyticsManagerState;
   static const auto fields = MakeFields<S>(
       Field("FirstPlayTap", &S::FirstPlayTap), Field("FirstPurchaseSuccess", &S::FirstPurchaseSuccess),
@@ -30,8 +30,8 @@ const TW::RH::Common::Json::Fields<AnalyticsManagerState>& AnalyticsManagerState
 
 namespace TW::RH::ScenicLogic::Analytics::Other {
 
-const TW::RH::Common::Json::Fields<MeasurementSettings>& MeasurementSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MeasurementSettings>& MeasurementSettings::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<MeasurementSettings>(Field("fileServer", &MeasurementSettings::fileServer));
   return fields;

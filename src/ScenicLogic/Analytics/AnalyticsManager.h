@@ -65,7 +65,7 @@ struct AnalyticsManagerEnvironment {
   // The engine's game time in seconds since the app started; empty reads 0.
   std::function<double()> gameTimeSeconds;
   // The engine's low-memory notice; none without one. Must outlive the manager.
-  TW::RH::Common::Signal<>* lowMemory = nullptr;
+  Signal<>* lowMemory = nullptr;
   // The revenue log lines are written when logging is on in the editor or with cheats.
   bool logEnabled = false;
   bool inEditor = false;
@@ -155,7 +155,7 @@ class AnalyticsManager final : public CoreLogic::StateManager<AnalyticsManagerSt
   AnalyticsAdvertisement analyticsAdvertisement_;
   // Parameter lists of the standard path, reused.
   std::vector<AnalyticsParams> paramsPool_;
-  std::vector<TW::RH::Common::Connection> connections_;
+  std::vector<Connection> connections_;
   bool subscribed_ = false;
 };
 

@@ -32,7 +32,7 @@ struct AnalyticsAdData {
   bool operator==(const AnalyticsAdData&) const = default;
 
   // Keys: ScenicLogic/Analytics/AnalyticsFields.cpp
-  static const TW::RH::Common::Json::Fields<AnalyticsAdData>& JsonFields();
+  static const Json::Fields<AnalyticsAdData>& JsonFields();
 };
 
 struct AnalyticsManagerState : CoreLogic::StateLoading::JsonState<AnalyticsManagerState> {
@@ -53,7 +53,7 @@ struct AnalyticsManagerState : CoreLogic::StateLoading::JsonState<AnalyticsManag
   bool LifeTime500_Sended = false;
 
   // Keys: ScenicLogic/Analytics/AnalyticsFields.cpp
-  static const TW::RH::Common::Json::Fields<AnalyticsManagerState>& JsonFields();
+  static const Json::Fields<AnalyticsManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Analytics

@@ -23,7 +23,7 @@ AnalyticsWindow::~AnalyticsWindow() {
 
 void AnalyticsWindow::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  windowName_ = TW::RH::Common::Json::ValueOr(fields, "windowName", windowName_);
+  windowName_ = Json::ValueOr(fields, "windowName", windowName_);
 }
 
 void AnalyticsWindow::Tick(float /*seconds*/) {

@@ -59,10 +59,10 @@ class AppOpenController final {
   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
   std::shared_ptr<CoreLogic::ILog> log_;
   bool isNoAdsPurchasing_ = false;
-  TW::RH::Common::Connection started_;
-  TW::RH::Common::Connection noAdsStarted_;
-  TW::RH::Common::Connection succeeded_;
-  TW::RH::Common::Connection failed_;
+  Connection started_;
+  Connection noAdsStarted_;
+  Connection succeeded_;
+  Connection failed_;
   Engine::Tasks::CancellationSource lifetime_;
 };
 

@@ -83,8 +83,8 @@ class AudioController final : public Injection::ImmortalSceneSingleton<AudioCont
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   UIAudioController* uiSfxController_ = nullptr;
   std::unordered_map<std::string, Engine::Tween::Tween> fades_;
-  TW::RH::Common::Connection musicChanged_;
-  TW::RH::Common::Connection soundFxChanged_;
+  Connection musicChanged_;
+  Connection soundFxChanged_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Audio

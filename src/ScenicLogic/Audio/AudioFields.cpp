@@ -6,8 +6,8 @@
 
 namespace TW::RH::ScenicLogic::Audio {
 
-const TW::RH::Common::Json::Fields<BattleSoundSource>& BattleSoundSource::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattleSoundSource>& BattleSoundSource::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<BattleSoundSource>(Field("clip", &BattleSoundSource::clip_));
   return fields;
 }
@@ -16,23 +16,23 @@ const TW::RH::Common::Json::Fields<BattleSoundSource>& BattleSoundSource::JsonFi
 
 namespace TW::RH::ScenicLogic::Audio {
 
-const TW::RH::Common::Json::Fields<CharacterAudioController>& CharacterAudioController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CharacterAudioController>& CharacterAudioController::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<CharacterAudioController>(Field("damageSound", &CharacterAudioController::damageSound_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<WeaponSound>& WeaponSound::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<WeaponSound>& WeaponSound::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<WeaponSound>(
       Field("type", &WeaponSound::type, EnumByName<CoreLogic::Equipment::WeaponType>()),
       Field("clip", &WeaponSound::clip));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PlayerAudioController>& PlayerAudioController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PlayerAudioController>& PlayerAudioController::JsonFields() {
+  using namespace Json;
   using P = PlayerAudioController;
   static const auto fields =
       MakeFields<P>(Field("damageSound", &P::damageSound_), Field("stepSound", &P::stepSound_),
@@ -42,15 +42,15 @@ const TW::RH::Common::Json::Fields<PlayerAudioController>& PlayerAudioController
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnemySound>& EnemySound::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnemySound>& EnemySound::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<EnemySound>(Field("Name", &EnemySound::Name), Field("Clip", &EnemySound::Clip));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnemyAudioController>& EnemyAudioController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnemyAudioController>& EnemyAudioController::JsonFields() {
+  using namespace Json;
   using E = EnemyAudioController;
   static const auto fields =
       MakeFields<E>(Field("damageSound", &E::damageSound_), Field("IsCollisionSound", &E::IsCollisionSound),
@@ -58,8 +58,8 @@ const TW::RH::Common::Json::Fields<EnemyAudioController>& EnemyAudioController::
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LootAudioController>& LootAudioController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LootAudioController>& LootAudioController::JsonFields() {
+  using namespace Json;
   using L = LootAudioController;
   static const auto fields = MakeFields<L>(
       Field("spawnLootSound", &L::spawnLootSound_), Field("spawnItemSound", &L::spawnItemSound_),
@@ -67,15 +67,15 @@ const TW::RH::Common::Json::Fields<LootAudioController>& LootAudioController::Js
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SFX>& SFX::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SFX>& SFX::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<SFX>(Field("name", &SFX::name, EnumByName<UISounds>()), Field("clip", &SFX::clip));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<UISoundResources>& UISoundResources::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<UISoundResources>& UISoundResources::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<UISoundResources>(Field("assets", &UISoundResources::assets));
   return fields;
 }

@@ -16,7 +16,7 @@ class BattleSoundSource final : public BattleSoundComponent {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Audio.BattleSoundSource";
 
   // Keys: ScenicLogic/Audio/AudioFields.cpp
-  static const TW::RH::Common::Json::Fields<BattleSoundSource>& JsonFields();
+  static const Json::Fields<BattleSoundSource>& JsonFields();
 
   // Plays the clip from its start; nothing without an audio system.
   void Play() {

@@ -43,7 +43,7 @@ class CharacterAudioController : public BattleSoundComponent {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Audio.CharacterAudioController";
 
   // Keys: ScenicLogic/Audio/AudioFields.cpp
-  static const TW::RH::Common::Json::Fields<CharacterAudioController>& JsonFields();
+  static const Json::Fields<CharacterAudioController>& JsonFields();
 
   // When a projectile hits the character or the hero takes damage.
   void PlayDamageSound() { PlayOnce(audioSource_.get(), damageSound_); }
@@ -62,7 +62,7 @@ struct WeaponSound {
   std::string clip;
 
   // Keys: ScenicLogic/Audio/AudioFields.cpp
-  static const TW::RH::Common::Json::Fields<WeaponSound>& JsonFields();
+  static const Json::Fields<WeaponSound>& JsonFields();
 };
 
 class PlayerAudioController final : public CharacterAudioController {
@@ -73,7 +73,7 @@ class PlayerAudioController final : public CharacterAudioController {
   static constexpr float kMaxPitch = 1.1f;
 
   // Keys: ScenicLogic/Audio/AudioFields.cpp
-  static const TW::RH::Common::Json::Fields<PlayerAudioController>& JsonFields();
+  static const Json::Fields<PlayerAudioController>& JsonFields();
 
   // Sets the shot source's pitch to a random value in 0.9..1.1, then plays the clip of the first weapon
   // sound of that type (a type without one stays silent, its pitch still changed).
@@ -112,7 +112,7 @@ struct EnemySound {
   std::string Clip;
 
   // Keys: ScenicLogic/Audio/AudioFields.cpp
-  static const TW::RH::Common::Json::Fields<EnemySound>& JsonFields();
+  static const Json::Fields<EnemySound>& JsonFields();
 };
 
 class EnemyAudioController final : public CharacterAudioController {
@@ -120,7 +120,7 @@ class EnemyAudioController final : public CharacterAudioController {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Audio.EnemyAudioController";
 
   // Keys: ScenicLogic/Audio/AudioFields.cpp
-  static const TW::RH::Common::Json::Fields<EnemyAudioController>& JsonFields();
+  static const Json::Fields<EnemyAudioController>& JsonFields();
 
   // Plays the first sound of that name (exact), only when it has a clip and the enemy's object is active.
   void PlaySound(std::string_view name);
@@ -140,7 +140,7 @@ class LootAudioController final : public BattleSoundComponent {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Audio.LootAudioController";
 
   // Keys: ScenicLogic/Audio/AudioFields.cpp
-  static const TW::RH::Common::Json::Fields<LootAudioController>& JsonFields();
+  static const Json::Fields<LootAudioController>& JsonFields();
 
   void PlaySpawnLoot() { PlayOnce(audioSource_.get(), spawnLootSound_); }
   void PlaySpawnItem() { PlayOnce(audioSource_.get(), spawnItemSound_); }

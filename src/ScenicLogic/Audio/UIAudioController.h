@@ -22,7 +22,7 @@ struct SFX {
   std::string clip;
 
   // Keys: ScenicLogic/Audio/AudioFields.cpp
-  static const TW::RH::Common::Json::Fields<SFX>& JsonFields();
+  static const Json::Fields<SFX>& JsonFields();
 };
 
 // The authored table "Audio/UISoundResources": {"assets": [{"name": "WindowShow", "clip": "Audio/UI/..."}]}.
@@ -35,7 +35,7 @@ struct UISoundResources {
   [[nodiscard]] std::optional<std::string> GetClip(UISounds name) const;
 
   // Keys: ScenicLogic/Audio/AudioFields.cpp
-  static const TW::RH::Common::Json::Fields<UISoundResources>& JsonFields();
+  static const Json::Fields<UISoundResources>& JsonFields();
 };
 
 class UIAudioController final : public Engine::Component {

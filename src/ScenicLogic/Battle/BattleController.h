@@ -43,7 +43,7 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.BattleController";
 
   // Keys: ScenicLogic/Battle/BattleFields.cpp
-  static const TW::RH::Common::Json::Fields<BattleController>& JsonFields();
+  static const Json::Fields<BattleController>& JsonFields();
 
   // The hero's view of this battle scene; none before the start-up found it.
   [[nodiscard]] Player::PlayerController* PlayerController() const;

@@ -4,8 +4,8 @@
 
 namespace TW::RH::ScenicLogic::Battle {
 
-const TW::RH::Common::Json::Fields<BattleController>& BattleController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattleController>& BattleController::JsonFields() {
+  using namespace Json;
   using B = BattleController;
   static const auto fields =
       MakeFields<B>(Field("stageLoader", &B::stageLoader_), Field("_uiController", &B::uiController_),

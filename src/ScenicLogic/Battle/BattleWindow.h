@@ -106,7 +106,7 @@ class BattleWindow : public Engine::Component, public Injection::IInjectableComp
   [[nodiscard]] Manager* GetManager() const { return manager_; }
 
   // Raised once per hide, after the window is deactivated and its pause released, before the save.
-  TW::RH::Common::Signal<BattleWindow&> WindowHided;
+  Signal<BattleWindow&> WindowHided;
 
   void Awake() override { OnCreated(); }
   void OnEnable() override;

@@ -5,7 +5,6 @@
 namespace TW::RH::ScenicLogic::Battle {
 
 using TW::RH::Common::Vector2Int;
-using TW::RH::Common::Vector3;
 
 Vector3 PositionConverter::Int2PosToVector3(Vector2Int cell) {
   return {static_cast<float>(cell.x) + Offset.x, Offset.y, (static_cast<float>(cell.y) + Offset.z) * SCALE};

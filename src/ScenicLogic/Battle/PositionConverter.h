@@ -9,12 +9,12 @@ namespace TW::RH::ScenicLogic::Battle {
 class PositionConverter {
  public:
   static constexpr float SCALE = 1.2f;
-  static constexpr TW::RH::Common::Vector3 Offset{-5.0f, 0.0f, -10.5f};
+  static constexpr Vector3 Offset{-5.0f, 0.0f, -10.5f};
 
   // (x - 5, 0, (y - 10.5) * 1.2).
-  [[nodiscard]] static TW::RH::Common::Vector3 Int2PosToVector3(TW::RH::Common::Vector2Int cell);
+  [[nodiscard]] static Vector3 Int2PosToVector3(TW::RH::Common::Vector2Int cell);
   // The nearest cell, halves to even; the height is ignored.
-  [[nodiscard]] static TW::RH::Common::Vector2Int Vector3ToInt2(const TW::RH::Common::Vector3& position);
+  [[nodiscard]] static TW::RH::Common::Vector2Int Vector3ToInt2(const Vector3& position);
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle

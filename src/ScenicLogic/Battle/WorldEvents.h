@@ -54,7 +54,7 @@ struct LootBoxOpenedEvent {
 struct SummonMonsterEvent {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
   int32_t MaxAmountOnScene = 0;
-  TW::RH::Common::Vector3 Position{0.0f};
+  Vector3 Position{0.0f};
 
   bool operator==(const SummonMonsterEvent&) const = default;
 };

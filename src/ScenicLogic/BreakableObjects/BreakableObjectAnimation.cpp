@@ -14,7 +14,6 @@
 
 namespace TW::RH::ScenicLogic::BreakableObjects {
 
-using TW::RH::Common::Vector3;
 
 void BreakableObjectAnimation::Awake() {
   const Engine::Transform& own = GetTransform();

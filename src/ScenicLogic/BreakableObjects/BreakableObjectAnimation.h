@@ -26,7 +26,7 @@ class BreakableObjectAnimation final : public Engine::Component {
   static constexpr std::string_view EndOfBreakEvent = "DeactivateObject";
 
   // Keys: ScenicLogic/BreakableObjects/BreakableObjectsFields.cpp
-  static const TW::RH::Common::Json::Fields<BreakableObjectAnimation>& JsonFields();
+  static const Json::Fields<BreakableObjectAnimation>& JsonFields();
 
   float breakDuration = 0.45f;
   float spread = 0.7f;
@@ -43,8 +43,8 @@ class BreakableObjectAnimation final : public Engine::Component {
  private:
   struct Piece {
     Engine::Handle<Engine::GameObject> object;
-    TW::RH::Common::Vector3 position{0.0f};
-    TW::RH::Common::Vector3 scale{1.0f};
+    Vector3 position{0.0f};
+    Vector3 scale{1.0f};
     TW::RH::Common::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
   };
 

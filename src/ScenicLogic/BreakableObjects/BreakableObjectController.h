@@ -33,7 +33,7 @@ class BreakableObjectController final : public Battle::UI::Triggers::PlayerTrigg
   static constexpr std::string_view InitAnimationName = "Init";
 
   // Keys: ScenicLogic/BreakableObjects/BreakableObjectsFields.cpp
-  static const TW::RH::Common::Json::Fields<BreakableObjectController>& JsonFields();
+  static const Json::Fields<BreakableObjectController>& JsonFields();
 
   std::vector<Engine::Handle<Engine::GameObject>> nestedObjects;
 

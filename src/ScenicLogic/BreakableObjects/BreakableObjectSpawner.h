@@ -32,7 +32,7 @@ class BreakableObjectSpawner final : public Engine::Component {
   static constexpr std::string_view kTemplateFolder = "BreakableObjects/";
 
   // Keys: ScenicLogic/BreakableObjects/BreakableObjectsFields.cpp
-  static const TW::RH::Common::Json::Fields<BreakableObjectSpawner>& JsonFields();
+  static const Json::Fields<BreakableObjectSpawner>& JsonFields();
 
   std::string objectContainerId;
 
@@ -59,8 +59,8 @@ class BreakableObjectSpawner final : public Engine::Component {
   std::string spawnerId_;
   std::shared_ptr<CoreLogic::BreakableObjects::BreakableObjectManager> manager_;
   Engine::Handle<BreakableObjectController> controller_;
-  TW::RH::Common::Connection broken_;
-  TW::RH::Common::Connection expired_;
+  Connection broken_;
+  Connection expired_;
 };
 
 }  // namespace TW::RH::ScenicLogic::BreakableObjects

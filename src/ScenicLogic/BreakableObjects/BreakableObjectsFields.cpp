@@ -6,23 +6,23 @@
 
 namespace TW::RH::ScenicLogic::BreakableObjects {
 
-const TW::RH::Common::Json::Fields<BreakableObjectAnimation>& BreakableObjectAnimation::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BreakableObjectAnimation>& BreakableObjectAnimation::JsonFields() {
+  using namespace Json;
   using A = BreakableObjectAnimation;
   static const auto fields =
       MakeFields<A>(Field("breakDuration", &A::breakDuration), Field("spread", &A::spread));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BreakableObjectController>& BreakableObjectController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BreakableObjectController>& BreakableObjectController::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<BreakableObjectController>(
       Field("nestedObjects", &BreakableObjectController::nestedObjects));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BreakableObjectSpawner>& BreakableObjectSpawner::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BreakableObjectSpawner>& BreakableObjectSpawner::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<BreakableObjectSpawner>(
       Field("objectContainerId", &BreakableObjectSpawner::objectContainerId));
   return fields;

@@ -5,8 +5,8 @@
 
 namespace TW::RH::ScenicLogic::Common::Animation {
 
-const TW::RH::Common::Json::Fields<WindowFadeAnimation>& WindowFadeAnimation::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<WindowFadeAnimation>& WindowFadeAnimation::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<WindowFadeAnimation>(Field("duration", &WindowFadeAnimation::animationDuration),
                                       Field("startScale", &WindowFadeAnimation::startScale));
@@ -17,8 +17,8 @@ const TW::RH::Common::Json::Fields<WindowFadeAnimation>& WindowFadeAnimation::Js
 
 namespace TW::RH::ScenicLogic::Common::UI {
 
-const TW::RH::Common::Json::Fields<InterfaceRoot>& InterfaceRoot::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<InterfaceRoot>& InterfaceRoot::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<InterfaceRoot>(Field("window", &InterfaceRoot::window_));
   return fields;
 }

@@ -12,7 +12,7 @@ class FollowTarget : public Engine::Component {
  public:
   // Set by the authors; a destroyed target is not followed.
   Engine::Handle<Engine::Transform> target;
-  TW::RH::Common::Vector3 offset{0.0f};
+  Vector3 offset{0.0f};
 
   void Update() override {
     if (Engine::Transform* followed = target.Get()) GetTransform().SetPosition(followed->Position() + offset);

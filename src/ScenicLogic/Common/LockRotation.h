@@ -9,7 +9,7 @@ namespace TW::RH::ScenicLogic::Common {
 
 class LockRotation : public Engine::Component {
  public:
-  TW::RH::Common::Vector3 lockRotation{0.0f, 0.0f, -1.0f};
+  Vector3 lockRotation{0.0f, 0.0f, -1.0f};
 
   void Start() override { transform_ = &GetTransform(); }
   void Update() override {

@@ -17,7 +17,7 @@ class ObservableTrigger final : public Engine::Component, public Engine::Physics
 
   void OnTriggerEnter(Engine::Physics::Collider& other) override { OnEnter.Emit(other); }
 
-  TW::RH::Common::Signal<Engine::Physics::Collider&> OnEnter;
+  Signal<Engine::Physics::Collider&> OnEnter;
 };
 
 }  // namespace TW::RH::ScenicLogic::Common

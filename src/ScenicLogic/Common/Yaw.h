@@ -13,16 +13,16 @@
 namespace TW::RH::ScenicLogic::Common {
 
 struct Yaw {
-  [[nodiscard]] static float Of(const TW::RH::Common::Vector3& direction) {
+  [[nodiscard]] static float Of(const Vector3& direction) {
     return glm::degrees(std::atan2(direction.x, direction.z));
   }
   // The rotation of `degrees` about +y, without pitch or roll.
   [[nodiscard]] static TW::RH::Common::Quaternion Rotation(float degrees) {
-    return glm::angleAxis(glm::radians(degrees), TW::RH::Common::Vector3(0.0f, 1.0f, 0.0f));
+    return glm::angleAxis(glm::radians(degrees), Vector3(0.0f, 1.0f, 0.0f));
   }
   // The yaw-only rotation facing `direction`; `current` when it has no ground-plane part (facing
   // nowhere keeps the old heading rather than snapping to +z).
-  [[nodiscard]] static TW::RH::Common::Quaternion Toward(const TW::RH::Common::Vector3& direction,
+  [[nodiscard]] static TW::RH::Common::Quaternion Toward(const Vector3& direction,
                                                          const TW::RH::Common::Quaternion& current) {
     if (direction.x * direction.x + direction.z * direction.z <= 0.0f) return OnlyY(current);
     return Rotation(Of(direction));
@@ -32,7 +32,7 @@ struct Yaw {
     return Rotation(Engine::ToEulerAngles(rotation).y);
   }
   // `direction` turned by `degrees` about +y.
-  [[nodiscard]] static TW::RH::Common::Vector3 Turn(const TW::RH::Common::Vector3& direction, float degrees) {
+  [[nodiscard]] static Vector3 Turn(const Vector3& direction, float degrees) {
     return Rotation(degrees) * direction;
   }
 };

@@ -52,7 +52,7 @@ class CrashHandlerControllers {
 
  private:
   static inline std::shared_ptr<ICrashHandler> crashHandler_;
-  static inline TW::RH::Common::Connection connection_;
+  static inline Connection connection_;
 };
 
 }  // namespace TW::RH::ScenicLogic::CrashHandlers

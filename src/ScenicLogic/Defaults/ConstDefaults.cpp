@@ -5,10 +5,10 @@
 
 namespace TW::RH::ScenicLogic::Defaults {
 
-const TW::RH::Common::OrderedMap<std::string, std::string>&
+const OrderedMap<std::string, std::string>&
 ConstDefaults::SceneName::CoreResourcesByChapter() {
   static const auto scenes = [] {
-    TW::RH::Common::OrderedMap<std::string, std::string> map;
+    OrderedMap<std::string, std::string> map;
     for (int chapter = 1; chapter <= 6; ++chapter)
       map["chapter_" + std::to_string(chapter)] =
           "Core_ResourceManagement_Chapter_" + std::to_string(chapter);
@@ -17,10 +17,10 @@ ConstDefaults::SceneName::CoreResourcesByChapter() {
   return scenes;
 }
 
-const TW::RH::Common::OrderedMap<std::string, int32_t>&
+const OrderedMap<std::string, int32_t>&
 ConstDefaults::SceneName::CoreResourcesByChapterToLevelPreload() {
   static const auto levels = [] {
-    TW::RH::Common::OrderedMap<std::string, int32_t> map;
+    OrderedMap<std::string, int32_t> map;
     map["chapter_2"] = 16;
     map["chapter_3"] = 30;
     return map;

@@ -66,9 +66,9 @@ struct ConstDefaults {
     // The hub: the game's home between stages.
     static constexpr std::string_view Hub = "Hub";
     // Chapter id to the scene of its world, "chapter_1" to "chapter_6" in order.
-    [[nodiscard]] static const TW::RH::Common::OrderedMap<std::string, std::string>& CoreResourcesByChapter();
+    [[nodiscard]] static const OrderedMap<std::string, std::string>& CoreResourcesByChapter();
     // Next chapter id to the hero level from which its world is loaded in advance.
-    [[nodiscard]] static const TW::RH::Common::OrderedMap<std::string, int32_t>&
+    [[nodiscard]] static const OrderedMap<std::string, int32_t>&
     CoreResourcesByChapterToLevelPreload();
   };
 

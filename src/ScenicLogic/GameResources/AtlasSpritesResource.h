@@ -27,7 +27,7 @@ class AtlasSpritesResource {
     std::string spriteName;
 
     // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-    static const TW::RH::Common::Json::Fields<IdToSpriteNameData>& JsonFields();
+    static const Json::Fields<IdToSpriteNameData>& JsonFields();
   };
   struct IdToSpriteContainer {
     std::string id;
@@ -35,7 +35,7 @@ class AtlasSpritesResource {
     std::string spriteImage;
 
     // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-    static const TW::RH::Common::Json::Fields<IdToSpriteContainer>& JsonFields();
+    static const Json::Fields<IdToSpriteContainer>& JsonFields();
   };
 
   // The atlas the sprite names are found in (its sprites are "<atlas name>/<sprite name>"); without one
@@ -69,7 +69,7 @@ class AtlasSpritesResource {
   std::vector<IdToSpriteContainer> spriteContainer;
 
   // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-  static const TW::RH::Common::Json::Fields<AtlasSpritesResource>& JsonFields();
+  static const Json::Fields<AtlasSpritesResource>& JsonFields();
 
  private:
   std::shared_ptr<const Engine::Ui::SpriteAtlas> atlasSprites_;

@@ -30,7 +30,7 @@ class BattleResourcesManager final : public Injection::InjectableSceneBehaviour 
   }
 
   // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-  static const TW::RH::Common::Json::Fields<BattleResourcesManager>& JsonFields();
+  static const Json::Fields<BattleResourcesManager>& JsonFields();
 
  protected:
   void OnAwake() override {

@@ -18,7 +18,7 @@ struct ChapterDropoutRateStage {
   float rate = 0.0f;
 
   // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-  static const TW::RH::Common::Json::Fields<ChapterDropoutRateStage>& JsonFields();
+  static const Json::Fields<ChapterDropoutRateStage>& JsonFields();
 };
 
 class ChapterDropoutRateResource {
@@ -33,7 +33,7 @@ class ChapterDropoutRateResource {
   std::vector<ChapterDropoutRateStage> stages;
 
   // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-  static const TW::RH::Common::Json::Fields<ChapterDropoutRateResource>& JsonFields();
+  static const Json::Fields<ChapterDropoutRateResource>& JsonFields();
 
  private:
   std::unordered_map<int32_t, ChapterDropoutRateStage> dict_;
@@ -50,7 +50,7 @@ class ChapterDropoutRateManager final : public CoreLogic::Chapters::IStatisticCh
   std::vector<ChapterDropoutRateResource> chapters;
 
   // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-  static const TW::RH::Common::Json::Fields<ChapterDropoutRateManager>& JsonFields();
+  static const Json::Fields<ChapterDropoutRateManager>& JsonFields();
 
  private:
   // Chapter id to its place in `chapters`.

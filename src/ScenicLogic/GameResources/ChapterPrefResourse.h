@@ -16,7 +16,7 @@ class ChapterPrefResourse {
     std::string pref;
 
     // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-    static const TW::RH::Common::Json::Fields<IdToPrefNameData>& JsonFields();
+    static const Json::Fields<IdToPrefNameData>& JsonFields();
   };
 
   bool TryGetPrefById(const std::string& id, std::string& pref) const {
@@ -33,7 +33,7 @@ class ChapterPrefResourse {
   std::vector<IdToPrefNameData> prefsData;
 
   // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-  static const TW::RH::Common::Json::Fields<ChapterPrefResourse>& JsonFields();
+  static const Json::Fields<ChapterPrefResourse>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::GameResources

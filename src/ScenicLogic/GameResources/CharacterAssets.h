@@ -24,14 +24,14 @@ class CharacterAssetsContainer {
     std::string prefab;
 
     // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-    static const TW::RH::Common::Json::Fields<CharacterSkin>& JsonFields();
+    static const Json::Fields<CharacterSkin>& JsonFields();
   };
   struct CharacterAsset {
     std::string id;
     std::vector<CharacterSkin> characterSkins;
 
     // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-    static const TW::RH::Common::Json::Fields<CharacterAsset>& JsonFields();
+    static const Json::Fields<CharacterAsset>& JsonFields();
   };
 
   // The first skin entry of that id under any entry of the hero, in order.
@@ -51,7 +51,7 @@ class CharacterAssetsContainer {
   std::vector<CharacterAsset> assets;
 
   // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-  static const TW::RH::Common::Json::Fields<CharacterAssetsContainer>& JsonFields();
+  static const Json::Fields<CharacterAssetsContainer>& JsonFields();
 };
 
 // "container" names the content path of the container.
@@ -75,7 +75,7 @@ class CharactersAssetsController final : public Injection::InjectableSceneBehavi
   [[nodiscard]] const CharacterAssetsContainer& Container() const { return container_; }
 
   // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-  static const TW::RH::Common::Json::Fields<CharactersAssetsController>& JsonFields();
+  static const Json::Fields<CharactersAssetsController>& JsonFields();
 
  protected:
   void OnAwake() override;

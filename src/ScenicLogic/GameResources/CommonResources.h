@@ -25,7 +25,7 @@ struct ResourceItem {
   [[nodiscard]] const T& Item() const { return item; }
 
   static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
+    using namespace Json;
     static const auto fields =
         MakeFields<ResourceItem>(Field("id", &ResourceItem::id), Field("item", &ResourceItem::item));
     return fields;
@@ -55,7 +55,7 @@ class CommonResources {
   std::vector<TItem> items;
 
   static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
+    using namespace Json;
     static const auto fields = MakeFields<CommonResources>(Field("items", &CommonResources::items));
     return fields;
   }
@@ -92,7 +92,7 @@ struct BattleAssetTemplate {
   std::string Id;
 
   // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-  static const TW::RH::Common::Json::Fields<BattleAssetTemplate>& JsonFields();
+  static const Json::Fields<BattleAssetTemplate>& JsonFields();
 };
 using BattleResourcesItem = ResourceItem<BattleAssetTemplate>;
 

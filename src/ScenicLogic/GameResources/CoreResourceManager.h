@@ -44,7 +44,7 @@ class CoreResourceManager final : public Injection::InjectableSceneBehaviour {
   [[nodiscard]] std::shared_ptr<GameResources::BattleCommonResources> BattleCommonResources() const;
 
   // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-  static const TW::RH::Common::Json::Fields<CoreResourceManager>& JsonFields();
+  static const Json::Fields<CoreResourceManager>& JsonFields();
 
  private:
   Engine::Handle<BattleResourcesManager> battleResourceManager_;

@@ -26,14 +26,14 @@ class CurrencyIcons {
     std::string sprite;
 
     // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-    static const TW::RH::Common::Json::Fields<SpriteByEnum>& JsonFields();
+    static const Json::Fields<SpriteByEnum>& JsonFields();
   };
   struct CurrencyResources {
     CoreLogic::Currency::CurrencyType currencyType = CoreLogic::Currency::CurrencyType::Soft;
     std::vector<SpriteByEnum> spriteByEnums;
 
     // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-    static const TW::RH::Common::Json::Fields<CurrencyResources>& JsonFields();
+    static const Json::Fields<CurrencyResources>& JsonFields();
   };
 
   // The sprite of the placement, else the currency's default with a warning on `log` (may be null).
@@ -44,7 +44,7 @@ class CurrencyIcons {
   std::vector<CurrencyResources> currencyResources;
 
   // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp
-  static const TW::RH::Common::Json::Fields<CurrencyIcons>& JsonFields();
+  static const Json::Fields<CurrencyIcons>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::GameResources

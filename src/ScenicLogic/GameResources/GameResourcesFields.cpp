@@ -11,24 +11,24 @@
 
 namespace TW::RH::ScenicLogic::GameResources {
 
-const TW::RH::Common::Json::Fields<AtlasSpritesResource::IdToSpriteNameData>&
+const Json::Fields<AtlasSpritesResource::IdToSpriteNameData>&
 AtlasSpritesResource::IdToSpriteNameData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields = MakeFields<IdToSpriteNameData>(
       Field("id", &IdToSpriteNameData::id), Field("spriteName", &IdToSpriteNameData::spriteName));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AtlasSpritesResource::IdToSpriteContainer>&
+const Json::Fields<AtlasSpritesResource::IdToSpriteContainer>&
 AtlasSpritesResource::IdToSpriteContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields = MakeFields<IdToSpriteContainer>(
       Field("id", &IdToSpriteContainer::id), Field("spriteImage", &IdToSpriteContainer::spriteImage));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AtlasSpritesResource>& AtlasSpritesResource::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AtlasSpritesResource>& AtlasSpritesResource::JsonFields() {
+  using namespace Json;
   using A = AtlasSpritesResource;
   static const auto fields =
       MakeFields<A>(Field("atlas", &A::atlas), Field("spriteNamesData", &A::spriteNamesData),
@@ -36,89 +36,89 @@ const TW::RH::Common::Json::Fields<AtlasSpritesResource>& AtlasSpritesResource::
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BattleResourcesManager>& BattleResourcesManager::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattleResourcesManager>& BattleResourcesManager::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<BattleResourcesManager>(Field("battleCommonResources", &BattleResourcesManager::tablePath_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ChapterDropoutRateStage>& ChapterDropoutRateStage::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ChapterDropoutRateStage>& ChapterDropoutRateStage::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ChapterDropoutRateStage>(
       Field("id", &ChapterDropoutRateStage::id), Field("rate", &ChapterDropoutRateStage::rate));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ChapterDropoutRateResource>& ChapterDropoutRateResource::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ChapterDropoutRateResource>& ChapterDropoutRateResource::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<ChapterDropoutRateResource>(Field("chapterId", &ChapterDropoutRateResource::chapterId),
                                              Field("stages", &ChapterDropoutRateResource::stages));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ChapterDropoutRateManager>& ChapterDropoutRateManager::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ChapterDropoutRateManager>& ChapterDropoutRateManager::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<ChapterDropoutRateManager>(Field("chapters", &ChapterDropoutRateManager::chapters));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ChapterPrefResourse::IdToPrefNameData>&
+const Json::Fields<ChapterPrefResourse::IdToPrefNameData>&
 ChapterPrefResourse::IdToPrefNameData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields = MakeFields<IdToPrefNameData>(Field("id", &IdToPrefNameData::id),
                                                           Field("pref", &IdToPrefNameData::pref));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ChapterPrefResourse>& ChapterPrefResourse::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ChapterPrefResourse>& ChapterPrefResourse::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<ChapterPrefResourse>(Field("prefsData", &ChapterPrefResourse::prefsData));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CharacterAssetsContainer::CharacterSkin>&
+const Json::Fields<CharacterAssetsContainer::CharacterSkin>&
 CharacterAssetsContainer::CharacterSkin::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields =
       MakeFields<CharacterSkin>(Field("id", &CharacterSkin::id), Field("prefab", &CharacterSkin::prefab));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CharacterAssetsContainer::CharacterAsset>&
+const Json::Fields<CharacterAssetsContainer::CharacterAsset>&
 CharacterAssetsContainer::CharacterAsset::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields = MakeFields<CharacterAsset>(
       Field("id", &CharacterAsset::id), Field("characterSkins", &CharacterAsset::characterSkins));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CharacterAssetsContainer>& CharacterAssetsContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CharacterAssetsContainer>& CharacterAssetsContainer::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<CharacterAssetsContainer>(Field("assets", &CharacterAssetsContainer::assets));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CharactersAssetsController>& CharactersAssetsController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CharactersAssetsController>& CharactersAssetsController::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<CharactersAssetsController>(Field("container", &CharactersAssetsController::containerPath_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BattleAssetTemplate>& BattleAssetTemplate::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattleAssetTemplate>& BattleAssetTemplate::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<BattleAssetTemplate>(Field("template", &BattleAssetTemplate::templatePath));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CoreResourceManager>& CoreResourceManager::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CoreResourceManager>& CoreResourceManager::JsonFields() {
+  using namespace Json;
   using C = CoreResourceManager;
   static const auto fields =
       MakeFields<C>(Field("battleResourceManager", &C::battleResourceManager_),
@@ -126,24 +126,24 @@ const TW::RH::Common::Json::Fields<CoreResourceManager>& CoreResourceManager::Js
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CurrencyIcons::SpriteByEnum>& CurrencyIcons::SpriteByEnum::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CurrencyIcons::SpriteByEnum>& CurrencyIcons::SpriteByEnum::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<SpriteByEnum>(Field("placement", &SpriteByEnum::placement),
                                                       Field("sprite", &SpriteByEnum::sprite));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CurrencyIcons::CurrencyResources>&
+const Json::Fields<CurrencyIcons::CurrencyResources>&
 CurrencyIcons::CurrencyResources::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields =
       MakeFields<CurrencyResources>(Field("currencyType", &CurrencyResources::currencyType),
                                     Field("spriteByEnums", &CurrencyResources::spriteByEnums));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CurrencyIcons>& CurrencyIcons::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CurrencyIcons>& CurrencyIcons::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<CurrencyIcons>(Field("currencyResources", &CurrencyIcons::currencyResources));
   return fields;

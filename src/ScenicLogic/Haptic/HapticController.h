@@ -32,7 +32,7 @@ class HapticController final : public Injection::ImmortalSceneSingleton<HapticCo
  private:
   std::shared_ptr<CoreLogic::Haptic::HapticManager> hapticManager_;
   std::shared_ptr<Engine::Haptics::IHaptics> haptics_;
-  TW::RH::Common::Connection hapticChanged_;
+  Connection hapticChanged_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Haptic

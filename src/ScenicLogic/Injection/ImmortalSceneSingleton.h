@@ -60,7 +60,7 @@ class ImmortalSceneSingleton : public Engine::Component {
 
  private:
   inline static Engine::Handle<T> instance_;
-  TW::RH::Common::Connection quitting_;
+  Connection quitting_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Injection

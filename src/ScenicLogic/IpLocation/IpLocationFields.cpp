@@ -4,8 +4,8 @@
 
 namespace TW::RH::ScenicLogic::TestIP {
 
-const TW::RH::Common::Json::Fields<IpInfo>& IpInfo::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<IpInfo>& IpInfo::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<IpInfo>(Field("ip", &IpInfo::Ip), Field("country", &IpInfo::Country));
   return fields;
 }
@@ -14,8 +14,8 @@ const TW::RH::Common::Json::Fields<IpInfo>& IpInfo::JsonFields() {
 
 namespace TW::RH::ScenicLogic::IpLocation {
 
-const TW::RH::Common::Json::Fields<IpLocationSettings>& IpLocationSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<IpLocationSettings>& IpLocationSettings::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<IpLocationSettings>(
       Field("IpServiceAddress", &IpLocationSettings::IpServiceAddress),
       Field("IpInfoServiceAddress", &IpLocationSettings::IpInfoServiceAddress));

@@ -163,7 +163,7 @@ std::optional<TestIP::IpInfo> SceneLocationService::ReadIpInfo(std::string_view 
   try {
     const nlohmann::json document = nlohmann::json::parse(body);
     if (!document.is_object()) return std::nullopt;
-    return TW::RH::Common::Json::ReadText<TestIP::IpInfo>(body, {.caseInsensitiveKeys = true, .tolerant = true});
+    return Json::ReadText<TestIP::IpInfo>(body, {.caseInsensitiveKeys = true, .tolerant = true});
   } catch (const std::exception&) {
     return std::nullopt;
   }

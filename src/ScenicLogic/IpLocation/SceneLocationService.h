@@ -29,7 +29,7 @@ struct IpInfo {
   std::string Country;
 
   // Keys: ScenicLogic/IpLocation/IpLocationFields.cpp
-  static const TW::RH::Common::Json::Fields<IpInfo>& JsonFields();
+  static const Json::Fields<IpInfo>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::TestIP
@@ -55,7 +55,7 @@ struct IpLocationSettings {
   std::string IpInfoServiceAddress;
 
   // Keys: ScenicLogic/IpLocation/IpLocationFields.cpp
-  static const TW::RH::Common::Json::Fields<IpLocationSettings>& JsonFields();
+  static const Json::Fields<IpLocationSettings>& JsonFields();
   [[nodiscard]] static IpLocationSettings Load(const Engine::Resources& resources,
                                                const std::filesystem::path& dataFolder, Engine::Log& log);
 };

@@ -23,7 +23,7 @@ class AssetItem final : public Common::IdentifiableSceneBehaviourPoolItem {
   void SetFallbackId(std::string id) { fallbackId_ = std::move(id); }
 
   // Keys: ScenicLogic/LevelBuilder/LevelBuilderFields.cpp
-  static const TW::RH::Common::Json::Fields<AssetItem>& JsonFields();
+  static const Json::Fields<AssetItem>& JsonFields();
 
  private:
   std::string actualName_;

@@ -31,10 +31,10 @@ class BattleAssetItem : public Common::IdentifiableSceneBehaviourPoolItem {
   [[nodiscard]] uint64_t Uses() const { return uses_; }
 
   // Raised when the object is destroyed, so holders can forget it.
-  TW::RH::Common::Signal<BattleAssetItem&> DestroyAssetItem;
+  Signal<BattleAssetItem&> DestroyAssetItem;
 
   // Keys: ScenicLogic/LevelBuilder/LevelBuilderFields.cpp
-  static const TW::RH::Common::Json::Fields<BattleAssetItem>& JsonFields();
+  static const Json::Fields<BattleAssetItem>& JsonFields();
 
  private:
   std::string id_;

@@ -17,7 +17,7 @@ struct FallbackSpawnAssetInfo {
   std::string FallbackPrefab;
 
   // Keys: ScenicLogic/LevelBuilder/LevelBuilderFields.cpp
-  static const TW::RH::Common::Json::Fields<FallbackSpawnAssetInfo>& JsonFields();
+  static const Json::Fields<FallbackSpawnAssetInfo>& JsonFields();
 };
 
 class FallbackSpawnsConfig {
@@ -37,7 +37,7 @@ class FallbackSpawnsConfig {
   std::vector<FallbackSpawnAssetInfo> fallbackSpawns;
 
   // Keys: ScenicLogic/LevelBuilder/LevelBuilderFields.cpp
-  static const TW::RH::Common::Json::Fields<FallbackSpawnsConfig>& JsonFields();
+  static const Json::Fields<FallbackSpawnsConfig>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::LevelBuilder

@@ -6,29 +6,29 @@
 
 namespace TW::RH::ScenicLogic::LevelBuilder {
 
-const TW::RH::Common::Json::Fields<AssetItem>& AssetItem::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AssetItem>& AssetItem::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<AssetItem>(Field("actualName", &AssetItem::actualName_),
                                                    Field("fallbackId", &AssetItem::fallbackId_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BattleAssetItem>& BattleAssetItem::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattleAssetItem>& BattleAssetItem::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<BattleAssetItem>(Field("id", &BattleAssetItem::id_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FallbackSpawnAssetInfo>& FallbackSpawnAssetInfo::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FallbackSpawnAssetInfo>& FallbackSpawnAssetInfo::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<FallbackSpawnAssetInfo>(Field("bundledSpawnId", &FallbackSpawnAssetInfo::BundledSpawnId),
                                          Field("fallbackPrefab", &FallbackSpawnAssetInfo::FallbackPrefab));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FallbackSpawnsConfig>& FallbackSpawnsConfig::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FallbackSpawnsConfig>& FallbackSpawnsConfig::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<FallbackSpawnsConfig>(Field("fallbackSpawns", &FallbackSpawnsConfig::fallbackSpawns));
   return fields;

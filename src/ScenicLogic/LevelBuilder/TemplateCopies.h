@@ -15,7 +15,7 @@ namespace TW::RH::ScenicLogic::LevelBuilder {
 // Where a copy goes: in the active scene, or under `parent`, at its template's place or at `position`
 // with no rotation.
 struct CopyPlace {
-  std::optional<TW::RH::Common::Vector3> position;
+  std::optional<Vector3> position;
   Engine::Transform* parent = nullptr;
 };
 

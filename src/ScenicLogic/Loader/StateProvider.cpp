@@ -103,13 +103,13 @@ std::optional<StateProvider::SaveData> StateProvider::ReadDocument(
 }
 
 std::optional<StateProvider::SaveData> StateProvider::FromByteArrayToRawStates(std::string_view data) {
-  if (TW::RH::Common::Json::IsBlankText(data)) return std::nullopt;
-  const auto json = TW::RH::Common::Json::ParseOrderedText(data);
+  if (Json::IsBlankText(data)) return std::nullopt;
+  const auto json = Json::ParseOrderedText(data);
   if (json.is_null()) return std::nullopt;
   if (!json.is_object()) throw std::runtime_error("the save document is not a JSON object");
   SaveData document(0);
   if (const auto version = json.find("Version"); version != json.end() && !version->is_null())
-    document.Version = TW::RH::Common::Json::GetInRange<int32_t>(*version);
+    document.Version = Json::GetInRange<int32_t>(*version);
   const auto states = json.find("States");
   if (states == json.end() || states->is_null()) return document;
   if (!states->is_object()) throw std::runtime_error("\"States\" is not a JSON object");

@@ -55,9 +55,9 @@ class LocalQuestsController final : public Injection::SceneSingletone<LocalQuest
   std::vector<Engine::Handle<Entities::LocalQuestSender>> senders_;
   std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   std::shared_ptr<CoreLogic::LocalQuests::State::LocalQuestsManager> manager_;
-  TW::RH::Common::Connection progressAdded_;
-  TW::RH::Common::Connection conditionsMet_;
-  TW::RH::Common::Connection lootSpawned_;
+  Connection progressAdded_;
+  Connection conditionsMet_;
+  Connection lootSpawned_;
 };
 
 }  // namespace TW::RH::ScenicLogic::LocalQuests

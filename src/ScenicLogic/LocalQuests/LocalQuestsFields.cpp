@@ -8,8 +8,8 @@
 
 namespace TW::RH::ScenicLogic::LocalQuests::Entities {
 
-const TW::RH::Common::Json::Fields<LocalQuestSender>& LocalQuestSender::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocalQuestSender>& LocalQuestSender::JsonFields() {
+  using namespace Json;
   using S = LocalQuestSender;
   static const auto fields =
       MakeFields<S>(Field("id", &S::id), Field("localQuestUI", &S::localQuestUI),
@@ -18,8 +18,8 @@ const TW::RH::Common::Json::Fields<LocalQuestSender>& LocalQuestSender::JsonFiel
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LocalQuestUI>& LocalQuestUI::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocalQuestUI>& LocalQuestUI::JsonFields() {
+  using namespace Json;
   using U = LocalQuestUI;
   static const auto fields = MakeFields<U>(
       Field("questImage", &U::questImage), Field("activeQuest", &U::activeQuest),
@@ -29,18 +29,18 @@ const TW::RH::Common::Json::Fields<LocalQuestUI>& LocalQuestUI::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<QuestSenderAnimationController>&
+const Json::Fields<QuestSenderAnimationController>&
 QuestSenderAnimationController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using Q = QuestSenderAnimationController;
   static const auto fields =
       MakeFields<Q>(Field("animationSet", &Q::animationSet_), Field("CompleteQuest", &Q::CompleteQuest));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ExtraQuestSenderAnimationController>&
+const Json::Fields<ExtraQuestSenderAnimationController>&
 ExtraQuestSenderAnimationController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using E = ExtraQuestSenderAnimationController;
   static const auto fields =
       Extend<E>(QuestSenderAnimationController::JsonFields(), Field("takenQuest", &E::takenQuest),
@@ -48,9 +48,9 @@ ExtraQuestSenderAnimationController::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<WaveSpawnerForLocalQuestToProtect>&
+const Json::Fields<WaveSpawnerForLocalQuestToProtect>&
 WaveSpawnerForLocalQuestToProtect::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using W = WaveSpawnerForLocalQuestToProtect;
   static const auto fields =
       MakeFields<W>(Field("id", &W::id), Field("enemySpawnPoints", &W::enemySpawnPoints));
@@ -61,8 +61,8 @@ WaveSpawnerForLocalQuestToProtect::JsonFields() {
 
 namespace TW::RH::ScenicLogic::LocalQuests::LocalQuestTarget {
 
-const TW::RH::Common::Json::Fields<LocalQuestTarget>& LocalQuestTarget::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocalQuestTarget>& LocalQuestTarget::JsonFields() {
+  using namespace Json;
   using T = LocalQuestTarget;
   static const auto fields = MakeFields<T>(
       Field("_enemy", &T::enemy_), Field("asset", &T::asset_), Field("heroicViewController", &T::heroicView_),

@@ -25,7 +25,7 @@ struct LocalizationLanguageNameSpriteInfo {
   std::string HighlightedSprite;
 
   // Keys: ScenicLogic/Localization/LocalizationFields.cpp
-  static const TW::RH::Common::Json::Fields<LocalizationLanguageNameSpriteInfo>& JsonFields();
+  static const Json::Fields<LocalizationLanguageNameSpriteInfo>& JsonFields();
 };
 
 struct LocalizationAssetInfo {
@@ -36,7 +36,7 @@ struct LocalizationAssetInfo {
   LocalizationLanguageNameSpriteInfo SpritesInfo;
 
   // Keys: ScenicLogic/Localization/LocalizationFields.cpp
-  static const TW::RH::Common::Json::Fields<LocalizationAssetInfo>& JsonFields();
+  static const Json::Fields<LocalizationAssetInfo>& JsonFields();
 };
 
 class LocalizationConfig {
@@ -56,7 +56,7 @@ class LocalizationConfig {
   [[nodiscard]] std::vector<std::string> GetBundledFallbackFontAssetsList() const;
 
   // Keys: ScenicLogic/Localization/LocalizationFields.cpp
-  static const TW::RH::Common::Json::Fields<LocalizationConfig>& JsonFields();
+  static const Json::Fields<LocalizationConfig>& JsonFields();
 
  private:
   std::vector<LocalizationAssetInfo> localizations_;

@@ -5,17 +5,17 @@
 
 namespace TW::RH::ScenicLogic::Localization {
 
-const TW::RH::Common::Json::Fields<LocalizationLanguageNameSpriteInfo>&
+const Json::Fields<LocalizationLanguageNameSpriteInfo>&
 LocalizationLanguageNameSpriteInfo::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using S = LocalizationLanguageNameSpriteInfo;
   static const auto fields = MakeFields<S>(Field("DefaultSprite", &S::DefaultSprite),
                                            Field("HighlightedSprite", &S::HighlightedSprite));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LocalizationAssetInfo>& LocalizationAssetInfo::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocalizationAssetInfo>& LocalizationAssetInfo::JsonFields() {
+  using namespace Json;
   using A = LocalizationAssetInfo;
   static const auto fields =
       MakeFields<A>(Field("Language", &A::Language, EnumByName<DeviceLanguage>()), Field("File", &A::File),
@@ -24,8 +24,8 @@ const TW::RH::Common::Json::Fields<LocalizationAssetInfo>& LocalizationAssetInfo
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LocalizationConfig>& LocalizationConfig::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocalizationConfig>& LocalizationConfig::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<LocalizationConfig>(Field("_localizations", &LocalizationConfig::localizations_));
   return fields;
@@ -35,8 +35,8 @@ const TW::RH::Common::Json::Fields<LocalizationConfig>& LocalizationConfig::Json
 
 namespace TW::RH::ScenicLogic::Localization::State {
 
-const TW::RH::Common::Json::Fields<LocalizationManagerState>& LocalizationManagerState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocalizationManagerState>& LocalizationManagerState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<LocalizationManagerState>(
       Field("_currentLanguage", &LocalizationManagerState::currentLanguage_, EnumByNumber<DeviceLanguage>()));
   return fields;

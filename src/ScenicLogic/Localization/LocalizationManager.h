@@ -101,7 +101,7 @@ class LocalizationManager final : public CoreLogic::StateManager<State::Localiza
   // warning.
   [[nodiscard]] static std::string Format(const std::string& format, const std::vector<std::string>& args);
 
-  TW::RH::Common::Signal<> OnLocalizationChanged;
+  Signal<> OnLocalizationChanged;
   [[nodiscard]] uint64_t Revision() const { return revision_; }
 
   void Dispose() override;

@@ -7,7 +7,6 @@
 
 namespace TW::RH::ScenicLogic::LocationMap {
 
-using TW::RH::Common::Vector3;
 
 void LocationMapRoom::SetRoomActivity(bool active) {
   GetGameObject().SetActive(active);

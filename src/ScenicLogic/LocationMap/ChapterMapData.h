@@ -25,7 +25,7 @@ class LocationMapRoom final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocationMap.LocationMapRoom";
   // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<LocationMapRoom>& JsonFields();
+  static const Json::Fields<LocationMapRoom>& JsonFields();
 
   bool openByGate = true;
   std::string gateId;
@@ -38,7 +38,7 @@ class ChapterMapData final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocationMap.ChapterMapData";
   // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<ChapterMapData>& JsonFields();
+  static const Json::Fields<ChapterMapData>& JsonFields();
 
   [[nodiscard]] const std::string& ChapterName() const { return chapterName_; }
   // Rooms first, then the map's object on.
@@ -47,7 +47,7 @@ class ChapterMapData final : public Engine::Component {
   // Every room with OpenAllMap; otherwise the gate rooms by their gates.
   void InitializeRooms();
   // x and z between the corners' (in either order); the height unchanged.
-  [[nodiscard]] TW::RH::Common::Vector3 ClampCameraPosition(const TW::RH::Common::Vector3& position) const;
+  [[nodiscard]] Vector3 ClampCameraPosition(const Vector3& position) const;
   [[nodiscard]] const std::vector<Engine::Handle<LocationMapRoom>>& Rooms() const { return rooms_; }
 
  private:

@@ -17,7 +17,6 @@
 namespace TW::RH::ScenicLogic::LocationMap {
 
 using TW::RH::Common::Vector2;
-using TW::RH::Common::Vector3;
 
 void LocationMap::Read(const nlohmann::json& fields) {
   if (const auto it = fields.find("_mapMask"); it != fields.end() && it->is_array())

@@ -20,7 +20,6 @@
 
 namespace TW::RH::ScenicLogic::LocationMap {
 
-using TW::RH::Common::Vector3;
 
 std::shared_ptr<const CoreLogic::LocationMap::LocationMapDataContainer> LocationMapController::Definitions() {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();

@@ -47,7 +47,7 @@ class LocationMapController final : public Injection::ImmortalSceneSingleton<Loc
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocationMap.LocationMapController";
 
   // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<LocationMapController>& JsonFields();
+  static const Json::Fields<LocationMapController>& JsonFields();
 
   // The markers already enabled, in the order of the loaded scenes.
   void OnEnable() override;
@@ -73,7 +73,7 @@ class LocationMapController final : public Injection::ImmortalSceneSingleton<Loc
   [[nodiscard]] ChapterMapData* GetCurrentChapterData() const;
   // The camera at `position`, moved so that the centre of the open part of the screen keeps x and z between
   // the current chapter's corners; unchanged without a chapter map.
-  [[nodiscard]] TW::RH::Common::Vector3 ClampCameraPosition(const TW::RH::Common::Vector3& position) const;
+  [[nodiscard]] Vector3 ClampCameraPosition(const Vector3& position) const;
   // World units of the map under one canvas unit of the screen, so that a drag moves the map with the finger.
   [[nodiscard]] float WorldPerCanvasUnit() const;
   // A hub marker is registered and the hero is not near its teleport button.
@@ -94,7 +94,7 @@ class LocationMapController final : public Injection::ImmortalSceneSingleton<Loc
 
  private:
   // The open part's centre from the camera's, in world units on the ground plane.
-  [[nodiscard]] TW::RH::Common::Vector3 ViewShiftInWorld() const;
+  [[nodiscard]] Vector3 ViewShiftInWorld() const;
   // The bars and numbers over the world stand where the battle camera sees their objects: over the map
   // they would float on unrelated rooms, so they hide while it shows.
   static void ShowWorldCanvas(bool shown);

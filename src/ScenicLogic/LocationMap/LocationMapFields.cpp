@@ -10,15 +10,15 @@
 
 namespace TW::RH::ScenicLogic::LocationMap {
 
-const TW::RH::Common::Json::Fields<LocationMapRoom>& LocationMapRoom::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocationMapRoom>& LocationMapRoom::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<LocationMapRoom>(Field("_openByGate", &LocationMapRoom::openByGate),
                                                          Field("_gateId", &LocationMapRoom::gateId));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ChapterMapData>& ChapterMapData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ChapterMapData>& ChapterMapData::JsonFields() {
+  using namespace Json;
   using C = ChapterMapData;
   static const auto fields =
       MakeFields<C>(Field("_chapterName", &C::chapterName_), Field("_leftCorner", &C::leftCorner_),
@@ -26,8 +26,8 @@ const TW::RH::Common::Json::Fields<ChapterMapData>& ChapterMapData::JsonFields()
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LocationMapController>& LocationMapController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocationMapController>& LocationMapController::JsonFields() {
+  using namespace Json;
   using C = LocationMapController;
   static const auto fields =
       MakeFields<C>(Field("_cameraTransform", &C::cameraTransform_), Field("_mapCamera", &C::mapCamera_),
@@ -40,8 +40,8 @@ const TW::RH::Common::Json::Fields<LocationMapController>& LocationMapController
 
 namespace TW::RH::ScenicLogic::LocationMap::Markers {
 
-const TW::RH::Common::Json::Fields<DungeonMapMarker>& DungeonMapMarker::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DungeonMapMarker>& DungeonMapMarker::JsonFields() {
+  using namespace Json;
   using M = DungeonMapMarker;
   static const auto fields =
       Extend<M>(GlowLocationMapMarker::JsonFields(), Field("_dungeonPlace", &M::dungeonPlace_),
@@ -49,16 +49,16 @@ const TW::RH::Common::Json::Fields<DungeonMapMarker>& DungeonMapMarker::JsonFiel
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<GateMapMarker>& GateMapMarker::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<GateMapMarker>& GateMapMarker::JsonFields() {
+  using namespace Json;
   using M = GateMapMarker;
   static const auto fields = Extend<M>(GlowLocationMapMarker::JsonFields(), Field("_gate", &M::gate_),
                                        Field("_requireLevelText", &M::requireLevelText_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<HubMapMarker>& HubMapMarker::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HubMapMarker>& HubMapMarker::JsonFields() {
+  using namespace Json;
   using M = HubMapMarker;
   static const auto fields =
       Extend<M>(LocationMapMarker::JsonFields(), Field("_teleportTransform", &M::teleportTransform_),
@@ -66,8 +66,8 @@ const TW::RH::Common::Json::Fields<HubMapMarker>& HubMapMarker::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LocationMapMarker>& LocationMapMarker::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocationMapMarker>& LocationMapMarker::JsonFields() {
+  using namespace Json;
   using M = LocationMapMarker;
   static const auto fields =
       MakeFields<M>(Field("_requiredToShowGate", &M::requiredToShowGate_),
@@ -76,15 +76,15 @@ const TW::RH::Common::Json::Fields<LocationMapMarker>& LocationMapMarker::JsonFi
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<GlowLocationMapMarker>& GlowLocationMapMarker::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<GlowLocationMapMarker>& GlowLocationMapMarker::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<GlowLocationMapMarker>(
       LocationMapMarker::JsonFields(), Field("_glowEffect", &GlowLocationMapMarker::glowEffect_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MercenaryMapMarker>& MercenaryMapMarker::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MercenaryMapMarker>& MercenaryMapMarker::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<MercenaryMapMarker>(GlowLocationMapMarker::JsonFields(),
                                                         Field("_mercenary", &MercenaryMapMarker::mercenary_));
   return fields;

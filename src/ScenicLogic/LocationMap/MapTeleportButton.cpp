@@ -8,7 +8,7 @@ namespace TW::RH::ScenicLogic::LocationMap {
 bool MapTeleportButton::IsNearTeleportPlace() const {
   const Engine::Transform* hero = LocationMapController::Hero(GetWorld());
   if (hero == nullptr) return true;
-  const TW::RH::Common::Vector3 apart = hero->Position() - GetTransform().Position();
+  const Vector3 apart = hero->Position() - GetTransform().Position();
   return apart.x * apart.x + apart.z * apart.z <= MinDistanceToTeleport * MinDistanceToTeleport;
 }
 

@@ -20,9 +20,9 @@ class MapTeleportButton final : public Engine::Component {
   // No hero, or the hero within MinDistanceToTeleport (inclusive) of the button on the ground.
   [[nodiscard]] bool IsNearTeleportPlace() const;
 
-  TW::RH::Common::Signal<> OnClick;
-  TW::RH::Common::Signal<> OnUp;
-  TW::RH::Common::Signal<> OnDown;
+  Signal<> OnClick;
+  Signal<> OnUp;
+  Signal<> OnDown;
 };
 
 }  // namespace TW::RH::ScenicLogic::LocationMap

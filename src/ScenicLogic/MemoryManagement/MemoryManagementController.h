@@ -38,7 +38,7 @@ class MemoryManagementController final
 
   // Raised after a low-memory clean-up. On a phone the samples (one a second of game time) report the
   // engine's low-memory notice themselves when they fall to 300 MB or below, once per fall.
-  TW::RH::Common::Signal<> MemoryCleaned;
+  Signal<> MemoryCleaned;
 
   // More than 300 MB available (the last sample when `cached`); otherwise tells `onNotEnough`, if given.
   [[nodiscard]] bool IsEnoughRamMemory(
@@ -82,7 +82,7 @@ class MemoryManagementController final
   float totalRamMemory_ = 0.0f;
   float cachedMemory_ = std::numeric_limits<float>::max();
   bool belowThreshold_ = false;
-  TW::RH::Common::Connection lowMemory_;
+  Connection lowMemory_;
 };
 
 }  // namespace TW::RH::ScenicLogic::MemoryManagement

@@ -35,7 +35,7 @@ class MercenariesController final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Mercenary.MercenariesController";
 
   // Keys: ScenicLogic/Mercenary/MercenaryFields.cpp
-  static const TW::RH::Common::Json::Fields<MercenariesController>& JsonFields();
+  static const Json::Fields<MercenariesController>& JsonFields();
 
   MercenariesController();
   ~MercenariesController() override;

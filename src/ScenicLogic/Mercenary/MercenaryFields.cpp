@@ -4,8 +4,8 @@
 
 namespace TW::RH::ScenicLogic::Mercenary {
 
-const TW::RH::Common::Json::Fields<MercenariesController>& MercenariesController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MercenariesController>& MercenariesController::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<MercenariesController>(Field("mercenaries", &MercenariesController::mercenaries));
   return fields;

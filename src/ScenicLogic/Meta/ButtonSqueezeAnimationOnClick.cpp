@@ -26,7 +26,7 @@ ButtonSqueezeAnimationOnClick::~ButtonSqueezeAnimationOnClick() {
 
 void ButtonSqueezeAnimationOnClick::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   image_ = ValueOr(fields, "image", image_);
   squeezedScale_ = std::clamp(ValueOr(fields, "squeezedScale", squeezedScale_), 0.0f, 1.0f);
   squeezeAnimationDuration_ =
@@ -51,7 +51,7 @@ void ButtonSqueezeAnimationOnClick::TweenTo(float factor, float seconds) {
     if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
       tweens_ = provider->GetService<Engine::Tween::TweenManager>();
   if (!tweens_) return;
-  const TW::RH::Common::Vector3 rest = defaultScale_;
+  const Vector3 rest = defaultScale_;
   squeezeTween_ = tweens_
                       ->To<float>([image] { return image->LocalScale().x; },
                                   [image, rest](const float& value) { image->SetLocalScale(rest * value); },
@@ -93,7 +93,7 @@ bool ButtonSqueezeAnimationOnClickButton::CanSqueeze() const {
 
 void ButtonSqueezeAnimationOnClickObject::Read(const nlohmann::json& fields) {
   ButtonSqueezeAnimationOnClick::Read(fields);
-  object_ = TW::RH::Common::Json::ValueOr(fields, "object", object_);
+  object_ = Json::ValueOr(fields, "object", object_);
 }
 
 bool ButtonSqueezeAnimationOnClickObject::CanSqueeze() const {

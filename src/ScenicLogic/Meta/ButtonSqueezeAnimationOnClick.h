@@ -61,7 +61,7 @@ class ButtonSqueezeAnimationOnClick : public Engine::Ui::Widget {
   float squeezedScale_ = 0.9f;
   float squeezeAnimationDuration_ = 0.15f;
   float unSqueezeAnimationDuration_ = 0.15f;
-  TW::RH::Common::Vector3 defaultScale_{1.0f, 1.0f, 1.0f};
+  Vector3 defaultScale_{1.0f, 1.0f, 1.0f};
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   Engine::Tween::Tween squeezeTween_;
 };

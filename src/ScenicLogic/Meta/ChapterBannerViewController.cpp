@@ -16,7 +16,7 @@ namespace TW::RH::ScenicLogic::Meta {
 
 void ChapterBannerViewController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   chapterTitleText_ = ValueOr(fields, "chapterTitleText", chapterTitleText_);
   chapterSerialNumberText_ = ValueOr(fields, "chapterSerialNumberText", chapterSerialNumberText_);
   chapterCompletedStagesText_ = ValueOr(fields, "chapterCompletedStagesText", chapterCompletedStagesText_);
@@ -26,7 +26,7 @@ void ChapterBannerViewController::Inject(std::shared_ptr<CoreLogic::Chapters::Ch
                                          std::shared_ptr<Localization::LocalizationManager> localization) {
   chapters_ = std::move(chapters);
   localization_ = std::move(localization);
-  languageChanged_ = TW::RH::Common::Connection{};
+  languageChanged_ = Connection{};
   if (localization_) languageChanged_ = localization_->OnLocalizationChanged.Connect([this] { UpdateStages(); });
 }
 

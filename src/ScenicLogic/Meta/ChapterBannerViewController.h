@@ -48,7 +48,7 @@ class ChapterBannerViewController final : public Engine::Ui::WidgetOf<ChapterBan
   Engine::Ui::Fresh<const CoreLogic::Chapters::ChapterDescriptionData*> chapterDescription_ = nullptr;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Chapters::ChaptersManager>> chapters_;
   Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> languageChanged_;
+  Engine::Ui::Fresh<Connection> languageChanged_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta

@@ -39,7 +39,7 @@ class CharactersSwitchController final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.CharactersSwitchController";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<CharactersSwitchController>& JsonFields();
+  static const Json::Fields<CharactersSwitchController>& JsonFields();
 
   std::vector<Engine::Handle<Characters::MetaHeroController>> charactersInfo;
 

@@ -26,7 +26,7 @@ DailyRewardsButton::~DailyRewardsButton() {
 
 void DailyRewardsButton::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   notification_ = ValueOr(fields, "notification", notification_);
   icon_ = ValueOr(fields, "icon", icon_);
   icon14_ = ValueOr(fields, "icon14", icon14_);

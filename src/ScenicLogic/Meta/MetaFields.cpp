@@ -20,8 +20,8 @@
 
 namespace TW::RH::ScenicLogic::Meta::Characters {
 
-const TW::RH::Common::Json::Fields<MetaHeroController>& MetaHeroController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MetaHeroController>& MetaHeroController::JsonFields() {
+  using namespace Json;
   using C = MetaHeroController;
   static const auto fields = MakeFields<C>(Field("id", &C::id_), Field("skinId", &C::skinId_));
   return fields;
@@ -31,8 +31,8 @@ const TW::RH::Common::Json::Fields<MetaHeroController>& MetaHeroController::Json
 
 namespace TW::RH::ScenicLogic::Meta {
 
-const TW::RH::Common::Json::Fields<CharactersSwitchController>& CharactersSwitchController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CharactersSwitchController>& CharactersSwitchController::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<CharactersSwitchController>(
       Field("charactersInfo", &CharactersSwitchController::charactersInfo));
   return fields;
@@ -42,15 +42,15 @@ const TW::RH::Common::Json::Fields<CharactersSwitchController>& CharactersSwitch
 
 namespace TW::RH::ScenicLogic::Meta::Hub {
 
-const TW::RH::Common::Json::Fields<HubController>& HubController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HubController>& HubController::JsonFields() {
+  using namespace Json;
   using H = HubController;
   static const auto fields = MakeFields<H>(Field("window", &H::window_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MainMetaScreen>& MainMetaScreen::JsonFields() {
-  static const auto fields = TW::RH::Common::Json::MakeFields<MainMetaScreen>();
+const Json::Fields<MainMetaScreen>& MainMetaScreen::JsonFields() {
+  static const auto fields = Json::MakeFields<MainMetaScreen>();
   return fields;
 }
 
@@ -58,8 +58,8 @@ const TW::RH::Common::Json::Fields<MainMetaScreen>& MainMetaScreen::JsonFields()
 
 namespace TW::RH::ScenicLogic::Meta::Inventory {
 
-const TW::RH::Common::Json::Fields<InventoryCameraController>& InventoryCameraController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<InventoryCameraController>& InventoryCameraController::JsonFields() {
+  using namespace Json;
   using C = InventoryCameraController;
   static const auto fields =
       MakeFields<C>(Field("inventoryCamera", &C::inventoryCamera), Field("background", &C::background));
@@ -70,8 +70,8 @@ const TW::RH::Common::Json::Fields<InventoryCameraController>& InventoryCameraCo
 
 namespace TW::RH::ScenicLogic::Meta {
 
-const TW::RH::Common::Json::Fields<ScreenRequestController>& ScreenRequestController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ScreenRequestController>& ScreenRequestController::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ScreenRequestController>(
       Field("shopButtonSettings", &ScreenRequestController::shopButtonSettings_));
   return fields;
@@ -81,8 +81,8 @@ const TW::RH::Common::Json::Fields<ScreenRequestController>& ScreenRequestContro
 
 namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 
-const TW::RH::Common::Json::Fields<ShopScreen>& ShopScreen::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShopScreen>& ShopScreen::JsonFields() {
+  using namespace Json;
   using S = ShopScreen;
   static const auto fields = MakeFields<S>(
       Field("page", &S::page_), Field("layer", &S::layer_), Field("iconShopItems", &S::iconShopItems_),
@@ -99,8 +99,8 @@ const TW::RH::Common::Json::Fields<ShopScreen>& ShopScreen::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Meta::UI {
 
-const TW::RH::Common::Json::Fields<RewardPopupFactory>& RewardPopupFactory::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RewardPopupFactory>& RewardPopupFactory::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<RewardPopupFactory>(Field("template", &RewardPopupFactory::template_),
                                      Field("_container", &RewardPopupFactory::container_));
@@ -111,10 +111,10 @@ const TW::RH::Common::Json::Fields<RewardPopupFactory>& RewardPopupFactory::Json
 
 namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen::Data {
 
-const TW::RH::Common::Json::Fields<TaroCardSlotsUnlockLevelsTable>&
+const Json::Fields<TaroCardSlotsUnlockLevelsTable>&
 TaroCardSlotsUnlockLevelsTable::JsonFields() {
   static const auto fields =
-      TW::RH::Common::Json::Extend<TaroCardSlotsUnlockLevelsTable>(ScriptableObjectList::JsonFields());
+      Json::Extend<TaroCardSlotsUnlockLevelsTable>(ScriptableObjectList::JsonFields());
   return fields;
 }
 
@@ -122,8 +122,8 @@ TaroCardSlotsUnlockLevelsTable::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Meta::UI::Windows::ChapterSelectWindow {
 
-const TW::RH::Common::Json::Fields<ChapterTeleport>& ChapterTeleport::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ChapterTeleport>& ChapterTeleport::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ChapterTeleport>(Field("chapterId", &ChapterTeleport::chapterId));
   return fields;
 }
@@ -132,8 +132,8 @@ const TW::RH::Common::Json::Fields<ChapterTeleport>& ChapterTeleport::JsonFields
 
 namespace TW::RH::ScenicLogic::Meta::UI::Windows::DailyRewardsWindow {
 
-const TW::RH::Common::Json::Fields<DailyRewardsRegularWindow>& DailyRewardsRegularWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DailyRewardsRegularWindow>& DailyRewardsRegularWindow::JsonFields() {
+  using namespace Json;
   using W = DailyRewardsRegularWindow;
   static const auto fields = MakeFields<W>(
       Field("days", &W::days_), Field("weeklyTimer", &W::weeklyTimer_), Field("dailyTimer", &W::dailyTimer_),
@@ -141,8 +141,8 @@ const TW::RH::Common::Json::Fields<DailyRewardsRegularWindow>& DailyRewardsRegul
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DailyRewardsStartWindow>& DailyRewardsStartWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DailyRewardsStartWindow>& DailyRewardsStartWindow::JsonFields() {
+  using namespace Json;
   using W = DailyRewardsStartWindow;
   static const auto fields =
       MakeFields<W>(Field("scrollRect", &W::scrollRect_), Field("days", &W::days_),
@@ -154,8 +154,8 @@ const TW::RH::Common::Json::Fields<DailyRewardsStartWindow>& DailyRewardsStartWi
 
 namespace TW::RH::ScenicLogic::Meta::UI::Windows::FusionWindow {
 
-const TW::RH::Common::Json::Fields<FusionWindow>& FusionWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FusionWindow>& FusionWindow::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<FusionWindow>(Field("declineButton", &FusionWindow::declineButton_),
                                Field("fusionController", &FusionWindow::fusionController_),
@@ -167,8 +167,8 @@ const TW::RH::Common::Json::Fields<FusionWindow>& FusionWindow::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Meta::UI::Windows::InventoryWindow {
 
-const TW::RH::Common::Json::Fields<InventoryWindow>& InventoryWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<InventoryWindow>& InventoryWindow::JsonFields() {
+  using namespace Json;
   using W = InventoryWindow;
   static const auto fields = MakeFields<W>(
       Field("declineButton", &W::declineButton_),
@@ -182,8 +182,8 @@ const TW::RH::Common::Json::Fields<InventoryWindow>& InventoryWindow::JsonFields
 
 namespace TW::RH::ScenicLogic::Meta::Windows::Offers {
 
-const TW::RH::Common::Json::Fields<OffersCameraController>& OffersCameraController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<OffersCameraController>& OffersCameraController::JsonFields() {
+  using namespace Json;
   using C = OffersCameraController;
   static const auto fields =
       MakeFields<C>(Field("starterPackContainer", &C::starterPackContainer),
@@ -199,16 +199,16 @@ const TW::RH::Common::Json::Fields<OffersCameraController>& OffersCameraControll
 
 namespace TW::RH::ScenicLogic::Meta::UI::Windows::LanguageSelectWindow {
 
-const TW::RH::Common::Json::Fields<LanguageName>& LanguageName::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LanguageName>& LanguageName::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<LanguageName>(
       Field("language", &LanguageName::language, EnumByName<Localization::DeviceLanguage>()),
       Field("localizationKey", &LanguageName::localizationKey));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LanguageNamesConfig>& LanguageNamesConfig::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LanguageNamesConfig>& LanguageNamesConfig::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<LanguageNamesConfig>(Field("_languageNames", &LanguageNamesConfig::languageNames_));
   return fields;
@@ -218,8 +218,8 @@ const TW::RH::Common::Json::Fields<LanguageNamesConfig>& LanguageNamesConfig::Js
 
 namespace TW::RH::ScenicLogic::Meta::UpperPanel {
 
-const TW::RH::Common::Json::Fields<MetaCurrencyPanel>& MetaCurrencyPanel::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MetaCurrencyPanel>& MetaCurrencyPanel::JsonFields() {
+  using namespace Json;
   using P = MetaCurrencyPanel;
   static const auto fields =
       MakeFields<P>(Field("currencyType", &P::currencyType, EnumByName<CoreLogic::Currency::CurrencyType>()),

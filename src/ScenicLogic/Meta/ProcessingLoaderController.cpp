@@ -27,7 +27,7 @@ ProcessingLoaderController::~ProcessingLoaderController() {
 
 void ProcessingLoaderController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  text_ = TW::RH::Common::Json::ValueOr(fields, "text", text_);
+  text_ = Json::ValueOr(fields, "text", text_);
 }
 
 void ProcessingLoaderController::Use(std::shared_ptr<CoreLogic::Events::EventManager> bus,

@@ -41,7 +41,7 @@ class ScreenRequestController final : public Injection::InjectableSceneBehaviour
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.ScreenRequestController";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<ScreenRequestController>& JsonFields();
+  static const Json::Fields<ScreenRequestController>& JsonFields();
 
   // The window data that answers `request`, none when no window serves it; `unlocked` are the shop
   // sections a Default request opens.

@@ -16,9 +16,9 @@ namespace TW::RH::ScenicLogic::Meta {
 
 void ImmersionShowHideAnimation::Settings::Read(const nlohmann::json& fields) {
   if (!fields.is_object()) return;
-  duration = TW::RH::Common::Json::ValueOr(fields, "duration", duration);
+  duration = Json::ValueOr(fields, "duration", duration);
   scale = UI::ReadScale(fields, "scale", scale);
-  alpha = TW::RH::Common::Json::ValueOr(fields, "alpha", alpha);
+  alpha = Json::ValueOr(fields, "alpha", alpha);
 }
 
 ImmersionShowHideAnimation::ImmersionShowHideAnimation(Engine::Tween::TweenManager& tweens,
@@ -47,7 +47,7 @@ void ImmersionShowHideAnimation::Stop() {
   sequence_.Kill(true);
 }
 
-Engine::Tasks::Task<> ImmersionShowHideAnimation::PlayAsync(TW::RH::Common::Vector3 scale, float alpha) {
+Engine::Tasks::Task<> ImmersionShowHideAnimation::PlayAsync(Vector3 scale, float alpha) {
   // Each play has its own flag: a second play on the same target does not end the first one's wait.
   auto busy = std::make_shared<bool>(true);
   Engine::Tween::Sequence sequence = tweens_.CreateSequence();

@@ -36,11 +36,11 @@ class ImmersionShowHideAnimation final : public WindowShowHideAnimation {
   // Authored on the window that owns the animation.
   struct Settings {
     float duration = 0.2f;  // seconds
-    TW::RH::Common::Vector3 scale{0.2f, 0.2f, 1.0f};
+    Vector3 scale{0.2f, 0.2f, 1.0f};
     float alpha = 0.2f;  // kept for authoring; the animation does not read it
 
     [[nodiscard]] float Duration() const { return duration; }
-    [[nodiscard]] TW::RH::Common::Vector3 Scale() const { return scale; }
+    [[nodiscard]] Vector3 Scale() const { return scale; }
     [[nodiscard]] float Alpha() const { return alpha; }
     // {"duration": 0.2, "scale": [0.2, 0.2, 1], "alpha": 0.2}; a missing or malformed key keeps its value.
     void Read(const nlohmann::json& fields);
@@ -62,7 +62,7 @@ class ImmersionShowHideAnimation final : public WindowShowHideAnimation {
   void Stop() override;
 
  private:
-  Engine::Tasks::Task<> PlayAsync(TW::RH::Common::Vector3 scale, float alpha);
+  Engine::Tasks::Task<> PlayAsync(Vector3 scale, float alpha);
 
   Engine::Tween::TweenManager& tweens_;
   Engine::Tasks::TaskScheduler& scheduler_;

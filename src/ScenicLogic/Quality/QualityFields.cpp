@@ -4,8 +4,8 @@
 
 namespace TW::RH::ScenicLogic::Quality::State {
 
-const TW::RH::Common::Json::Fields<QualityState>& QualityState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<QualityState>& QualityState::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<QualityState>(
       Field("QualityLevel", &QualityState::QualityLevel, EnumByNumber<QualitySetting>()));
   return fields;

@@ -51,7 +51,7 @@ class QualityManager final : public CoreLogic::StateManager<State::QualityState>
   // whole process.
   [[nodiscard]] static const std::vector<QualitySetting>& AvailableQualities() { return availableQualities_; }
 
-  TW::RH::Common::Signal<QualitySetting> OnQualityChanged;
+  Signal<QualitySetting> OnQualityChanged;
 
   // The engine's level the renderer draws the scene at; none without the engine's levels.
   [[nodiscard]] const Engine::Rendering::QualityLevel* EngineLevel() const;

@@ -95,7 +95,7 @@ class GameSceneManager final : public CoreLogic::Manager {
   std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chaptersManager_;
   std::shared_ptr<CoreLogic::BattleLogic::IBattleProgression> battleManager_;
   GameSceneServices services_;
-  TW::RH::Common::Connection levelUp_;
+  Connection levelUp_;
   std::string activeScene_;
   std::string activeChapterScene_;
   std::string nextChapter_;

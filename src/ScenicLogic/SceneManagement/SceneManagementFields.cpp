@@ -4,8 +4,8 @@
 
 namespace TW::RH::ScenicLogic::SceneManagement::LoadingScreen {
 
-const TW::RH::Common::Json::Fields<LoadingScreenController>& LoadingScreenController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LoadingScreenController>& LoadingScreenController::JsonFields() {
+  using namespace Json;
   using L = LoadingScreenController;
   static const auto fields = MakeFields<L>(
       Field("window", &L::window_), Field("animationTime", &L::animationTime_),

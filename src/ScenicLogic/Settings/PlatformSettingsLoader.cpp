@@ -24,7 +24,7 @@ std::string PlatformSettingsLoader::WhyNotPlatform(const std::filesystem::path& 
   std::optional<TW::RH::Settings::PlatformSettings> settings;
   try {
     settings = Load(contentRoot, platform);
-  } catch (const TW::RH::Common::Json::JsonReadError&) {
+  } catch (const Json::JsonReadError&) {
     return {};
   }
   if (!settings || settings->GetSetting() != nullptr) return {};

@@ -12,7 +12,7 @@ namespace TW::RH::ScenicLogic::Settings {
 
 struct PlatformSettingsLoader {
   // None when the resource is missing; a resource that cannot be read throws
-  // TW::RH::Common::Json::JsonReadError. `platform`, when given (the desktop build's setting), replaces the
+  // Json::JsonReadError. `platform`, when given (the desktop build's setting), replaces the
   // platform the settings name.
   [[nodiscard]] static std::optional<TW::RH::Settings::PlatformSettings> Load(
       const std::filesystem::path& contentRoot, std::optional<TW::RH::Settings::PlatformType> platform = {});

@@ -31,7 +31,7 @@ template <class T>
   if (!text) text = resources.LoadText(packedPath);
   if (!text) return {};
   try {
-    return TW::RH::Common::Json::ReadText<T>(*text);
+    return Json::ReadText<T>(*text);
   } catch (const std::exception& error) {
     log.Error(fmt::format(fmt::runtime(refusal), error.what()));
     return {};

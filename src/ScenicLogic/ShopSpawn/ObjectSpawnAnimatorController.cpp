@@ -9,7 +9,6 @@
 
 namespace TW::RH::ScenicLogic::ShopSpawn {
 
-using TW::RH::Common::Vector3;
 
 void ObjectSpawnAnimatorController::Awake() {
   scale_ = GetTransform().LocalScale();

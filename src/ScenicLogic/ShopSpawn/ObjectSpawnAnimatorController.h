@@ -19,7 +19,7 @@ class ObjectSpawnAnimatorController final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.ShopSpawn.ObjectSpawnAnimatorController";
 
   // Keys: ScenicLogic/ShopSpawn/ShopSpawnFields.cpp
-  static const TW::RH::Common::Json::Fields<ObjectSpawnAnimatorController>& JsonFields();
+  static const Json::Fields<ObjectSpawnAnimatorController>& JsonFields();
 
   float duration = 0.4f;
 
@@ -33,7 +33,7 @@ class ObjectSpawnAnimatorController final : public Engine::Component {
   [[nodiscard]] bool IsPlaying() const { return tween_.IsActive(); }
 
  private:
-  TW::RH::Common::Vector3 scale_{1.0f};
+  Vector3 scale_{1.0f};
   Engine::Tween::Tween tween_;
 };
 

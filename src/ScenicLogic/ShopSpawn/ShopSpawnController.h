@@ -39,7 +39,7 @@ class ShopSpawnController final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.ShopSpawn.ShopSpawnController";
 
   // Keys: ScenicLogic/ShopSpawn/ShopSpawnFields.cpp
-  static const TW::RH::Common::Json::Fields<ShopSpawnController>& JsonFields();
+  static const Json::Fields<ShopSpawnController>& JsonFields();
 
   std::string shopSpawnType;
   Engine::Handle<ObjectSpawnAnimatorController> spawnAnimatorController;
@@ -76,7 +76,7 @@ class ShopSpawnController final : public Injection::InjectableSceneBehaviour {
  private:
   std::shared_ptr<CoreLogic::ShopSpawn::ShopSpawnsManager> shopSpawns_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
-  TW::RH::Common::Connection levelUp_;
+  Connection levelUp_;
   Engine::Handle<Engine::GameObject> merchant_;
 };
 

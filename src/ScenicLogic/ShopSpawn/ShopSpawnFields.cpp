@@ -6,16 +6,16 @@
 
 namespace TW::RH::ScenicLogic::ShopSpawn {
 
-const TW::RH::Common::Json::Fields<ObjectSpawnAnimatorController>&
+const Json::Fields<ObjectSpawnAnimatorController>&
 ObjectSpawnAnimatorController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields =
       MakeFields<ObjectSpawnAnimatorController>(Field("duration", &ObjectSpawnAnimatorController::duration));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ShopSpawnController>& ShopSpawnController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShopSpawnController>& ShopSpawnController::JsonFields() {
+  using namespace Json;
   using C = ShopSpawnController;
   static const auto fields = MakeFields<C>(
       Field("shopSpawnType", &C::shopSpawnType),
@@ -26,8 +26,8 @@ const TW::RH::Common::Json::Fields<ShopSpawnController>& ShopSpawnController::Js
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ShopSpawnsController>& ShopSpawnsController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShopSpawnsController>& ShopSpawnsController::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ShopSpawnsController>(
       Field("shopSpawnControllers", &ShopSpawnsController::shopSpawnControllers));
   return fields;

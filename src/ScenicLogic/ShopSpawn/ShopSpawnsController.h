@@ -31,7 +31,7 @@ class ShopSpawnsController final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.ShopSpawn.ShopSpawnsController";
 
   // Keys: ScenicLogic/ShopSpawn/ShopSpawnFields.cpp
-  static const TW::RH::Common::Json::Fields<ShopSpawnsController>& JsonFields();
+  static const Json::Fields<ShopSpawnsController>& JsonFields();
 
   std::vector<Engine::Handle<ShopSpawnController>> shopSpawnControllers;
 

@@ -36,7 +36,7 @@ class EnemyRespawnTimer final : public Injection::InjectableSceneBehaviour {
   static constexpr double UpdateInterval = 1.0;
 
   // Keys: ScenicLogic/SpawnSystem/SpawnSystemFields.cpp
-  static const TW::RH::Common::Json::Fields<EnemyRespawnTimer>& JsonFields();
+  static const Json::Fields<EnemyRespawnTimer>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Construct(std::shared_ptr<Localization::LocalizationManager> localization,

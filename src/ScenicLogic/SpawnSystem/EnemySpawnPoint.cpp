@@ -20,7 +20,7 @@ void EnemySpawnPoint::Construct(std::shared_ptr<EnemySpawnStateManager> enemySpa
   state_ = std::move(enemySpawnStateManager);
 }
 
-TW::RH::Common::Vector3 EnemySpawnPoint::Position() const {
+Vector3 EnemySpawnPoint::Position() const {
   return GetTransform().Position();
 }
 
@@ -40,8 +40,8 @@ void EnemySpawnPoint::OnEnemyDead() {
   OnEnemyDied.Emit();
 }
 
-void EnemySpawnPoint::SetEnemyConnections(TW::RH::Common::Connection died,
-                                          TW::RH::Common::Connection disabled) {
+void EnemySpawnPoint::SetEnemyConnections(Connection died,
+                                          Connection disabled) {
   diedConnection_ = std::move(died);
   disabledConnection_ = std::move(disabled);
 }

@@ -41,12 +41,12 @@ class EnemySpawnPoint : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.SpawnSystem.EnemySpawnPoint";
 
   // Keys: ScenicLogic/SpawnSystem/SpawnSystemFields.cpp
-  static const TW::RH::Common::Json::Fields<EnemySpawnPoint>& JsonFields();
+  static const Json::Fields<EnemySpawnPoint>& JsonFields();
 
   // Raised when this point's enemy has died.
-  TW::RH::Common::Signal<> OnEnemyDied;
+  Signal<> OnEnemyDied;
   // Raised when the spawn manager hands the point its new enemy, before anything can harm it.
-  TW::RH::Common::Signal<ISpawnableEnemy&> OnEnemySpawned;
+  Signal<ISpawnableEnemy&> OnEnemySpawned;
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Construct(std::shared_ptr<EnemySpawnStateManager> enemySpawnStateManager);
@@ -70,7 +70,7 @@ class EnemySpawnPoint : public Injection::InjectableSceneBehaviour {
   [[nodiscard]] bool IsSaveRespawnState() const { return isSaveRespawnState_; }
   // The key of every saved entry of the point.
   [[nodiscard]] const std::string& PointName() const { return GetGameObject().Name(); }
-  [[nodiscard]] TW::RH::Common::Vector3 Position() const;
+  [[nodiscard]] Vector3 Position() const;
   [[nodiscard]] const std::shared_ptr<EnemySpawnStateManager>& StateManager() const { return state_; }
 
   // The view spawned last; none once it is gone or let go.
@@ -97,7 +97,7 @@ class EnemySpawnPoint : public Injection::InjectableSceneBehaviour {
 
   // The handlers the spawn manager attached to the current enemy's death and removal; replacing or
   // clearing them detaches the previous ones.
-  void SetEnemyConnections(TW::RH::Common::Connection died, TW::RH::Common::Connection disabled);
+  void SetEnemyConnections(Connection died, Connection disabled);
   void ClearEnemyConnections();
 
   void Start() override;
@@ -119,8 +119,8 @@ class EnemySpawnPoint : public Injection::InjectableSceneBehaviour {
   std::shared_ptr<EnemySpawnStateManager> state_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   Common::InterfaceHandle<ISpawnableEnemy> spawnedEnemy_;
-  TW::RH::Common::Connection diedConnection_;
-  TW::RH::Common::Connection disabledConnection_;
+  Connection diedConnection_;
+  Connection disabledConnection_;
   bool isSpawned_ = false;
   bool needRespawnEffect_ = false;
   bool subscribed_ = false;
@@ -138,11 +138,11 @@ class ProgressiveEnemySpawnPoint final : public EnemySpawnPoint {
     int64_t RespawnTimeInSec = 0;
 
     // Keys: ScenicLogic/SpawnSystem/SpawnSystemFields.cpp
-    static const TW::RH::Common::Json::Fields<EnemyStageData>& JsonFields();
+    static const Json::Fields<EnemyStageData>& JsonFields();
   };
 
   // Keys: ScenicLogic/SpawnSystem/SpawnSystemFields.cpp
-  static const TW::RH::Common::Json::Fields<ProgressiveEnemySpawnPoint>& JsonFields();
+  static const Json::Fields<ProgressiveEnemySpawnPoint>& JsonFields();
 
   // Also takes the hero's level track, which a point that follows the hero's level reads.
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

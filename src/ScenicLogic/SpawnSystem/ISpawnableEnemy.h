@@ -14,12 +14,12 @@ class ISpawnableEnemy {
  public:
   virtual ~ISpawnableEnemy() = default;
 
-  [[nodiscard]] virtual TW::RH::Common::Vector3 SpawnPosition() const = 0;
+  [[nodiscard]] virtual Vector3 SpawnPosition() const = 0;
   [[nodiscard]] virtual bool IsBoss() const = 0;
   // Raised when the enemy dies.
-  [[nodiscard]] virtual TW::RH::Common::Signal<>& SpawnDied() = 0;
+  [[nodiscard]] virtual Signal<>& SpawnDied() = 0;
   // Raised when the enemy is removed without its death.
-  [[nodiscard]] virtual TW::RH::Common::Signal<>& SpawnDisabled() = 0;
+  [[nodiscard]] virtual Signal<>& SpawnDisabled() = 0;
   // The children it split into that still exist.
   [[nodiscard]] virtual std::vector<ISpawnableEnemy*> LiveDividedEnemies() const = 0;
   virtual void ClearDividedEnemies() = 0;

@@ -20,7 +20,7 @@ class LevelSpawnGroup final : public Battle::Levels::LevelObjectGroup {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.SpawnSystem.LevelSpawnGroup";
 
   // Keys: ScenicLogic/SpawnSystem/SpawnSystemFields.cpp
-  static const TW::RH::Common::Json::Fields<LevelSpawnGroup>& JsonFields();
+  static const Json::Fields<LevelSpawnGroup>& JsonFields();
 
   // Whether an active group of `world` serves the level `levelId`.
   [[nodiscard]] static bool ServesLevel(const Engine::World& world, const std::string& levelId);

@@ -40,10 +40,10 @@ class MonsterWavesSpawner final : public Engine::Component {
     Engine::Handle<EnemySpawnPoint> point;
     bool opened = false;
     bool gone = false;
-    TW::RH::Common::Connection spawned;
+    Connection spawned;
     // The current enemy's death and removal; a removed enemy comes again and is watched afresh.
-    TW::RH::Common::Connection died;
-    TW::RH::Common::Connection removed;
+    Connection died;
+    Connection removed;
   };
 
   void BeginWave(size_t index);

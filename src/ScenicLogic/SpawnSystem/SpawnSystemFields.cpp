@@ -7,16 +7,16 @@
 
 namespace TW::RH::ScenicLogic::SpawnSystem {
 
-const TW::RH::Common::Json::Fields<EnemyRespawnTimer>& EnemyRespawnTimer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnemyRespawnTimer>& EnemyRespawnTimer::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<EnemyRespawnTimer>(Field("respawnTimerText", &EnemyRespawnTimer::respawnTimerText_),
                                     Field("respawnMapTimerText", &EnemyRespawnTimer::respawnMapTimerText_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnemySpawnPoint>& EnemySpawnPoint::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnemySpawnPoint>& EnemySpawnPoint::JsonFields() {
+  using namespace Json;
   using P = EnemySpawnPoint;
   static const auto fields = MakeFields<P>(
       Field("id", &P::id_), Field("respawnTimeInSec", &P::respawnTimeInSec_),
@@ -25,16 +25,16 @@ const TW::RH::Common::Json::Fields<EnemySpawnPoint>& EnemySpawnPoint::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ProgressiveEnemySpawnPoint::EnemyStageData>&
+const Json::Fields<ProgressiveEnemySpawnPoint::EnemyStageData>&
 ProgressiveEnemySpawnPoint::EnemyStageData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields = MakeFields<EnemyStageData>(
       Field("id", &EnemyStageData::Id), Field("respawnTimeInSec", &EnemyStageData::RespawnTimeInSec));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ProgressiveEnemySpawnPoint>& ProgressiveEnemySpawnPoint::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ProgressiveEnemySpawnPoint>& ProgressiveEnemySpawnPoint::JsonFields() {
+  using namespace Json;
   using P = ProgressiveEnemySpawnPoint;
   static const auto fields = Extend<P>(EnemySpawnPoint::JsonFields(), Field("stages", &P::stages_),
                                        Field("adjustToPlayerLevel", &P::adjustToPlayerLevel_));
@@ -58,8 +58,8 @@ const TW::RH::Common::Json::Fields<EnemySpawnState>& EnemySpawnState::JsonFields
 
 namespace TW::RH::ScenicLogic::SpawnSystem {
 
-const TW::RH::Common::Json::Fields<LevelSpawnGroup>& LevelSpawnGroup::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LevelSpawnGroup>& LevelSpawnGroup::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<LevelSpawnGroup>(LevelObjectGroup::JsonFields());
   return fields;
 }

@@ -4,16 +4,16 @@
 
 namespace TW::RH::ScenicLogic::Tester {
 
-const TW::RH::Common::Json::Fields<TesterDevice>& TesterDevice::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TesterDevice>& TesterDevice::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<TesterDevice>(Field("userName", &TesterDevice::userName),
                                                       Field("deviceId", &TesterDevice::deviceId),
                                                       Field("playerId", &TesterDevice::playerId));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TesterData>& TesterData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TesterData>& TesterData::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<TesterData>(Field("devices", &TesterData::devices));
   return fields;
 }

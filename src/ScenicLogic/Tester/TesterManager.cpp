@@ -32,7 +32,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::optional<TesterData> Parse(const std::string& text) {
   TesterData data;
-  TW::RH::Common::Json::Read(TW::RH::Common::Json::ParseOrderedText(text), data);
+  Json::Read(Json::ParseOrderedText(text), data);
   return data;
 }
 

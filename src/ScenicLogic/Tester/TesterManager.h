@@ -30,7 +30,7 @@ struct TesterDevice {
   [[nodiscard]] bool Equals(std::string_view deviceId, std::string_view playerId) const;
 
   // Keys: ScenicLogic/Tester/TesterFields.cpp
-  static const TW::RH::Common::Json::Fields<TesterDevice>& JsonFields();
+  static const Json::Fields<TesterDevice>& JsonFields();
 };
 
 struct TesterData {
@@ -39,7 +39,7 @@ struct TesterData {
   [[nodiscard]] const std::vector<TesterDevice>& Devices() const { return devices; }
 
   // Keys: ScenicLogic/Tester/TesterFields.cpp
-  static const TW::RH::Common::Json::Fields<TesterData>& JsonFields();
+  static const Json::Fields<TesterData>& JsonFields();
 };
 
 class TesterManager {

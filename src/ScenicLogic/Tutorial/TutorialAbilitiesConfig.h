@@ -46,7 +46,7 @@ struct TutorialAbilityVariant {
   bool operator==(const TutorialAbilityVariant&) const = default;
 
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<TutorialAbilityVariant>& JsonFields();
+  static const Json::Fields<TutorialAbilityVariant>& JsonFields();
 };
 
 struct TutorialAbilityPool {
@@ -56,7 +56,7 @@ struct TutorialAbilityPool {
   std::vector<TutorialAbilityVariant> variants;
 
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<TutorialAbilityPool>& JsonFields();
+  static const Json::Fields<TutorialAbilityPool>& JsonFields();
 };
 
 struct TutorialAbilitiesConfig {
@@ -65,7 +65,7 @@ struct TutorialAbilitiesConfig {
   [[nodiscard]] const std::vector<TutorialAbilityPool>& Pools() const { return pools; }
 
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<TutorialAbilitiesConfig>& JsonFields();
+  static const Json::Fields<TutorialAbilitiesConfig>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Tutorial

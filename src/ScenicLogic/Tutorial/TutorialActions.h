@@ -74,8 +74,8 @@ class ActionWorldPointer : public ActionBase<D> {
   ~ActionWorldPointer() override { Stop(); }
   void Run() override;
   void Stop() override;
-  [[nodiscard]] const TW::RH::Common::Vector3& Position() const { return this->data_->position; }
-  [[nodiscard]] const TW::RH::Common::Vector3& Rotation() const { return this->data_->rotation; }
+  [[nodiscard]] const Vector3& Position() const { return this->data_->position; }
+  [[nodiscard]] const Vector3& Rotation() const { return this->data_->rotation; }
   [[nodiscard]] std::vector<Engine::GameObject*> CreatedObjects() const;
 
  private:

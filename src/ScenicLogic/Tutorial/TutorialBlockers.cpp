@@ -12,7 +12,7 @@ namespace TW::RH::ScenicLogic::Tutorial {
 
 void TutorialBlockerBase::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  stepToUnlock_ = TW::RH::Common::Json::ValueOr(fields, "stepToUnlock", stepToUnlock_);
+  stepToUnlock_ = Json::ValueOr(fields, "stepToUnlock", stepToUnlock_);
 }
 
 void TutorialBlockerBase::Tick(float /*seconds*/) {
@@ -59,7 +59,7 @@ void TutorialBlockerBase::UpdateBlockState() {
 
 void TutorialBlockerBottomButton::Read(const nlohmann::json& fields) {
   TutorialBlockerBase::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   targetImage_ = ValueOr(fields, "targetImage", targetImage_);
   iconImage_ = ValueOr(fields, "iconImage", iconImage_);
   backgroundImage_ = ValueOr(fields, "backgroundImage", backgroundImage_);

@@ -49,7 +49,7 @@ class TutorialBlockerBase : public Engine::Ui::Widget {
   bool unlocked_ = false;
   bool started_ = false;
   std::weak_ptr<TutorialManager> tutorial_;
-  TW::RH::Common::Connection started_connection_, break_, completed_;
+  Connection started_connection_, break_, completed_;
 };
 
 // A button's blocker: while locked the icon and the background show their locked pictures and the target

@@ -12,8 +12,8 @@ namespace {
 constexpr std::string_view kKindKey = "kind";
 
 template <class Base, class J>
-std::shared_ptr<const Base> ReadKind(const TW::RH::Common::Json::TypeRegistry<Base>& kinds, const J& entry,
-                                     const TW::RH::Common::Json::ReadOptions& options) {
+std::shared_ptr<const Base> ReadKind(const Json::TypeRegistry<Base>& kinds, const J& entry,
+                                     const Json::ReadOptions& options) {
   if (!entry.is_object()) throw TutorialConfigError();
   const auto kind = entry.find(kKindKey);
   if (kind == entry.end() || !kind->is_string()) throw TutorialConfigError();
@@ -27,11 +27,11 @@ std::shared_ptr<const Base> ReadKind(const TW::RH::Common::Json::TypeRegistry<Ba
 }
 
 template <class Base, class J>
-void ReadKindList(const TW::RH::Common::Json::TypeRegistry<Base>& kinds, const J& json,
-                  std::vector<std::shared_ptr<const Base>>& out, const TW::RH::Common::Json::ReadOptions& options) {
+void ReadKindList(const Json::TypeRegistry<Base>& kinds, const J& json,
+                  std::vector<std::shared_ptr<const Base>>& out, const Json::ReadOptions& options) {
   out.clear();
   if (json.is_null()) return;
-  if (!json.is_array()) throw TW::RH::Common::Json::JsonReadError("expected an array");
+  if (!json.is_array()) throw Json::JsonReadError("expected an array");
   out.reserve(json.size());
   for (const auto& entry : json) out.push_back(ReadKind(kinds, entry, options));
 }
@@ -39,7 +39,7 @@ void ReadKindList(const TW::RH::Common::Json::TypeRegistry<Base>& kinds, const J
 }  // namespace
 
 template <class Base>
-void KindListConverter<Base>::Write(TW::RH::Common::Json::JsonWriter& w,
+void KindListConverter<Base>::Write(Json::JsonWriter& w,
                                     const std::vector<std::shared_ptr<const Base>>& list) const {
   w.BeginArray();
   for (const auto& entry : list) {
@@ -60,22 +60,22 @@ void KindListConverter<Base>::Write(TW::RH::Common::Json::JsonWriter& w,
 
 template <class Base>
 void KindListConverter<Base>::Read(const nlohmann::json& json, std::vector<std::shared_ptr<const Base>>& out,
-                                   const TW::RH::Common::Json::ReadOptions& options) const {
+                                   const Json::ReadOptions& options) const {
   ReadKindList(kinds(), json, out, options);
 }
 
 template <class Base>
 void KindListConverter<Base>::Read(const nlohmann::ordered_json& json, std::vector<std::shared_ptr<const Base>>& out,
-                                   const TW::RH::Common::Json::ReadOptions& options) const {
+                                   const Json::ReadOptions& options) const {
   ReadKindList(kinds(), json, out, options);
 }
 
 template struct KindListConverter<ConditionBaseData>;
 template struct KindListConverter<ActionBaseData>;
 
-const TW::RH::Common::Json::TypeRegistry<ConditionBaseData>& ConditionKinds() {
+const Json::TypeRegistry<ConditionBaseData>& ConditionKinds() {
   using namespace Data::Conditions;
-  static const auto kinds = TW::RH::Common::Json::TypeRegistry<ConditionBaseData>::Of<
+  static const auto kinds = Json::TypeRegistry<ConditionBaseData>::Of<
       ConditionCurrencyData, ConditionCompletedStepData, ConditionNotFinishedStepData,
       ConditionAvailableEquipmentData, ConditionClickObjectData, ConditionActiveWindowData,
       ConditionAvailableForPurchaseChestData, ConditionBattleStageStartData, ConditionBattleStageFinishData,
@@ -84,19 +84,19 @@ const TW::RH::Common::Json::TypeRegistry<ConditionBaseData>& ConditionKinds() {
   return kinds;
 }
 
-const TW::RH::Common::Json::TypeRegistry<ActionBaseData>& ActionKinds() {
-  static const auto kinds = TW::RH::Common::Json::TypeRegistry<ActionBaseData>::Of<
+const Json::TypeRegistry<ActionBaseData>& ActionKinds() {
+  static const auto kinds = Json::TypeRegistry<ActionBaseData>::Of<
       ActionSelectObjectData, ActionForceChapterData, ActionWorldArrowData, ActionWorldTextData>();
   return kinds;
 }
 
 std::shared_ptr<const TutorialData> TutorialData::FromJson(std::string_view text) {
-  const nlohmann::ordered_json document = TW::RH::Common::Json::ParseOrderedText(text);
-  if (!document.is_object()) throw TW::RH::Common::Json::JsonReadError("expected an object");
+  const nlohmann::ordered_json document = Json::ParseOrderedText(text);
+  if (!document.is_object()) throw Json::JsonReadError("expected an object");
   auto data = std::make_shared<TutorialData>();
   const auto steps = document.find("steps");
   if (steps == document.end() || steps->is_null()) return data;
-  if (!steps->is_array()) throw TW::RH::Common::Json::JsonReadError("expected an array", "steps");
+  if (!steps->is_array()) throw Json::JsonReadError("expected an array", "steps");
   // Step by step, so that a failure names the step it is in.
   for (const auto& entry : *steps) {
     if (entry.is_null()) {
@@ -105,7 +105,7 @@ std::shared_ptr<const TutorialData> TutorialData::FromJson(std::string_view text
     }
     try {
       auto step = std::make_shared<StepData>();
-      TW::RH::Common::Json::Read(entry, *step);
+      Json::Read(entry, *step);
       data->steps.push_back(std::move(step));
     } catch (const TutorialConfigError&) {
       const auto name = entry.is_object() ? entry.find("stepName") : entry.end();

@@ -68,7 +68,7 @@ struct ConditionCurrencyData final : ConditionBaseData {
   int32_t currencySoft = 0;
   [[nodiscard]] bool IsNullOrEmpty() const override { return currencySoft < 1; }
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ConditionCurrencyData>& JsonFields();
+  static const Json::Fields<ConditionCurrencyData>& JsonFields();
 };
 
 struct ConditionCompletedStepData final : ConditionBaseData {
@@ -76,7 +76,7 @@ struct ConditionCompletedStepData final : ConditionBaseData {
   std::string stepName;
   [[nodiscard]] bool IsNullOrEmpty() const override { return stepName.empty(); }
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ConditionCompletedStepData>& JsonFields();
+  static const Json::Fields<ConditionCompletedStepData>& JsonFields();
 };
 
 struct ConditionNotFinishedStepData final : ConditionBaseData {
@@ -84,7 +84,7 @@ struct ConditionNotFinishedStepData final : ConditionBaseData {
   std::string stepName;
   [[nodiscard]] bool IsNullOrEmpty() const override { return stepName.empty(); }
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ConditionNotFinishedStepData>& JsonFields();
+  static const Json::Fields<ConditionNotFinishedStepData>& JsonFields();
 };
 
 struct ConditionAvailableEquipmentData final : ConditionBaseData {
@@ -92,7 +92,7 @@ struct ConditionAvailableEquipmentData final : ConditionBaseData {
   bool enable = false;
   [[nodiscard]] bool IsNullOrEmpty() const override { return !enable; }
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ConditionAvailableEquipmentData>& JsonFields();
+  static const Json::Fields<ConditionAvailableEquipmentData>& JsonFields();
 };
 
 struct ConditionClickObjectData final : ConditionBaseData {
@@ -100,7 +100,7 @@ struct ConditionClickObjectData final : ConditionBaseData {
   std::string objectName;
   [[nodiscard]] bool IsNullOrEmpty() const override { return objectName.empty(); }
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ConditionClickObjectData>& JsonFields();
+  static const Json::Fields<ConditionClickObjectData>& JsonFields();
 };
 
 struct ConditionActiveWindowData final : ConditionBaseData {
@@ -108,7 +108,7 @@ struct ConditionActiveWindowData final : ConditionBaseData {
   std::vector<std::string> windowsName;
   [[nodiscard]] bool IsNullOrEmpty() const override { return windowsName.empty(); }
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ConditionActiveWindowData>& JsonFields();
+  static const Json::Fields<ConditionActiveWindowData>& JsonFields();
 };
 
 struct ConditionAvailableForPurchaseChestData final : ConditionBaseData {
@@ -116,7 +116,7 @@ struct ConditionAvailableForPurchaseChestData final : ConditionBaseData {
   std::string chestId;
   [[nodiscard]] bool IsNullOrEmpty() const override { return chestId.empty(); }
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ConditionAvailableForPurchaseChestData>& JsonFields();
+  static const Json::Fields<ConditionAvailableForPurchaseChestData>& JsonFields();
 };
 
 struct ConditionBattleStageStartData final : ConditionBaseData {
@@ -124,7 +124,7 @@ struct ConditionBattleStageStartData final : ConditionBaseData {
   int32_t stageId = 0;
   [[nodiscard]] bool IsNullOrEmpty() const override { return stageId < 0; }
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ConditionBattleStageStartData>& JsonFields();
+  static const Json::Fields<ConditionBattleStageStartData>& JsonFields();
 };
 
 struct ConditionBattleStageFinishData final : ConditionBaseData {
@@ -132,15 +132,15 @@ struct ConditionBattleStageFinishData final : ConditionBaseData {
   int32_t stageId = 0;
   [[nodiscard]] bool IsNullOrEmpty() const override { return stageId < 0; }
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ConditionBattleStageFinishData>& JsonFields();
+  static const Json::Fields<ConditionBattleStageFinishData>& JsonFields();
 };
 
 // ---- action data ---------------------------------------------------------------------------------
 
 // Fields shared by the actions that place a template: where and how it stands (rotation in degrees).
 struct ActionPlacement {
-  TW::RH::Common::Vector3 position{0.0f};
-  TW::RH::Common::Vector3 rotation{0.0f};
+  Vector3 position{0.0f};
+  Vector3 rotation{0.0f};
   // The object template made by the action: a scene template under Templates/ for the world pointers, an
   // interface template under Windows/ for the select arrow.
   std::string objectTemplate;
@@ -153,13 +153,13 @@ struct ActionSelectObjectData final : ActionBaseData, ActionPlacement {
   float delay = 0.0f;
   [[nodiscard]] bool IsNullOrEmpty() const override { return objectName.empty(); }
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ActionSelectObjectData>& JsonFields();
+  static const Json::Fields<ActionSelectObjectData>& JsonFields();
 };
 
 struct ActionWorldArrowData final : ActionBaseData, ActionPlacement {
   static constexpr std::string_view kFullTypeName = "ActionWorldArrowData";
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ActionWorldArrowData>& JsonFields();
+  static const Json::Fields<ActionWorldArrowData>& JsonFields();
 };
 
 struct ActionWorldTextData final : ActionBaseData, ActionPlacement {
@@ -167,7 +167,7 @@ struct ActionWorldTextData final : ActionBaseData, ActionPlacement {
   // A localisation key.
   std::string text;
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ActionWorldTextData>& JsonFields();
+  static const Json::Fields<ActionWorldTextData>& JsonFields();
 };
 
 struct ActionForceChapterData final : ActionBaseData {
@@ -176,26 +176,26 @@ struct ActionForceChapterData final : ActionBaseData {
   std::string objectTemplate;
   [[nodiscard]] bool IsNullOrEmpty() const override { return chapterName.empty(); }
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ActionForceChapterData>& JsonFields();
+  static const Json::Fields<ActionForceChapterData>& JsonFields();
 };
 
 // ---- the "kind" lists ----------------------------------------------------------------------------
 
 // Every condition data kind, in the order the factory matches them.
-[[nodiscard]] const TW::RH::Common::Json::TypeRegistry<ConditionBaseData>& ConditionKinds();
+[[nodiscard]] const Json::TypeRegistry<ConditionBaseData>& ConditionKinds();
 // Every action data kind, in the order the factory matches them.
-[[nodiscard]] const TW::RH::Common::Json::TypeRegistry<ActionBaseData>& ActionKinds();
+[[nodiscard]] const Json::TypeRegistry<ActionBaseData>& ActionKinds();
 
 // A list of records that name their data class under "kind" (see the top of this file).
 template <class Base>
 struct KindListConverter {
-  const TW::RH::Common::Json::TypeRegistry<Base>& (*kinds)();
+  const Json::TypeRegistry<Base>& (*kinds)();
 
-  void Write(TW::RH::Common::Json::JsonWriter& w, const std::vector<std::shared_ptr<const Base>>& list) const;
+  void Write(Json::JsonWriter& w, const std::vector<std::shared_ptr<const Base>>& list) const;
   void Read(const nlohmann::json& json, std::vector<std::shared_ptr<const Base>>& out,
-            const TW::RH::Common::Json::ReadOptions& options) const;
+            const Json::ReadOptions& options) const;
   void Read(const nlohmann::ordered_json& json, std::vector<std::shared_ptr<const Base>>& out,
-            const TW::RH::Common::Json::ReadOptions& options) const;
+            const Json::ReadOptions& options) const;
 };
 
 extern template struct KindListConverter<ConditionBaseData>;
@@ -215,7 +215,7 @@ struct StepData final : IStepData {
   std::vector<std::string> stepsToBreak;
 
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<StepData>& JsonFields();
+  static const Json::Fields<StepData>& JsonFields();
 };
 
 class ITutorialData {

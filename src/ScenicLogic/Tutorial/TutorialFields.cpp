@@ -10,75 +10,75 @@
 
 namespace TW::RH::ScenicLogic::Tutorial {
 
-const TW::RH::Common::Json::Fields<ConditionCurrencyData>& ConditionCurrencyData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ConditionCurrencyData>& ConditionCurrencyData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<ConditionCurrencyData>(Field("currencySoft", &ConditionCurrencyData::currencySoft));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ConditionCompletedStepData>& ConditionCompletedStepData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ConditionCompletedStepData>& ConditionCompletedStepData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<ConditionCompletedStepData>(Field("stepName", &ConditionCompletedStepData::stepName));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ConditionNotFinishedStepData>& ConditionNotFinishedStepData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ConditionNotFinishedStepData>& ConditionNotFinishedStepData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<ConditionNotFinishedStepData>(Field("stepName", &ConditionNotFinishedStepData::stepName));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ConditionAvailableEquipmentData>&
+const Json::Fields<ConditionAvailableEquipmentData>&
 ConditionAvailableEquipmentData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields =
       MakeFields<ConditionAvailableEquipmentData>(Field("enable", &ConditionAvailableEquipmentData::enable));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ConditionClickObjectData>& ConditionClickObjectData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ConditionClickObjectData>& ConditionClickObjectData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<ConditionClickObjectData>(Field("objectName", &ConditionClickObjectData::objectName));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ConditionActiveWindowData>& ConditionActiveWindowData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ConditionActiveWindowData>& ConditionActiveWindowData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<ConditionActiveWindowData>(Field("windowsName", &ConditionActiveWindowData::windowsName));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ConditionAvailableForPurchaseChestData>&
+const Json::Fields<ConditionAvailableForPurchaseChestData>&
 ConditionAvailableForPurchaseChestData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields = MakeFields<ConditionAvailableForPurchaseChestData>(
       Field("chestId", &ConditionAvailableForPurchaseChestData::chestId));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ConditionBattleStageStartData>&
+const Json::Fields<ConditionBattleStageStartData>&
 ConditionBattleStageStartData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields =
       MakeFields<ConditionBattleStageStartData>(Field("stageId", &ConditionBattleStageStartData::stageId));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ConditionBattleStageFinishData>&
+const Json::Fields<ConditionBattleStageFinishData>&
 ConditionBattleStageFinishData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields =
       MakeFields<ConditionBattleStageFinishData>(Field("stageId", &ConditionBattleStageFinishData::stageId));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ActionSelectObjectData>& ActionSelectObjectData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ActionSelectObjectData>& ActionSelectObjectData::JsonFields() {
+  using namespace Json;
   using D = ActionSelectObjectData;
   static const auto fields = MakeFields<D>(Field("objectName", &D::objectName), Field("delay", &D::delay),
                                            Field("position", &D::position), Field("rotation", &D::rotation),
@@ -86,16 +86,16 @@ const TW::RH::Common::Json::Fields<ActionSelectObjectData>& ActionSelectObjectDa
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ActionWorldArrowData>& ActionWorldArrowData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ActionWorldArrowData>& ActionWorldArrowData::JsonFields() {
+  using namespace Json;
   using D = ActionWorldArrowData;
   static const auto fields = MakeFields<D>(Field("position", &D::position), Field("rotation", &D::rotation),
                                            Field("template", &D::objectTemplate));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ActionWorldTextData>& ActionWorldTextData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ActionWorldTextData>& ActionWorldTextData::JsonFields() {
+  using namespace Json;
   using D = ActionWorldTextData;
   static const auto fields =
       MakeFields<D>(Field("text", &D::text), Field("position", &D::position), Field("rotation", &D::rotation),
@@ -103,16 +103,16 @@ const TW::RH::Common::Json::Fields<ActionWorldTextData>& ActionWorldTextData::Js
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ActionForceChapterData>& ActionForceChapterData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ActionForceChapterData>& ActionForceChapterData::JsonFields() {
+  using namespace Json;
   using D = ActionForceChapterData;
   static const auto fields =
       MakeFields<D>(Field("chapterName", &D::chapterName), Field("template", &D::objectTemplate));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<StepData>& StepData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<StepData>& StepData::JsonFields() {
+  using namespace Json;
   using S = StepData;
   static const KindListConverter<ConditionBaseData> conditions{&ConditionKinds};
   static const KindListConverter<ActionBaseData> actions{&ActionKinds};
@@ -124,21 +124,21 @@ const TW::RH::Common::Json::Fields<StepData>& StepData::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TutorialWorldArrow>& TutorialWorldArrow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TutorialWorldArrow>& TutorialWorldArrow::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<TutorialWorldArrow>(Field("arrowRenderer", &TutorialWorldArrow::arrowRenderer));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TutorialWorldText>& TutorialWorldText::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TutorialWorldText>& TutorialWorldText::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<TutorialWorldText>(Field("textMesh", &TutorialWorldText::textMesh));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<NpcArrow>& NpcArrow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<NpcArrow>& NpcArrow::JsonFields() {
+  using namespace Json;
   using N = NpcArrow;
   static const auto fields =
       MakeFields<N>(Field("from", &N::from), Field("to", &N::to), Field("duration", &N::duration),
@@ -146,43 +146,43 @@ const TW::RH::Common::Json::Fields<NpcArrow>& NpcArrow::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TutorialHelperActiveSceneNode>&
+const Json::Fields<TutorialHelperActiveSceneNode>&
 TutorialHelperActiveSceneNode::JsonFields() {
-  static const auto fields = TW::RH::Common::Json::MakeFields<TutorialHelperActiveSceneNode>();
+  static const auto fields = Json::MakeFields<TutorialHelperActiveSceneNode>();
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TutorialAppStartController>& TutorialAppStartController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TutorialAppStartController>& TutorialAppStartController::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<TutorialAppStartController>(
       Field("tutorialData", &TutorialAppStartController::tutorialData));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TutorialMetaController>& TutorialMetaController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TutorialMetaController>& TutorialMetaController::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<TutorialMetaController>(Field("tutorialData", &TutorialMetaController::tutorialData));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TutorialBattleController>& TutorialBattleController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TutorialBattleController>& TutorialBattleController::JsonFields() {
+  using namespace Json;
   using T = TutorialBattleController;
   static const auto fields = MakeFields<T>(Field("tutorialData", &T::tutorialData),
                                            Field("tutorialAbilities", &T::tutorialAbilities));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TutorialAbility>& TutorialAbility::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TutorialAbility>& TutorialAbility::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<TutorialAbility>(Field("Variant", &TutorialAbility::Variant),
                                                          Field("AbilityId", &TutorialAbility::AbilityId));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TutorialState>& TutorialState::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TutorialState>& TutorialState::JsonFields() {
+  using namespace Json;
   using S = TutorialState;
   static const auto fields = MakeFields<S>(
       Field("CompletedSteps", &S::CompletedSteps), Field("OnceLeavingToMenu", &S::OnceLeavingToMenu),
@@ -196,46 +196,46 @@ const TW::RH::Common::Json::Fields<TutorialState>& TutorialState::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Tutorial::Data::Conditions {
 
-const TW::RH::Common::Json::Fields<ConditionCollectedTaroCardData>&
+const Json::Fields<ConditionCollectedTaroCardData>&
 ConditionCollectedTaroCardData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields =
       MakeFields<ConditionCollectedTaroCardData>(Field("enable", &ConditionCollectedTaroCardData::enable));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ConditionSufficientLevelData>& ConditionSufficientLevelData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ConditionSufficientLevelData>& ConditionSufficientLevelData::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<ConditionSufficientLevelData>(Field("level", &ConditionSufficientLevelData::level));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ConditionHasEquipmentWithIdData>&
+const Json::Fields<ConditionHasEquipmentWithIdData>&
 ConditionHasEquipmentWithIdData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields =
       MakeFields<ConditionHasEquipmentWithIdData>(Field("_ids", &ConditionHasEquipmentWithIdData::_ids));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ConditionHasChestKeyData>& ConditionHasChestKeyData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ConditionHasChestKeyData>& ConditionHasChestKeyData::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ConditionHasChestKeyData>(
       Field("_keyType", &ConditionHasChestKeyData::_keyType, EnumByName<CoreLogic::Shop::ChestKeyType>()));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ConditionCanUseHudMapTeleportData>&
+const Json::Fields<ConditionCanUseHudMapTeleportData>&
 ConditionCanUseHudMapTeleportData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields = MakeFields<ConditionCanUseHudMapTeleportData>(
       Field("_canUse", &ConditionCanUseHudMapTeleportData::_canUse));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ConditionActiveSceneNodeData>& ConditionActiveSceneNodeData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ConditionActiveSceneNodeData>& ConditionActiveSceneNodeData::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ConditionActiveSceneNodeData>(
       Field("_sceneNodeNames", &ConditionActiveSceneNodeData::_sceneNodeNames));
   return fields;
@@ -245,8 +245,8 @@ const TW::RH::Common::Json::Fields<ConditionActiveSceneNodeData>& ConditionActiv
 
 namespace TW::RH::ScenicLogic::Tutorial {
 
-const TW::RH::Common::Json::Fields<TutorialAbilityVariant>& TutorialAbilityVariant::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TutorialAbilityVariant>& TutorialAbilityVariant::JsonFields() {
+  using namespace Json;
   using V = TutorialAbilityVariant;
   static const auto fields = MakeFields<V>(
       Field("abilities", &V::abilities), Field("condition", &V::condition, EnumByName<ConditionType>()),
@@ -255,8 +255,8 @@ const TW::RH::Common::Json::Fields<TutorialAbilityVariant>& TutorialAbilityVaria
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TutorialAbilityPool>& TutorialAbilityPool::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TutorialAbilityPool>& TutorialAbilityPool::JsonFields() {
+  using namespace Json;
   using P = TutorialAbilityPool;
   static const auto fields = MakeFields<P>(
       Field("id", &P::id),
@@ -265,8 +265,8 @@ const TW::RH::Common::Json::Fields<TutorialAbilityPool>& TutorialAbilityPool::Js
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TutorialAbilitiesConfig>& TutorialAbilitiesConfig::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TutorialAbilitiesConfig>& TutorialAbilitiesConfig::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<TutorialAbilitiesConfig>(Field("pools", &TutorialAbilitiesConfig::pools));
   return fields;

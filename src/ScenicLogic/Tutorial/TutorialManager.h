@@ -127,9 +127,9 @@ class TutorialManager final : public CoreLogic::StateManager<TutorialState>,
     return state_->LastSelectedVariant;
   }
 
-  TW::RH::Common::Signal<TutorialStep&> Started;
-  TW::RH::Common::Signal<TutorialStep&> Completed;
-  TW::RH::Common::Signal<TutorialStep&> Break;
+  Signal<TutorialStep&> Started;
+  Signal<TutorialStep&> Completed;
+  Signal<TutorialStep&> Break;
 
   void Dispose() override {}
 

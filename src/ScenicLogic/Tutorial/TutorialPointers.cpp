@@ -35,7 +35,7 @@ constexpr std::string_view kPlayerTag = "Player";
 
 void TutorialSelectArrow::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  rectArrow_ = TW::RH::Common::Json::ValueOr(fields, "rectArrow", rectArrow_);
+  rectArrow_ = Json::ValueOr(fields, "rectArrow", rectArrow_);
 }
 
 void TutorialSelectArrow::Tick(float /*seconds*/) {
@@ -56,7 +56,7 @@ void TutorialSelectArrow::PlayAnimation() {
   const auto tweens = Tweens();
   if (arrow == nullptr || !tweens) return;
   sequence_ = tweens->CreateSequence();
-  sequence_.Append(Engine::Ui::Scale(*tweens, *arrow, TW::RH::Common::Vector3{0.85f, 1.2f, 1.0f}, Duration)
+  sequence_.Append(Engine::Ui::Scale(*tweens, *arrow, Vector3{0.85f, 1.2f, 1.0f}, Duration)
                        .SetEase(Engine::Tween::Ease::InElastic));
   sequence_.Join(Engine::Ui::AnchorMoveY(*tweens, *arrow, arrow->AnchoredPosition().y - 30.0f, Duration)
                      .SetEase(Engine::Tween::Ease::InElastic));
@@ -75,7 +75,7 @@ void TutorialWorldArrow::SetTutorialAction(const ActionWorldArrow& action) {
   const auto tweens = Tweens();
   if (picture == nullptr || !tweens) return;
   Engine::Transform& pictureTransform = picture->GetTransform();
-  TW::RH::Common::Vector3 start = pictureTransform.LocalPosition();
+  Vector3 start = pictureTransform.LocalPosition();
   start.z = -PositionOffsetZ;
   pictureTransform.SetLocalPosition(start);
   move_.Kill();
@@ -85,7 +85,7 @@ void TutorialWorldArrow::SetTutorialAction(const ActionWorldArrow& action) {
                   [handle] { return handle ? handle->GetTransform().LocalPosition().z : 0.0f; },
                   [handle](const float& z) {
                     if (!handle) return;
-                    TW::RH::Common::Vector3 position = handle->GetTransform().LocalPosition();
+                    Vector3 position = handle->GetTransform().LocalPosition();
                     position.z = z;
                     handle->GetTransform().SetLocalPosition(position);
                   },
@@ -161,7 +161,7 @@ void NpcArrow::Start() {
   Engine::GameObject* sprite = arrowSprite.Get();
   const auto tweens = Tweens();
   if (sprite == nullptr || !tweens) return;
-  TW::RH::Common::Vector3 start = sprite->GetTransform().Position();
+  Vector3 start = sprite->GetTransform().Position();
   start.y = from;
   sprite->GetTransform().SetPosition(start);
   const Engine::Handle<Engine::GameObject> handle(sprite);
@@ -169,7 +169,7 @@ void NpcArrow::Start() {
              ->To<float>([handle] { return handle ? handle->GetTransform().Position().y : 0.0f; },
                          [handle](const float& y) {
                            if (!handle) return;
-                           TW::RH::Common::Vector3 position = handle->GetTransform().Position();
+                           Vector3 position = handle->GetTransform().Position();
                            position.y = y;
                            handle->GetTransform().SetPosition(position);
                          },

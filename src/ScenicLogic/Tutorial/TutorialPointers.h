@@ -64,7 +64,7 @@ class TutorialWorldArrow final : public Engine::Component, public Engine::Physic
   static constexpr double FadeDuration = 0.5;
 
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<TutorialWorldArrow>& JsonFields();
+  static const Json::Fields<TutorialWorldArrow>& JsonFields();
 
   Engine::Handle<Engine::Rendering::SpriteRenderer> arrowRenderer;
 
@@ -86,7 +86,7 @@ class TutorialWorldText final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Tutorial.TutorialWorldText";
 
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<TutorialWorldText>& JsonFields();
+  static const Json::Fields<TutorialWorldText>& JsonFields();
 
   Engine::Handle<Engine::Rendering::WorldLabel> textMesh;
 
@@ -102,7 +102,7 @@ class NpcArrow final : public Injection::InjectableSceneBehaviour, public Engine
   static constexpr std::string_view kFullTypeName = "ScenicLogic.Tutorial.NpcArrow";
 
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<NpcArrow>& JsonFields();
+  static const Json::Fields<NpcArrow>& JsonFields();
 
   float from = 1.0f;
   float to = 2.0f;

@@ -25,7 +25,7 @@ std::shared_ptr<TutorialManager> EnabledTutorial() {
 
 void TutorialHelperClicking::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  objectName_ = TW::RH::Common::Json::ValueOr(fields, "objectName", objectName_);
+  objectName_ = Json::ValueOr(fields, "objectName", objectName_);
 }
 
 bool TutorialHelperClicking::OnPointerClick(Engine::Ui::PointerEvent& /*event*/) {
@@ -49,7 +49,7 @@ TutorialHelperWindow::~TutorialHelperWindow() {
 
 void TutorialHelperWindow::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  windowName_ = TW::RH::Common::Json::ValueOr(fields, "windowName", windowName_);
+  windowName_ = Json::ValueOr(fields, "windowName", windowName_);
 }
 
 bool TutorialHelperWindow::IsShown() const {

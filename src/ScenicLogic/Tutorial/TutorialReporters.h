@@ -80,7 +80,7 @@ class TutorialHelperActiveSceneNode final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "ScenicLogic.Tutorial.TutorialHelperActiveSceneNode";
 
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<TutorialHelperActiveSceneNode>& JsonFields();
+  static const Json::Fields<TutorialHelperActiveSceneNode>& JsonFields();
 
   void OnEnable() override;
   void OnDisable() override;

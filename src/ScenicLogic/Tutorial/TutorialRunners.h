@@ -51,7 +51,7 @@ class TutorialAppStartController final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Tutorial.TutorialAppStartController";
 
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<TutorialAppStartController>& JsonFields();
+  static const Json::Fields<TutorialAppStartController>& JsonFields();
 
   std::string tutorialData = "Tutorial/TutorialData";
 
@@ -61,7 +61,7 @@ class TutorialAppStartController final : public Engine::Component {
  private:
   void OnInitialized();
 
-  TW::RH::Common::Connection initialized_;
+  Connection initialized_;
 };
 
 class TutorialMetaController final : public Engine::Component {
@@ -69,7 +69,7 @@ class TutorialMetaController final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Tutorial.TutorialMetaController";
 
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<TutorialMetaController>& JsonFields();
+  static const Json::Fields<TutorialMetaController>& JsonFields();
 
   std::string tutorialData = "Tutorial/TutorialData";
 
@@ -89,7 +89,7 @@ class TutorialMetaController final : public Engine::Component {
   bool isEnable_ = false;
   std::weak_ptr<TutorialManager> tutorial_;
   TutorialActionsRunner actions_;
-  std::vector<TW::RH::Common::Connection> connections_;
+  std::vector<Connection> connections_;
   bool subscribed_ = false;
 };
 
@@ -98,7 +98,7 @@ class TutorialBattleController final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Tutorial.TutorialBattleController";
 
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<TutorialBattleController>& JsonFields();
+  static const Json::Fields<TutorialBattleController>& JsonFields();
 
   std::string tutorialData = "Tutorial/TutorialData";
   std::string tutorialAbilities = "Tutorial/TutorialAbilities";
@@ -110,7 +110,7 @@ class TutorialBattleController final : public Engine::Component {
 
  private:
   TutorialActionsRunner actions_;
-  std::vector<TW::RH::Common::Connection> connections_;
+  std::vector<Connection> connections_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Tutorial

@@ -28,7 +28,7 @@ struct TutorialAbility {
   bool operator==(const TutorialAbility&) const = default;
 
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<TutorialAbility>& JsonFields();
+  static const Json::Fields<TutorialAbility>& JsonFields();
 };
 
 struct TutorialState : CoreLogic::StateLoading::JsonState<TutorialState> {
@@ -46,7 +46,7 @@ struct TutorialState : CoreLogic::StateLoading::JsonState<TutorialState> {
   std::set<std::string> VisitedNpc;
 
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<TutorialState>& JsonFields();
+  static const Json::Fields<TutorialState>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Tutorial

@@ -46,7 +46,7 @@ class IconOfferController final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName = "ScenicLogic.UI.IconOfferController";
 
   // Keys: ScenicLogic/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<IconOfferController>& JsonFields();
+  static const Json::Fields<IconOfferController>& JsonFields();
 
   std::string iconsResources = "Settings/ShopIcons";
   std::string shopResources = "Settings/ItemIcons";

@@ -15,7 +15,6 @@
 
 namespace TW::RH::ScenicLogic::UI {
 
-using TW::RH::Common::Vector3;
 
 void NavigationArrow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   Injection::ScenicInjector::Invoke(provider, *this, &NavigationArrow::Construct);

@@ -50,7 +50,7 @@ class NavigationArrow final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.UI.NavigationArrow";
 
   // Keys: ScenicLogic/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<NavigationArrow>& JsonFields();
+  static const Json::Fields<NavigationArrow>& JsonFields();
 
   Engine::Handle<Engine::GameObject> Arrow;
 
@@ -69,7 +69,7 @@ class NavigationArrow final : public Injection::InjectableSceneBehaviour {
 
   // The gate pointed at; empty while the arrow is hidden.
   [[nodiscard]] const std::optional<std::string>& CurrentGateName() const { return currentGateName_; }
-  [[nodiscard]] const std::optional<TW::RH::Common::Vector3>& GatePoint() const { return gatePoint_; }
+  [[nodiscard]] const std::optional<Vector3>& GatePoint() const { return gatePoint_; }
 
  private:
   void OnStageLoaded(const StageLoadedEvent& event);
@@ -77,11 +77,11 @@ class NavigationArrow final : public Injection::InjectableSceneBehaviour {
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::shared_ptr<Tutorial::TutorialManager> tutorialManager_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  TW::RH::Common::Connection levelUp_;
+  Connection levelUp_;
   std::vector<Engine::Handle<Gate>> gates_;
   bool gatesFound_ = false;
   std::optional<std::string> currentGateName_;
-  std::optional<TW::RH::Common::Vector3> gatePoint_;
+  std::optional<Vector3> gatePoint_;
   // A gate is left to point at.
   bool pointing_ = false;
 };

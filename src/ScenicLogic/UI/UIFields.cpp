@@ -13,15 +13,15 @@
 
 namespace TW::RH::ScenicLogic::UI::HUD::Advertising {
 
-const TW::RH::Common::Json::Fields<ScaleTweenSettings>& ScaleTweenSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ScaleTweenSettings>& ScaleTweenSettings::JsonFields() {
+  using namespace Json;
   using S = ScaleTweenSettings;
   static const auto fields = MakeFields<S>(Field("scale", &S::scale), Field("duration", &S::duration));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ShakeTweenSettings>& ShakeTweenSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShakeTweenSettings>& ShakeTweenSettings::JsonFields() {
+  using namespace Json;
   using S = ShakeTweenSettings;
   static const auto fields = MakeFields<S>(Field("duration", &S::duration), Field("strength", &S::strength),
                                            Field("vibrato", &S::vibrato), Field("randomness", &S::randomness),
@@ -29,8 +29,8 @@ const TW::RH::Common::Json::Fields<ShakeTweenSettings>& ShakeTweenSettings::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AdvertisingRewardController>& AdvertisingRewardController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AdvertisingRewardController>& AdvertisingRewardController::JsonFields() {
+  using namespace Json;
   using C = AdvertisingRewardController;
   static const auto fields = MakeFields<C>(
       Field("mainCanvasGroup", &C::mainCanvasGroup), Field("commonButton", &C::commonButton_),
@@ -49,25 +49,25 @@ const TW::RH::Common::Json::Fields<AdvertisingRewardController>& AdvertisingRewa
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AdvertisingRewardViewController>&
+const Json::Fields<AdvertisingRewardViewController>&
 AdvertisingRewardViewController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using C = AdvertisingRewardViewController;
   static const auto fields =
       MakeFields<C>(Field("advertisingRewardController", &C::advertisingRewardController_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ShopTypeWithLevelToUnlock>& ShopTypeWithLevelToUnlock::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShopTypeWithLevelToUnlock>& ShopTypeWithLevelToUnlock::JsonFields() {
+  using namespace Json;
   using S = ShopTypeWithLevelToUnlock;
   static const auto fields =
       MakeFields<S>(Field("shopType", &S::shopType), Field("levelToUnlockKey", &S::levelToUnlockKey));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ShopButtonSettings>& ShopButtonSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShopButtonSettings>& ShopButtonSettings::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ShopButtonSettings>(
       Field("shopTypeWithLevelToUnlocks", &ShopButtonSettings::shopTypeWithLevelToUnlocks));
   return fields;
@@ -77,9 +77,9 @@ const TW::RH::Common::Json::Fields<ShopButtonSettings>& ShopButtonSettings::Json
 
 namespace TW::RH::ScenicLogic::UI::HUD::FestivalMiniGames {
 
-const TW::RH::Common::Json::Fields<FestivalMiniGamesWindowFactory>&
+const Json::Fields<FestivalMiniGamesWindowFactory>&
 FestivalMiniGamesWindowFactory::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using F = FestivalMiniGamesWindowFactory;
   static const auto fields =
       MakeFields<F>(Field("template", &F::template_), Field("_container", &F::container_),
@@ -91,8 +91,8 @@ FestivalMiniGamesWindowFactory::JsonFields() {
 
 namespace TW::RH::ScenicLogic::UI {
 
-const TW::RH::Common::Json::Fields<IconOfferController>& IconOfferController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<IconOfferController>& IconOfferController::JsonFields() {
+  using namespace Json;
   using C = IconOfferController;
   static const auto fields = MakeFields<C>(
       Field("iconsResources", &C::iconsResources), Field("shopResources", &C::shopResources),
@@ -101,8 +101,8 @@ const TW::RH::Common::Json::Fields<IconOfferController>& IconOfferController::Js
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<NavigationArrow>& NavigationArrow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<NavigationArrow>& NavigationArrow::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<NavigationArrow>(Field("Arrow", &NavigationArrow::Arrow));
   return fields;
 }
@@ -111,8 +111,8 @@ const TW::RH::Common::Json::Fields<NavigationArrow>& NavigationArrow::JsonFields
 
 namespace TW::RH::ScenicLogic::UI::UpdateGame {
 
-const TW::RH::Common::Json::Fields<UpdateGameWindow>& UpdateGameWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<UpdateGameWindow>& UpdateGameWindow::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<UpdateGameWindow>(Field("window", &UpdateGameWindow::window_),
                                    Field("openStoreButton", &UpdateGameWindow::openStoreButton_));
@@ -123,9 +123,9 @@ const TW::RH::Common::Json::Fields<UpdateGameWindow>& UpdateGameWindow::JsonFiel
 
 namespace TW::RH::ScenicLogic::UI::Windows {
 
-const TW::RH::Common::Json::Fields<LowStorageSpaceNotificationTrigger>&
+const Json::Fields<LowStorageSpaceNotificationTrigger>&
 LowStorageSpaceNotificationTrigger::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields = MakeFields<LowStorageSpaceNotificationTrigger>(
       Field("window", &LowStorageSpaceNotificationTrigger::window_));
   return fields;
@@ -135,16 +135,16 @@ LowStorageSpaceNotificationTrigger::JsonFields() {
 
 namespace TW::RH::ScenicLogic::UI::Currency {
 
-const TW::RH::Common::Json::Fields<CurrencyAmountUI::Fields>& CurrencyAmountUI::Fields::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CurrencyAmountUI::Fields>& CurrencyAmountUI::Fields::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<Fields>(
       Field("currencyType", &Fields::currencyType, EnumByName<CoreLogic::Currency::CurrencyType>()),
       Field("amount", &Fields::amount), Field("currencyImage", &Fields::currencyImage));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BattleCurrencyPanel>& BattleCurrencyPanel::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattleCurrencyPanel>& BattleCurrencyPanel::JsonFields() {
+  using namespace Json;
   using P = BattleCurrencyPanel;
   static const auto fields =
       MakeFields<P>(Field("currencyType", &P::currencyType, EnumByName<CoreLogic::Currency::CurrencyType>()),

@@ -271,7 +271,7 @@ void LootPanelBase::DisplayHeroes(const std::vector<std::string>& heroes, int& v
   for (const std::string& hero : heroes) DisplayHero(hero, viewId, false);
 }
 
-void LootPanelBase::DisplayChestKeys(const TW::RH::Common::OrderedMap<ChestKeyType, int32_t>& chestKeys, bool isBig,
+void LootPanelBase::DisplayChestKeys(const OrderedMap<ChestKeyType, int32_t>& chestKeys, bool isBig,
                                      int& viewId) {
   for (const auto& [type, count] : chestKeys) DisplayChestKey(type, IntRange(count), isBig, viewId);
 }
@@ -314,7 +314,7 @@ void LootPanelBase::DisplayRandomItems(const std::vector<std::pair<RandomItemPtr
 }
 
 void LootPanelBase::DisplayRandomEquipment(
-    const TW::RH::Common::OrderedMap<RandomItemPtr, std::vector<EquipmentPtr>>& randomEquipments, int& viewId) {
+    const OrderedMap<RandomItemPtr, std::vector<EquipmentPtr>>& randomEquipments, int& viewId) {
   if (randomEquipments.empty()) return;
   if (showNestedRandomItems) {
     std::vector<EquipmentPtr> all;
@@ -329,7 +329,7 @@ void LootPanelBase::DisplayRandomEquipment(
 }
 
 void LootPanelBase::DisplayRandomMaterials(
-    const TW::RH::Common::OrderedMap<RandomItemPtr, MaterialCounts>& randomMaterials, int& viewId) {
+    const OrderedMap<RandomItemPtr, MaterialCounts>& randomMaterials, int& viewId) {
   if (randomMaterials.empty()) return;
   if (showNestedRandomItems) {
     MaterialCounts merged;

@@ -57,7 +57,7 @@ class LootPanelBase : public Engine::Ui::Widget, public Injection::IInjectableCo
   using EquipmentPtr = std::shared_ptr<const CoreLogic::Equipment::EquipmentData>;
   using MaterialPtr = std::shared_ptr<const CoreLogic::Items::MaterialData>;
   using RandomItemPtr = std::shared_ptr<const CoreLogic::Items::IRandomItemData>;
-  using MaterialCounts = TW::RH::Common::OrderedMap<MaterialPtr, int32_t>;
+  using MaterialCounts = OrderedMap<MaterialPtr, int32_t>;
   using MaterialRanges = std::vector<std::pair<MaterialPtr, IntRange>>;
 
   LootPanelBase() = default;
@@ -101,14 +101,14 @@ class LootPanelBase : public Engine::Ui::Widget, public Injection::IInjectableCo
   void DisplayMaterials(const MaterialRanges& materials, int& viewId);
   void DisplayEquipment(const std::vector<EquipmentPtr>& equipment, int& viewId);
   void DisplayHeroes(const std::vector<std::string>& heroes, int& viewId);
-  void DisplayChestKeys(const TW::RH::Common::OrderedMap<CoreLogic::Shop::ChestKeyType, int32_t>& chestKeys,
+  void DisplayChestKeys(const OrderedMap<CoreLogic::Shop::ChestKeyType, int32_t>& chestKeys,
                         bool isBig, int& viewId);
   void DisplayChestKeys(const std::vector<std::pair<CoreLogic::Shop::ChestKeyType, IntRange>>& chestKeys, bool isBig,
                         int& viewId);
   void DisplayRandomItems(const std::vector<std::pair<RandomItemPtr, IntRange>>& randomItems, bool isBig, int& viewId);
-  void DisplayRandomEquipment(const TW::RH::Common::OrderedMap<RandomItemPtr, std::vector<EquipmentPtr>>& randomEquipments,
+  void DisplayRandomEquipment(const OrderedMap<RandomItemPtr, std::vector<EquipmentPtr>>& randomEquipments,
                               int& viewId);
-  void DisplayRandomMaterials(const TW::RH::Common::OrderedMap<RandomItemPtr, MaterialCounts>& randomMaterials,
+  void DisplayRandomMaterials(const OrderedMap<RandomItemPtr, MaterialCounts>& randomMaterials,
                               int& viewId);
 
   // Places separators between the shown tiles: n shown tiles get n - 1, at sibling indexes 1, 3, 5...

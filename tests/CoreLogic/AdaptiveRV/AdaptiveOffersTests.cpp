@@ -50,7 +50,7 @@ class OffersWorld {
   explicit OffersWorld(const std::string& offers = kOffers) {
     time->LockTime(kStart);
     data = std::make_shared<const AdaptiveRVDataContainer>(
-        TW::RH::Common::Json::ReadText<AdaptiveRVDataContainer>(offers));
+        Json::ReadText<AdaptiveRVDataContainer>(offers));
     bus->SubscribeTo<&Shown::On>(&shown);
     Start();
   }
@@ -257,13 +257,13 @@ TEST(AdaptiveOfferDefinitions, EachBadRowIsReportedWhenTheDefinitionsAreRead) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     try {
-      (void)TW::RH::Common::Json::ReadText<AdaptiveRVDataContainer>(c.text);
+      (void)Json::ReadText<AdaptiveRVDataContainer>(c.text);
       ADD_FAILURE() << "read without complaint";
-    } catch (const TW::RH::Common::Json::JsonReadError& e) {
+    } catch (const Json::JsonReadError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
-  EXPECT_NO_THROW((void)TW::RH::Common::Json::ReadText<AdaptiveRVDataContainer>(kOffers));
+  EXPECT_NO_THROW((void)Json::ReadText<AdaptiveRVDataContainer>(kOffers));
 }
 
 }  // namespace

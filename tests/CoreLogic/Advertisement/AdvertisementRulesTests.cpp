@@ -100,24 +100,24 @@ struct Pass final : BattlePass::IBattlePassFeatures {
 struct Progression final : BattleLogic::IBattleProgression {
   [[nodiscard]] int32_t ProgressionLevel() const override { return level; }
   [[nodiscard]] int32_t ProgressionMaxLevel() const override { return 50; }
-  [[nodiscard]] TW::RH::Common::Signal<int32_t>& LevelUp() override { return levelUp; }
+  [[nodiscard]] Signal<int32_t>& LevelUp() override { return levelUp; }
   int32_t level = 1;
-  TW::RH::Common::Signal<int32_t> levelUp;
+  Signal<int32_t> levelUp;
 };
 
 struct Battle final : BattleLogic::IBattleManager {
   [[nodiscard]] const std::shared_ptr<TW::RH::Common::SystemRandom>& Random() const override { return random; }
   [[nodiscard]] BattleLogic::IProjectilesSystem* ProjectilesSystem() override { return nullptr; }
-  [[nodiscard]] TW::RH::Common::Signal<>& StageCompleted() override { return completed; }
+  [[nodiscard]] Signal<>& StageCompleted() override { return completed; }
   [[nodiscard]] BattleLogic::CheatManager& CheatManager() override { return cheats; }
   std::shared_ptr<TW::RH::Common::SystemRandom> random = std::make_shared<TW::RH::Common::SystemRandom>(7);
-  TW::RH::Common::Signal<> completed;
+  Signal<> completed;
   BattleLogic::CheatManager cheats;
 };
 
 struct Days final : TimeManagement::IDayRestored {
-  [[nodiscard]] TW::RH::Common::Signal<>& DayRestoredSignal() override { return signal; }
-  TW::RH::Common::Signal<> signal;
+  [[nodiscard]] Signal<>& DayRestoredSignal() override { return signal; }
+  Signal<> signal;
 };
 
 struct Lines final : ILog {

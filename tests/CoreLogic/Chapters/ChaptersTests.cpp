@@ -29,10 +29,10 @@ class FakeBattleManager final : public BattleLogic::IBattleProgression {
  public:
   [[nodiscard]] int32_t ProgressionLevel() const override { return level; }
   [[nodiscard]] int32_t ProgressionMaxLevel() const override { return maxLevel; }
-  [[nodiscard]] TW::RH::Common::Signal<int32_t>& LevelUp() override { return levelUp; }
+  [[nodiscard]] Signal<int32_t>& LevelUp() override { return levelUp; }
   int32_t level = 1;
   int32_t maxLevel = 20;
-  TW::RH::Common::Signal<int32_t> levelUp;
+  Signal<int32_t> levelUp;
 };
 
 // Answers level requests when the test says so, and records them as "folder/level".
@@ -159,7 +159,7 @@ TEST_F(ChaptersFixture, ANewPlayerIsInTheFirstChapterWithNothingToShow) {
   EXPECT_EQ(Open(), (std::vector<std::string>{"chapter_1:0"}));
   EXPECT_TRUE(State().OpenedChapters.empty());
   EXPECT_EQ(selection->SelectedChapter(), "chapter_1");
-  EXPECT_EQ(TW::RH::Common::Json::Write(State()),
+  EXPECT_EQ(Json::Write(State()),
             R"({"SelectedChapterByMode":{"Normal":"chapter_1"},"SelectedMode":0,"OpenedChapters":[],)"
             R"("ChaptersProgression":[{"ChapterId":"chapter_1","CompletedLevelsCount":0}],)"
             R"("ContinueFirstSession":false,"HeroicModeWasOpened":false,"HasCompletedChapter":false})");

@@ -87,7 +87,7 @@ class ABTestingTest : public ::testing::Test {
   Tests::TempDir dir_;
   Engine::Log log_;
   std::vector<std::string> errors_;
-  TW::RH::Common::Connection connection_;
+  Connection connection_;
   Engine::Resources resources_{Tests::ContentDir()};
   std::string packed_ = *resources_.LoadText("Definitions/Definitions");
   std::shared_ptr<Engine::Preferences> preferences_ =

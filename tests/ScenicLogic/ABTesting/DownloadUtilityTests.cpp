@@ -55,7 +55,7 @@ class DownloadUtilityTest : public ::testing::Test {
   Tests::TempDir dir_;
   Engine::Log log_;
   std::vector<std::string> errors_;
-  TW::RH::Common::Connection connection_;
+  Connection connection_;
   Engine::Time time_;
   Engine::Tasks::TaskScheduler scheduler_{time_};
   ScriptedHttpClient http_;

@@ -16,7 +16,7 @@
 namespace TW::RH::ScenicLogic::Common {
 namespace {
 
-using Vec3 = TW::RH::Common::Vector3;
+using Vec3 = Vector3;
 
 class Marker : public Engine::Component {};
 

@@ -15,7 +15,6 @@ namespace {
 
 using Battle::PositionConverter;
 using TW::RH::Common::Vector2Int;
-using TW::RH::Common::Vector3;
 
 TEST(PositionConverter, CellsAndWorldPositionsConvertBothWays) {
   const struct {

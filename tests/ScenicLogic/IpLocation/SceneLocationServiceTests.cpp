@@ -48,7 +48,7 @@ class SceneLocationServiceTest : public ::testing::Test {
 
   Engine::Log log_;
   std::vector<std::string> logged_;
-  TW::RH::Common::Connection connection_;
+  Connection connection_;
   Engine::Time time_;
   Engine::Tasks::TaskScheduler scheduler_{time_};
   ScriptedHttpClient http_;

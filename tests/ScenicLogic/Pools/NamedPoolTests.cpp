@@ -64,7 +64,7 @@ struct Rig {
       std::make_shared<Engine::Tasks::TaskScheduler>(loop.GetTime());
   Engine::Log log;
   std::vector<std::string> messages;
-  TW::RH::Common::Connection logged =
+  Connection logged =
       log.MessageLogged.Connect([this](const Engine::LogMessage& m) { messages.push_back(m.text); });
   std::shared_ptr<Factory> factory = std::make_shared<Factory>();
   std::optional<bool> enoughRam = true;

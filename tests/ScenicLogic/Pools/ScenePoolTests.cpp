@@ -18,7 +18,7 @@
 namespace TW::RH::ScenicLogic::Common::Pooling {
 namespace {
 
-using Vec3 = TW::RH::Common::Vector3;
+using Vec3 = Vector3;
 
 class Enemy : public IdentifiableSceneBehaviourPoolItem {
  public:
@@ -190,18 +190,19 @@ TEST(AuthoredLists, TheFirstMatchingKeyWinsAndAMissingKeyGivesTheDefault) {
 TEST(AuthoredLists, AKeyedListAssetReadsItsPairsInOrderFromContent) {
   using Table = Meta::UI::Screens::TaroCardsScreen::Data::TaroCardSlotsUnlockLevelsTable;
   using CoreLogic::Equipment::EquipmentPlace;
-  const auto table = TW::RH::Common::Json::ReadText<Table>(
+  const auto table = Json::ReadText<Table>(
       R"({"Elements":[{"Item1":"Card2","Item2":5},{"Item1":"Card1","Item2":3},{"Item1":"Card2","Item2":9}]})");
   ASSERT_EQ(table.Elements.size(), 3u);
   EXPECT_EQ(table.Elements[0].Item1, EquipmentPlace::Card2);
   EXPECT_EQ(table.UnlockLevel(EquipmentPlace::Card2), 5) << "the first pair of a key wins";
   EXPECT_EQ(table.UnlockLevel(EquipmentPlace::Card1), 3);
   EXPECT_EQ(table.UnlockLevel(EquipmentPlace::Card3), 0);
-  EXPECT_THROW((void)TW::RH::Common::Json::ReadText<Table>(R"({"Elements":[{"Item1":"NoSuchPlace","Item2":1}]})"),
+  EXPECT_THROW((void)Json::ReadText<Table>(R"({"Elements":[{"Item1":"NoSuchPlace","Item2":1}]})"),
                std::exception);
 
-  const auto texts = TW::RH::Common::Json::ReadText<Utility::AuthoredAssetUtils::ScriptableObjectList<std::string, std::string>>(
-      R"({"Elements":[{"Item1":"Shop","Item2":"icon_a"},{"Item1":"Heroes","Item2":"icon_b"}]})");
+  const auto texts =
+      Json::ReadText<Utility::AuthoredAssetUtils::ScriptableObjectList<std::string, std::string>>(
+          R"({"Elements":[{"Item1":"Shop","Item2":"icon_a"},{"Item1":"Heroes","Item2":"icon_b"}]})");
   EXPECT_EQ(texts.Get("Heroes"), "icon_b");
   EXPECT_EQ(texts.Get("Talents"), "");
 }

@@ -20,7 +20,7 @@ namespace {
 
 template <class T>
 T Read(std::string_view json) {
-  return TW::RH::Common::Json::ReadText<T>(json);
+  return Json::ReadText<T>(json);
 }
 
 // Collects the lines of one engine log.
@@ -36,7 +36,7 @@ struct LogLines {
   }
   Engine::Log log;
   std::vector<Engine::LogMessage> lines;
-  TW::RH::Common::Connection connection;
+  Connection connection;
 };
 
 TEST(CommonResources, LooksIdsUpAndGivesBattleAssetsTheIdTheyWereAskedFor) {

@@ -23,7 +23,7 @@ void AdaptiveRVDataContainer::AfterJsonRead() {
   conditionRows_.clear();
   poolRows_.clear();
   if (const std::string message = Validate(); !message.empty())
-    throw TW::RH::Common::Json::JsonReadError(message, "conditions");
+    throw Json::JsonReadError(message, "conditions");
 }
 
 std::string AdaptiveRVDataContainer::Validate() const {

@@ -29,7 +29,7 @@ struct AdaptiveRVCommonData {
   int32_t DisplayingAdvertiseRewardSec = 0;
 
   // Keys: CoreLogic/AdaptiveRV/AdaptiveRVFields.cpp
-  static const TW::RH::Common::Json::Fields<AdaptiveRVCommonData>& JsonFields();
+  static const Json::Fields<AdaptiveRVCommonData>& JsonFields();
 };
 
 enum class ActionType : uint8_t { PlayerLevel = 0, Ignored = 1 };
@@ -45,16 +45,16 @@ struct AdaptiveRVConditions {
   CommonModules::ComparerType AndOrOrType = CommonModules::ComparerType::And;
 
   // Keys: CoreLogic/AdaptiveRV/AdaptiveRVFields.cpp
-  static const TW::RH::Common::Json::Fields<AdaptiveRVConditions>& JsonFields();
+  static const Json::Fields<AdaptiveRVConditions>& JsonFields();
 };
 
 struct AdaptivePVPoolData {
   std::string id;
   // Offer id to weight, in document order.
-  TW::RH::Common::OrderedMap<std::string, float> rvsByChance;
+  OrderedMap<std::string, float> rvsByChance;
 
   // Keys: CoreLogic/AdaptiveRV/AdaptiveRVFields.cpp
-  static const TW::RH::Common::Json::Fields<AdaptivePVPoolData>& JsonFields();
+  static const Json::Fields<AdaptivePVPoolData>& JsonFields();
 };
 
 struct AdaptiveRVDataRow {
@@ -63,7 +63,7 @@ struct AdaptiveRVDataRow {
   int64_t Amount = 0;
 
   // Keys: CoreLogic/AdaptiveRV/AdaptiveRVFields.cpp
-  static const TW::RH::Common::Json::Fields<AdaptiveRVDataRow>& JsonFields();
+  static const Json::Fields<AdaptiveRVDataRow>& JsonFields();
 };
 
 struct AdaptiveRVDataContainer : Defaults::Data::IDefinition {
@@ -71,13 +71,13 @@ struct AdaptiveRVDataContainer : Defaults::Data::IDefinition {
 
   AdaptiveRVCommonData CommonData;
   Data::SimpleAdvertisingRewardSettingsData SimpleAdvertisingRewardSettingsData;
-  TW::RH::Common::OrderedMap<std::string, AdaptiveRVData> RvData;
+  OrderedMap<std::string, AdaptiveRVData> RvData;
   // Pool id to its rows in table order; pools in the order of their first row.
-  TW::RH::Common::OrderedMap<std::string, std::vector<AdaptiveRVConditions>> Conditions;
-  TW::RH::Common::OrderedMap<std::string, AdaptivePVPoolData> PoolData;
+  OrderedMap<std::string, std::vector<AdaptiveRVConditions>> Conditions;
+  OrderedMap<std::string, AdaptivePVPoolData> PoolData;
 
   // Keys: CoreLogic/AdaptiveRV/AdaptiveRVFields.cpp
-  static const TW::RH::Common::Json::Fields<AdaptiveRVDataContainer>& JsonFields();
+  static const Json::Fields<AdaptiveRVDataContainer>& JsonFields();
 
   // Builds the tables and checks every row; a bad one throws JsonReadError with its message.
   void AfterJsonRead();

@@ -26,7 +26,7 @@ struct SimpleAdvertisingRewardSettingsData : Defaults::Data::IDefinition {
   int64_t BaseHardAmount = 0;
 
   // Keys: CoreLogic/AdaptiveRV/AdaptiveRVFields.cpp
-  static const TW::RH::Common::Json::Fields<SimpleAdvertisingRewardSettingsData>& JsonFields();
+  static const Json::Fields<SimpleAdvertisingRewardSettingsData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::AdaptiveRV::Data

@@ -20,7 +20,7 @@ struct BannersCommonData {
   int32_t LevelToStartBanner = 0;
 
   // Keys: CoreLogic/Advertisement/AdvertisementFields.cpp
-  static const TW::RH::Common::Json::Fields<BannersCommonData>& JsonFields();
+  static const Json::Fields<BannersCommonData>& JsonFields();
 };
 
 struct BannersGroupData : CoreLogic::Common::Data::Entity {
@@ -29,16 +29,16 @@ struct BannersGroupData : CoreLogic::Common::Data::Entity {
   bool IsActive = false;
 
   // Keys: CoreLogic/Advertisement/AdvertisementFields.cpp
-  static const TW::RH::Common::Json::Fields<BannersGroupData>& JsonFields();
+  static const Json::Fields<BannersGroupData>& JsonFields();
 };
 
 struct BannersDataContainer : Defaults::Data::IDefinition {
   static constexpr std::string_view kFullTypeName = TypeNames::BannersDataContainer;
   BannersCommonData CommonData;
-  TW::RH::Common::OrderedMap<std::string, BannersGroupData> BannersGroups;
+  OrderedMap<std::string, BannersGroupData> BannersGroups;
 
   // Keys: CoreLogic/Advertisement/AdvertisementFields.cpp
-  static const TW::RH::Common::Json::Fields<BannersDataContainer>& JsonFields();
+  static const Json::Fields<BannersDataContainer>& JsonFields();
   void AfterJsonRead() {
     if (groupRows_) BannersGroups = Defaults::Data::BuildOrderedById(groupRows_, "bannersGroups");
     groupRows_.reset();

@@ -17,7 +17,7 @@ struct DevToDevCommonData {
   bool SendRevenueEvents = false;
 
   // Keys: CoreLogic/Analytics/AnalyticsFields.cpp
-  static const TW::RH::Common::Json::Fields<DevToDevCommonData>& JsonFields();
+  static const Json::Fields<DevToDevCommonData>& JsonFields();
 };
 
 struct AnalyticsDataContainer : Defaults::Data::IDefinition {
@@ -26,7 +26,7 @@ struct AnalyticsDataContainer : Defaults::Data::IDefinition {
   Data::DevToDevCommonData DevToDevCommonData;
 
   // Keys: CoreLogic/Analytics/AnalyticsFields.cpp
-  static const TW::RH::Common::Json::Fields<AnalyticsDataContainer>& JsonFields();
+  static const Json::Fields<AnalyticsDataContainer>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Analytics::Data

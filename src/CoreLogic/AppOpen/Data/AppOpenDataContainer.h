@@ -19,7 +19,7 @@ struct AppOpenLoadingData {
   bool IsActive = false;
 
   // Keys: CoreLogic/AppOpen/AppOpenFields.cpp
-  static const TW::RH::Common::Json::Fields<AppOpenLoadingData>& JsonFields();
+  static const Json::Fields<AppOpenLoadingData>& JsonFields();
 };
 
 struct AppOpenReopenData {
@@ -30,7 +30,7 @@ struct AppOpenReopenData {
   bool IsActive = false;
 
   // Keys: CoreLogic/AppOpen/AppOpenFields.cpp
-  static const TW::RH::Common::Json::Fields<AppOpenReopenData>& JsonFields();
+  static const Json::Fields<AppOpenReopenData>& JsonFields();
 };
 
 struct AppOpenDataContainer : Defaults::Data::IDefinition {
@@ -39,7 +39,7 @@ struct AppOpenDataContainer : Defaults::Data::IDefinition {
   AppOpenReopenData ReOpenData;
 
   // Keys: CoreLogic/AppOpen/AppOpenFields.cpp
-  static const TW::RH::Common::Json::Fields<AppOpenDataContainer>& JsonFields();
+  static const Json::Fields<AppOpenDataContainer>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::AppOpen::Data

@@ -15,7 +15,7 @@ struct AudioState : StateLoading::JsonState<AudioState> {
   bool soundFxEnabled = true;
 
   // Keys: CoreLogic/Audio/AudioFields.cpp
-  static const TW::RH::Common::Json::Fields<AudioState>& JsonFields();
+  static const Json::Fields<AudioState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Audio::Types

@@ -30,7 +30,7 @@ struct AbilityCommonData : Common::Data::Entity {
   bool CustomRestore = false;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<AbilityCommonData>& JsonFields();
+  static const Json::Fields<AbilityCommonData>& JsonFields();
 };
 
 struct AbilityEffectData : Common::Data::ParameteredData, IBuildableInstanceData<EffectKind> {
@@ -45,7 +45,7 @@ struct AbilityEffectData : Common::Data::ParameteredData, IBuildableInstanceData
   bool isSingleUse_ = false;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<AbilityEffectData>& JsonFields();
+  static const Json::Fields<AbilityEffectData>& JsonFields();
 };
 
 // One ability: its row and its effect rows in document order (shared with the effects table).

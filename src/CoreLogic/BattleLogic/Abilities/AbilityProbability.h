@@ -10,7 +10,7 @@ struct AbilityProbability : Common::Data::WeightedEntity {
   using WeightedEntity::WeightedEntity;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<AbilityProbability>& JsonFields();
+  static const Json::Fields<AbilityProbability>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Abilities

@@ -59,7 +59,7 @@ class AbilitySystem {
   [[nodiscard]] const std::vector<Ability>& AppliedAbilities() const { return applied_; }
   [[nodiscard]] const std::vector<Ability>& DefaultAbilities() const { return defaults_; }
 
-  TW::RH::Common::Signal<const AbilityData&> OnAbilityApplied;
+  Signal<const AbilityData&> OnAbilityApplied;
 
  private:
   std::shared_ptr<AbilitySystemState> state_;

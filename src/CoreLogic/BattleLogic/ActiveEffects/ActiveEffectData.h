@@ -23,7 +23,7 @@ struct ActiveEffectData : Common::Data::ParameteredData,
   ActiveEffectKind kind_ = ActiveEffectKind::Fire;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<ActiveEffectData>& JsonFields();
+  static const Json::Fields<ActiveEffectData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects

@@ -28,7 +28,7 @@ struct EnemyCommonData : Common::Data::Entity {
   bool MonsterKilledEventRequired = false;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<EnemyCommonData>& JsonFields();
+  static const Json::Fields<EnemyCommonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Enemies

@@ -45,8 +45,8 @@ const std::string& RewardItemBase::GetStringParam(std::string_view key) const {
   return it->second;
 }
 
-const TW::RH::Common::Json::TypeRegistry<LuckyWheelItemData>& LuckyWheelItemRegistry() {
-  static const auto registry = TW::RH::Common::Json::TypeRegistry<LuckyWheelItemData>::Of<
+const Json::TypeRegistry<LuckyWheelItemData>& LuckyWheelItemRegistry() {
+  static const auto registry = Json::TypeRegistry<LuckyWheelItemData>::Of<
       StartingLuckyWheelItemData, BossLuckyWheelItemData, SpecialLuckyWheelItemData>();
   return registry;
 }

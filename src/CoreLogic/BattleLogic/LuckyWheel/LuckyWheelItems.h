@@ -31,7 +31,7 @@ namespace TW::RH::CoreLogic::BattleLogic::LuckyWheel {
 
 class RewardItemBase {
  public:
-  using Parameters = TW::RH::Common::OrderedMap<std::string, std::string>;
+  using Parameters = OrderedMap<std::string, std::string>;
   static constexpr std::string_view kTypeParam = "type";
   static constexpr std::string_view kCountParam = "count";
   static constexpr std::string_view kExperienceParam = "experience";
@@ -62,7 +62,7 @@ class RewardItemBase {
   int32_t Stage = 0;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<RewardItemBase>& JsonFields();
+  static const Json::Fields<RewardItemBase>& JsonFields();
 };
 
 // A wheel item as a chapter defines it; the kind of the record says which wheel it belongs to.
@@ -75,7 +75,7 @@ class LuckyWheelItemData : public RewardItemBase {
   int32_t ListId = 0;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<LuckyWheelItemData>& JsonFields();
+  static const Json::Fields<LuckyWheelItemData>& JsonFields();
 };
 
 template <LuckyWheelType Tag, const std::string_view& FullName>
@@ -84,7 +84,7 @@ class TaggedLuckyWheelItemData final : public LuckyWheelItemData {
   static constexpr std::string_view kFullTypeName = FullName;
   [[nodiscard]] LuckyWheelType GetTag() const override { return Tag; }
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp (the base's; a kind adds none)
-  static const TW::RH::Common::Json::Fields<TaggedLuckyWheelItemData>& JsonFields();
+  static const Json::Fields<TaggedLuckyWheelItemData>& JsonFields();
 };
 
 using StartingLuckyWheelItemData =
@@ -95,7 +95,7 @@ using SpecialLuckyWheelItemData =
     TaggedLuckyWheelItemData<LuckyWheelType::Special, TypeNames::SpecialLuckyWheelItemData>;
 
 // The chapter's "items" list reads these three kinds by their "$type".
-[[nodiscard]] const TW::RH::Common::Json::TypeRegistry<LuckyWheelItemData>& LuckyWheelItemRegistry();
+[[nodiscard]] const Json::TypeRegistry<LuckyWheelItemData>& LuckyWheelItemRegistry();
 
 // A currency prize: worth the whole part of the hero's battle-crystal factor times "count".
 class CurrencyRewardItem final : public RewardItemBase {

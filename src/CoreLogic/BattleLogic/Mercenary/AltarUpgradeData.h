@@ -22,7 +22,7 @@ struct AltarUpgradeData : Common::Data::Entity {
   int32_t HeroLevel = 0;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<AltarUpgradeData>& JsonFields();
+  static const Json::Fields<AltarUpgradeData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary

@@ -26,7 +26,7 @@ struct AltarState {
   TimeManagement::Timestamp LastBannerShowingTimestamp;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<AltarState>& JsonFields();
+  static const Json::Fields<AltarState>& JsonFields();
 };
 
 struct MercenariesState : StateLoading::JsonState<MercenariesState> {
@@ -42,7 +42,7 @@ struct MercenariesState : StateLoading::JsonState<MercenariesState> {
   TimeManagement::DateTime LastCollectTime = kMinDate;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<MercenariesState>& JsonFields();
+  static const Json::Fields<MercenariesState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary

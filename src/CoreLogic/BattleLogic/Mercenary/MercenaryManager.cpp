@@ -311,7 +311,7 @@ void MercenaryManager::Credit(const MercenaryState& mercenary, int64_t amount) {
   currency_->AddCurrencyAmount(mercenary.CollectedCurrency, amount, &source);
 }
 
-void MercenaryManager::CollectSpotByType(std::string_view typeId, TW::RH::Common::Vector3 position) {
+void MercenaryManager::CollectSpotByType(std::string_view typeId, Vector3 position) {
   auto* mercenary = GetMercenaryStateByType(typeId);
   if (mercenary == nullptr) return;
   const int64_t amount = mercenary->OnlineCollect + mercenary->OfflineCollect;

@@ -125,7 +125,7 @@ class MercenaryManager final : public StateManager<MercenariesState>, public ITi
   void PlaceMercenaryAtAltar(std::string_view mercenaryId);
   void AddAwaitingMercenaryToAltar(std::string_view mercenaryId);
   // The hero reached the spot: both buffers are paid out as they are.
-  void CollectSpotByType(std::string_view typeId, TW::RH::Common::Vector3 position);
+  void CollectSpotByType(std::string_view typeId, Vector3 position);
   // Both buffers of one mercenary times `multiplier`, truncated; nothing (buffers kept) when that is 0.
   void CollectAllCurrency(MercenaryState& mercenaryState, std::string_view from, float multiplier);
   void CollectAllFromAltar(bool forRv);
@@ -140,7 +140,7 @@ class MercenaryManager final : public StateManager<MercenariesState>, public ITi
   void Tick(TimeManagement::Timestamp now) override;
 
   // Raised after every online step.
-  [[nodiscard]] TW::RH::Common::Signal<>& MercenariesCurrencyValueChanged() { return currencyValueChanged_; }
+  [[nodiscard]] Signal<>& MercenariesCurrencyValueChanged() { return currencyValueChanged_; }
   [[nodiscard]] const MercenariesState& State() const { return *state_; }
 
   void Dispose() override {}
@@ -168,7 +168,7 @@ class MercenaryManager final : public StateManager<MercenariesState>, public ITi
   Container::LazyDependency<BattleManager> battle_;
   std::vector<std::string> changed_;
   bool initialised_ = false;
-  TW::RH::Common::Signal<> currencyValueChanged_;
+  Signal<> currencyValueChanged_;
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary

@@ -28,7 +28,7 @@ struct MercenaryState {
   bool operator==(const MercenaryState&) const = default;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<MercenaryState>& JsonFields();
+  static const Json::Fields<MercenaryState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary

@@ -49,7 +49,7 @@ class NpcControlSystem {
       int32_t stageId) const;
   [[nodiscard]] const std::vector<Request>& Requests() const { return requests_; }
 
-  TW::RH::Common::Signal<const INpcAppearData&> OnNewRequestAdded;
+  Signal<const INpcAppearData&> OnNewRequestAdded;
 
  private:
   WheelAvailable wheelAvailable_;

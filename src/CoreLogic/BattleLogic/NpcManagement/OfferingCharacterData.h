@@ -13,12 +13,12 @@ struct AngelData : Abilities::AbilityProbability {
   int32_t SlotId = 0;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<AngelData>& JsonFields();
+  static const Json::Fields<AngelData>& JsonFields();
 };
 
 struct DemonData : Abilities::AbilityProbability {
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<DemonData>& JsonFields();
+  static const Json::Fields<DemonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattleLogic::NpcManagement

@@ -5,7 +5,7 @@
 namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats {
 
 void UpgradeStatsDataContainer::AfterJsonRead() {
-  using TW::RH::Common::Json::JsonReadError;
+  using Json::JsonReadError;
   StatsByType = Defaults::Data::BuildByKey<UpgradeType>(
       statsRows_, "statsData", [](const StatsData& row) { return row.Type; }, false);
   for (const auto& row : *statsRows_) AllStatsData.push_back(*row);

@@ -29,7 +29,7 @@ struct StatsData : Common::Data::Entity {
   Currency::CurrencyType Currency = Currency::CurrencyType::Soft;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<StatsData>& JsonFields();
+  static const Json::Fields<StatsData>& JsonFields();
 };
 
 // One level of one stat: row L is the (L+1)-th purchase.
@@ -41,7 +41,7 @@ struct UpgradeData : Common::Data::Entity {
   int32_t HeroLevel = 0;
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<UpgradeData>& JsonFields();
+  static const Json::Fields<UpgradeData>& JsonFields();
 };
 
 class UpgradeStatsDataContainer : public Defaults::Data::IDefinition {
@@ -58,7 +58,7 @@ class UpgradeStatsDataContainer : public Defaults::Data::IDefinition {
   void AfterJsonRead();
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<UpgradeStatsDataContainer>& JsonFields();
+  static const Json::Fields<UpgradeStatsDataContainer>& JsonFields();
 
  private:
   Defaults::Data::RowList<UpgradeData> upgradeRows_;

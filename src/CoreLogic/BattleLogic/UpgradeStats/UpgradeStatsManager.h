@@ -26,13 +26,13 @@ namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats {
 struct UpgradeStatsState : StateLoading::JsonState<UpgradeStatsState> {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.CoreLogic.BattleLogic.UpgradeStats.UpgradeStatsState";
-  TW::RH::Common::OrderedMap<UpgradeType, int32_t> StatsLevel;
+  OrderedMap<UpgradeType, int32_t> StatsLevel;
 
   UpgradeStatsState() { AddMissingTypes(); }
   void AfterJsonRead() { AddMissingTypes(); }
 
   // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
-  static const TW::RH::Common::Json::Fields<UpgradeStatsState>& JsonFields();
+  static const Json::Fields<UpgradeStatsState>& JsonFields();
 
  private:
   void AddMissingTypes() {

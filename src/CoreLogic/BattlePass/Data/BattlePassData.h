@@ -31,7 +31,7 @@ struct BattlePassData : Common::Data::Entity {
   std::string _shopItemId;
 
   // Keys: CoreLogic/BattlePass/BattlePassFields.cpp
-  static const TW::RH::Common::Json::Fields<BattlePassData>& JsonFields();
+  static const Json::Fields<BattlePassData>& JsonFields();
 };
 
 enum class BattlePassRewardKind : uint8_t { Free, Premium, Additional };
@@ -39,12 +39,12 @@ enum class BattlePassRewardKind : uint8_t { Free, Premium, Additional };
 // A reward row: the container it belongs to and the groups it draws from, by weight.
 struct BattlePassBaseRewardData {
   std::string _containerId;
-  TW::RH::Common::OrderedMap<std::string, float> rewardsWithWeight;
+  OrderedMap<std::string, float> rewardsWithWeight;
   // Which list the row was read from (the track it belongs to).
   BattlePassRewardKind Kind = BattlePassRewardKind::Free;
 
   // Keys: CoreLogic/BattlePass/BattlePassFields.cpp
-  static const TW::RH::Common::Json::Fields<BattlePassBaseRewardData>& JsonFields();
+  static const Json::Fields<BattlePassBaseRewardData>& JsonFields();
 };
 
 // A row of the free or the premium track; "level" only orders the rows of a track.
@@ -55,7 +55,7 @@ struct BattlePassProgressionRewardData : BattlePassBaseRewardData {
   std::string _descriptionLocalizationKey;
 
   // Keys: CoreLogic/BattlePass/BattlePassFields.cpp
-  static const TW::RH::Common::Json::Fields<BattlePassProgressionRewardData>& JsonFields();
+  static const Json::Fields<BattlePassProgressionRewardData>& JsonFields();
 };
 
 // The prizes of one group, in the reward keys.
@@ -63,7 +63,7 @@ struct BattlePassRewardsGroup : Common::Data::Entity {
   Rewards::RewardTable _items;
 
   // Keys: CoreLogic/BattlePass/BattlePassFields.cpp
-  static const TW::RH::Common::Json::Fields<BattlePassRewardsGroup>& JsonFields();
+  static const Json::Fields<BattlePassRewardsGroup>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::BattlePass

@@ -26,13 +26,13 @@ class BattlePassDataContainer : public Defaults::Data::IDefinition {
   std::vector<std::shared_ptr<const BattlePassProgressionRewardData>> FreeRewards;
   std::vector<std::shared_ptr<const BattlePassProgressionRewardData>> PremiumRewards;
   std::vector<std::shared_ptr<const BattlePassBaseRewardData>> AdditionalRewards;
-  TW::RH::Common::OrderedMap<std::string, std::shared_ptr<const BattlePassRewardsGroup>> RewardGroupsById;
+  OrderedMap<std::string, std::shared_ptr<const BattlePassRewardsGroup>> RewardGroupsById;
   std::vector<Defaults::Validation::DefinitionIssue> Issues;
 
   void AfterJsonRead();
 
   // Keys: CoreLogic/BattlePass/BattlePassFields.cpp
-  static const TW::RH::Common::Json::Fields<BattlePassDataContainer>& JsonFields();
+  static const Json::Fields<BattlePassDataContainer>& JsonFields();
 
  private:
   Defaults::Data::RowList<BattlePassData> battlePasses_;

@@ -26,19 +26,19 @@ struct BreakableObjectsData : CoreLogic::Common::Data::Entity {
   int32_t souls = 0;
   int64_t amethysts = 0;
   // Item id to its drop cell as written ("chance|count").
-  TW::RH::Common::OrderedMap<std::string, std::string> dropLoot;
+  OrderedMap<std::string, std::string> dropLoot;
   // Seconds before a broken object stands again.
   int64_t coolDown = 0;
 
   // The drop cells read by the definitions check, in the order written.
-  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, Loot::LootInfo>& DropLoot() const {
+  [[nodiscard]] const OrderedMap<std::string, Loot::LootInfo>& DropLoot() const {
     return dropLoot_;
   }
 
-  TW::RH::Common::OrderedMap<std::string, Loot::LootInfo> dropLoot_;
+  OrderedMap<std::string, Loot::LootInfo> dropLoot_;
 
   // Keys: CoreLogic/BreakableObjects/BreakableObjectsFields.cpp
-  static const TW::RH::Common::Json::Fields<BreakableObjectsData>& JsonFields();
+  static const Json::Fields<BreakableObjectsData>& JsonFields();
 };
 
 class BreakableObjectsDataContainer : public Defaults::Data::IDefinition {
@@ -58,7 +58,7 @@ class BreakableObjectsDataContainer : public Defaults::Data::IDefinition {
   void AfterJsonRead();
 
   // Keys: CoreLogic/BreakableObjects/BreakableObjectsFields.cpp
-  static const TW::RH::Common::Json::Fields<BreakableObjectsDataContainer>& JsonFields();
+  static const Json::Fields<BreakableObjectsDataContainer>& JsonFields();
 
  private:
   Defaults::Data::RowList<BreakableObjectsData> itemsDataMap_;

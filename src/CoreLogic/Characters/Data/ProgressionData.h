@@ -18,7 +18,7 @@ struct ProgressionStep {
   auto operator<=>(const ProgressionStep&) const = default;
 
   // Keys: CoreLogic/Characters/CharactersFields.cpp
-  static const TW::RH::Common::Json::Fields<ProgressionStep>& JsonFields();
+  static const Json::Fields<ProgressionStep>& JsonFields();
 };
 
 class ProgressionData : public Defaults::Data::IDefinition {
@@ -34,7 +34,7 @@ class ProgressionData : public Defaults::Data::IDefinition {
   void AfterJsonRead() { std::stable_sort(steps_.begin(), steps_.end()); }
 
   // Keys: CoreLogic/Characters/CharactersFields.cpp
-  static const TW::RH::Common::Json::Fields<ProgressionData>& JsonFields();
+  static const Json::Fields<ProgressionData>& JsonFields();
 
   std::vector<ProgressionStep> steps_;
 };

@@ -22,8 +22,8 @@ struct Int2Converter {
     if (!value.is_object()) throw std::invalid_argument("a grid point must be a JSON object");
     TW::RH::Common::Vector2Int point{0, 0};
     for (auto it = value.begin(); it != value.end(); ++it) {
-      if (IsKey(it.key(), 'x')) point.x = TW::RH::Common::Json::GetInRange<int32_t>(*it);
-      if (IsKey(it.key(), 'y')) point.y = TW::RH::Common::Json::GetInRange<int32_t>(*it);
+      if (IsKey(it.key(), 'x')) point.x = Json::GetInRange<int32_t>(*it);
+      if (IsKey(it.key(), 'y')) point.y = Json::GetInRange<int32_t>(*it);
     }
     return point;
   }

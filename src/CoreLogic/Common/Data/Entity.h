@@ -19,7 +19,7 @@ class Entity : public IEntity {
   std::string id_;
 
   // Keys: CoreLogic/Common/CommonFields.cpp
-  static const TW::RH::Common::Json::Fields<Entity>& JsonFields();
+  static const Json::Fields<Entity>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Common::Data

@@ -46,10 +46,10 @@ std::optional<float> ParseInvariantFloat(std::string_view text, bool allowThousa
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
-  if (TW::RH::Common::Json::EqualsIgnoreCase(text, "Infinity")) {
+  if (Json::EqualsIgnoreCase(text, "Infinity")) {
     return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
   }
-  if (TW::RH::Common::Json::EqualsIgnoreCase(text, "NaN")) return std::numeric_limits<float>::quiet_NaN();
+  if (Json::EqualsIgnoreCase(text, "NaN")) return std::numeric_limits<float>::quiet_NaN();
 
   std::string cleaned;
   size_t i = 0;
@@ -95,8 +95,8 @@ std::optional<float> ParseInvariantFloat(std::string_view text, bool allowThousa
 
 std::optional<bool> ParseInvariantBool(std::string_view text) {
   text = Utils::TrimWhiteSpace(text);
-  if (TW::RH::Common::Json::EqualsIgnoreCase(text, "True")) return true;
-  if (TW::RH::Common::Json::EqualsIgnoreCase(text, "False")) return false;
+  if (Json::EqualsIgnoreCase(text, "True")) return true;
+  if (Json::EqualsIgnoreCase(text, "False")) return false;
   return std::nullopt;
 }
 

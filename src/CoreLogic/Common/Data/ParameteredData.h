@@ -39,7 +39,7 @@ class ParameteredData {
   std::optional<ParameterMap> parameters_;
 
   // Keys: CoreLogic/Common/CommonFields.cpp
-  static const TW::RH::Common::Json::Fields<ParameteredData>& JsonFields();
+  static const Json::Fields<ParameteredData>& JsonFields();
 
  private:
   [[nodiscard]] const std::string& GetParameter(const std::string& key) const;

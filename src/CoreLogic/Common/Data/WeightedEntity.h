@@ -20,7 +20,7 @@ class WeightedEntity : public Entity, public IWeighted {
   float weight_ = 0.0f;
 
   // Keys: CoreLogic/Common/CommonFields.cpp
-  static const TW::RH::Common::Json::Fields<WeightedEntity>& JsonFields();
+  static const Json::Fields<WeightedEntity>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Common::Data

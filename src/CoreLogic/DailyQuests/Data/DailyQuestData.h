@@ -24,7 +24,7 @@ struct DailyQuestCommonData {
   [[nodiscard]] static std::optional<int32_t> ParseResetTime(std::string_view text);
 
   // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<DailyQuestCommonData>& JsonFields();
+  static const Json::Fields<DailyQuestCommonData>& JsonFields();
 };
 
 struct QuestData : Common::Data::Entity {
@@ -46,7 +46,7 @@ struct QuestData : Common::Data::Entity {
   }
 
   // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<QuestData>& JsonFields();
+  static const Json::Fields<QuestData>& JsonFields();
 };
 
 // Every requirement that is absent (a negative bound, a false flag, an empty map) passes.
@@ -70,7 +70,7 @@ struct QuestRule : Common::Data::Entity {
   [[nodiscard]] bool IsDailyRewardsAvailable(bool available) const { return !_needDailyRewardsActive || available; }
 
   // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<QuestRule>& JsonFields();
+  static const Json::Fields<QuestRule>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::DailyQuests::Data

@@ -26,7 +26,7 @@ class DailyQuestDataContainer : public Defaults::Data::IDefinition {
   static constexpr std::string_view kFullTypeName = TypeNames::DailyQuestDataContainer;
 
   template <class T>
-  using Table = TW::RH::Common::OrderedMap<std::string, std::shared_ptr<const T>>;
+  using Table = OrderedMap<std::string, std::shared_ptr<const T>>;
 
   DailyQuestCommonData Common;
   Table<QuestData> Quests;
@@ -41,7 +41,7 @@ class DailyQuestDataContainer : public Defaults::Data::IDefinition {
   void AfterJsonRead();
 
   // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<DailyQuestDataContainer>& JsonFields();
+  static const Json::Fields<DailyQuestDataContainer>& JsonFields();
 
  private:
   std::optional<DailyQuestCommonData> common_;

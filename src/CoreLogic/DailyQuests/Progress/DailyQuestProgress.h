@@ -26,7 +26,7 @@ struct ProgressRewardState {
   RewardStatus Status = RewardStatus::Closed;
 
   // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<ProgressRewardState>& JsonFields();
+  static const Json::Fields<ProgressRewardState>& JsonFields();
 };
 
 struct DailyQuestProgressState {
@@ -34,7 +34,7 @@ struct DailyQuestProgressState {
   std::vector<std::shared_ptr<ProgressRewardState>> RewardStates;
 
   // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<DailyQuestProgressState>& JsonFields();
+  static const Json::Fields<DailyQuestProgressState>& JsonFields();
 };
 
 class IProgressReward {
@@ -86,7 +86,7 @@ struct RewardDataGroup {
 
 class DailyQuestProgress {
  public:
-  using RewardTable = TW::RH::Common::OrderedMap<std::string, std::shared_ptr<const ProgressRewardData>>;
+  using RewardTable = OrderedMap<std::string, std::shared_ptr<const ProgressRewardData>>;
 
   // `state` and `itemsManager` must be given (std::invalid_argument naming them); `listener` may be null.
   // The saved rewards whose id is empty or unknown are left out of the bar (they stay in the saved list).

@@ -28,7 +28,7 @@ struct ProgressRewardData : Common::Data::Entity {
   }
 
   // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<ProgressRewardData>& JsonFields();
+  static const Json::Fields<ProgressRewardData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::DailyQuests::Progress

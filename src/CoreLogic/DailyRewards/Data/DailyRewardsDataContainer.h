@@ -25,7 +25,7 @@ struct DailyRewardsCommonData {
   std::string NextDayTime = "00:00:00";
 
   // Keys: CoreLogic/DailyRewards/DailyRewardsFields.cpp
-  static const TW::RH::Common::Json::Fields<DailyRewardsCommonData>& JsonFields();
+  static const Json::Fields<DailyRewardsCommonData>& JsonFields();
 };
 
 struct DailyRewardsDaysData {
@@ -33,7 +33,7 @@ struct DailyRewardsDaysData {
   Rewards::RewardTable Rewards;
 
   // Keys: CoreLogic/DailyRewards/DailyRewardsFields.cpp
-  static const TW::RH::Common::Json::Fields<DailyRewardsDaysData>& JsonFields();
+  static const Json::Fields<DailyRewardsDaysData>& JsonFields();
 };
 
 class DailyRewardsDataContainer : public Defaults::Data::IDefinition {
@@ -52,7 +52,7 @@ class DailyRewardsDataContainer : public Defaults::Data::IDefinition {
   void AfterJsonRead();
 
   // Keys: CoreLogic/DailyRewards/DailyRewardsFields.cpp
-  static const TW::RH::Common::Json::Fields<DailyRewardsDataContainer>& JsonFields();
+  static const Json::Fields<DailyRewardsDataContainer>& JsonFields();
 
  private:
   std::optional<DailyRewardsCommonData> common_;

@@ -47,16 +47,16 @@
 
 namespace TW::RH::CoreLogic::Defaults::Data {
 
-using TW::RH::Common::Json::JsonReadError;
-using TW::RH::Common::Json::JsonWriter;
-using TW::RH::Common::Json::ReadOptions;
+using Json::JsonReadError;
+using Json::JsonWriter;
+using Json::ReadOptions;
 using namespace BattleLogic::Abilities;
 
 struct CommonData::Tables {
   std::vector<BattleLogic::Abilities::AbilityData> Abilities;
   std::vector<std::shared_ptr<const BattleLogic::Abilities::AbilityEffectData>> CommonAbilitiesEffects;
   std::unordered_map<Stats::Stat, Stats::StatData> Stats;
-  TW::RH::Common::OrderedMap<std::string, ShopSpawn::Data::ShopSpawnCommonData> ShopSpawnsCommon;
+  OrderedMap<std::string, ShopSpawn::Data::ShopSpawnCommonData> ShopSpawnsCommon;
   TableById<BattleLogic::Enemies::EnemyCommonData> Enemies;
   TableById<BattleLogic::ActiveEffects::ActiveEffectData> ActiveEffects;
   TableById<CoreLogic::Equipment::EquipmentData> Equipment;
@@ -99,7 +99,7 @@ struct CommonData::Tables {
   void AfterJsonRead();
 
   static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
+    using namespace Json;
     using C = Tables;
     static const auto fields = MakeFields<C>(
         FieldApart("commonAbilities", &C::abilityRows_), FieldApart("effects", &C::effectRows_),

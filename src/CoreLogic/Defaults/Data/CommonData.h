@@ -155,9 +155,9 @@ class CommonData : public IDefinition {
   std::vector<std::shared_ptr<const BattleLogic::Abilities::AbilityEffectData>>& CommonAbilitiesEffects();
   [[nodiscard]] const std::unordered_map<Stats::Stat, Stats::StatData>& Stats() const;
   std::unordered_map<Stats::Stat, Stats::StatData>& Stats();
-  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, ShopSpawn::Data::ShopSpawnCommonData>&
+  [[nodiscard]] const OrderedMap<std::string, ShopSpawn::Data::ShopSpawnCommonData>&
   ShopSpawnsCommon() const;
-  TW::RH::Common::OrderedMap<std::string, ShopSpawn::Data::ShopSpawnCommonData>& ShopSpawnsCommon();
+  OrderedMap<std::string, ShopSpawn::Data::ShopSpawnCommonData>& ShopSpawnsCommon();
   [[nodiscard]] const TableById<BattleLogic::Enemies::EnemyCommonData>& Enemies() const;
   TableById<BattleLogic::Enemies::EnemyCommonData>& Enemies();
   [[nodiscard]] const TableById<BattleLogic::ActiveEffects::ActiveEffectData>& ActiveEffects() const;
@@ -242,12 +242,12 @@ class CommonData : public IDefinition {
   // Reads and writes as the tables, whose keys are listed in CommonData.cpp.
   class TableFields {
    public:
-    void Write(TW::RH::Common::Json::JsonWriter& w, const CommonData& value) const;
-    void WriteMembers(TW::RH::Common::Json::JsonWriter& w, const CommonData& value) const;
+    void Write(Json::JsonWriter& w, const CommonData& value) const;
+    void WriteMembers(Json::JsonWriter& w, const CommonData& value) const;
     void Read(const nlohmann::json& json, CommonData& value,
-              const TW::RH::Common::Json::ReadOptions& options) const;
+              const Json::ReadOptions& options) const;
     void Read(const nlohmann::ordered_json& json, CommonData& value,
-              const TW::RH::Common::Json::ReadOptions& options) const;
+              const Json::ReadOptions& options) const;
   };
   static const TableFields& JsonFields();
 

@@ -22,7 +22,7 @@ using RowList = std::optional<std::vector<std::optional<Row>>>;
 // without an id fails.
 template <class Row>
 [[nodiscard]] std::unordered_map<std::string, Row> BuildById(const RowList<Row>& rows, std::string_view key) {
-  using TW::RH::Common::Json::JsonReadError;
+  using Json::JsonReadError;
   if (!rows) throw JsonReadError("the table is missing", std::string(key));
   std::vector<Row> present;
   present.reserve(rows->size());
@@ -36,11 +36,11 @@ template <class Row>
 
 // The same, kept in the order of each id's first row.
 template <class Row>
-[[nodiscard]] TW::RH::Common::OrderedMap<std::string, Row> BuildOrderedById(const RowList<Row>& rows,
+[[nodiscard]] OrderedMap<std::string, Row> BuildOrderedById(const RowList<Row>& rows,
                                                                             std::string_view key) {
-  using TW::RH::Common::Json::JsonReadError;
+  using Json::JsonReadError;
   if (!rows) throw JsonReadError("the table is missing", std::string(key));
-  TW::RH::Common::OrderedMap<std::string, Row> table;
+  OrderedMap<std::string, Row> table;
   for (const auto& row : *rows) {
     if (!row) throw JsonReadError("a row is null", std::string(key));
     if (row->ID().empty()) throw JsonReadError("a row has no id", std::string(key));
@@ -54,7 +54,7 @@ template <class Row>
 template <class Key, class Row, class KeyOf>
 [[nodiscard]] std::unordered_map<Key, Row> BuildByKey(const RowList<Row>& rows, std::string_view key,
                                                       KeyOf keyOf, bool firstWins) {
-  using TW::RH::Common::Json::JsonReadError;
+  using Json::JsonReadError;
   if (!rows) throw JsonReadError("the table is missing", std::string(key));
   std::unordered_map<Key, Row> table;
   for (const auto& row : *rows) {

@@ -14,7 +14,7 @@ struct DungeonsCommonData {
   float MinPercent = 0.0f;
 
   // Keys: CoreLogic/Dungeons/DungeonsFields.cpp
-  static const TW::RH::Common::Json::Fields<DungeonsCommonData>& JsonFields();
+  static const Json::Fields<DungeonsCommonData>& JsonFields();
 };
 
 struct DungeonsData : Common::Data::Entity {
@@ -22,7 +22,7 @@ struct DungeonsData : Common::Data::Entity {
   bool DecreaseStatsOnFail = false;
 
   // Keys: CoreLogic/Dungeons/DungeonsFields.cpp
-  static const TW::RH::Common::Json::Fields<DungeonsData>& JsonFields();
+  static const Json::Fields<DungeonsData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Dungeons::Data

@@ -27,7 +27,7 @@ struct FakeMultiplayerCommonData : CoreLogic::Common::Data::Entity {
   std::string PlayerNickname;
 
   // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
-  static const TW::RH::Common::Json::Fields<FakeMultiplayerCommonData>& JsonFields();
+  static const Json::Fields<FakeMultiplayerCommonData>& JsonFields();
 };
 
 struct FakeLeaderboardData : CoreLogic::Common::Data::Entity {
@@ -37,7 +37,7 @@ struct FakeLeaderboardData : CoreLogic::Common::Data::Entity {
   float WinRate = 0.0f;
 
   // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
-  static const TW::RH::Common::Json::Fields<FakeLeaderboardData>& JsonFields();
+  static const Json::Fields<FakeLeaderboardData>& JsonFields();
 };
 
 struct FakeLeaderboardUpdateData : CoreLogic::Common::Data::Entity {
@@ -45,7 +45,7 @@ struct FakeLeaderboardUpdateData : CoreLogic::Common::Data::Entity {
   int32_t UpdateCount = 0;
 
   // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
-  static const TW::RH::Common::Json::Fields<FakeLeaderboardUpdateData>& JsonFields();
+  static const Json::Fields<FakeLeaderboardUpdateData>& JsonFields();
 };
 
 struct FakePlayerData : CoreLogic::Common::Data::Entity {
@@ -57,16 +57,16 @@ struct FakePlayerData : CoreLogic::Common::Data::Entity {
   float MaxRandomOffset = 0.0f;
 
   // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
-  static const TW::RH::Common::Json::Fields<FakePlayerData>& JsonFields();
+  static const Json::Fields<FakePlayerData>& JsonFields();
 };
 
 struct RatingRewardData : CoreLogic::Common::Data::Entity {
   int32_t Rating = 0;
   // Reward key to amount.
-  TW::RH::Common::OrderedMap<std::string, int32_t> Reward;
+  OrderedMap<std::string, int32_t> Reward;
 
   // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
-  static const TW::RH::Common::Json::Fields<RatingRewardData>& JsonFields();
+  static const Json::Fields<RatingRewardData>& JsonFields();
 };
 
 class MultiplayerDataContainer : public Defaults::Data::IDefinition {
@@ -79,12 +79,12 @@ class MultiplayerDataContainer : public Defaults::Data::IDefinition {
   std::vector<FakeLeaderboardUpdateData> FakeLeaderboardUpdateData;
   std::vector<FakePlayerData> FakePlayersData;
   // By id, in the order the ids first appear; a later row of an id replaces the earlier.
-  TW::RH::Common::OrderedMap<std::string, RatingRewardData> RatingRewards;
+  OrderedMap<std::string, RatingRewardData> RatingRewards;
 
   void AfterJsonRead();
 
   // Keys: CoreLogic/FakeMultiplayer/FakeMultiplayerFields.cpp
-  static const TW::RH::Common::Json::Fields<MultiplayerDataContainer>& JsonFields();
+  static const Json::Fields<MultiplayerDataContainer>& JsonFields();
 
  private:
   Defaults::Data::RowList<RatingRewardData> ratingRewards_;

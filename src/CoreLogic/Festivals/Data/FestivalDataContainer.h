@@ -30,7 +30,7 @@ struct FestivalCommonData {
   int32_t OpenMiniGamesByLevel = 0;
 
   // Keys: CoreLogic/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<FestivalCommonData>& JsonFields();
+  static const Json::Fields<FestivalCommonData>& JsonFields();
 };
 
 struct FestivalChallengeConditions : CoreLogic::Common::Data::Entity {
@@ -41,7 +41,7 @@ struct FestivalChallengeConditions : CoreLogic::Common::Data::Entity {
   int32_t Reward = 0;
 
   // Keys: CoreLogic/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<FestivalChallengeConditions>& JsonFields();
+  static const Json::Fields<FestivalChallengeConditions>& JsonFields();
 };
 
 struct FestivalRewardExchangeData : CoreLogic::Common::Data::Entity {
@@ -52,7 +52,7 @@ struct FestivalRewardExchangeData : CoreLogic::Common::Data::Entity {
   int32_t RewardItemCount = 0;
 
   // Keys: CoreLogic/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<FestivalRewardExchangeData>& JsonFields();
+  static const Json::Fields<FestivalRewardExchangeData>& JsonFields();
 };
 
 struct FestivalMilestoneRewardData : CoreLogic::Common::Data::Entity {
@@ -60,7 +60,7 @@ struct FestivalMilestoneRewardData : CoreLogic::Common::Data::Entity {
   int32_t requiredExperience = 0;
 
   // Keys: CoreLogic/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<FestivalMilestoneRewardData>& JsonFields();
+  static const Json::Fields<FestivalMilestoneRewardData>& JsonFields();
 };
 
 struct FestivalPinataMiniGameData {
@@ -71,7 +71,7 @@ struct FestivalPinataMiniGameData {
   float BossShowDialogSec = 0.0f;
 
   // Keys: CoreLogic/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<FestivalPinataMiniGameData>& JsonFields();
+  static const Json::Fields<FestivalPinataMiniGameData>& JsonFields();
 };
 
 struct FestivalPinataBossData : CoreLogic::Common::Data::Entity {
@@ -79,7 +79,7 @@ struct FestivalPinataBossData : CoreLogic::Common::Data::Entity {
   std::vector<float> lootOnHp;
 
   // Keys: CoreLogic/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<FestivalPinataBossData>& JsonFields();
+  static const Json::Fields<FestivalPinataBossData>& JsonFields();
 };
 
 class FestivalDataContainer : public Defaults::Data::IDefinition {
@@ -87,7 +87,7 @@ class FestivalDataContainer : public Defaults::Data::IDefinition {
   static constexpr std::string_view kFullTypeName = TypeNames::FestivalDataContainer;
 
   template <class T>
-  using Table = TW::RH::Common::OrderedMap<std::string, T>;
+  using Table = OrderedMap<std::string, T>;
 
   FestivalCommonData CommonData;
   Table<FestivalChallengeConditions> Challenges;
@@ -112,7 +112,7 @@ class FestivalDataContainer : public Defaults::Data::IDefinition {
   }
 
   // Keys: CoreLogic/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<FestivalDataContainer>& JsonFields();
+  static const Json::Fields<FestivalDataContainer>& JsonFields();
 
  private:
   std::optional<FestivalCommonData> commonData_;

@@ -44,7 +44,7 @@ class MobsWavesManager final : public StateManager<MobsWavesManagerState> {
   static constexpr std::string_view kWinnerOfferSource = "mobs_waves_winner_offer";
   static constexpr std::string_view kLoserOfferSource = "mobs_waves_loser_offer";
 
-  using RewardMap = TW::RH::Common::OrderedMap<std::string, int32_t>;
+  using RewardMap = OrderedMap<std::string, int32_t>;
 
   // `data` none: no wave, nothing to offer.
   MobsWavesManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,

@@ -21,7 +21,7 @@ struct MobsWavesManagerState : StateLoading::JsonState<MobsWavesManagerState> {
   bool LastResultSuccessful = false;
 
   // Keys: CoreLogic/GameModes/GameModesFields.cpp
-  static const TW::RH::Common::Json::Fields<MobsWavesManagerState>& JsonFields();
+  static const Json::Fields<MobsWavesManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::GameModes::MobsWave

@@ -16,7 +16,7 @@ void HeroStatsData::AfterJsonRead() {
   for (const auto& [name, value] : statValues_) {
     std::optional<Stats::Stat> stat;
     for (const auto& entry : TW::RH::Common::kEnumNames<Stats::Stat>) {
-      if (TW::RH::Common::Json::EqualsIgnoreCase(entry.name, name)) stat = entry.value;
+      if (Json::EqualsIgnoreCase(entry.name, name)) stat = entry.value;
     }
     if (!stat) {
       Debug::LogError(fmt::format("Hero {0} has an unknown stat \"{1}\"", ID(), name));
@@ -36,7 +36,7 @@ void HeroesData::AfterJsonRead() {
   heroProgressRows_.clear();
   for (const auto& row : heroesProgressRows_) {
     if (progressDataByLevel_.contains(row.Level)) {
-      throw TW::RH::Common::Json::JsonReadError(fmt::format("two rows of level {0}", row.Level),
+      throw Json::JsonReadError(fmt::format("two rows of level {0}", row.Level),
                                                 "heroesProgress");
     }
     progressDataByLevel_.insert_or_assign(row.Level, row);

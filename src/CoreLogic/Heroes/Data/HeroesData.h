@@ -47,7 +47,7 @@ struct HeroStatsData : CoreLogic::Common::Data::Entity {
   // Given to a fresh state.
   std::string DefaultSkin;
   // Starting equipment: item id -> level.
-  TW::RH::Common::OrderedMap<std::string, int32_t> Equipments;
+  OrderedMap<std::string, int32_t> Equipments;
   // Sprite id of the hero's frame in the windows.
   std::string FrameType;
 
@@ -60,9 +60,9 @@ struct HeroStatsData : CoreLogic::Common::Data::Entity {
   void AfterJsonRead();
 
   // Keys: CoreLogic/Heroes/HeroesFields.cpp
-  static const TW::RH::Common::Json::Fields<HeroStatsData>& JsonFields();
+  static const Json::Fields<HeroStatsData>& JsonFields();
 
-  TW::RH::Common::OrderedMap<std::string, float> statValues_;
+  OrderedMap<std::string, float> statValues_;
 
  private:
   std::unordered_map<Stats::Stat, float> stats_;
@@ -79,7 +79,7 @@ struct HeroProgressData : CoreLogic::Common::Data::Entity {
   float Value = 0.0f;
 
   // Keys: CoreLogic/Heroes/HeroesFields.cpp
-  static const TW::RH::Common::Json::Fields<HeroProgressData>& JsonFields();
+  static const Json::Fields<HeroProgressData>& JsonFields();
 };
 
 // A hero level, shared by every hero: its price and the health and attack it adds.
@@ -91,7 +91,7 @@ struct HeroesProgressData {
   int32_t Damage = 0;
 
   // Keys: CoreLogic/Heroes/HeroesFields.cpp
-  static const TW::RH::Common::Json::Fields<HeroesProgressData>& JsonFields();
+  static const Json::Fields<HeroesProgressData>& JsonFields();
 };
 
 struct HeroesDefaultsData {
@@ -99,7 +99,7 @@ struct HeroesDefaultsData {
   std::string DefaultHero;
 
   // Keys: CoreLogic/Heroes/HeroesFields.cpp
-  static const TW::RH::Common::Json::Fields<HeroesDefaultsData>& JsonFields();
+  static const Json::Fields<HeroesDefaultsData>& JsonFields();
 };
 
 class HeroesData : public Defaults::Data::IDefinition {
@@ -107,29 +107,29 @@ class HeroesData : public Defaults::Data::IDefinition {
   static constexpr std::string_view kFullTypeName = TypeNames::HeroesData;
 
   // Hero id -> that hero's effect rows, in definition order.
-  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, std::vector<HeroProgressData>>&
+  [[nodiscard]] const OrderedMap<std::string, std::vector<HeroProgressData>>&
   HeroProgressById() const {
     return heroProgressById_;
   }
   // Level -> row, in definition order.
-  [[nodiscard]] const TW::RH::Common::OrderedMap<int32_t, HeroesProgressData>& ProgressDataByLevel() const {
+  [[nodiscard]] const OrderedMap<int32_t, HeroesProgressData>& ProgressDataByLevel() const {
     return progressDataByLevel_;
   }
   [[nodiscard]] const HeroesDefaultsData& DefaultData() const { return defaultData_; }
   // In definition order.
-  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, HeroStatsData>& HeroStats() const {
+  [[nodiscard]] const OrderedMap<std::string, HeroStatsData>& HeroStats() const {
     return heroStats_;
   }
   // Hero id -> price, in definition order.
-  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, HeroPriceData>& PriceData() const {
+  [[nodiscard]] const OrderedMap<std::string, HeroPriceData>& PriceData() const {
     return priceData_;
   }
 
-  // Builds the lookups; throws TW::RH::Common::Json::JsonReadError for two level rows of one level.
+  // Builds the lookups; throws Json::JsonReadError for two level rows of one level.
   void AfterJsonRead();
 
   // Keys: CoreLogic/Heroes/HeroesFields.cpp
-  static const TW::RH::Common::Json::Fields<HeroesData>& JsonFields();
+  static const Json::Fields<HeroesData>& JsonFields();
 
  private:
   std::vector<HeroProgressData> heroProgressRows_;
@@ -138,10 +138,10 @@ class HeroesData : public Defaults::Data::IDefinition {
   std::vector<HeroStatsData> heroStatsRows_;
   std::vector<HeroPriceData> priceRows_;
 
-  TW::RH::Common::OrderedMap<std::string, std::vector<HeroProgressData>> heroProgressById_;
-  TW::RH::Common::OrderedMap<int32_t, HeroesProgressData> progressDataByLevel_;
-  TW::RH::Common::OrderedMap<std::string, HeroStatsData> heroStats_;
-  TW::RH::Common::OrderedMap<std::string, HeroPriceData> priceData_;
+  OrderedMap<std::string, std::vector<HeroProgressData>> heroProgressById_;
+  OrderedMap<int32_t, HeroesProgressData> progressDataByLevel_;
+  OrderedMap<std::string, HeroStatsData> heroStats_;
+  OrderedMap<std::string, HeroPriceData> priceData_;
 };
 
 }  // namespace TW::RH::CoreLogic::Heroes::Data

@@ -21,7 +21,7 @@ struct SkinData : Shop::Data::StoreEntity {
   std::string TargetHeroId;
 
   // Keys: CoreLogic/Heroes/HeroesFields.cpp
-  static const TW::RH::Common::Json::Fields<SkinData>& JsonFields();
+  static const Json::Fields<SkinData>& JsonFields();
 };
 
 class SkinsCommonData : public Defaults::Data::IDefinition {
@@ -29,11 +29,11 @@ class SkinsCommonData : public Defaults::Data::IDefinition {
   static constexpr std::string_view kFullTypeName = TypeNames::SkinsCommonData;
 
   // Skin id -> skin, in definition order.
-  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, SkinData>& HeroesSkins() const {
+  [[nodiscard]] const OrderedMap<std::string, SkinData>& HeroesSkins() const {
     return heroesSkins_;
   }
   // Target hero id -> that hero's skin ids, in definition order.
-  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, std::vector<std::string>>& SkinsByHeroId()
+  [[nodiscard]] const OrderedMap<std::string, std::vector<std::string>>& SkinsByHeroId()
       const {
     return skinsByHeroId_;
   }
@@ -53,12 +53,12 @@ class SkinsCommonData : public Defaults::Data::IDefinition {
   }
 
   // Keys: CoreLogic/Heroes/HeroesFields.cpp
-  static const TW::RH::Common::Json::Fields<SkinsCommonData>& JsonFields();
+  static const Json::Fields<SkinsCommonData>& JsonFields();
 
  private:
   std::vector<SkinData> skins_;
-  TW::RH::Common::OrderedMap<std::string, SkinData> heroesSkins_;
-  TW::RH::Common::OrderedMap<std::string, std::vector<std::string>> skinsByHeroId_;
+  OrderedMap<std::string, SkinData> heroesSkins_;
+  OrderedMap<std::string, std::vector<std::string>> skinsByHeroId_;
 };
 
 }  // namespace TW::RH::CoreLogic::Heroes::Data

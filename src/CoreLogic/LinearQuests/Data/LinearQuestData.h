@@ -25,7 +25,7 @@ struct LinearQuestData {
   bool IsShowingProgress = false;
 
   // Keys: CoreLogic/LinearQuests/LinearQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<LinearQuestData>& JsonFields();
+  static const Json::Fields<LinearQuestData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::LinearQuests::Data

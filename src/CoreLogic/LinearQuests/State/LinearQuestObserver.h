@@ -30,9 +30,9 @@ class LinearQuestObserver {
   // Reports the progress, and the completion while the requirement is met.
   void UpdateProgression();
 
-  TW::RH::Common::Signal<const Data::LinearQuestData&> OnChangeQuest;
-  TW::RH::Common::Signal<int32_t> OnChangeProgress;
-  TW::RH::Common::Signal<> OnComplete;
+  Signal<const Data::LinearQuestData&> OnChangeQuest;
+  Signal<int32_t> OnChangeProgress;
+  Signal<> OnComplete;
 
  private:
   void OnChange(PlayerStatistics::GameStatistics kind, std::optional<std::string_view> parameter, int32_t value);
@@ -43,7 +43,7 @@ class LinearQuestObserver {
   int32_t initialStatisticsProgress_ = 0;
   int32_t progress_ = 0;
   bool finished_ = false;
-  TW::RH::Common::Connection changed_;
+  Connection changed_;
 };
 
 }  // namespace TW::RH::CoreLogic::LinearQuests::State

@@ -55,7 +55,7 @@ class LinearQuestsManager final : public StateManager<LinearQuestsState> {
   [[nodiscard]] LinearQuestObserver& Observer() const { return *observer_; }
   [[nodiscard]] const std::vector<Data::LinearQuestData>& Quests() const { return quests_; }
 
-  TW::RH::Common::Signal<> OnCompleteAllQuests;
+  Signal<> OnCompleteAllQuests;
 
  protected:
   void CreateNewState() override { state_ = std::make_shared<LinearQuestsState>(); }
@@ -69,7 +69,7 @@ class LinearQuestsManager final : public StateManager<LinearQuestsState> {
   std::shared_ptr<PlayerStatistics::StatisticsManager> statistics_;
   std::shared_ptr<Currency::CurrencyManager> currency_;
   std::unique_ptr<LinearQuestObserver> observer_;
-  TW::RH::Common::Connection progressSaved_;
+  Connection progressSaved_;
 };
 
 }  // namespace TW::RH::CoreLogic::LinearQuests::State

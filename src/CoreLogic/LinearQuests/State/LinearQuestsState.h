@@ -16,7 +16,7 @@ struct LinearQuestsState : StateLoading::JsonState<LinearQuestsState> {
   int32_t CurrentQuestProgress = 0;
 
   // Keys: CoreLogic/LinearQuests/LinearQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<LinearQuestsState>& JsonFields();
+  static const Json::Fields<LinearQuestsState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::LinearQuests::State

@@ -26,15 +26,15 @@ struct LocalQuestsData : CoreLogic::Common::Data::Entity {
   std::string sender;
   LocalQuestType type = LocalQuestType::Kill;
   // Kill: monster-id fragments -> kills; Take: item ids -> count; Protect: enemy ids -> kills.
-  TW::RH::Common::OrderedMap<std::string, int32_t> subject;
+  OrderedMap<std::string, int32_t> subject;
   std::string icon;
   int32_t neededLevel = 0;
   std::string description;
 
-  [[nodiscard]] const TW::RH::Common::OrderedMap<std::string, int32_t>& Subject() const { return subject; }
+  [[nodiscard]] const OrderedMap<std::string, int32_t>& Subject() const { return subject; }
 
   // Keys: CoreLogic/LocalQuests/LocalQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<LocalQuestsData>& JsonFields();
+  static const Json::Fields<LocalQuestsData>& JsonFields();
 };
 
 // The reward of the quest with the same id.
@@ -45,10 +45,10 @@ struct LocalQuestsReward : CoreLogic::Common::Data::Entity {
   int32_t souls = 0;
   int64_t amethysts = 0;
   // Reward id -> amount.
-  TW::RH::Common::OrderedMap<std::string, int32_t> dropLoot;
+  OrderedMap<std::string, int32_t> dropLoot;
 
   // Keys: CoreLogic/LocalQuests/LocalQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<LocalQuestsReward>& JsonFields();
+  static const Json::Fields<LocalQuestsReward>& JsonFields();
 };
 
 // The wave spawner (its place id) that serves the defence quest with the same id.
@@ -56,7 +56,7 @@ struct LocalQuestsToProtectPlaces : CoreLogic::Common::Data::Entity {
   std::string PlaceId;
 
   // Keys: CoreLogic/LocalQuests/LocalQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<LocalQuestsToProtectPlaces>& JsonFields();
+  static const Json::Fields<LocalQuestsToProtectPlaces>& JsonFields();
 };
 
 // How the spawner with the same id picks its spawn points.
@@ -65,7 +65,7 @@ struct WaveSpawnerData : CoreLogic::Common::Data::Entity {
   WaveSpawnerType type = WaveSpawnerType::Normal;
 
   // Keys: CoreLogic/LocalQuests/LocalQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<WaveSpawnerData>& JsonFields();
+  static const Json::Fields<WaveSpawnerData>& JsonFields();
 };
 
 struct LocalQuestsCommonData {
@@ -75,7 +75,7 @@ struct LocalQuestsCommonData {
   int64_t delayBtwQuestsInSec = 0;
 
   // Keys: CoreLogic/LocalQuests/LocalQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<LocalQuestsCommonData>& JsonFields();
+  static const Json::Fields<LocalQuestsCommonData>& JsonFields();
 };
 
 class LocalQuestsDataContainer : public Defaults::Data::IDefinition {
@@ -83,11 +83,11 @@ class LocalQuestsDataContainer : public Defaults::Data::IDefinition {
   static constexpr std::string_view kFullTypeName = TypeNames::LocalQuestsDataContainer;
 
   // Each table by id, in the order of each id's first row; of two rows with one id the later counts.
-  TW::RH::Common::OrderedMap<std::string, LocalQuestsData> QuestsData;
-  TW::RH::Common::OrderedMap<std::string, LocalQuestsToProtectPlaces> ProtectPlacesMap;
-  TW::RH::Common::OrderedMap<std::string, LocalQuestsReward> QuestsRewards;
+  OrderedMap<std::string, LocalQuestsData> QuestsData;
+  OrderedMap<std::string, LocalQuestsToProtectPlaces> ProtectPlacesMap;
+  OrderedMap<std::string, LocalQuestsReward> QuestsRewards;
   LocalQuestsCommonData CommonData;
-  TW::RH::Common::OrderedMap<std::string, LocalQuests::Data::WaveSpawnerData> WaveSpawnerData;
+  OrderedMap<std::string, LocalQuests::Data::WaveSpawnerData> WaveSpawnerData;
   std::vector<Defaults::Validation::DefinitionIssue> Issues;
 
   // None for an unknown id.
@@ -103,7 +103,7 @@ class LocalQuestsDataContainer : public Defaults::Data::IDefinition {
   void AfterJsonRead();
 
   // Keys: CoreLogic/LocalQuests/LocalQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<LocalQuestsDataContainer>& JsonFields();
+  static const Json::Fields<LocalQuestsDataContainer>& JsonFields();
 
  private:
   Defaults::Data::RowList<LocalQuestsData> questsData_;

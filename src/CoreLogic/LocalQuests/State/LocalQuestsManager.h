@@ -59,7 +59,7 @@ class LocalQuestsManager final : public StateManager<LocalQuestsManagerState>, p
   static constexpr std::string_view kFullTypeName = TypeNames::LocalQuestsManager;
   static constexpr std::string_view kLootSource = "quest_reward";
   static constexpr std::string_view kItemsSource = "local_quests";
-  using Progress = TW::RH::Common::OrderedMap<std::string, int32_t>;
+  using Progress = OrderedMap<std::string, int32_t>;
 
   // `data` none: no giver has a quest.
   LocalQuestsManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
@@ -112,13 +112,13 @@ class LocalQuestsManager final : public StateManager<LocalQuestsManagerState>, p
   [[nodiscard]] const LocalQuestsManagerState& State() const { return *state_; }
 
   // (sender hash, quest, progress) after every progress step.
-  TW::RH::Common::Signal<int32_t, const Data::LocalQuestsData&, const Progress&> OnSendersQuestProgressAdded;
+  Signal<int32_t, const Data::LocalQuestsData&, const Progress&> OnSendersQuestProgressAdded;
   // The live set of targets, after it changed.
-  TW::RH::Common::Signal<const std::set<std::string>&> OnLocalQuestTargetsChanged;
+  Signal<const std::set<std::string>&> OnLocalQuestTargetsChanged;
   // (sender hash) a running quest meets all its counts.
-  TW::RH::Common::Signal<int32_t> OnSendersQuestConditionsMet;
+  Signal<int32_t> OnSendersQuestConditionsMet;
   // (sender hash, the loot credited) a quest was paid.
-  TW::RH::Common::Signal<int32_t, const Loot::Loot&> OnLootSpawned;
+  Signal<int32_t, const Loot::Loot&> OnLootSpawned;
 
   void Tick(TimeManagement::Timestamp now) override;
 
@@ -161,10 +161,10 @@ class LocalQuestsManager final : public StateManager<LocalQuestsManagerState>, p
   Container::LazyDependency<Equipment::EquipmentManager> equipment_;
   Container::LazyDependency<Rewards::RewardsManager> rewards_;
   // Sender hash -> its running quest; null after a hand-in.
-  TW::RH::Common::OrderedMap<int32_t, std::shared_ptr<ILocalQuest>> _currentQuests;
+  OrderedMap<int32_t, std::shared_ptr<ILocalQuest>> _currentQuests;
   std::set<std::string> _currentQuestTargets;
   TimeManagement::Timestamp _delayBtwQuests;
-  TW::RH::Common::Connection itemsRemoved_;
+  Connection itemsRemoved_;
 };
 
 }  // namespace TW::RH::CoreLogic::LocalQuests::State

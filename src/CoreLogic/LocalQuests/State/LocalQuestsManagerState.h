@@ -24,7 +24,7 @@ struct SenderQuestsData {
   std::vector<std::string> AwaitingQuests;
   std::vector<std::string> CompletedQuests;
   // Subject id -> count reached, for the current quest.
-  TW::RH::Common::OrderedMap<std::string, int32_t> CurrentQuestProgress;
+  OrderedMap<std::string, int32_t> CurrentQuestProgress;
   int32_t SenderHash = 0;
   TimeManagement::Timestamp LastQuestCompleteTime;
   std::optional<std::string> CurrentQuestId;
@@ -43,17 +43,17 @@ struct SenderQuestsData {
   }
 
   // Keys: CoreLogic/LocalQuests/LocalQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<SenderQuestsData>& JsonFields();
+  static const Json::Fields<SenderQuestsData>& JsonFields();
 };
 
 struct LocalQuestsManagerState : StateLoading::JsonState<LocalQuestsManagerState> {
   static constexpr std::string_view kFullTypeName = "CoreLogic.LocalQuests.State.LocalQuestsManagerState";
 
   // Sender hash -> its record, in the order the givers first appeared in the definitions.
-  TW::RH::Common::OrderedMap<int32_t, SenderQuestsData> SendersStateMap;
+  OrderedMap<int32_t, SenderQuestsData> SendersStateMap;
 
   // Keys: CoreLogic/LocalQuests/LocalQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<LocalQuestsManagerState>& JsonFields();
+  static const Json::Fields<LocalQuestsManagerState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::LocalQuests::State

@@ -10,7 +10,7 @@ namespace TW::RH::CoreLogic::Mercenary::Data {
 
 namespace {
 
-using TW::RH::Common::Json::JsonReadError;
+using Json::JsonReadError;
 
 float ToOneDecimal(float value) {
   return static_cast<float>(TW::RH::Common::RoundToEven(static_cast<double>(value) * 10.0) / 10.0);
@@ -18,7 +18,7 @@ float ToOneDecimal(float value) {
 
 template <class Row>
 void FillById(const Defaults::Data::RowList<Row>& rows, std::string_view key,
-              TW::RH::Common::OrderedMap<std::string, Row>& table) {
+              OrderedMap<std::string, Row>& table) {
   if (!rows) return;
   for (const auto& row : *rows) {
     if (!row) throw JsonReadError("a row is null", std::string(key));

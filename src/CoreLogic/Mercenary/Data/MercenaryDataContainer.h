@@ -32,7 +32,7 @@ struct MercenarySettingsData {
   int32_t MaxOnlineDuration = 0;
 
   // Keys: CoreLogic/Mercenary/MercenaryFields.cpp
-  static const TW::RH::Common::Json::Fields<MercenarySettingsData>& JsonFields();
+  static const Json::Fields<MercenarySettingsData>& JsonFields();
 };
 
 // One kind of mercenary; `MercenaryType` is its id everywhere.
@@ -48,7 +48,7 @@ struct MercenaryCommonData : CoreLogic::Common::Data::Entity {
   int64_t BloodEssenceForRV = 0;
 
   // Keys: CoreLogic/Mercenary/MercenaryFields.cpp
-  static const TW::RH::Common::Json::Fields<MercenaryCommonData>& JsonFields();
+  static const Json::Fields<MercenaryCommonData>& JsonFields();
 };
 
 // The step of a kind from `Level` to `Level` + 1.
@@ -57,12 +57,12 @@ struct MercenaryData : CoreLogic::Common::Data::Entity {
   int32_t Level = 0;
   int32_t CollectPower = 0;
   // The price: one currency and its amount.
-  TW::RH::Common::OrderedMap<Currency::CurrencyType, int64_t> CurrencyCost;
+  OrderedMap<Currency::CurrencyType, int64_t> CurrencyCost;
   int32_t HeroLevel = 0;
   int32_t PatrolmanDamage = 0;
 
   // Keys: CoreLogic/Mercenary/MercenaryFields.cpp
-  static const TW::RH::Common::Json::Fields<MercenaryData>& JsonFields();
+  static const Json::Fields<MercenaryData>& JsonFields();
 };
 
 // The altar's collection multipliers (read rounded to one decimal, halves to even), the spacing of its
@@ -78,7 +78,7 @@ struct AltarCommonData {
   void AfterJsonRead();
 
   // Keys: CoreLogic/Mercenary/MercenaryFields.cpp
-  static const TW::RH::Common::Json::Fields<AltarCommonData>& JsonFields();
+  static const Json::Fields<AltarCommonData>& JsonFields();
 };
 
 class MercenaryDataContainer : public Defaults::Data::IDefinition {
@@ -90,8 +90,8 @@ class MercenaryDataContainer : public Defaults::Data::IDefinition {
 
   MercenarySettingsData MercenarySettings;
   // Row id -> row, in document order (a later row with the same id replaces the earlier in its place).
-  TW::RH::Common::OrderedMap<std::string, MercenaryData> Mercenaries;
-  TW::RH::Common::OrderedMap<std::string, MercenaryCommonData> MercenaryCommon;
+  OrderedMap<std::string, MercenaryData> Mercenaries;
+  OrderedMap<std::string, MercenaryCommonData> MercenaryCommon;
   AltarCommonData AltarCommon;
   AltarRows OfflineAltarUpgradeData;
   AltarRows OnlineAltarUpgradeData;
@@ -108,7 +108,7 @@ class MercenaryDataContainer : public Defaults::Data::IDefinition {
   void AfterJsonRead();
 
   // Keys: CoreLogic/Mercenary/MercenaryFields.cpp
-  static const TW::RH::Common::Json::Fields<MercenaryDataContainer>& JsonFields();
+  static const Json::Fields<MercenaryDataContainer>& JsonFields();
 
  private:
   Defaults::Data::RowList<MercenaryData> mercenaryRows_;

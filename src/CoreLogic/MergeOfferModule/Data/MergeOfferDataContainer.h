@@ -21,7 +21,7 @@ struct MergeOfferCommonData {
   std::vector<std::string> Rarities;
 
   // Keys: CoreLogic/MergeOfferModule/MergeOfferModuleFields.cpp
-  static const TW::RH::Common::Json::Fields<MergeOfferCommonData>& JsonFields();
+  static const Json::Fields<MergeOfferCommonData>& JsonFields();
 };
 
 struct MergeOfferDataContainer : Defaults::Data::IDefinition {
@@ -35,7 +35,7 @@ struct MergeOfferDataContainer : Defaults::Data::IDefinition {
   void AfterJsonRead();
 
   // Keys: CoreLogic/MergeOfferModule/MergeOfferModuleFields.cpp
-  static const TW::RH::Common::Json::Fields<MergeOfferDataContainer>& JsonFields();
+  static const Json::Fields<MergeOfferDataContainer>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::MergeOfferModule::Data

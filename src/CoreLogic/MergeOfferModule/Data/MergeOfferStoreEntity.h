@@ -19,7 +19,7 @@ struct MergeOfferStoreEntity : Shop::Data::StoreEntity {
   Equipment::Rarity Rarity{};
 
   // Keys: CoreLogic/MergeOfferModule/MergeOfferModuleFields.cpp
-  static const TW::RH::Common::Json::Fields<MergeOfferStoreEntity>& JsonFields();
+  static const Json::Fields<MergeOfferStoreEntity>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::MergeOfferModule::Data

@@ -16,7 +16,7 @@ struct StageRewardData : Common::Data::Entity {
   std::unordered_map<std::string, int32_t> Rewards;
 
   // Keys: CoreLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<StageRewardData>& JsonFields();
+  static const Json::Fields<StageRewardData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Meta::StageReward

@@ -30,7 +30,7 @@ struct StageRewardState : StateLoading::JsonState<StageRewardState> {
   int32_t ViewedRewardsCount = 0;
 
   // Keys: CoreLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<StageRewardState>& JsonFields();
+  static const Json::Fields<StageRewardState>& JsonFields();
 };
 
 class StageRewardManager final : public StateManager<StageRewardState> {

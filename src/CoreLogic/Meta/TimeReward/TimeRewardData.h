@@ -8,7 +8,7 @@ namespace TW::RH::CoreLogic::Meta::TimeReward {
 
 struct TimeRewardData : Common::Data::WeightedEntity {
   // Keys: CoreLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<TimeRewardData>& JsonFields();
+  static const Json::Fields<TimeRewardData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Meta::TimeReward

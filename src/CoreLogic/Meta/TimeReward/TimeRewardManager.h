@@ -24,7 +24,7 @@ struct TimeRewardItems {
   int64_t SoftCurrencyAmount = 0;
   int64_t HeroProgressCurrencyAmount = 0;
   // Material id -> count.
-  TW::RH::Common::OrderedMap<std::string, int32_t> Materials;
+  OrderedMap<std::string, int32_t> Materials;
 
   void AddSoftCurrency(int64_t count) { SoftCurrencyAmount += count; }
   void AddHeroProgressCurrency(int64_t count) { HeroProgressCurrencyAmount += count; }
@@ -38,7 +38,7 @@ struct TimeRewardItems {
   }
 
   // Keys: CoreLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<TimeRewardItems>& JsonFields();
+  static const Json::Fields<TimeRewardItems>& JsonFields();
 };
 
 struct TimeRewardState : StateLoading::JsonState<TimeRewardState> {
@@ -52,7 +52,7 @@ struct TimeRewardState : StateLoading::JsonState<TimeRewardState> {
   float HeroProgressCurrencyDropped = 0.0f;
 
   // Keys: CoreLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<TimeRewardState>& JsonFields();
+  static const Json::Fields<TimeRewardState>& JsonFields();
 };
 
 class TimeRewardManager final : public StateManager<TimeRewardState> {
@@ -89,7 +89,7 @@ class TimeRewardManager final : public StateManager<TimeRewardState> {
  private:
   std::shared_ptr<TimeManagement::TimeTool> clock_;
   std::shared_ptr<Talents::TalentManager> talents_;
-  TW::RH::Common::Connection talentConnection_;
+  Connection talentConnection_;
 };
 
 }  // namespace TW::RH::CoreLogic::Meta::TimeReward

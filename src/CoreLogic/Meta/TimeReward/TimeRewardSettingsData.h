@@ -24,7 +24,7 @@ struct TimeRewardSettingsData {
   }
 
   // Keys: CoreLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<TimeRewardSettingsData>& JsonFields();
+  static const Json::Fields<TimeRewardSettingsData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Meta::TimeReward

@@ -9,7 +9,7 @@ struct NoAdsCommonData {
   bool IsActive = false;
 
   // Keys: CoreLogic/NoAds/NoAdsFields.cpp
-  static const TW::RH::Common::Json::Fields<NoAdsCommonData>& JsonFields();
+  static const Json::Fields<NoAdsCommonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::NoAds::Data

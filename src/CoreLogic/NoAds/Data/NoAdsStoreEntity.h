@@ -13,7 +13,7 @@ namespace TW::RH::CoreLogic::NoAds::Data {
 
 struct NoAdsStoreEntity : Shop::Data::StoreEntity {
   // Keys: CoreLogic/NoAds/NoAdsFields.cpp
-  static const TW::RH::Common::Json::Fields<NoAdsStoreEntity>& JsonFields();
+  static const Json::Fields<NoAdsStoreEntity>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::NoAds::Data

@@ -46,7 +46,7 @@ struct OfferCommonData {
   int64_t OfferShowingCooldown = 0;
 
   // Keys: CoreLogic/Offer/OfferFields.cpp
-  static const TW::RH::Common::Json::Fields<OfferCommonData>& JsonFields();
+  static const Json::Fields<OfferCommonData>& JsonFields();
 };
 
 // Its id names an `OfferStatus`.
@@ -56,7 +56,7 @@ struct OfferTitleColor : Common::Data::Entity {
   int32_t B = 0;
 
   // Keys: CoreLogic/Offer/OfferFields.cpp
-  static const TW::RH::Common::Json::Fields<OfferTitleColor>& JsonFields();
+  static const Json::Fields<OfferTitleColor>& JsonFields();
 };
 
 // One offer; its id is also the id of its offer pack.
@@ -71,7 +71,7 @@ struct OfferConfig : Common::Data::Entity {
   bool IsActive = false;
 
   // Keys: CoreLogic/Offer/OfferFields.cpp
-  static const TW::RH::Common::Json::Fields<OfferConfig>& JsonFields();
+  static const Json::Fields<OfferConfig>& JsonFields();
 };
 
 struct SpecialOfferConfig : Common::Data::Entity {
@@ -88,7 +88,7 @@ struct SpecialOfferConfig : Common::Data::Entity {
   std::string EndDate;
 
   // Keys: CoreLogic/Offer/OfferFields.cpp
-  static const TW::RH::Common::Json::Fields<SpecialOfferConfig>& JsonFields();
+  static const Json::Fields<SpecialOfferConfig>& JsonFields();
 };
 
 struct OfferCondition {
@@ -100,14 +100,14 @@ struct OfferCondition {
   CommonModules::ComparerType AndOrOr = CommonModules::ComparerType::And;
 
   // Keys: CoreLogic/Offer/OfferFields.cpp
-  static const TW::RH::Common::Json::Fields<OfferCondition>& JsonFields();
+  static const Json::Fields<OfferCondition>& JsonFields();
 };
 
 struct OfferTriggersConfig : Common::Data::Entity {
   OfferTriggers TriggerType = OfferTriggers::Nothing;
 
   // Keys: CoreLogic/Offer/OfferFields.cpp
-  static const TW::RH::Common::Json::Fields<OfferTriggersConfig>& JsonFields();
+  static const Json::Fields<OfferTriggersConfig>& JsonFields();
 };
 
 struct OfferDataContainer : Defaults::Data::IDefinition {
@@ -115,11 +115,11 @@ struct OfferDataContainer : Defaults::Data::IDefinition {
 
   OfferCommonData CommonData;
   std::map<OfferStatus, TW::RH::Common::Color> TitleColors;
-  TW::RH::Common::OrderedMap<std::string, OfferConfig> Offers;
-  TW::RH::Common::OrderedMap<std::string, SpecialOfferConfig> SpecialOffers;
+  OrderedMap<std::string, OfferConfig> Offers;
+  OrderedMap<std::string, SpecialOfferConfig> SpecialOffers;
   // Offer id -> its conditions in table order; offers in the order of their first row.
-  TW::RH::Common::OrderedMap<std::string, std::vector<OfferCondition>> Conditions;
-  TW::RH::Common::OrderedMap<std::string, OfferTriggersConfig> Triggers;
+  OrderedMap<std::string, std::vector<OfferCondition>> Conditions;
+  OrderedMap<std::string, OfferTriggersConfig> Triggers;
 
   void AfterJsonRead();
 
@@ -130,7 +130,7 @@ struct OfferDataContainer : Defaults::Data::IDefinition {
   std::vector<OfferTriggersConfig> triggerRows;
 
   // Keys: CoreLogic/Offer/OfferFields.cpp
-  static const TW::RH::Common::Json::Fields<OfferDataContainer>& JsonFields();
+  static const Json::Fields<OfferDataContainer>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Offer::Data

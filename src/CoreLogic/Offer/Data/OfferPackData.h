@@ -24,7 +24,7 @@ struct OfferPackData : Shop::Data::StoreEntity {
   CoreLogic::Offer::OfferStatus Status{};
 
   // Keys: CoreLogic/Offer/OfferFields.cpp
-  static const TW::RH::Common::Json::Fields<OfferPackData>& JsonFields();
+  static const Json::Fields<OfferPackData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Offer::Data

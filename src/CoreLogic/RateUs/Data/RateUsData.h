@@ -12,7 +12,7 @@ struct RateUsData {
   std::string AppStoreId;
 
   // Keys: CoreLogic/RateUs/RateUsFields.cpp
-  static const TW::RH::Common::Json::Fields<RateUsData>& JsonFields();
+  static const Json::Fields<RateUsData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::RateUs::Data

@@ -27,7 +27,7 @@ struct RecurringEventsCommonData {
   int32_t ActivateByLevel = 0;
 
   // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
-  static const TW::RH::Common::Json::Fields<RecurringEventsCommonData>& JsonFields();
+  static const Json::Fields<RecurringEventsCommonData>& JsonFields();
 };
 
 struct RecurringEventsDateLimitData : CoreLogic::Common::Data::Entity {
@@ -40,7 +40,7 @@ struct RecurringEventsDateLimitData : CoreLogic::Common::Data::Entity {
   TimeManagement::LocalDateTime EndTime{};
 
   // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
-  static const TW::RH::Common::Json::Fields<RecurringEventsDateLimitData>& JsonFields();
+  static const Json::Fields<RecurringEventsDateLimitData>& JsonFields();
 };
 
 struct RecurringEventsDataChallengeConditions : CoreLogic::Common::Data::Entity {
@@ -52,7 +52,7 @@ struct RecurringEventsDataChallengeConditions : CoreLogic::Common::Data::Entity 
   int32_t Reward = 0;
 
   // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
-  static const TW::RH::Common::Json::Fields<RecurringEventsDataChallengeConditions>& JsonFields();
+  static const Json::Fields<RecurringEventsDataChallengeConditions>& JsonFields();
 };
 
 struct RecurringEventsChallengeLocalizationData {
@@ -61,7 +61,7 @@ struct RecurringEventsChallengeLocalizationData {
   std::string LocalizationKey;
 
   // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
-  static const TW::RH::Common::Json::Fields<RecurringEventsChallengeLocalizationData>& JsonFields();
+  static const Json::Fields<RecurringEventsChallengeLocalizationData>& JsonFields();
 };
 
 struct RecurringEventsExchangeData : CoreLogic::Common::Data::Entity {
@@ -73,7 +73,7 @@ struct RecurringEventsExchangeData : CoreLogic::Common::Data::Entity {
   int32_t RewardItemCount = 0;
 
   // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
-  static const TW::RH::Common::Json::Fields<RecurringEventsExchangeData>& JsonFields();
+  static const Json::Fields<RecurringEventsExchangeData>& JsonFields();
 };
 
 class RecurringEventsDataContainer : public Defaults::Data::IDefinition {
@@ -83,7 +83,7 @@ class RecurringEventsDataContainer : public Defaults::Data::IDefinition {
 
   RecurringEventsCommonData CommonData;
   std::unordered_map<std::string, std::vector<RecurringEventsDataChallengeConditions>> Challenges;
-  TW::RH::Common::OrderedMap<std::string, RecurringEventsDateLimitData> DateLimits;
+  OrderedMap<std::string, RecurringEventsDateLimitData> DateLimits;
   std::unordered_map<int32_t, RecurringEventsChallengeLocalizationData> QuestsLocalizationMap;
   std::unordered_map<std::string, std::vector<RecurringEventsExchangeData>> ExchangeData;
   std::vector<Defaults::Validation::DefinitionIssue> Issues;
@@ -96,7 +96,7 @@ class RecurringEventsDataContainer : public Defaults::Data::IDefinition {
   void AfterJsonRead();
 
   // Keys: CoreLogic/RecurringInGameEvents/RecurringInGameEventsFields.cpp
-  static const TW::RH::Common::Json::Fields<RecurringEventsDataContainer>& JsonFields();
+  static const Json::Fields<RecurringEventsDataContainer>& JsonFields();
 
  private:
   std::optional<RecurringEventsCommonData> commonData_;

@@ -27,7 +27,7 @@ inline constexpr bool kNamedEnum<CoreLogic::Shop::Data::ChestFreeOpenType> = tru
 namespace TW::RH::CoreLogic::Shop::Data {
 
 // Reward id -> weight, in the order of the definitions row (the roll walks it in that order).
-using WeightTable = TW::RH::Common::OrderedMap<std::string, float>;
+using WeightTable = OrderedMap<std::string, float>;
 
 struct ChestPackData : Common::Data::Entity {
   std::string Name{};
@@ -49,7 +49,7 @@ struct ChestPackData : Common::Data::Entity {
   int32_t UnlockLevel{};
 
   // Keys: CoreLogic/Shop/ShopFields.cpp
-  static const TW::RH::Common::Json::Fields<ChestPackData>& JsonFields();
+  static const Json::Fields<ChestPackData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Shop::Data

@@ -17,7 +17,7 @@ struct CoinPackData : Shop::Data::StoreEntity {
   int32_t CoinReward{};
 
   // Keys: CoreLogic/Shop/ShopFields.cpp
-  static const TW::RH::Common::Json::Fields<CoinPackData>& JsonFields();
+  static const Json::Fields<CoinPackData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Shop::Data

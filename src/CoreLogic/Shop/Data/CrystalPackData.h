@@ -41,7 +41,7 @@ struct CrystalPackData : Common::Data::Entity {
   int32_t MaxOpen{};
 
   // Keys: CoreLogic/Shop/ShopFields.cpp
-  static const TW::RH::Common::Json::Fields<CrystalPackData>& JsonFields();
+  static const Json::Fields<CrystalPackData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Shop::Data

@@ -19,7 +19,7 @@ struct PackData : Shop::Data::StoreEntity {
   Shop::PackPriceType PackPriceType{};
 
   // Keys: CoreLogic/Shop/ShopFields.cpp
-  static const TW::RH::Common::Json::Fields<PackData>& JsonFields();
+  static const Json::Fields<PackData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Shop::Data

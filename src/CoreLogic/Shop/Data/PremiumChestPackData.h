@@ -20,10 +20,10 @@ struct PremiumChestPackData : Shop::Data::StoreEntity {
   float PriceMultiply{};
   std::string Description{};
   int32_t Count{};
-  TW::RH::Common::OrderedMap<std::string, float> Parameters{};
+  OrderedMap<std::string, float> Parameters{};
   int32_t IsSale{};
   std::string AnalyticsData{};
-  TW::RH::Common::OrderedMap<std::string, float> GuaranteedRewards{};
+  OrderedMap<std::string, float> GuaranteedRewards{};
   int32_t GuaranteedCount{};
   std::string GuaranteedLockedText{};
   std::string GuaranteedOpenText{};
@@ -40,7 +40,7 @@ struct PremiumChestPackData : Shop::Data::StoreEntity {
   int64_t HardPrice{};
 
   // Keys: CoreLogic/Shop/ShopFields.cpp
-  static const TW::RH::Common::Json::Fields<PremiumChestPackData>& JsonFields();
+  static const Json::Fields<PremiumChestPackData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Shop::Data

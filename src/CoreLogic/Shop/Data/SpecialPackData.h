@@ -24,11 +24,11 @@ struct SpecialPackData : Common::Data::Entity {
   int32_t MaxOpen{};
   std::string Icon{};
   // Box id -> a number the rules do not read.
-  TW::RH::Common::OrderedMap<std::string, int32_t> Boxes{};
+  OrderedMap<std::string, int32_t> Boxes{};
   int32_t UnlockLevel{};
 
   // Keys: CoreLogic/Shop/ShopFields.cpp
-  static const TW::RH::Common::Json::Fields<SpecialPackData>& JsonFields();
+  static const Json::Fields<SpecialPackData>& JsonFields();
 };
 
 // One price level of a special pack; the id is the pack's.
@@ -37,7 +37,7 @@ struct SpecialPackCostData : Common::Data::Entity {
   int32_t Cost{};
 
   // Keys: CoreLogic/Shop/ShopFields.cpp
-  static const TW::RH::Common::Json::Fields<SpecialPackCostData>& JsonFields();
+  static const Json::Fields<SpecialPackCostData>& JsonFields();
 };
 
 struct SpecialBoxData : Common::Data::Entity {
@@ -48,7 +48,7 @@ struct SpecialBoxData : Common::Data::Entity {
   WeightTable Positions{};
 
   // Keys: CoreLogic/Shop/ShopFields.cpp
-  static const TW::RH::Common::Json::Fields<SpecialBoxData>& JsonFields();
+  static const Json::Fields<SpecialBoxData>& JsonFields();
 };
 
 struct SpecialBoxPositionData : Common::Data::Entity {
@@ -56,7 +56,7 @@ struct SpecialBoxPositionData : Common::Data::Entity {
   WeightTable Items{};
 
   // Keys: CoreLogic/Shop/ShopFields.cpp
-  static const TW::RH::Common::Json::Fields<SpecialBoxPositionData>& JsonFields();
+  static const Json::Fields<SpecialBoxPositionData>& JsonFields();
 };
 
 struct SpecialBoxItemData : Common::Data::Entity {
@@ -65,7 +65,7 @@ struct SpecialBoxItemData : Common::Data::Entity {
   int32_t Amount{};
 
   // Keys: CoreLogic/Shop/ShopFields.cpp
-  static const TW::RH::Common::Json::Fields<SpecialBoxItemData>& JsonFields();
+  static const Json::Fields<SpecialBoxItemData>& JsonFields();
 };
 
 // ---- assembled
@@ -100,7 +100,7 @@ struct SpecialPackCost {
 struct SpecialPack {
   SpecialPackData Data;
   SpecialPackCost Cost;
-  TW::RH::Common::OrderedMap<std::string, SpecialPackBox> Boxes;
+  OrderedMap<std::string, SpecialPackBox> Boxes;
 
   // Throws std::out_of_range for a box the pack does not hold.
   [[nodiscard]] const SpecialPackBox& GetBox(const std::string& boxId) const {

@@ -7,6 +7,6 @@
 namespace TW::RH::CoreLogic::Shop::Data {
 
 // Keys: CoreLogic/Shop/ShopFields.cpp
-[[nodiscard]] const TW::RH::Common::Json::Fields<StoreEntity>& StoreEntityFields();
+[[nodiscard]] const Json::Fields<StoreEntity>& StoreEntityFields();
 
 }  // namespace TW::RH::CoreLogic::Shop::Data

@@ -22,7 +22,7 @@ struct CrystalPackTimerData {
 
   bool operator==(const CrystalPackTimerData&) const = default;
   // Keys: CoreLogic/Shop/ShopFields.cpp
-  static const TW::RH::Common::Json::Fields<CrystalPackTimerData>& JsonFields();
+  static const Json::Fields<CrystalPackTimerData>& JsonFields();
 };
 
 struct OfferPackTimerData {
@@ -31,7 +31,7 @@ struct OfferPackTimerData {
 
   bool operator==(const OfferPackTimerData&) const = default;
   // Keys: CoreLogic/Shop/ShopFields.cpp
-  static const TW::RH::Common::Json::Fields<OfferPackTimerData>& JsonFields();
+  static const Json::Fields<OfferPackTimerData>& JsonFields();
 };
 
 struct SpecialPackCurrentBoxData {
@@ -40,7 +40,7 @@ struct SpecialPackCurrentBoxData {
 
   bool operator==(const SpecialPackCurrentBoxData&) const = default;
   // Keys: CoreLogic/Shop/ShopFields.cpp
-  static const TW::RH::Common::Json::Fields<SpecialPackCurrentBoxData>& JsonFields();
+  static const Json::Fields<SpecialPackCurrentBoxData>& JsonFields();
 };
 
 struct SpecialPackTimerData {
@@ -49,7 +49,7 @@ struct SpecialPackTimerData {
 
   bool operator==(const SpecialPackTimerData&) const = default;
   // Keys: CoreLogic/Shop/ShopFields.cpp
-  static const TW::RH::Common::Json::Fields<SpecialPackTimerData>& JsonFields();
+  static const Json::Fields<SpecialPackTimerData>& JsonFields();
 };
 
 struct ShopState : StateLoading::JsonState<ShopState> {
@@ -81,7 +81,7 @@ struct ShopState : StateLoading::JsonState<ShopState> {
   std::optional<std::map<std::string, std::string>> PendingMergePacks;
 
   // Keys: CoreLogic/Shop/ShopFields.cpp
-  static const TW::RH::Common::Json::Fields<ShopState>& JsonFields();
+  static const Json::Fields<ShopState>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::Shop::State

@@ -21,12 +21,12 @@ struct ShopSpawnCommonData : Common::Data::Entity {
   std::string _description;
   std::string _shopSpawnIconId;
   // The price: one currency and its amount.
-  TW::RH::Common::OrderedMap<Currency::CurrencyType, int64_t> CurrencyCost;
+  OrderedMap<Currency::CurrencyType, int64_t> CurrencyCost;
   int32_t _heroLevel = 0;
   int32_t _visibilityLevel = 0;
 
   // Keys: CoreLogic/ShopSpawn/ShopSpawnFields.cpp
-  static const TW::RH::Common::Json::Fields<ShopSpawnCommonData>& JsonFields();
+  static const Json::Fields<ShopSpawnCommonData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::ShopSpawn::Data

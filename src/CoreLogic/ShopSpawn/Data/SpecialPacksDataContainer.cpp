@@ -15,7 +15,7 @@ const Row* FirstWithId(const std::vector<Row>& rows, const std::string& id) {
 }  // namespace
 
 void SpecialPacksDataContainer::AfterJsonRead() {
-  using TW::RH::Common::Json::JsonReadError;
+  using Json::JsonReadError;
   ChestPacks.clear();
   for (const auto& row : chestPackRows) ChestPacks.insert_or_assign(row.ID(), row);
 

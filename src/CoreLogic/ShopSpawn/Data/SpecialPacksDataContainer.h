@@ -21,10 +21,10 @@ struct SpecialPacksDataContainer : Defaults::Data::IDefinition {
   static constexpr std::string_view kFullTypeName = TypeNames::SpecialPacksDataContainer;
 
   // By id, a later row replacing an earlier one of the same id (in the place of the first).
-  TW::RH::Common::OrderedMap<std::string, Shop::Data::ChestPackData> ChestPacks;
+  OrderedMap<std::string, Shop::Data::ChestPackData> ChestPacks;
   // Pack id -> its level bands in table order.
-  TW::RH::Common::OrderedMap<std::string, std::vector<Shop::Data::CrystalPackData>> CrystalPacks;
-  TW::RH::Common::OrderedMap<std::string, Shop::Data::SpecialPack> SpecialPacks;
+  OrderedMap<std::string, std::vector<Shop::Data::CrystalPackData>> CrystalPacks;
+  OrderedMap<std::string, Shop::Data::SpecialPack> SpecialPacks;
 
   // Builds the three tables; throws JsonReadError naming a missing box, position or item row, a second
   // special pack of one id, or a second price of one level.
@@ -39,7 +39,7 @@ struct SpecialPacksDataContainer : Defaults::Data::IDefinition {
   std::vector<Shop::Data::SpecialBoxItemData> specialBoxItemRows;
 
   // Keys: CoreLogic/ShopSpawn/ShopSpawnFields.cpp
-  static const TW::RH::Common::Json::Fields<SpecialPacksDataContainer>& JsonFields();
+  static const Json::Fields<SpecialPacksDataContainer>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::ShopSpawn::Data

@@ -23,7 +23,7 @@ struct SpecialItemSaleData {
   std::vector<std::string> ExcludedItems;
 
   // Keys: CoreLogic/SpecialItemSale/SpecialItemSaleFields.cpp
-  static const TW::RH::Common::Json::Fields<SpecialItemSaleData>& JsonFields();
+  static const Json::Fields<SpecialItemSaleData>& JsonFields();
 };
 
 // Sold in the store under its `productStoreId_`: one item of its rarity.
@@ -32,7 +32,7 @@ struct SpecialItemSaleItemData : Shop::Data::StoreEntity {
   int32_t Multiplier = 0;
 
   // Keys: CoreLogic/SpecialItemSale/SpecialItemSaleFields.cpp
-  static const TW::RH::Common::Json::Fields<SpecialItemSaleItemData>& JsonFields();
+  static const Json::Fields<SpecialItemSaleItemData>& JsonFields();
 };
 
 struct SpecialItemSaleCommonData {

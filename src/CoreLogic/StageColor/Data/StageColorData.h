@@ -18,7 +18,7 @@ class StageColorData : public Common::Data::Entity {
   std::string _propsColor;
 
   // Keys: CoreLogic/StageColor/StageColorFields.cpp
-  static const TW::RH::Common::Json::Fields<StageColorData>& JsonFields();
+  static const Json::Fields<StageColorData>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::StageColor::Data

@@ -22,8 +22,8 @@ struct MathHelper {
     return std::fabs(b - a) < tolerance;
   }
   // Per component.
-  [[nodiscard]] static bool ApproximatelyEqual(const TW::RH::Common::Vector3& a,
-                                               const TW::RH::Common::Vector3& b) {
+  [[nodiscard]] static bool ApproximatelyEqual(const Vector3& a,
+                                               const Vector3& b) {
     for (int i = 0; i < 3; ++i) {
       if (!ApproximatelyEqual(a[i], b[i])) return false;
     }

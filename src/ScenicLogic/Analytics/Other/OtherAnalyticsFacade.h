@@ -35,7 +35,7 @@ struct MeasurementSettings {
   std::string fileServer;
 
   // Keys: ScenicLogic/Analytics/AnalyticsFields.cpp
-  static const TW::RH::Common::Json::Fields<MeasurementSettings>& JsonFields();
+  static const Json::Fields<MeasurementSettings>& JsonFields();
   [[nodiscard]] static MeasurementSettings Load(const Engine::Resources& resources,
                                                 const std::filesystem::path& dataFolder, Engine::Log& log);
 };

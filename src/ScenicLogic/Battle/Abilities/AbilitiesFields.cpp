@@ -7,15 +7,15 @@
 
 namespace TW::RH::ScenicLogic::Battle::Abilities {
 
-const TW::RH::Common::Json::Fields<EmitterInfo>& EmitterInfo::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EmitterInfo>& EmitterInfo::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<EmitterInfo>(
       Field("emmiter", &EmitterInfo::emmiter), Field("projectileSettings", &EmitterInfo::projectileSettings));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<HolyEffectController>& HolyEffectController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HolyEffectController>& HolyEffectController::JsonFields() {
+  using namespace Json;
   using H = HolyEffectController;
   static const auto fields = MakeFields<H>(Field("holyTouchEmmiters", &H::holyTouchEmmiters_),
                                            Field("deathNovaEmmiters", &H::deathNovaEmmiters_));
@@ -26,8 +26,8 @@ const TW::RH::Common::Json::Fields<HolyEffectController>& HolyEffectController::
 
 namespace TW::RH::ScenicLogic::Battle::Abilities {
 
-const TW::RH::Common::Json::Fields<EffectContainer>& EffectContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EffectContainer>& EffectContainer::JsonFields() {
+  using namespace Json;
   using E = EffectContainer;
   static const auto fields = MakeFields<E>(
       Field("elements", &E::elements_), Field("effectKind", &E::effectKind_, EnumByName<ActiveEffectKind>()),
@@ -35,8 +35,8 @@ const TW::RH::Common::Json::Fields<EffectContainer>& EffectContainer::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PetEffectContainer>& PetEffectContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PetEffectContainer>& PetEffectContainer::JsonFields() {
+  using namespace Json;
   using P = PetEffectContainer;
   static const auto fields =
       MakeFields<P>(Field("effectKind", &P::effectKind_, EnumByName<ActiveEffectKind>()),
@@ -44,16 +44,16 @@ const TW::RH::Common::Json::Fields<PetEffectContainer>& PetEffectContainer::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<UltimateStatValue>& UltimateStatValue::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<UltimateStatValue>& UltimateStatValue::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<UltimateStatValue>(
       Field("upgradeType", &UltimateStatValue::upgradeType, EnumByName<UpgradeType>()),
       Field("multiplier", &UltimateStatValue::multiplier));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<UltimateAbility>& UltimateAbility::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<UltimateAbility>& UltimateAbility::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<UltimateAbility>(
       Field("ultimateStatValues", &UltimateAbility::ultimateStatValues),
       Field("effectKinds", &UltimateAbility::effectKinds, ListOf(EnumByName<EffectKind>())));

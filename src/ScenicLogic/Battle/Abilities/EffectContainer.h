@@ -34,7 +34,7 @@ class ColliderElement final : public Engine::Component, public Engine::Physics::
   void Start() override;
   void OnTriggerEnter(Engine::Physics::Collider& other) override { Triggered.Emit(other); }
 
-  TW::RH::Common::Signal<Engine::Physics::Collider&> Triggered;
+  Signal<Engine::Physics::Collider&> Triggered;
 };
 
 class EffectContainer final : public Engine::Component {
@@ -42,7 +42,7 @@ class EffectContainer final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Abilities.EffectContainer";
 
   // Keys: ScenicLogic/Battle/Abilities/AbilitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<EffectContainer>& JsonFields();
+  static const Json::Fields<EffectContainer>& JsonFields();
 
   // All but the ability id must be given.
   void Inject(std::shared_ptr<CoreLogic::Characteristics::IBaseHealthCharacteristic> healthCharacteristic,
@@ -72,7 +72,7 @@ class EffectContainer final : public Engine::Component {
   std::shared_ptr<CoreLogic::BattleLogic::ICollisionDamageApplier> collisionDamageApplier_;
   CoreLogic::BattleLogic::ActiveEffects::ActiveEffectData effectData_;
   std::string abilityId_;
-  std::vector<TW::RH::Common::Connection> triggered_;
+  std::vector<Connection> triggered_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Abilities

@@ -16,7 +16,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Abilities {
 
-using TW::RH::Common::Vector3;
 
 HolyEffectController::HolyEffectController() = default;
 HolyEffectController::~HolyEffectController() = default;

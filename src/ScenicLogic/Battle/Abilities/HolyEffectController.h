@@ -40,7 +40,7 @@ struct EmitterInfo {
   [[nodiscard]] const Shooting::ProjectileSettings& Settings() const { return projectileSettings; }
 
   // Keys: ScenicLogic/Battle/Abilities/AbilitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<EmitterInfo>& JsonFields();
+  static const Json::Fields<EmitterInfo>& JsonFields();
 };
 
 class HolyEffectController final : public Injection::InjectableSceneBehaviour,
@@ -49,7 +49,7 @@ class HolyEffectController final : public Injection::InjectableSceneBehaviour,
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Abilities.HolyEffectController";
 
   // Keys: ScenicLogic/Battle/Abilities/AbilitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<HolyEffectController>& JsonFields();
+  static const Json::Fields<HolyEffectController>& JsonFields();
 
   HolyEffectController();
   ~HolyEffectController() override;
@@ -80,7 +80,7 @@ class HolyEffectController final : public Injection::InjectableSceneBehaviour,
   Engine::Tasks::Task<void> Volley(
       std::vector<EmitterInfo> emitters,
       std::shared_ptr<CoreLogic::BattleLogic::IProjectileDamageApplier> damageApplier,
-      TW::RH::Common::Vector3 direction, Engine::Tasks::CancellationToken life);
+      Vector3 direction, Engine::Tasks::CancellationToken life);
   void ResolveProjectiles(std::vector<EmitterInfo>& emitters);
 
   std::vector<EmitterInfo> holyTouchEmmiters_;

@@ -15,7 +15,7 @@ class PetEffectContainer final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Abilities.PetEffectContainer";
 
   // Keys: ScenicLogic/Battle/Abilities/AbilitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<PetEffectContainer>& JsonFields();
+  static const Json::Fields<PetEffectContainer>& JsonFields();
 
   void Start() override { Activate(); }
   void Activate() { GetGameObject().SetActive(true); }

@@ -40,7 +40,7 @@ struct UltimateStatValue {
   float multiplier = 1.0f;
 
   // Keys: ScenicLogic/Battle/Abilities/AbilitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<UltimateStatValue>& JsonFields();
+  static const Json::Fields<UltimateStatValue>& JsonFields();
 };
 
 class UltimateAbility {
@@ -48,7 +48,7 @@ class UltimateAbility {
   using EffectKind = CoreLogic::BattleLogic::Abilities::EffectKind;
 
   // Keys: ScenicLogic/Battle/Abilities/AbilitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<UltimateAbility>& JsonFields();
+  static const Json::Fields<UltimateAbility>& JsonFields();
 
   // Takes the bus, the stat upgrades, the battle session and the common abilities' effect table; a
   // missing service leaves that part of the ultimate doing nothing.
@@ -57,7 +57,7 @@ class UltimateAbility {
   void StopAbility();
 
   // The amount added to each stat by the running ultimate; empty while idle.
-  [[nodiscard]] const TW::RH::Common::OrderedMap<UpgradeType, float>& TempUpgradedStats() const {
+  [[nodiscard]] const OrderedMap<UpgradeType, float>& TempUpgradedStats() const {
     return tempUpgradedStats_;
   }
 
@@ -70,7 +70,7 @@ class UltimateAbility {
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::vector<std::shared_ptr<const CoreLogic::BattleLogic::Abilities::AbilityEffectData>>
       commonAbilitiesEffects_;
-  TW::RH::Common::OrderedMap<UpgradeType, float> tempUpgradedStats_;
+  OrderedMap<UpgradeType, float> tempUpgradedStats_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Abilities

@@ -5,23 +5,23 @@
 
 namespace TW::RH::ScenicLogic::Battle::Aiming {
 
-const TW::RH::Common::Json::Fields<AimingLineController>& AimingLineController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AimingLineController>& AimingLineController::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<AimingLineController>(Field("_lineRenderer", &AimingLineController::lineRenderer_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AimingSettings>& AimingSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AimingSettings>& AimingSettings::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<AimingSettings>(Field("shot", &AimingSettings::shot),
                                                         Field("startdelay", &AimingSettings::startdelay),
                                                         Field("duration", &AimingSettings::duration));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AimingSequence>& AimingSequence::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AimingSequence>& AimingSequence::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<AimingSequence>(Field("AimingSettings", &AimingSequence::AimingSettings));
   return fields;

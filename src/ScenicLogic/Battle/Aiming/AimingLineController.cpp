@@ -13,7 +13,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Aiming {
 
-using TW::RH::Common::Vector3;
 
 namespace {
 

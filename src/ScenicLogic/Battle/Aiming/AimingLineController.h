@@ -29,7 +29,7 @@ class AimingLineController final : public Injection::InjectableSceneBehaviour {
   static constexpr float MaxLineLength = 50.0f;
 
   // Keys: ScenicLogic/Battle/Aiming/AimingFields.cpp
-  static const TW::RH::Common::Json::Fields<AimingLineController>& JsonFields();
+  static const Json::Fields<AimingLineController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnDestroy() override;
@@ -38,21 +38,21 @@ class AimingLineController final : public Injection::InjectableSceneBehaviour {
   void Despawn();
   // Draws the whole line for this shot's projectile; without `updateTargetPosition` the first segment
   // then grows over the aim's duration.
-  void SetParams(const TW::RH::Common::Vector3& start, const TW::RH::Common::Vector3& target,
+  void SetParams(const Vector3& start, const Vector3& target,
                  const AimingSettings& aimingSettings, const Shooting::ProjectileSettings& projectileSettings,
                  bool updateTargetPosition);
   // Only while tracking: the whole line anew, at once.
-  void UpdateParams(const TW::RH::Common::Vector3& start, const TW::RH::Common::Vector3& target,
+  void UpdateParams(const Vector3& start, const Vector3& target,
                     const Shooting::ProjectileSettings& projectileSettings);
   // Grows point 1 from `lineStart` to `lineEnd` over `duration` seconds of game time.
-  void StartAnimation(const TW::RH::Common::Vector3& lineStart, const TW::RH::Common::Vector3& lineEnd,
+  void StartAnimation(const Vector3& lineStart, const Vector3& lineEnd,
                       float duration);
 
   // The points of the line: the start, then each wall contact (the frame's alone with IgnoreObstacle);
   // a ray that meets nothing ends the line `MaxLineLength` further on.
-  [[nodiscard]] static std::vector<TW::RH::Common::Vector3> BuildPoints(
-      Engine::Physics::PhysicsWorld& physics, const TW::RH::Common::Vector3& start,
-      const TW::RH::Common::Vector3& target, const Shooting::ProjectileSettings& projectileSettings,
+  [[nodiscard]] static std::vector<Vector3> BuildPoints(
+      Engine::Physics::PhysicsWorld& physics, const Vector3& start,
+      const Vector3& target, const Shooting::ProjectileSettings& projectileSettings,
       uint32_t obstacleMask, uint32_t frameMask);
 
   [[nodiscard]] bool UpdateTargetPosition() const { return updateTargetPosition_; }
@@ -60,9 +60,9 @@ class AimingLineController final : public Injection::InjectableSceneBehaviour {
   [[nodiscard]] bool IsAnimating() const { return tweenAnimation_.IsActive(); }
 
  private:
-  void RebuildLinePoints(const TW::RH::Common::Vector3& start, const TW::RH::Common::Vector3& target,
+  void RebuildLinePoints(const Vector3& start, const Vector3& target,
                          const Shooting::ProjectileSettings& projectileSettings);
-  void PlayAnimation(const TW::RH::Common::Vector3& lineStart, const TW::RH::Common::Vector3& lineEnd,
+  void PlayAnimation(const Vector3& lineStart, const Vector3& lineEnd,
                      float duration, float elapsed);
   void KillAnimation();
 

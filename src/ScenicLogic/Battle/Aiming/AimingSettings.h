@@ -21,7 +21,7 @@ struct AimingSettings {
   [[nodiscard]] float Duration() const { return duration; }
 
   // Keys: ScenicLogic/Battle/Aiming/AimingFields.cpp
-  static const TW::RH::Common::Json::Fields<AimingSettings>& JsonFields();
+  static const Json::Fields<AimingSettings>& JsonFields();
 };
 
 struct AimingSequence {
@@ -29,7 +29,7 @@ struct AimingSequence {
   Aiming::AimingSettings AimingSettings;
 
   // Keys: ScenicLogic/Battle/Aiming/AimingFields.cpp
-  static const TW::RH::Common::Json::Fields<AimingSequence>& JsonFields();
+  static const Json::Fields<AimingSequence>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Aiming

@@ -17,7 +17,7 @@ class CameraResolutionController : public Engine::Component {
       "TW.RH.ScenicLogic.Battle.CameraResolution.CameraResolutionController";
 
   // Keys: ScenicLogic/Battle/CameraResolution/CameraResolutionFields.cpp
-  static const TW::RH::Common::Json::Fields<CameraResolutionController>& JsonFields();
+  static const Json::Fields<CameraResolutionController>& JsonFields();
 
   // The camera, found on the same object on first use; none without one.
   [[nodiscard]] Engine::Rendering::SceneCamera* Camera();

@@ -4,8 +4,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::CameraResolution {
 
-const TW::RH::Common::Json::Fields<CameraResolutionController>& CameraResolutionController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CameraResolutionController>& CameraResolutionController::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<CameraResolutionController>(Field("_camera", &CameraResolutionController::camera_));
   return fields;

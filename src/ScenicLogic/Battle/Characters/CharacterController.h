@@ -42,7 +42,7 @@ class CharacterController : public Injection::InjectableSceneBehaviour, public I
   virtual void Init(std::shared_ptr<CoreLogic::Characters::ICharacter> model);
 
   // A push from `position` over `distance` units; what it does is the actor's (nothing here).
-  void KnockBack(const TW::RH::Common::Vector3& position, float distance) override {
+  void KnockBack(const Vector3& position, float distance) override {
     OnKnockBackReceived(position, distance);
   }
   // The model's current simple projectile: what this character fires or touches with.
@@ -65,12 +65,12 @@ class CharacterController : public Injection::InjectableSceneBehaviour, public I
   [[nodiscard]] CharacterFxController* FxControllerBase() const { return characterFxController_.Get(); }
   [[nodiscard]] IDamageEffectController* EffectController() const { return effectController_.Get(); }
 
-  TW::RH::Common::Signal<> Initialized;
-  TW::RH::Common::Signal<> Died;
-  TW::RH::Common::Signal<const HitInfo&> DamageReceived;
+  Signal<> Initialized;
+  Signal<> Died;
+  Signal<const HitInfo&> DamageReceived;
 
   // Keys: ScenicLogic/Battle/Characters/CharactersFields.cpp
-  static const TW::RH::Common::Json::Fields<CharacterController>& JsonFields();
+  static const Json::Fields<CharacterController>& JsonFields();
 
   void OnDestroy() override;
 
@@ -84,7 +84,7 @@ class CharacterController : public Injection::InjectableSceneBehaviour, public I
   virtual void Unsubscribe();
   virtual void OnDied(HitType type, const HitInfo& hitInfo);
   virtual void OnDamageReceived(float count, float realCount, HitType type, const HitInfo& hitInfo);
-  virtual void OnKnockBackReceived(const TW::RH::Common::Vector3& /*position*/, float /*distance*/) {}
+  virtual void OnKnockBackReceived(const Vector3& /*position*/, float /*distance*/) {}
   // Shows a new or updated effect of the model.
   void OnEffectAdded(const std::shared_ptr<CoreLogic::BattleLogic::ActiveEffects::ActiveEffect>& effect);
 
@@ -96,11 +96,11 @@ class CharacterController : public Injection::InjectableSceneBehaviour, public I
  private:
   void OnEffectsRemoving();
 
-  TW::RH::Common::Connection diedConnection_;
-  TW::RH::Common::Connection damageConnection_;
-  TW::RH::Common::Connection effectAddedConnection_;
-  TW::RH::Common::Connection effectUpdatedConnection_;
-  TW::RH::Common::Connection effectResettingConnection_;
+  Connection diedConnection_;
+  Connection damageConnection_;
+  Connection effectAddedConnection_;
+  Connection effectUpdatedConnection_;
+  Connection effectResettingConnection_;
 };
 
 // A view of one kind of model (IPlayerCharacter for the hero, IEnemy for an enemy...). `Character()` is

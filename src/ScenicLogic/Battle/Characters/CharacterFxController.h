@@ -29,7 +29,7 @@ class CharacterFxController : public Injection::InjectableSceneBehaviour {
       "TW.RH.ScenicLogic.Battle.Characters.CharacterFxController";
 
   // Keys: ScenicLogic/Battle/Characters/CharactersFields.cpp
-  static const TW::RH::Common::Json::Fields<CharacterFxController>& JsonFields();
+  static const Json::Fields<CharacterFxController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
@@ -72,7 +72,7 @@ class FxController : public Injection::InjectableSceneBehaviour, public IFxContr
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Characters.FxController";
 
   // Keys: ScenicLogic/Battle/Characters/CharactersFields.cpp
-  static const TW::RH::Common::Json::Fields<FxController>& JsonFields();
+  static const Json::Fields<FxController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

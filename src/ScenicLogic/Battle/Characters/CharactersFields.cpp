@@ -5,24 +5,24 @@
 
 namespace TW::RH::ScenicLogic::Battle::Characters {
 
-const TW::RH::Common::Json::Fields<CharacterController>& CharacterController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CharacterController>& CharacterController::JsonFields() {
+  using namespace Json;
   using C = CharacterController;
   static const auto fields = MakeFields<C>(Field("characterFxController", &C::characterFxController_),
                                            Field("audioController", &C::audioController_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CharacterFxController>& CharacterFxController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CharacterFxController>& CharacterFxController::JsonFields() {
+  using namespace Json;
   using C = CharacterFxController;
   static const auto fields = MakeFields<C>(Field("damageEffectDelay", &C::damageEffectDelay_),
                                            Field("damageEffect", &C::damageEffect_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FxController>& FxController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FxController>& FxController::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<FxController>(Field("particles", &FxController::particles_));
   return fields;
 }

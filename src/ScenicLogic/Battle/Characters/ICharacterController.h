@@ -34,7 +34,7 @@ class ICharacterController {
   // None while unbound.
   [[nodiscard]] virtual std::shared_ptr<CoreLogic::BattleLogic::SimpleProjectile> GetProjectile() = 0;
   // Pushes the character away from `position` (world units) by `distance` units.
-  virtual void KnockBack(const TW::RH::Common::Vector3& position, float distance) = 0;
+  virtual void KnockBack(const Vector3& position, float distance) = 0;
   // Plays the character's hit sound; none when it has no sounds.
   [[nodiscard]] virtual Audio::CharacterAudioController* AudioController() const = 0;
 

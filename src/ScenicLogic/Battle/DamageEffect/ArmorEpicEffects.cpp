@@ -90,7 +90,7 @@ void PulsingArmorEffect<Model>::Scan(float radius) {
 }
 
 template <class Model>
-Engine::Tasks::Task<void> PulsingArmorEffect<Model>::ScanAsync(TW::RH::Common::Vector3 center, float radius,
+Engine::Tasks::Task<void> PulsingArmorEffect<Model>::ScanAsync(Vector3 center, float radius,
                                                                Engine::Tasks::CancellationToken token) {
   const auto self = this->shared_from_this();
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();

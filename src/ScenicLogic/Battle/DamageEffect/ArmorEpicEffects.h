@@ -51,7 +51,7 @@ class ItemRedCloakArmorEpicEffect final : public DamageEffectOf<ActiveEffects::I
   void OnDamageReceived(const CoreLogic::BattleLogic::HitInfo& hit);
 
  private:
-  TW::RH::Common::Connection damageReceived_;
+  Connection damageReceived_;
 };
 
 // The common part of the three pulsing armours.
@@ -84,7 +84,7 @@ class PulsingArmorEffect : public DamageEffectOf<Model> {
   Player::PlayerController* hero_ = nullptr;
 
  private:
-  Engine::Tasks::Task<void> ScanAsync(TW::RH::Common::Vector3 center, float radius,
+  Engine::Tasks::Task<void> ScanAsync(Vector3 center, float radius,
                                       Engine::Tasks::CancellationToken token);
 
   TW::RH::Common::Reactive::CompositeDisposable disposables_;

@@ -41,11 +41,11 @@ class FX_ChainLightning final : public Injection::InjectableSceneBehaviour {
   static constexpr float MoveFrom = -0.1f;
   static constexpr float MoveTo = 0.3f;
   static constexpr double MoveSeconds = 0.5;
-  static inline const TW::RH::Common::Vector3 PositionOffset{0.0f, 1.0f, 0.0f};
+  static inline const Vector3 PositionOffset{0.0f, 1.0f, 0.0f};
   using EnemyController = Entities::Enemies::EnemyController;
 
   // Keys: ScenicLogic/Battle/DamageEffect/DamageEffectFields.cpp
-  static const TW::RH::Common::Json::Fields<FX_ChainLightning>& JsonFields();
+  static const Json::Fields<FX_ChainLightning>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Where every line starts.

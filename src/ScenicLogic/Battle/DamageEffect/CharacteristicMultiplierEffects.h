@@ -73,7 +73,7 @@ class AttackSpeedOnStartEffect final
   void EndBoost();
 
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
-  TW::RH::Common::Connection stageLoaded_;
+  Connection stageLoaded_;
   TW::RH::Common::Reactive::CompositeDisposable disposables_;
   int pendingBoosts_ = 0;
 };

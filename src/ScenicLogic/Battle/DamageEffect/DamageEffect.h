@@ -113,7 +113,7 @@ class DamageEffect : public CoreLogic::IBuildable<ActiveEffectKind, DamageEffect
                                              std::function<void()> started);
   void TargetDied();
 
-  TW::RH::Common::Connection diedConnection_;
+  Connection diedConnection_;
   // Set by the controller while the effect is listed: a death unlists it.
   std::function<void(DamageEffect&)> unlist_;
   bool finished_ = false;

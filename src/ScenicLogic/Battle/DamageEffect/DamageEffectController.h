@@ -35,7 +35,7 @@ struct DamageEffectParent {
   [[nodiscard]] Engine::Transform* Parent() const { return parent.Get(); }
 
   // Keys: ScenicLogic/Battle/DamageEffect/DamageEffectFields.cpp
-  static const TW::RH::Common::Json::Fields<DamageEffectParent>& JsonFields();
+  static const Json::Fields<DamageEffectParent>& JsonFields();
 };
 
 class DamageEffectController final : public Engine::Component, public Characters::IDamageEffectController {
@@ -44,7 +44,7 @@ class DamageEffectController final : public Engine::Component, public Characters
       "TW.RH.ScenicLogic.Battle.DamageEffect.DamageEffectController";
 
   // Keys: ScenicLogic/Battle/DamageEffect/DamageEffectFields.cpp
-  static const TW::RH::Common::Json::Fields<DamageEffectController>& JsonFields();
+  static const Json::Fields<DamageEffectController>& JsonFields();
 
   // Builds the effect of the data's kind (the builder's error for a kind without a class reaches the
   // caller) and adds it.

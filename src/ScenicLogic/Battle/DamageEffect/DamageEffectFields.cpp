@@ -7,8 +7,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::DamageEffect {
 
-const TW::RH::Common::Json::Fields<FX_ChainLightning>& FX_ChainLightning::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FX_ChainLightning>& FX_ChainLightning::JsonFields() {
+  using namespace Json;
   using F = FX_ChainLightning;
   static const auto fields =
       MakeFields<F>(Field("line", &F::line_), Field("flash", &F::flash_), Field("damageFX", &F::damageFX_),
@@ -16,16 +16,16 @@ const TW::RH::Common::Json::Fields<FX_ChainLightning>& FX_ChainLightning::JsonFi
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FX_Freeze_Controller>& FX_Freeze_Controller::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FX_Freeze_Controller>& FX_Freeze_Controller::JsonFields() {
+  using namespace Json;
   using F = FX_Freeze_Controller;
   static const auto fields =
       MakeFields<F>(Field("mainParticle", &F::mainParticle_), Field("subParticles", &F::subParticles_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ShieldDown>& ShieldDown::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShieldDown>& ShieldDown::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ShieldDown>(Field("ps", &ShieldDown::ps_));
   return fields;
 }
@@ -34,16 +34,16 @@ const TW::RH::Common::Json::Fields<ShieldDown>& ShieldDown::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Battle::DamageEffect {
 
-const TW::RH::Common::Json::Fields<DamageEffectParent>& DamageEffectParent::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DamageEffectParent>& DamageEffectParent::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<DamageEffectParent>(Field("kind", &DamageEffectParent::kind, EnumByName<ActiveEffectKind>()),
                                      Field("parent", &DamageEffectParent::parent));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DamageEffectController>& DamageEffectController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DamageEffectController>& DamageEffectController::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<DamageEffectController>(Field("effectParents", &DamageEffectController::effectParents_));
   return fields;

@@ -44,7 +44,7 @@ class DamageEffectMetaController final : public Injection::SceneSingletone<Damag
  private:
   struct Tracked {
     Item item;
-    TW::RH::Common::Connection destroyed;
+    Connection destroyed;
   };
   void OnDestroyAssetItem(LevelBuilder::BattleAssetItem& item);
 

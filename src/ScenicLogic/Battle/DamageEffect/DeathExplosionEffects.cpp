@@ -27,7 +27,7 @@ void DeathBombEffect::StartEnemyEffect() {
   if (carrier == nullptr) return;
   // Held through the blast: the return action drops the controller's reference.
   const auto self = shared_from_this();
-  const TW::RH::Common::Vector3 position = carrier->GetTransform().Position();
+  const Vector3 position = carrier->GetTransform().Position();
   const auto* own = carrier->GetComponent<Engine::Physics::Collider>();
   const Engine::Physics::Rigidbody* ownBody = own != nullptr ? own->AttachedRigidbody() : nullptr;
   const int found = carrier->GetWorld().GetPhysics().OverlapSphereNonAlloc(

@@ -119,12 +119,12 @@ void ChillBlastEffect::StartEnemyEffect() {
   Characters::CharacterController* carrier = CharacterController();
   if (carrier == nullptr) return;
   Engine::World& world = carrier->GetWorld();
-  const TW::RH::Common::Vector3 position = carrier->GetTransform().Position();
+  const Vector3 position = carrier->GetTransform().Position();
   if (auto* spawner = world.FindObjectOfType<EnvironmentEffect::EnvironmentEffectMetaController>(true))
     spawner->SpawnEnvironmentEffect("ChillBlast", nullptr, position, "Enemy", -1.0f);
   ScanEnemies& probe = ScanEnemies::Create(world, position, TW::RH::ScenicLogic::Common::Layers::EnemyLayer(),
                                            1.0f, ScanEnemyStartSize);
-  auto reached = std::make_shared<TW::RH::Common::Connection>(
+  auto reached = std::make_shared<Connection>(
       probe.Triggered.Connect([](Entities::Enemies::EnemyController& enemy) { SetEffect(enemy); }));
   tween_.Kill(true);
   const auto tweens = Tweens();
@@ -139,17 +139,17 @@ void ChillBlastEffect::StartEnemyEffect() {
   }
   const float finish = ScanEnemyFinishSize;
   tween_ = tweens
-               ->To<TW::RH::Common::Vector3>(
+               ->To<Vector3>(
                    [probeObject] {
                      const Engine::GameObject* object = probeObject.Get();
                      return object != nullptr ? object->GetTransform().LocalScale()
-                                              : TW::RH::Common::Vector3(0.0f);
+                                              : Vector3(0.0f);
                    },
-                   [probeObject](const TW::RH::Common::Vector3& scale) {
+                   [probeObject](const Vector3& scale) {
                      if (Engine::GameObject* object = probeObject.Get())
                        object->GetTransform().SetLocalScale(scale);
                    },
-                   TW::RH::Common::Vector3(finish), ScanEnemyResizeDuration)
+                   Vector3(finish), ScanEnemyResizeDuration)
                .OnComplete(end)
                .OnKill(end);
 }

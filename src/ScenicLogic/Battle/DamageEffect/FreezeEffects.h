@@ -44,7 +44,7 @@ class FX_Freeze_Controller final : public Engine::Component {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.DamageEffect.FX_Freeze_Controller";
   // Keys: ScenicLogic/Battle/DamageEffect/DamageEffectFields.cpp
-  static const TW::RH::Common::Json::Fields<FX_Freeze_Controller>& JsonFields();
+  static const Json::Fields<FX_Freeze_Controller>& JsonFields();
 
   // Takes each sub particle's share of the main particles' authored duration, once.
   void Start() override;

@@ -38,7 +38,7 @@ class HolyTouchEffect final : public DamageEffectOf<CoreLogic::BattleLogic::Acti
 
  private:
   Entities::Enemies::IHolyTouchHolder* holyTouchHolder_ = nullptr;
-  TW::RH::Common::Connection damageReceived_;
+  Connection damageReceived_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::DamageEffect

@@ -10,7 +10,7 @@
 
 namespace TW::RH::ScenicLogic::Battle::DamageEffect {
 
-ScanEnemies& ScanEnemies::Create(Engine::World& world, const TW::RH::Common::Vector3& position, int layer,
+ScanEnemies& ScanEnemies::Create(Engine::World& world, const Vector3& position, int layer,
                                  float radius, float scale) {
   Engine::GameObject& probe = world.CreateGameObject("ScanEnemy");
   probe.GetTransform().SetPosition(position);

@@ -31,14 +31,14 @@ class ScanEnemies final : public Engine::Component, public Engine::Physics::ICon
 
   // A new probe object "ScanEnemy" at `position` (not parented) on `layer`, with a sphere trigger of
   // `radius` and uniform scale `scale`.
-  static ScanEnemies& Create(Engine::World& world, const TW::RH::Common::Vector3& position, int layer,
+  static ScanEnemies& Create(Engine::World& world, const Vector3& position, int layer,
                              float radius, float scale = 1.0f);
 
   void OnTriggerEnter(Engine::Physics::Collider& other) override;
 
   // In order of entry, repeats possible; views destroyed since read as none.
   [[nodiscard]] const std::vector<Engine::Handle<EnemyController>>& Enemies() const { return enemies_; }
-  TW::RH::Common::Signal<EnemyController&> Triggered;
+  Signal<EnemyController&> Triggered;
 
  private:
   std::vector<Engine::Handle<EnemyController>> enemies_;

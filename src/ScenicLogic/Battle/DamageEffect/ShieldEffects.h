@@ -29,7 +29,7 @@ class ShieldDown final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view propertyName = "_DisolveValue";
 
   // Keys: ScenicLogic/Battle/DamageEffect/DamageEffectFields.cpp
-  static const TW::RH::Common::Json::Fields<ShieldDown>& JsonFields();
+  static const Json::Fields<ShieldDown>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Initialize();

@@ -18,7 +18,6 @@ namespace {
 
 using CoreLogic::BattleLogic::HitType;
 using TW::RH::Common::Quaternion;
-using TW::RH::Common::Vector3;
 
 constexpr Quaternion kNoRotation(1.0f, 0.0f, 0.0f, 0.0f);
 

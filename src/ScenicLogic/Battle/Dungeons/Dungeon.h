@@ -32,7 +32,7 @@ class Dungeon : public Engine::Component, public IDungeon {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Dungeons.Dungeon";
 
   // Keys: ScenicLogic/Battle/Dungeons/DungeonsFields.cpp
-  static const TW::RH::Common::Json::Fields<Dungeon>& JsonFields();
+  static const Json::Fields<Dungeon>& JsonFields();
 
   [[nodiscard]] const std::string& Id() const override;
   [[nodiscard]] Engine::GameObject& SceneNode() override;
@@ -44,7 +44,7 @@ class Dungeon : public Engine::Component, public IDungeon {
   // The goal is met: the gate opens and OnDungeonComplete is raised (once).
   void CompleteDungeon();
   [[nodiscard]] bool IsCompleted() const { return isCompleted_; }
-  TW::RH::Common::Signal<> OnDungeonComplete;
+  Signal<> OnDungeonComplete;
 
   [[nodiscard]] const std::vector<Engine::Handle<SpawnSystem::EnemySpawnPoint>>& EnemiesPoints() const {
     return enemiesPoints_;
@@ -63,7 +63,7 @@ class Dungeon : public Engine::Component, public IDungeon {
   std::vector<Engine::Handle<SpawnSystem::EnemySpawnPoint>> enemiesPoints_;
   bool isCompleted_ = false;
   std::vector<bool> cleared_;
-  std::vector<TW::RH::Common::Connection> pointDeaths_;
+  std::vector<Connection> pointDeaths_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Dungeons

@@ -20,7 +20,7 @@ class DungeonExitTrigger final : public UI::Triggers::PlayerTrigger {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Dungeons.DungeonExitTrigger";
 
   // Keys: ScenicLogic/Battle/Dungeons/DungeonsFields.cpp
-  static const TW::RH::Common::Json::Fields<DungeonExitTrigger>& JsonFields();
+  static const Json::Fields<DungeonExitTrigger>& JsonFields();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -33,7 +33,7 @@ class DungeonExitTrigger final : public UI::Triggers::PlayerTrigger {
  private:
   Engine::Handle<Dungeon> dungeon_;
   bool isActive_ = false;
-  TW::RH::Common::Connection completed_;
+  Connection completed_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Dungeons

@@ -26,7 +26,7 @@ class DungeonRespawnTimer final : public Engine::Component {
   static constexpr std::string_view kDefaultKey = "Dungeon_timer_format";
 
   // Keys: ScenicLogic/Battle/Dungeons/DungeonsFields.cpp
-  static const TW::RH::Common::Json::Fields<DungeonRespawnTimer>& JsonFields();
+  static const Json::Fields<DungeonRespawnTimer>& JsonFields();
 
   std::string prefixLocalizationKey{kDefaultKey};
 

@@ -23,7 +23,7 @@ class DungeonsCache {
  public:
   static constexpr std::string_view kTemplateFolder = "Prefabs/Dungeons/";
 
-  explicit DungeonsCache(TW::RH::Common::Vector3 dungeonSpawnPosition) : dungeonSpawnPosition_(dungeonSpawnPosition) {}
+  explicit DungeonsCache(Vector3 dungeonSpawnPosition) : dungeonSpawnPosition_(dungeonSpawnPosition) {}
 
   // Loads the template of `id` unless it is loaded, then calls `done` (a later frame for a first load;
   // every caller waiting on one load is answered by it).
@@ -35,10 +35,10 @@ class DungeonsCache {
   // Deactivates a placed dungeon.
   static void Reset(Dungeon& dungeon);
 
-  [[nodiscard]] const TW::RH::Common::Vector3& DungeonSpawnPosition() const { return dungeonSpawnPosition_; }
+  [[nodiscard]] const Vector3& DungeonSpawnPosition() const { return dungeonSpawnPosition_; }
 
  private:
-  TW::RH::Common::Vector3 dungeonSpawnPosition_;
+  Vector3 dungeonSpawnPosition_;
   // None for an id whose template is missing.
   std::unordered_map<std::string, const Engine::Template*> database_;
   std::unordered_map<std::string, std::vector<std::function<void()>>> loading_;

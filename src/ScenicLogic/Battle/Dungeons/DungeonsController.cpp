@@ -31,7 +31,8 @@ std::shared_ptr<Engine::SceneLoader> Loader() {
 
 }  // namespace
 
-DungeonsController::DungeonsController() : cache_(std::make_unique<DungeonsCache>(TW::RH::Common::Vector3(300.0f, 0.0f, 0.0f))) {}
+DungeonsController::DungeonsController()
+    : cache_(std::make_unique<DungeonsCache>(Vector3(300.0f, 0.0f, 0.0f))) {}
 
 DungeonsController::~DungeonsController() = default;
 
@@ -88,7 +89,7 @@ void DungeonsController::ResetCurrentDungeon() {
   dungeon->GetGameObject().Destroy();
 }
 
-void DungeonsController::MovePlayerAndPetsToPosition(const TW::RH::Common::Vector3& position) {
+void DungeonsController::MovePlayerAndPetsToPosition(const Vector3& position) {
   const auto* root = GetWorld().FindObjectOfType<BattleController>();
   if (Player::PlayerController* hero = root != nullptr ? root->PlayerController() : nullptr)
     hero->TeleportWithPets(position);

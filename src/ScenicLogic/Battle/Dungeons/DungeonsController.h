@@ -63,7 +63,7 @@ class DungeonsController final : public Injection::ImmortalSceneSingleton<Dungeo
   void ResetCurrentDungeon();
   // The hero and his pets to the placed dungeon's start.
   void ResetPlayerOnDungeon();
-  void MovePlayerAndPetsToPosition(const TW::RH::Common::Vector3& position);
+  void MovePlayerAndPetsToPosition(const Vector3& position);
   // The restart window's answer: true brings the hero back at the dungeon's start, false loses the run.
   void TryRestartDungeonAfterRv(bool answer);
 

@@ -7,16 +7,16 @@
 
 namespace TW::RH::ScenicLogic::Battle::Dungeons {
 
-const TW::RH::Common::Json::Fields<Dungeon>& Dungeon::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<Dungeon>& Dungeon::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<Dungeon>(Field("_gate", &Dungeon::gate_),
                                                  Field("_playerSpawnPoint", &Dungeon::playerSpawnPoint_),
                                                  Field("_enemiesPoints", &Dungeon::enemiesPoints_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DungeonExitTrigger>& DungeonExitTrigger::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DungeonExitTrigger>& DungeonExitTrigger::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<DungeonExitTrigger>(Field("_dungeon", &DungeonExitTrigger::dungeon_));
   return fields;
 }
@@ -25,8 +25,8 @@ const TW::RH::Common::Json::Fields<DungeonExitTrigger>& DungeonExitTrigger::Json
 
 namespace TW::RH::ScenicLogic::Battle::Dungeons::DungeonLogic {
 
-const TW::RH::Common::Json::Fields<BossDungeon>& BossDungeon::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BossDungeon>& BossDungeon::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<BossDungeon>(Dungeon::JsonFields(), Field("boss", &BossDungeon::boss_));
   return fields;
 }
@@ -35,8 +35,8 @@ const TW::RH::Common::Json::Fields<BossDungeon>& BossDungeon::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Battle::Dungeons {
 
-const TW::RH::Common::Json::Fields<DungeonRespawnTimer>& DungeonRespawnTimer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DungeonRespawnTimer>& DungeonRespawnTimer::JsonFields() {
+  using namespace Json;
   using T = DungeonRespawnTimer;
   static const auto fields = MakeFields<T>(Field("_timerText", &T::timerText_),
                                            Field("prefixLocalizationKey", &T::prefixLocalizationKey));

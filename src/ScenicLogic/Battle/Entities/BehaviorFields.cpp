@@ -7,10 +7,10 @@ namespace {
 
 using ScenicLogic::Common::AnimatorParameter;
 using ScenicLogic::Common::AnimatorType;
-using TW::RH::Common::Json::Converter;
-using TW::RH::Common::Json::FindKey;
-using TW::RH::Common::Json::JsonReadError;
-using TW::RH::Common::Json::ReadOptions;
+using Json::Converter;
+using Json::FindKey;
+using Json::JsonReadError;
+using Json::ReadOptions;
 
 template <class T, class J>
 T ReadMember(const J& json, std::string_view key, T value, const ReadOptions& options) {
@@ -78,7 +78,7 @@ void ReadPair(const J& json, TW::RH::Common::Vector2& out, const ReadOptions& op
 
 }  // namespace
 
-void AnimatorParametersConverter::Write(TW::RH::Common::Json::JsonWriter& w,
+void AnimatorParametersConverter::Write(Json::JsonWriter& w,
                                         const std::vector<AnimatorParameter>& parameters) const {
   w.BeginArray();
   for (const AnimatorParameter& parameter : parameters) {
@@ -122,7 +122,7 @@ void AnimatorParametersConverter::Read(const nlohmann::json& json, std::vector<A
   ReadParameters(json, out, options);
 }
 
-void PairConverter::Write(TW::RH::Common::Json::JsonWriter& w, const TW::RH::Common::Vector2& pair) const {
+void PairConverter::Write(Json::JsonWriter& w, const TW::RH::Common::Vector2& pair) const {
   w.BeginArray();
   w.Float(pair.x);
   w.Float(pair.y);

@@ -23,21 +23,21 @@ namespace TW::RH::ScenicLogic::Battle::Entities::BehaviorFields {
 // A list of {"type": "Int" | "Float" | "Bool" | "Trigger", "key", "value"}; "value" is read as the
 // type says (absent: 0, 0, false) and a trigger has none. null reads as an empty list.
 struct AnimatorParametersConverter {
-  void Write(TW::RH::Common::Json::JsonWriter& w,
+  void Write(Json::JsonWriter& w,
              const std::vector<ScenicLogic::Common::AnimatorParameter>& parameters) const;
   void Read(const nlohmann::ordered_json& json, std::vector<ScenicLogic::Common::AnimatorParameter>& out,
-            const TW::RH::Common::Json::ReadOptions& options) const;
+            const Json::ReadOptions& options) const;
   void Read(const nlohmann::json& json, std::vector<ScenicLogic::Common::AnimatorParameter>& out,
-            const TW::RH::Common::Json::ReadOptions& options) const;
+            const Json::ReadOptions& options) const;
 };
 
 // Two finite numbers, written [min, max] or {"x": min, "y": max} (a missing component keeps its value).
 struct PairConverter {
-  void Write(TW::RH::Common::Json::JsonWriter& w, const TW::RH::Common::Vector2& pair) const;
+  void Write(Json::JsonWriter& w, const TW::RH::Common::Vector2& pair) const;
   void Read(const nlohmann::ordered_json& json, TW::RH::Common::Vector2& out,
-            const TW::RH::Common::Json::ReadOptions& options) const;
+            const Json::ReadOptions& options) const;
   void Read(const nlohmann::json& json, TW::RH::Common::Vector2& out,
-            const TW::RH::Common::Json::ReadOptions& options) const;
+            const Json::ReadOptions& options) const;
 };
 
 // The checks of AfterJsonRead: each throws JsonReadError within `key` when `value` does not hold.
@@ -48,7 +48,7 @@ void RequireAtLeast(const char* key, int32_t value, int32_t least);
 void RequireText(const char* key, const std::string& value, const char* what);
 
 // "<key> <reason>" of a field's error ("duration must be 0 or more", "allPatterns[0] expected an object").
-[[nodiscard]] std::string Describe(const TW::RH::Common::Json::JsonReadError& error);
+[[nodiscard]] std::string Describe(const Json::JsonReadError& error);
 
 // Reads `record` from `json` through `fields`, strictly; a value of the wrong kind or one its checks
 // refuse throws std::invalid_argument with Describe's text.
@@ -56,7 +56,7 @@ template <class Fields, class T>
 void ReadStrict(const Fields& fields, const nlohmann::ordered_json& json, T& record) {
   try {
     fields.Read(json, record, {});
-  } catch (const TW::RH::Common::Json::JsonReadError& error) {
+  } catch (const Json::JsonReadError& error) {
     throw std::invalid_argument(Describe(error));
   }
 }
@@ -75,14 +75,14 @@ class ReadsOwnFields : public Base {
 struct BehaviorTypeRecord {
   std::string type;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<BehaviorTypeRecord>& JsonFields();
+  static const Json::Fields<BehaviorTypeRecord>& JsonFields();
 };
 
 // A pattern asset: the paths of its behaviours, in order (an empty path is an empty entry).
 struct PatternRecord {
   std::vector<std::string> allBehaviors;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<PatternRecord>& JsonFields();
+  static const Json::Fields<PatternRecord>& JsonFields();
 };
 
 // One entry of an enemy AI asset.
@@ -91,13 +91,13 @@ struct WeightedPatternRecord {
   std::string pattern;
   void AfterJsonRead() const { RequireFinite("weight", weight); }
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<WeightedPatternRecord>& JsonFields();
+  static const Json::Fields<WeightedPatternRecord>& JsonFields();
 };
 
 struct EnemyAIRecord {
   std::vector<WeightedPatternRecord> allPatterns;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<EnemyAIRecord>& JsonFields();
+  static const Json::Fields<EnemyAIRecord>& JsonFields();
 };
 
 // A pet's AI asset: the paths of its two patterns (empty: none).
@@ -105,7 +105,7 @@ struct PetAIRecord {
   std::string idlePattern;
   std::string battlePattern;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<PetAIRecord>& JsonFields();
+  static const Json::Fields<PetAIRecord>& JsonFields();
 };
 
 // A patrolman's AI asset: the paths of its two patterns (empty: none).
@@ -113,7 +113,7 @@ struct PatrolmanAIRecord {
   std::string patrolmanPattern;
   std::string altarPattern;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<PatrolmanAIRecord>& JsonFields();
+  static const Json::Fields<PatrolmanAIRecord>& JsonFields();
 };
 
 // Reads an asset file's record, strictly; a field's error becomes `Error` "<path>: <key> <reason>".
@@ -122,7 +122,7 @@ template <class Error, class Record>
   Record record;
   try {
     Record::JsonFields().Read(json, record, {});
-  } catch (const TW::RH::Common::Json::JsonReadError& error) {
+  } catch (const Json::JsonReadError& error) {
     throw Error(path + ": " + Describe(error));
   }
   return record;

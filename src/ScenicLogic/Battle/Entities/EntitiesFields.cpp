@@ -14,40 +14,40 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::BehaviorFields {
 
-const TW::RH::Common::Json::Fields<BehaviorTypeRecord>& BehaviorTypeRecord::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BehaviorTypeRecord>& BehaviorTypeRecord::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<BehaviorTypeRecord>(Field("type", &BehaviorTypeRecord::type));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PatternRecord>& PatternRecord::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PatternRecord>& PatternRecord::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<PatternRecord>(Field("allBehaviors", &PatternRecord::allBehaviors));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<WeightedPatternRecord>& WeightedPatternRecord::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<WeightedPatternRecord>& WeightedPatternRecord::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<WeightedPatternRecord>(
       Field("weight", &WeightedPatternRecord::weight), Field("pattern", &WeightedPatternRecord::pattern));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnemyAIRecord>& EnemyAIRecord::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnemyAIRecord>& EnemyAIRecord::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<EnemyAIRecord>(Field("allPatterns", &EnemyAIRecord::allPatterns));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PetAIRecord>& PetAIRecord::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PetAIRecord>& PetAIRecord::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<PetAIRecord>(Field("idlePattern", &PetAIRecord::idlePattern),
                                                      Field("battlePattern", &PetAIRecord::battlePattern));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PatrolmanAIRecord>& PatrolmanAIRecord::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PatrolmanAIRecord>& PatrolmanAIRecord::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<PatrolmanAIRecord>(Field("patrolmanPattern", &PatrolmanAIRecord::patrolmanPattern),
                                     Field("altarPattern", &PatrolmanAIRecord::altarPattern));
@@ -58,8 +58,8 @@ const TW::RH::Common::Json::Fields<PatrolmanAIRecord>& PatrolmanAIRecord::JsonFi
 
 namespace TW::RH::ScenicLogic::Battle::Entities {
 
-const TW::RH::Common::Json::Fields<MercenaryController>& MercenaryController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MercenaryController>& MercenaryController::JsonFields() {
+  using namespace Json;
   using M = MercenaryController;
   static const auto fields = MakeFields<M>(
       Field("mercenaryId", &M::mercenaryId),
@@ -68,8 +68,8 @@ const TW::RH::Common::Json::Fields<MercenaryController>& MercenaryController::Js
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MercenaryPatrolController>& MercenaryPatrolController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MercenaryPatrolController>& MercenaryPatrolController::JsonFields() {
+  using namespace Json;
   using M = MercenaryPatrolController;
   static const auto fields =
       MakeFields<M>(Field("patrolPoints", &M::patrolPoints), Field("altarPathPoints", &M::altarPathPoints),
@@ -77,15 +77,15 @@ const TW::RH::Common::Json::Fields<MercenaryPatrolController>& MercenaryPatrolCo
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MercenaryShopTrigger>& MercenaryShopTrigger::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MercenaryShopTrigger>& MercenaryShopTrigger::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<MercenaryShopTrigger>(Field("mercenaryId", &MercenaryShopTrigger::mercenaryId));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PatrolmanBehavior>& PatrolmanBehavior::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PatrolmanBehavior>& PatrolmanBehavior::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<PatrolmanBehavior>(
       Field("startAnimatorParameters", &PatrolmanBehavior::startAnimatorParameters,
             BehaviorFields::AnimatorParametersConverter{}),
@@ -94,16 +94,16 @@ const TW::RH::Common::Json::Fields<PatrolmanBehavior>& PatrolmanBehavior::JsonFi
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BehaviorAimingShooting>& BehaviorAimingShooting::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BehaviorAimingShooting>& BehaviorAimingShooting::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<BehaviorAimingShooting>(
       PatrolmanBehavior::JsonFields(), Field("shotSequence", &BehaviorAimingShooting::shotSequence),
       Field("rotationSpeed", &BehaviorAimingShooting::rotationSpeed));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BehaviorMoveToPoints>& BehaviorMoveToPoints::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BehaviorMoveToPoints>& BehaviorMoveToPoints::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<BehaviorMoveToPoints>(
       PatrolmanBehavior::JsonFields(), Field("delay", &BehaviorMoveToPoints::delay),
       Field("moveSpeed", &BehaviorMoveToPoints::moveSpeed),
@@ -126,8 +126,8 @@ const TW::RH::Common::Json::Fields<PatrolmanAttackController>& PatrolmanAttackCo
 
 namespace TW::RH::ScenicLogic::Battle::Entities {
 
-const TW::RH::Common::Json::Fields<PatrolmanController>& PatrolmanController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PatrolmanController>& PatrolmanController::JsonFields() {
+  using namespace Json;
   using P = PatrolmanController;
   static const auto fields = Extend<P>(
       CharacterController::JsonFields(), Field("ai", &P::ai_),
@@ -142,14 +142,14 @@ const TW::RH::Common::Json::Fields<PatrolmanController>& PatrolmanController::Js
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 
-const TW::RH::Common::Json::Fields<Idle>& Idle::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<Idle>& Idle::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<Idle>(EnemyBehavior::JsonFields(), Field("Duration", &Idle::Duration));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MoveEnemyBehavior>& MoveEnemyBehavior::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MoveEnemyBehavior>& MoveEnemyBehavior::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<MoveEnemyBehavior>(
       EnemyBehavior::JsonFields(),
       Field("EndOfMoveCondition", &MoveEnemyBehavior::endOfMoveCondition, EnumByName<EndOfMoveCondition>()),
@@ -157,52 +157,52 @@ const TW::RH::Common::Json::Fields<MoveEnemyBehavior>& MoveEnemyBehavior::JsonFi
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<NavigationMovement>& NavigationMovement::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<NavigationMovement>& NavigationMovement::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<NavigationMovement>(
       MoveEnemyBehavior::JsonFields(), Field("rotationSpeed", &NavigationMovement::rotationSpeed));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<IgnoreObstacleMovement>& IgnoreObstacleMovement::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<IgnoreObstacleMovement>& IgnoreObstacleMovement::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<IgnoreObstacleMovement>(
       MoveEnemyBehavior::JsonFields(), Field("rotationSpeed", &IgnoreObstacleMovement::rotationSpeed));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RandomMovement>& RandomMovement::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RandomMovement>& RandomMovement::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<RandomMovement>(MoveEnemyBehavior::JsonFields(),
                                                     Field("rotationSpeed", &RandomMovement::rotationSpeed),
                                                     Field("randomRadius", &RandomMovement::randomRadius));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ToPlayerPositionMovement>& ToPlayerPositionMovement::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ToPlayerPositionMovement>& ToPlayerPositionMovement::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<ToPlayerPositionMovement>(
       MoveEnemyBehavior::JsonFields(), Field("rotationSpeed", &ToPlayerPositionMovement::rotationSpeed),
       Field("speed", &ToPlayerPositionMovement::speed));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BackwardMovement>& BackwardMovement::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BackwardMovement>& BackwardMovement::JsonFields() {
+  using namespace Json;
   static const auto fields =
       Extend<BackwardMovement>(MoveEnemyBehavior::JsonFields(), Field("speed", &BackwardMovement::speed));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DiagonalMovement>& DiagonalMovement::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DiagonalMovement>& DiagonalMovement::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<DiagonalMovement>(
       MoveEnemyBehavior::JsonFields(), Field("rotationSpeed", &DiagonalMovement::rotationSpeed));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<Teleporting>& Teleporting::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<Teleporting>& Teleporting::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<Teleporting>(
       MoveEnemyBehavior::JsonFields(), Field("teleportRadius", &Teleporting::teleportRadius),
       Field("startDelay", &Teleporting::startDelay), Field("finishDelay", &Teleporting::finishDelay),
@@ -210,30 +210,30 @@ const TW::RH::Common::Json::Fields<Teleporting>& Teleporting::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ShootingEnemyBehavior>& ShootingEnemyBehavior::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShootingEnemyBehavior>& ShootingEnemyBehavior::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<ShootingEnemyBehavior>(
       AttackEnemyBehavior::JsonFields(), Field("shotSequence", &ShootingEnemyBehavior::shotSequence));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AimingShooting>& AimingShooting::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AimingShooting>& AimingShooting::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<AimingShooting>(ShootingEnemyBehavior::JsonFields(),
                                                     Field("rotationSpeed", &AimingShooting::rotationSpeed));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MoveToPlayerShooting>& MoveToPlayerShooting::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MoveToPlayerShooting>& MoveToPlayerShooting::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<MoveToPlayerShooting>(
       ShootingEnemyBehavior::JsonFields(), Field("rotationSpeed", &MoveToPlayerShooting::rotationSpeed),
       Field("speed", &MoveToPlayerShooting::speed));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MoveToRandomShooting>& MoveToRandomShooting::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MoveToRandomShooting>& MoveToRandomShooting::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<MoveToRandomShooting>(
       ShootingEnemyBehavior::JsonFields(), Field("radius", &MoveToRandomShooting::radius),
       Field("rotationSpeed", &MoveToRandomShooting::rotationSpeed),
@@ -242,8 +242,8 @@ const TW::RH::Common::Json::Fields<MoveToRandomShooting>& MoveToRandomShooting::
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ComplexMoveToPlayerShooting>& ComplexMoveToPlayerShooting::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ComplexMoveToPlayerShooting>& ComplexMoveToPlayerShooting::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<ComplexMoveToPlayerShooting>(
       ShootingEnemyBehavior::JsonFields(),
       Field("rotationSpeed", &ComplexMoveToPlayerShooting::rotationSpeed),
@@ -265,8 +265,8 @@ const TW::RH::Common::Json::Fields<ComplexMoveToPlayerShooting>& ComplexMoveToPl
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RotationMoveToPlayerShooting>& RotationMoveToPlayerShooting::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RotationMoveToPlayerShooting>& RotationMoveToPlayerShooting::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<RotationMoveToPlayerShooting>(
       ShootingEnemyBehavior::JsonFields(), Field("duration", &RotationMoveToPlayerShooting::duration),
       Field("speed", &RotationMoveToPlayerShooting::speed),
@@ -278,8 +278,8 @@ const TW::RH::Common::Json::Fields<RotationMoveToPlayerShooting>& RotationMoveTo
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 
-const TW::RH::Common::Json::Fields<WeaponParticleSystem>& WeaponParticleSystem::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<WeaponParticleSystem>& WeaponParticleSystem::JsonFields() {
+  using namespace Json;
   using W = WeaponParticleSystem;
   static const auto fields =
       MakeFields<W>(Field("weaponType", &W::weaponType, EnumByName<CoreLogic::Equipment::WeaponType>()),
@@ -287,8 +287,8 @@ const TW::RH::Common::Json::Fields<WeaponParticleSystem>& WeaponParticleSystem::
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnemyUniqueFxController>& EnemyUniqueFxController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnemyUniqueFxController>& EnemyUniqueFxController::JsonFields() {
+  using namespace Json;
   using U = EnemyUniqueFxController;
   static const auto fields = MakeFields<U>(
       Field("damageEffectDelay", &U::damageEffectDelay_), Field("damageEffect", &U::damageEffect_),
@@ -299,8 +299,8 @@ const TW::RH::Common::Json::Fields<EnemyUniqueFxController>& EnemyUniqueFxContro
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnemyFxController>& EnemyFxController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnemyFxController>& EnemyFxController::JsonFields() {
+  using namespace Json;
   using E = EnemyFxController;
   static const auto fields = MakeFields<E>(
       Field("damageEffectDelay", &E::damageEffectDelay_), Field("damageEffect", &E::damageEffect_),
@@ -317,8 +317,8 @@ const TW::RH::Common::Json::Fields<EnemyFxController>& EnemyFxController::JsonFi
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnemyHeroicViewController>& EnemyHeroicViewController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnemyHeroicViewController>& EnemyHeroicViewController::JsonFields() {
+  using namespace Json;
   using H = EnemyHeroicViewController;
   static const auto fields =
       MakeFields<H>(Field("materialRenderer", &H::materialRenderer_), Field("heroicVFX", &H::heroicVFX_),
@@ -326,8 +326,8 @@ const TW::RH::Common::Json::Fields<EnemyHeroicViewController>& EnemyHeroicViewCo
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnemySettings>& EnemySettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnemySettings>& EnemySettings::JsonFields() {
+  using namespace Json;
   using S = EnemySettings;
   static const auto fields = MakeFields<S>(
       Field("knockBackMultiplier", &S::knockBackMultiplier),

@@ -33,7 +33,7 @@ class MercenaryController final : public UI::Triggers::PlayerTrigger {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Entities.MercenaryController";
 
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<MercenaryController>& JsonFields();
+  static const Json::Fields<MercenaryController>& JsonFields();
 
   MercenaryController();
   ~MercenaryController() override;

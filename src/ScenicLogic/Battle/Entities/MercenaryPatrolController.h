@@ -35,7 +35,7 @@ class MercenaryPatrolController final : public Injection::InjectableSceneBehavio
       "TW.RH.ScenicLogic.Battle.Entities.MercenaryPatrolController";
 
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<MercenaryPatrolController>& JsonFields();
+  static const Json::Fields<MercenaryPatrolController>& JsonFields();
 
   MercenaryPatrolController();
   ~MercenaryPatrolController() override;

@@ -15,7 +15,7 @@ class MercenaryShopTrigger final : public UI::Triggers::PlayerTrigger {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Entities.MercenaryShopTrigger";
 
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<MercenaryShopTrigger>& JsonFields();
+  static const Json::Fields<MercenaryShopTrigger>& JsonFields();
 
   std::string mercenaryId;
 

@@ -15,7 +15,6 @@ namespace TW::RH::ScenicLogic::Battle::Entities {
 namespace {
 
 using ScenicLogic::Common::AnimatorParameter;
-using TW::RH::Common::Vector3;
 
 nlohmann::ordered_json LoadJson(const Engine::Resources& resources, std::string_view path) {
   auto json = resources.LoadJson(path);

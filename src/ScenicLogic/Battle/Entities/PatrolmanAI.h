@@ -82,7 +82,7 @@ class PatrolmanBehavior {
   std::vector<ScenicLogic::Common::AnimatorParameter> finishAnimatorParameters;
 
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<PatrolmanBehavior>& JsonFields();
+  static const Json::Fields<PatrolmanBehavior>& JsonFields();
 
  protected:
   // Reads `json` through the kind's own list: each kind with fields of its own derives
@@ -99,7 +99,7 @@ class BehaviorAimingShooting final
   void OnUpdate(const PatrolmanFinishCallback& finish, PatrolmanController& patrolman) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<BehaviorAimingShooting>& JsonFields();
+  static const Json::Fields<BehaviorAimingShooting>& JsonFields();
 
   Battle::Shooting::AssetReference<Battle::Shooting::ShotSequence> shotSequence;
   float rotationSpeed = 5.0f;
@@ -119,7 +119,7 @@ class BehaviorMoveToPoints final
   void OnUpdate(const PatrolmanFinishCallback& finish, PatrolmanController& patrolman) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<BehaviorMoveToPoints>& JsonFields();
+  static const Json::Fields<BehaviorMoveToPoints>& JsonFields();
 
   // Seconds; not read by the walk.
   float delay = 1.0f;

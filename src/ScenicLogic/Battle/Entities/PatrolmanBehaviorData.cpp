@@ -6,7 +6,6 @@
 namespace TW::RH::ScenicLogic::Battle::Entities {
 
 using TW::RH::Common::Quaternion;
-using TW::RH::Common::Vector3;
 
 PatrolmanBehaviorData::PatrolmanBehaviorData(LevelBuilder::BattleAssetItem* assetItem,
                                              Engine::Transform& transform,

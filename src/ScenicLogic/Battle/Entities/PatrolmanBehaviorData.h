@@ -39,7 +39,7 @@ class PatrolmanBehaviorData {
   void SetTargetEnemy(Characters::CharacterController* enemy) { targetEnemy_ = enemy; }
 
   // The position of the current move point; the patrolman's own without points.
-  [[nodiscard]] TW::RH::Common::Vector3 GetMovePoint() const;
+  [[nodiscard]] Vector3 GetMovePoint() const;
   [[nodiscard]] bool ReachedTheLastPoint() const;
   // The next point: +1 below the last index, else 0 on a looping path, else `pathCompleted` (may be empty).
   void Reset(const std::function<void()>& pathCompleted = {});
@@ -52,11 +52,11 @@ class PatrolmanBehaviorData {
   void ResetVelocity() const;
   // A step of the turn toward `direction` (yaw only) by `deltaTime` x `rotationSpeed`, at most all of it.
   [[nodiscard]] TW::RH::Common::Quaternion GetDeltaRotationByDirection(
-      const TW::RH::Common::Vector3& direction, float rotationSpeed, float deltaTime) const;
+      const Vector3& direction, float rotationSpeed, float deltaTime) const;
   // Moves the body (or the node without one) to `position` by a physics move.
-  void MoveTo(const TW::RH::Common::Vector3& position) const;
+  void MoveTo(const Vector3& position) const;
 
-  TW::RH::Common::Vector3 TargetPosition{0.0f};
+  Vector3 TargetPosition{0.0f};
   bool IsPlaying = false;
 
  private:

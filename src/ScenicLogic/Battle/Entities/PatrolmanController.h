@@ -55,7 +55,7 @@ class PatrolmanController final : public Characters::CharacterControllerOf<CoreL
   static constexpr float DefaultAttackRange = 10.0f;
 
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<PatrolmanController>& JsonFields();
+  static const Json::Fields<PatrolmanController>& JsonFields();
 
   PatrolmanController();
   ~PatrolmanController() override;

@@ -22,7 +22,7 @@ class AimingEEController final : public EEController {
       "TW.RH.ScenicLogic.Battle.EnvironmentEffect.AimingEEController";
 
   // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
-  static const TW::RH::Common::Json::Fields<AimingEEController>& JsonFields();
+  static const Json::Fields<AimingEEController>& JsonFields();
 
   // Shows the aim; `duration` seconds later the hazard lands.
   void Play() override;

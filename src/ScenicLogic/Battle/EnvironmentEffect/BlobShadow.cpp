@@ -5,7 +5,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect {
 
-using TW::RH::Common::Vector3;
 
 void BlobShadowBase::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   tweens_ = provider.GetService<Engine::Tween::TweenManager>();

@@ -60,8 +60,8 @@ class BlobShadowEnemy final : public BlobShadowBase {
   void Destroy() override;
 
  private:
-  TW::RH::Common::Connection initialized_;
-  TW::RH::Common::Connection died_;
+  Connection initialized_;
+  Connection died_;
 };
 
 class BlobShadowProjectile final : public BlobShadowBase {

@@ -27,7 +27,7 @@ class CollisionEEController final : public EEController {
   static constexpr size_t kRayHitCapacity = 64;
 
   // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
-  static const TW::RH::Common::Json::Fields<CollisionEEController>& JsonFields();
+  static const Json::Fields<CollisionEEController>& JsonFields();
 
   using EEController::Init;
   // Aims the attack at the hero's side ("Player"), resets it and schedules the whole sequence.

@@ -16,7 +16,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect {
 
-using TW::RH::Common::Vector3;
 
 EEShooting::EEShooting() = default;
 EEShooting::~EEShooting() = default;

@@ -45,7 +45,7 @@ class EEShooting final : public Injection::InjectableSceneBehaviour {
   using ShotSequencePtr = std::shared_ptr<const Shooting::ShotSequence>;
 
   // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
-  static const TW::RH::Common::Json::Fields<EEShooting>& JsonFields();
+  static const Json::Fields<EEShooting>& JsonFields();
 
   EEShooting();
   ~EEShooting() override;
@@ -54,7 +54,7 @@ class EEShooting final : public Injection::InjectableSceneBehaviour {
 
   [[nodiscard]] Shooting::ProjectileEmitter* Emmiter() const { return emmiter_.Get(); }
   // A point of the emitter (its disc sampled anew); the object's position without an emitter.
-  [[nodiscard]] TW::RH::Common::Vector3 EmitPoint();
+  [[nodiscard]] Vector3 EmitPoint();
 
   // Aims the component: the projectiles' layer and tags, the sequence to run (may be none: nothing to
   // fire), their owner and target (either may be none). The step to run next is kept.
@@ -84,7 +84,7 @@ class EEShooting final : public Injection::InjectableSceneBehaviour {
   [[nodiscard]] const ShotSequencePtr& ShotSequence() const { return shotSequence_; }
 
   // Where shots not on global angles are aimed.
-  TW::RH::Common::Vector3 TargetPosition{0.0f};
+  Vector3 TargetPosition{0.0f};
 
   void OnDestroy() override;
 

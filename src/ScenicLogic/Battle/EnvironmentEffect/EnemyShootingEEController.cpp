@@ -56,7 +56,7 @@ void EnemyShootingEEController::Play() {
 
 void EnemyShootingEEController::UpdateTarget() {
   if (EEShooting* shooting = eeShooting_.Get())
-    shooting->TargetPosition = shooting->EmitPoint() - TW::RH::Common::Vector3(0.0f, 0.0f, 1.0f);
+    shooting->TargetPosition = shooting->EmitPoint() - Vector3(0.0f, 0.0f, 1.0f);
 }
 
 void EnemyShootingEEController::ResetValue() {

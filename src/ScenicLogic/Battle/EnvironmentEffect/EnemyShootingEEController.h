@@ -18,7 +18,7 @@ class EnemyShootingEEController final : public EEController {
       "TW.RH.ScenicLogic.Battle.EnvironmentEffect.EnemyShootingEEController";
 
   // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
-  static const TW::RH::Common::Json::Fields<EnemyShootingEEController>& JsonFields();
+  static const Json::Fields<EnemyShootingEEController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

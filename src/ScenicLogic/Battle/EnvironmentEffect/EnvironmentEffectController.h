@@ -34,7 +34,7 @@ class EnvironmentEffectController : public EEController {
   static constexpr double kStopReportTimeout = 5.0;
 
   // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
-  static const TW::RH::Common::Json::Fields<EnvironmentEffectController>& JsonFields();
+  static const Json::Fields<EnvironmentEffectController>& JsonFields();
 
   using EEController::Init;
   // Aims and resets the effect; `newDuration` >= 0 replaces both `duration` and the window's end for
@@ -82,7 +82,7 @@ class LastingEEController final : public EnvironmentEffectController {
       "TW.RH.ScenicLogic.Battle.EnvironmentEffect.LastingEEController";
 
   // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
-  static const TW::RH::Common::Json::Fields<LastingEEController>& JsonFields();
+  static const Json::Fields<LastingEEController>& JsonFields();
 
   void ResetValue() override;
 
@@ -106,7 +106,7 @@ class LastingEEController final : public EnvironmentEffectController {
   bool playerIn_ = false;
   TW::RH::Common::Reactive::Disposable damageSub_;
   Engine::Handle<Characters::CharacterController> struck_;
-  TW::RH::Common::Connection struckDied_;
+  Connection struckDied_;
 };
 
 class SingleEEController final : public EnvironmentEffectController {
@@ -115,7 +115,7 @@ class SingleEEController final : public EnvironmentEffectController {
       "TW.RH.ScenicLogic.Battle.EnvironmentEffect.SingleEEController";
 
   // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
-  static const TW::RH::Common::Json::Fields<SingleEEController>& JsonFields();
+  static const Json::Fields<SingleEEController>& JsonFields();
 
   // The first entering collider with the target tag whose body carries a character view is hit, once per
   // use; one without a view leaves the effect armed.

@@ -12,16 +12,16 @@
 
 namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect {
 
-const TW::RH::Common::Json::Fields<AimingEEController>& AimingEEController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AimingEEController>& AimingEEController::JsonFields() {
+  using namespace Json;
   using A = AimingEEController;
   static const auto fields = MakeFields<A>(Field("duration", &A::duration_), Field("attackFX", &A::attackFX_),
                                            Field("environmentEffect", &A::environmentEffect_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CollisionEEController>& CollisionEEController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CollisionEEController>& CollisionEEController::JsonFields() {
+  using namespace Json;
   using C = CollisionEEController;
   static const auto fields = MakeFields<C>(
       Field("_transform", &C::rayTransform_), Field("startDelay", &C::startDelay_),
@@ -31,23 +31,23 @@ const TW::RH::Common::Json::Fields<CollisionEEController>& CollisionEEController
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EEShooting>& EEShooting::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EEShooting>& EEShooting::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<EEShooting>(Field("emmiter", &EEShooting::emmiter_), Field("sound", &EEShooting::sound_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnemyShootingEEController>& EnemyShootingEEController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnemyShootingEEController>& EnemyShootingEEController::JsonFields() {
+  using namespace Json;
   using E = EnemyShootingEEController;
   static const auto fields = MakeFields<E>(Field("eeShooting", &E::eeShooting_),
                                            Field("defaultShotSequence", &E::defaultShotSequence_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnvironmentEffectController>& EnvironmentEffectController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnvironmentEffectController>& EnvironmentEffectController::JsonFields() {
+  using namespace Json;
   using E = EnvironmentEffectController;
   static const auto fields =
       MakeFields<E>(Field("duration", &E::duration_), Field("damageDuration", &E::damageDuration_),
@@ -56,29 +56,29 @@ const TW::RH::Common::Json::Fields<EnvironmentEffectController>& EnvironmentEffe
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LastingEEController>& LastingEEController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LastingEEController>& LastingEEController::JsonFields() {
+  using namespace Json;
   static const auto fields =
       Extend<LastingEEController>(EnvironmentEffectController::JsonFields(),
                                   Field("damageDeltaTime", &LastingEEController::damageDeltaTime_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SingleEEController>& SingleEEController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SingleEEController>& SingleEEController::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<SingleEEController>(EnvironmentEffectController::JsonFields());
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ParticleController>& ParticleController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ParticleController>& ParticleController::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<ParticleController>(Field("particleSystem", &ParticleController::particleSystem_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PetCollisiongEEController>& PetCollisiongEEController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PetCollisiongEEController>& PetCollisiongEEController::JsonFields() {
+  using namespace Json;
   using P = PetCollisiongEEController;
   static const auto fields =
       MakeFields<P>(Field("rotationSpeed", &P::rotationSpeed_), Field("effect", &P::effect_),
@@ -86,8 +86,8 @@ const TW::RH::Common::Json::Fields<PetCollisiongEEController>& PetCollisiongEECo
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PetShootingEEController>& PetShootingEEController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PetShootingEEController>& PetShootingEEController::JsonFields() {
+  using namespace Json;
   using P = PetShootingEEController;
   static const auto fields =
       MakeFields<P>(Field("rotationSpeed", &P::rotationSpeed_), Field("eeShooting", &P::eeShooting_),
@@ -95,8 +95,8 @@ const TW::RH::Common::Json::Fields<PetShootingEEController>& PetShootingEEContro
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SpawnEEController>& SpawnEEController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SpawnEEController>& SpawnEEController::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<SpawnEEController>(Field("movingFX", &SpawnEEController::movingFX_),
                                                            Field("attackFX", &SpawnEEController::attackFX_));
   return fields;

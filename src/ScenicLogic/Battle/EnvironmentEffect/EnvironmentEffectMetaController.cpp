@@ -27,7 +27,6 @@ namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect {
 
 using LevelBuilder::BattleAssetItem;
 using TW::RH::Common::Quaternion;
-using TW::RH::Common::Vector3;
 using ItemPtr = std::shared_ptr<BattleAssetItem>;
 
 namespace {

@@ -104,49 +104,49 @@ class EnvironmentEffectMetaController final : public Injection::InjectableSceneB
   // The particle effect placed and turned, after `startDelay` seconds (0 or less: requested at once);
   // completes once it plays, or when nothing was spawned.
   Engine::Tasks::Task<> SpawnParticleAsync(const std::string& effectName,
-                                           const TW::RH::Common::Vector3& spawnPosition,
+                                           const Vector3& spawnPosition,
                                            const TW::RH::Common::Quaternion& spawnRotation, float startDelay,
                                            bool usePool) override;
   // SpawnParticleAsync from the pool, not waited for.
-  void SpawnParticle(const std::string& effectName, const TW::RH::Common::Vector3& spawnPosition,
+  void SpawnParticle(const std::string& effectName, const Vector3& spawnPosition,
                      const TW::RH::Common::Quaternion& spawnRotation, float spawnDelay);
   // The particle effect for `duration` seconds, under `parent` (may be none; world placement kept).
   void SpawnParticleDuration(const std::string& effectName, Engine::Transform* parent,
-                             const TW::RH::Common::Vector3& spawnPosition,
+                             const Vector3& spawnPosition,
                              const TW::RH::Common::Quaternion& spawnRotation, float duration);
 
   // Ground hazard: a timed effect at the point, aimed at the hero, triggered by `targetTag`, lasting
   // `duration` seconds (negative: its own).
   void SpawnEnvironmentEffect(const std::string& effectName, DamageApplierPtr damageApplier,
-                              const TW::RH::Common::Vector3& spawnPosition, const std::string& targetTag,
+                              const Vector3& spawnPosition, const std::string& targetTag,
                               float duration) override;
   // Effect under a parent: attached to `parent` (world position kept, local rotation identity) and
   // started after `delay` seconds for `duration`; gives the timed controller, or none.
   Engine::Tasks::Task<EnvironmentEffectController*> SpawnEnvironmentEffect(
       const std::string& effectName, DamageApplierPtr damageApplier,
-      const TW::RH::Common::Vector3& spawnPosition, Engine::Transform* parent, const std::string& targetTag,
+      const Vector3& spawnPosition, Engine::Transform* parent, const std::string& targetTag,
       float delay, float duration);
   // Contact attack under `parent`, aimed at the hero; gives it once started, or none.
   Engine::Tasks::Task<CollisionEEController*> SpawnCollisionEffectAsync(
       const std::string& effectName, DamageApplierPtr damageApplier,
-      const TW::RH::Common::Vector3& spawnPosition, Engine::Transform* parent);
+      const Vector3& spawnPosition, Engine::Transform* parent);
   // Effect toward a point: placed at `spawnPosition` (at the target when `speed` < 0), moved to
   // `spawnTargetPosition` in distance / `speed` seconds when `speed` > 0, then started `delay` seconds
   // later: an enemy shooting effect fires `shotSequence` (none: its own) for `shooter`, spawn and
   // aiming effects are aimed at the hero with `targetTag`.
   void SpawnEnvironmentEffect(const std::string& effectName, DamageApplierPtr damageApplier,
                               Characters::CharacterController* shooter,
-                              const TW::RH::Common::Vector3& spawnPosition,
-                              const TW::RH::Common::Vector3& spawnTargetPosition, float speed, float delay,
+                              const Vector3& spawnPosition,
+                              const Vector3& spawnTargetPosition, float speed, float delay,
                               ShotSequencePtr shotSequence, const std::string& targetTag);
   // An enemy shooting effect at the point firing its own sequence for `shooter`; not listed.
   void SpawnShootingEnvironmentEffect(const std::string& effectName, DamageApplierPtr damageApplier,
                                       Characters::ICharacterController* shooter,
-                                      const TW::RH::Common::Vector3& spawnPosition) override;
+                                      const Vector3& spawnPosition) override;
   // After `spawnDelay` seconds, a pet at (x, PetHeight, z) fighting for `shooter` for `duration` seconds
   // within the hero's attack range; `callback` (may be empty) runs when it ends.
   void SpawnPet(const std::string& effectName, DamageApplierPtr damageApplier,
-                Characters::CharacterController* shooter, const TW::RH::Common::Vector3& spawnPosition,
+                Characters::CharacterController* shooter, const Vector3& spawnPosition,
                 float duration, float spawnDelay, std::function<void()> callback);
 
   // Hands back everything listed that is still in this stage's use, stops the listed particles (their
@@ -169,7 +169,7 @@ class EnvironmentEffectMetaController final : public Injection::InjectableSceneB
 
   // Takes the named item and its effect controller placed at the point; none (logged) when either is
   // missing.
-  Engine::Tasks::Task<EEController*> SpawnAsync(std::string id, TW::RH::Common::Vector3 spawnPosition);
+  Engine::Tasks::Task<EEController*> SpawnAsync(std::string id, Vector3 spawnPosition);
   // The named item from the pool, or none (also once the spawner ended during the wait).
   Engine::Tasks::Task<std::shared_ptr<LevelBuilder::BattleAssetItem>> TakeAsync(std::string id);
   // Waits `seconds` of game time; false when the spawner ended meanwhile.
@@ -181,37 +181,37 @@ class EnvironmentEffectMetaController final : public Injection::InjectableSceneB
   [[nodiscard]] static bool InUse(const Listed& entry);
   [[nodiscard]] static size_t CountInUse(const std::vector<Listed>& list);
 
-  Engine::Tasks::Task<> SpawnParticleCoreAsync(std::string effectName, TW::RH::Common::Vector3 spawnPosition,
+  Engine::Tasks::Task<> SpawnParticleCoreAsync(std::string effectName, Vector3 spawnPosition,
                                                TW::RH::Common::Quaternion spawnRotation, float startDelay,
                                                bool usePool);
   Engine::Tasks::Task<> SpawnParticleDurationAsync(std::string effectName,
                                                    Engine::Handle<Engine::Transform> parent,
-                                                   TW::RH::Common::Vector3 spawnPosition,
+                                                   Vector3 spawnPosition,
                                                    TW::RH::Common::Quaternion spawnRotation, float duration);
   Engine::Tasks::Task<EnvironmentEffectController*> SpawnUnderParentAsync(
-      std::string effectName, DamageApplierPtr damageApplier, TW::RH::Common::Vector3 spawnPosition,
+      std::string effectName, DamageApplierPtr damageApplier, Vector3 spawnPosition,
       Engine::Handle<Engine::Transform> parent, std::string targetTag, float delay, float duration);
   Engine::Tasks::Task<CollisionEEController*> SpawnCollisionAsync(std::string effectName,
                                                                   DamageApplierPtr damageApplier,
-                                                                  TW::RH::Common::Vector3 spawnPosition,
+                                                                  Vector3 spawnPosition,
                                                                   Engine::Handle<Engine::Transform> parent);
   Engine::Tasks::Task<> SpawnGroundAsync(std::string effectName, DamageApplierPtr damageApplier,
-                                         TW::RH::Common::Vector3 spawnPosition, std::string targetTag,
+                                         Vector3 spawnPosition, std::string targetTag,
                                          float duration);
   Engine::Tasks::Task<> SpawnTowardAsync(std::string effectName, DamageApplierPtr damageApplier,
                                          Engine::Handle<Characters::CharacterController> shooter,
-                                         TW::RH::Common::Vector3 spawnPosition,
-                                         TW::RH::Common::Vector3 spawnTargetPosition, float speed,
+                                         Vector3 spawnPosition,
+                                         Vector3 spawnTargetPosition, float speed,
                                          float delay, ShotSequencePtr shotSequence, std::string targetTag);
   Engine::Tasks::Task<> SpawnShootingAsync(std::string effectName, DamageApplierPtr damageApplier,
                                            Engine::Handle<Characters::CharacterController> shooter,
-                                           TW::RH::Common::Vector3 spawnPosition);
+                                           Vector3 spawnPosition);
   Engine::Tasks::Task<> SpawnPetAsync(std::string effectName, DamageApplierPtr damageApplier,
                                       Engine::Handle<Characters::CharacterController> shooter,
-                                      TW::RH::Common::Vector3 spawnPosition, float duration, float spawnDelay,
+                                      Vector3 spawnPosition, float duration, float spawnDelay,
                                       std::function<void()> callback, Engine::Tasks::CancellationToken token);
   [[nodiscard]] Engine::Tasks::Task<EEController*> AttachAsync(std::string effectName,
-                                                               TW::RH::Common::Vector3 spawnPosition,
+                                                               Vector3 spawnPosition,
                                                                Engine::Handle<Engine::Transform> parent);
 
   std::vector<Listed> allEffects_;

@@ -26,7 +26,7 @@ class IEnvironmentEffectMetaController {
   // After `startDelay` seconds of game time, the named particle effect placed, turned and played (from
   // the effect pool when `usePool`); completes once it plays, or at once when nothing is spawned.
   virtual Engine::Tasks::Task<> SpawnParticleAsync(const std::string& effectName,
-                                                   const TW::RH::Common::Vector3& spawnPosition,
+                                                   const Vector3& spawnPosition,
                                                    const TW::RH::Common::Quaternion& spawnRotation,
                                                    float startDelay, bool usePool) = 0;
   // A ground effect at the position that hurts colliders tagged `targetTag` on behalf of
@@ -34,12 +34,12 @@ class IEnvironmentEffectMetaController {
   virtual void SpawnEnvironmentEffect(
       const std::string& effectName,
       std::shared_ptr<CoreLogic::BattleLogic::IProjectileDamageApplier> damageApplier,
-      const TW::RH::Common::Vector3& spawnPosition, const std::string& targetTag, float duration) = 0;
+      const Vector3& spawnPosition, const std::string& targetTag, float duration) = 0;
   // An effect bound to `shooter` (may be none) at the position.
   virtual void SpawnShootingEnvironmentEffect(
       const std::string& effectName,
       std::shared_ptr<CoreLogic::BattleLogic::IProjectileDamageApplier> damageApplier,
-      Characters::ICharacterController* shooter, const TW::RH::Common::Vector3& spawnPosition) = 0;
+      Characters::ICharacterController* shooter, const Vector3& spawnPosition) = 0;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect

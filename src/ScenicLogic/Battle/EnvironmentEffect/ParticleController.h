@@ -20,7 +20,7 @@ class ParticleController final : public Engine::Component {
       "TW.RH.ScenicLogic.Battle.EnvironmentEffect.ParticleController";
 
   // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
-  static const TW::RH::Common::Json::Fields<ParticleController>& JsonFields();
+  static const Json::Fields<ParticleController>& JsonFields();
 
   // Replaces the callback; the effect reports its stop from now on.
   void Init(std::function<void()> onParticlesStopped);
@@ -40,7 +40,7 @@ class ParticleController final : public Engine::Component {
  private:
   Engine::Handle<Engine::Particles::ParticleSystem> particleSystem_;
   std::function<void()> onParticlesStopped_;
-  TW::RH::Common::Connection stopped_;
+  Connection stopped_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect

@@ -19,13 +19,13 @@ void PetCollisiongEEController::Init(Characters::CharacterController* playerChar
   Setup(duration, range, std::move(callback));
 }
 
-TW::RH::Common::Vector3 PetCollisiongEEController::EmitterPoint() {
+Vector3 PetCollisiongEEController::EmitterPoint() {
   Engine::Transform* emitter = emmiter_.Get();
   return emitter != nullptr ? emitter->Position() : GetTransform().Position();
 }
 
 void PetCollisiongEEController::SetTarget(Characters::CharacterController& enemy,
-                                          const TW::RH::Common::Vector3& position) {
+                                          const Vector3& position) {
   targetPosition_ = position;
   target_ = &enemy;
 }

@@ -23,7 +23,7 @@ class PetCollisiongEEController final : public PetEEController {
   static constexpr std::string_view OnAttack = "on_attack";
 
   // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
-  static const TW::RH::Common::Json::Fields<PetCollisiongEEController>& JsonFields();
+  static const Json::Fields<PetCollisiongEEController>& JsonFields();
 
   // Fights for `duration` seconds within `range` units on behalf of `damageApplier`. `callback` (may be
   // empty) runs once, when the pet ends or is reset.
@@ -34,8 +34,8 @@ class PetCollisiongEEController final : public PetEEController {
   [[nodiscard]] Characters::CharacterController* Target() const { return target_.Get(); }
 
  protected:
-  [[nodiscard]] TW::RH::Common::Vector3 EmitterPoint() override;
-  void SetTarget(Characters::CharacterController& enemy, const TW::RH::Common::Vector3& position) override;
+  [[nodiscard]] Vector3 EmitterPoint() override;
+  void SetTarget(Characters::CharacterController& enemy, const Vector3& position) override;
   void Attack() override;
 
  private:
@@ -45,7 +45,7 @@ class PetCollisiongEEController final : public PetEEController {
   std::string effect_;
   Engine::Handle<Engine::Transform> emmiter_;
   Engine::Handle<Engine::Animation::Animator> animator_;
-  TW::RH::Common::Vector3 targetPosition_{0.0f};
+  Vector3 targetPosition_{0.0f};
   DamageApplierPtr petDamageApplier_;
   Engine::Handle<Characters::CharacterController> target_;
 };

@@ -50,9 +50,9 @@ class PetEEController : public EEController {
   // Aim, wait and attack once more.
   void DoBehavior();
   // Where the pet looks from.
-  [[nodiscard]] virtual TW::RH::Common::Vector3 EmitterPoint() = 0;
+  [[nodiscard]] virtual Vector3 EmitterPoint() = 0;
   // The pet aims at `enemy`, standing at `position`.
-  virtual void SetTarget(Characters::CharacterController& enemy, const TW::RH::Common::Vector3& position) = 0;
+  virtual void SetTarget(Characters::CharacterController& enemy, const Vector3& position) = 0;
   // One attack; the attack calls DoBehavior when it is over (or ends the loop).
   virtual void Attack() = 0;
   // Finds the closest living enemy in range and turns toward it; `callback` (may be empty) runs when

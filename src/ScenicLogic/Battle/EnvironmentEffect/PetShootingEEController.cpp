@@ -27,13 +27,13 @@ void PetShootingEEController::Init(Characters::CharacterController* targetCharac
                    nullptr);
 }
 
-TW::RH::Common::Vector3 PetShootingEEController::EmitterPoint() {
+Vector3 PetShootingEEController::EmitterPoint() {
   EEShooting* shooting = eeShooting_.Get();
   return shooting != nullptr ? shooting->EmitPoint() : GetTransform().Position();
 }
 
 void PetShootingEEController::SetTarget(Characters::CharacterController& enemy,
-                                        const TW::RH::Common::Vector3& position) {
+                                        const Vector3& position) {
   if (EEShooting* shooting = eeShooting_.Get()) {
     shooting->TargetPosition = position;
     shooting->SetTarget(&enemy);

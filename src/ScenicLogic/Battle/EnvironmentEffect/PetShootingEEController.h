@@ -18,7 +18,7 @@ class PetShootingEEController final : public PetEEController {
       "TW.RH.ScenicLogic.Battle.EnvironmentEffect.PetShootingEEController";
 
   // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
-  static const TW::RH::Common::Json::Fields<PetShootingEEController>& JsonFields();
+  static const Json::Fields<PetShootingEEController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
@@ -31,8 +31,8 @@ class PetShootingEEController final : public PetEEController {
   [[nodiscard]] EEShooting* Shooting() const { return eeShooting_.Get(); }
 
  protected:
-  [[nodiscard]] TW::RH::Common::Vector3 EmitterPoint() override;
-  void SetTarget(Characters::CharacterController& enemy, const TW::RH::Common::Vector3& position) override;
+  [[nodiscard]] Vector3 EmitterPoint() override;
+  void SetTarget(Characters::CharacterController& enemy, const Vector3& position) override;
   void Attack() override;
 
  private:

@@ -21,7 +21,7 @@ class SpawnEEController final : public EEController {
   static constexpr double kAttackTimeout = 5.0;
 
   // Keys: ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectFields.cpp
-  static const TW::RH::Common::Json::Fields<SpawnEEController>& JsonFields();
+  static const Json::Fields<SpawnEEController>& JsonFields();
 
   void Play() override;
   void ResetValue() override;

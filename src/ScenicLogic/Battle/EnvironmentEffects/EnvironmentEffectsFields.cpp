@@ -4,8 +4,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::EnvironmentEffects {
 
-const TW::RH::Common::Json::Fields<EnvironmentEffectSettings>& EnvironmentEffectSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnvironmentEffectSettings>& EnvironmentEffectSettings::JsonFields() {
+  using namespace Json;
   using S = EnvironmentEffectSettings;
   static const auto fields =
       MakeFields<S>(Field("moveType", &S::moveType, EnumByName<EnvironmentEffectMoveType>()),
@@ -15,15 +15,15 @@ const TW::RH::Common::Json::Fields<EnvironmentEffectSettings>& EnvironmentEffect
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnvironmentEffect>& EnvironmentEffect::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnvironmentEffect>& EnvironmentEffect::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<EnvironmentEffect>(
       Field("environmentEffectSettings", &EnvironmentEffect::environmentEffectSettings));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnvironmentEffectsSettings>& EnvironmentEffectsSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnvironmentEffectsSettings>& EnvironmentEffectsSettings::JsonFields() {
+  using namespace Json;
   using S = EnvironmentEffectsSettings;
   static const auto fields =
       MakeFields<S>(Field("environmentEffect", &S::environmentEffect), Field("startdelay", &S::startdelay),
@@ -31,8 +31,8 @@ const TW::RH::Common::Json::Fields<EnvironmentEffectsSettings>& EnvironmentEffec
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnvironmentEffectsSequence>& EnvironmentEffectsSequence::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnvironmentEffectsSequence>& EnvironmentEffectsSequence::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<EnvironmentEffectsSequence>(Field("settings", &EnvironmentEffectsSequence::settings));
   return fields;

@@ -44,7 +44,7 @@ struct EnvironmentEffectSettings {
   [[nodiscard]] const Shooting::ShotSequence* ShotSequence() const { return shotSequence.Get(); }
 
   // Keys: ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsFields.cpp
-  static const TW::RH::Common::Json::Fields<EnvironmentEffectSettings>& JsonFields();
+  static const Json::Fields<EnvironmentEffectSettings>& JsonFields();
 };
 
 // A group of effects spawned together.
@@ -59,7 +59,7 @@ struct EnvironmentEffect {
   }
 
   // Keys: ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsFields.cpp
-  static const TW::RH::Common::Json::Fields<EnvironmentEffect>& JsonFields();
+  static const Json::Fields<EnvironmentEffect>& JsonFields();
 };
 
 // One step of an attack.
@@ -82,7 +82,7 @@ struct EnvironmentEffectsSettings {
   [[nodiscard]] float StepDelay() const { return startdelay > 0.0f ? startdelay : MinStartDelay; }
 
   // Keys: ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsFields.cpp
-  static const TW::RH::Common::Json::Fields<EnvironmentEffectsSettings>& JsonFields();
+  static const Json::Fields<EnvironmentEffectsSettings>& JsonFields();
 };
 
 // One attack as a timed list of steps.
@@ -103,7 +103,7 @@ struct EnvironmentEffectsSequence {
   }
 
   // Keys: ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsFields.cpp
-  static const TW::RH::Common::Json::Fields<EnvironmentEffectsSequence>& JsonFields();
+  static const Json::Fields<EnvironmentEffectsSequence>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::EnvironmentEffects

@@ -14,8 +14,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames {
 
-const TW::RH::Common::Json::Fields<FestivalMiniGameController>& FestivalMiniGameController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FestivalMiniGameController>& FestivalMiniGameController::JsonFields() {
+  using namespace Json;
   using C = FestivalMiniGameController;
   static const auto fields = MakeFields<C>(
       Field("pinataEnter", &C::pinataEnter_), Field("pinataPlayerSpawnPoint", &C::pinataPlayerSpawnPoint_),
@@ -26,8 +26,8 @@ const TW::RH::Common::Json::Fields<FestivalMiniGameController>& FestivalMiniGame
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FestivalMiniGameEnter>& FestivalMiniGameEnter::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FestivalMiniGameEnter>& FestivalMiniGameEnter::JsonFields() {
+  using namespace Json;
   using E = FestivalMiniGameEnter;
   static const auto fields = MakeFields<E>(
       Field("miniGameType", &E::miniGameType_), Field("npcVisualContainer", &E::npcVisualContainer_),
@@ -36,9 +36,9 @@ const TW::RH::Common::Json::Fields<FestivalMiniGameEnter>& FestivalMiniGameEnter
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FestivalMiniGameEnterAnimationController>&
+const Json::Fields<FestivalMiniGameEnterAnimationController>&
 FestivalMiniGameEnterAnimationController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using A = FestivalMiniGameEnterAnimationController;
   static const auto fields = MakeFields<A>(
       Field("npcContainer", &A::npcContainer_), Field("animationPlayer", &A::animationPlayer_),
@@ -52,8 +52,8 @@ FestivalMiniGameEnterAnimationController::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek {
 
-const TW::RH::Common::Json::Fields<HideObjectWithType>& HideObjectWithType::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HideObjectWithType>& HideObjectWithType::JsonFields() {
+  using namespace Json;
   using H = HideObjectWithType;
   static const auto fields = MakeFields<H>(
       Field("hideObject", &H::hideObject), Field("hideAndSeekType", &H::hideAndSeekType),
@@ -61,22 +61,22 @@ const TW::RH::Common::Json::Fields<HideObjectWithType>& HideObjectWithType::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<HideAndSeekConfig>& HideAndSeekConfig::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HideAndSeekConfig>& HideAndSeekConfig::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<HideAndSeekConfig>(Field("hideObjects", &HideAndSeekConfig::hideObjects));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<HideAndSeekSceneDependencies>& HideAndSeekSceneDependencies::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HideAndSeekSceneDependencies>& HideAndSeekSceneDependencies::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<HideAndSeekSceneDependencies>(Field("rooms", &HideAndSeekSceneDependencies::rooms));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<HideAndSeekRoomDependencies>& HideAndSeekRoomDependencies::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HideAndSeekRoomDependencies>& HideAndSeekRoomDependencies::JsonFields() {
+  using namespace Json;
   using D = HideAndSeekRoomDependencies;
   static const auto fields = MakeFields<D>(Field("defaultSpawnPoints", &D::defaultSpawnPoints),
                                            Field("specialSpawnPoints", &D::specialSpawnPoints));
@@ -87,9 +87,9 @@ const TW::RH::Common::Json::Fields<HideAndSeekRoomDependencies>& HideAndSeekRoom
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders {
 
-const TW::RH::Common::Json::Fields<HideObjectAnimationController>&
+const Json::Fields<HideObjectAnimationController>&
 HideObjectAnimationController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using A = HideObjectAnimationController;
   static const auto fields = MakeFields<A>(
       Field("animator", &A::animator_), Field("spawnDurationSec", &A::spawnDurationSec_),
@@ -97,16 +97,16 @@ HideObjectAnimationController::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<HideObjectAsEnemy>& HideObjectAsEnemy::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HideObjectAsEnemy>& HideObjectAsEnemy::JsonFields() {
+  using namespace Json;
   using H = HideObjectAsEnemy;
   static const auto fields = Extend<H>(HideObjectBase::JsonFields(), Field("id", &H::id_),
                                        Field("resultNpc", &H::resultNpcTemplate_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<HideObjectBase>& HideObjectBase::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HideObjectBase>& HideObjectBase::JsonFields() {
+  using namespace Json;
   using H = HideObjectBase;
   static const auto fields = MakeFields<H>(
       Field("hasHideObjectAnimationController", &H::hasHideObjectAnimationController_),
@@ -115,8 +115,8 @@ const TW::RH::Common::Json::Fields<HideObjectBase>& HideObjectBase::JsonFields()
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<HideObjectWithTrigger>& HideObjectWithTrigger::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<HideObjectWithTrigger>& HideObjectWithTrigger::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<HideObjectWithTrigger>(HideObjectBase::JsonFields());
   return fields;
 }
@@ -125,8 +125,8 @@ const TW::RH::Common::Json::Fields<HideObjectWithTrigger>& HideObjectWithTrigger
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::Pinata {
 
-const TW::RH::Common::Json::Fields<FestivalPinataBossController>& FestivalPinataBossController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FestivalPinataBossController>& FestivalPinataBossController::JsonFields() {
+  using namespace Json;
   using B = FestivalPinataBossController;
   static const auto fields = MakeFields<B>(Field("id", &B::id_), Field("enemyId", &B::enemyId_));
   return fields;
@@ -136,8 +136,8 @@ const TW::RH::Common::Json::Fields<FestivalPinataBossController>& FestivalPinata
 
 namespace TW::RH::ScenicLogic::Battle::Festivals {
 
-const TW::RH::Common::Json::Fields<RecurringEventController>& RecurringEventController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RecurringEventController>& RecurringEventController::JsonFields() {
+  using namespace Json;
   using C = RecurringEventController;
   static const auto fields = MakeFields<C>(Field("iconTimeRewardItems", &C::iconTimeRewardItemsPath_));
   return fields;

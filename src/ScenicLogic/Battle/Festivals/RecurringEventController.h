@@ -25,7 +25,7 @@ class RecurringEventController final : public Injection::SceneSingletone<Recurri
   static constexpr std::string_view RecurringEventCurrencyIconKey = "RecurringEvent_currency";
 
   // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<RecurringEventController>& JsonFields();
+  static const Json::Fields<RecurringEventController>& JsonFields();
 
   [[nodiscard]] std::optional<std::string> GetFestivalCurrencyIcon() { return Icon(festivalCurrencyIconKey_); }
   [[nodiscard]] std::optional<std::string> GetRecurringCurrencyIcon() {

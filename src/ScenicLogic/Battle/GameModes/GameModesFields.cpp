@@ -11,8 +11,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer {
 
-const TW::RH::Common::Json::Fields<ArenaController>& ArenaController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ArenaController>& ArenaController::JsonFields() {
+  using namespace Json;
   using A = ArenaController;
   static const auto fields = MakeFields<A>(Field("fakePlayersSpawnPoint", &A::fakePlayersSpawnPoint_),
                                            Field("playerArenaSpawnPoint", &A::playerArenaSpawnPoint_),
@@ -22,8 +22,8 @@ const TW::RH::Common::Json::Fields<ArenaController>& ArenaController::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FakePlayerAnimationEvents>& FakePlayerAnimationEvents::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FakePlayerAnimationEvents>& FakePlayerAnimationEvents::JsonFields() {
+  using namespace Json;
   using A = FakePlayerAnimationEvents;
   static const auto fields =
       MakeFields<A>(Field("_audioController", &A::audio_), Field("_animationController", &A::animation_));
@@ -34,8 +34,8 @@ const TW::RH::Common::Json::Fields<FakePlayerAnimationEvents>& FakePlayerAnimati
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
 
-const TW::RH::Common::Json::Fields<FakeMultiplayerWindow>& FakeMultiplayerWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FakeMultiplayerWindow>& FakeMultiplayerWindow::JsonFields() {
+  using namespace Json;
   using W = FakeMultiplayerWindow;
   static const auto fields = MakeFields<W>(Field("fakeMultiplayerMainView", &W::mainViewPath_),
                                            Field("fakeMultiplayerLeaderboardView", &W::leaderboardViewPath_),
@@ -47,23 +47,23 @@ const TW::RH::Common::Json::Fields<FakeMultiplayerWindow>& FakeMultiplayerWindow
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave {
 
-const TW::RH::Common::Json::Fields<ArenaMobsWaveController>& ArenaMobsWaveController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ArenaMobsWaveController>& ArenaMobsWaveController::JsonFields() {
+  using namespace Json;
   using A = ArenaMobsWaveController;
   static const auto fields = MakeFields<A>(Field("playerStartPoint", &A::playerStartPoint_),
                                            Field("mobSpawnPoints", &A::mobSpawnPoints_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MobsWaveController>& MobsWaveController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MobsWaveController>& MobsWaveController::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<MobsWaveController>(Field("arenaResources", &MobsWaveController::arenaResources_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ArenaResource>& ArenaResource::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ArenaResource>& ArenaResource::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<ArenaResource>(Field("key", &ArenaResource::key), Field("value", &ArenaResource::value));
   return fields;
@@ -73,8 +73,8 @@ const TW::RH::Common::Json::Fields<ArenaResource>& ArenaResource::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave::UI {
 
-const TW::RH::Common::Json::Fields<MobsWaveWindow>& MobsWaveWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MobsWaveWindow>& MobsWaveWindow::JsonFields() {
+  using namespace Json;
   using W = MobsWaveWindow;
   static const auto fields =
       MakeFields<W>(Field("template", &W::template_), Field("_container", &W::container_));
@@ -85,8 +85,8 @@ const TW::RH::Common::Json::Fields<MobsWaveWindow>& MobsWaveWindow::JsonFields()
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave::UI::Views {
 
-const TW::RH::Common::Json::Fields<MobsWaveEnterWindow>& MobsWaveEnterWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MobsWaveEnterWindow>& MobsWaveEnterWindow::JsonFields() {
+  using namespace Json;
   using W = MobsWaveEnterWindow;
   static const auto fields =
       MakeFields<W>(Field("startButton", &W::startButton_), Field("closeButton", &W::closeButton_),

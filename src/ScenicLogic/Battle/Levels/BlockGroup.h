@@ -24,7 +24,7 @@ class BlockGroup final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Levels.BlockGroup";
 
   // Keys: ScenicLogic/Battle/Levels/LevelsFields.cpp
-  static const TW::RH::Common::Json::Fields<BlockGroup>& JsonFields();
+  static const Json::Fields<BlockGroup>& JsonFields();
 
   std::string cellTemplate;
   Engine::Handle<Engine::GameObject> cells;

@@ -22,7 +22,7 @@ class LevelObjectGroup : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Levels.LevelObjectGroup";
 
   // Keys: ScenicLogic/Battle/Levels/LevelsFields.cpp
-  static const TW::RH::Common::Json::Fields<LevelObjectGroup>& JsonFields();
+  static const Json::Fields<LevelObjectGroup>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

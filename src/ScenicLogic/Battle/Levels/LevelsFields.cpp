@@ -9,8 +9,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::Levels {
 
-const TW::RH::Common::Json::Fields<BlockGroup>& BlockGroup::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BlockGroup>& BlockGroup::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<BlockGroup>(
       Field("cellTemplate", &BlockGroup::cellTemplate), Field("cells", &BlockGroup::cells),
       Field("area", &BlockGroup::area), Field("margin", &BlockGroup::margin));
@@ -21,8 +21,8 @@ const TW::RH::Common::Json::Fields<BlockGroup>& BlockGroup::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Battle::Levels::Frame {
 
-const TW::RH::Common::Json::Fields<FrameScalerFog>& FrameScalerFog::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FrameScalerFog>& FrameScalerFog::JsonFields() {
+  using namespace Json;
   using F = FrameScalerFog;
   static const auto fields =
       MakeFields<F>(Field("_longPosition", &F::longPosition_), Field("_mediumPosition", &F::mediumPosition_),
@@ -31,8 +31,8 @@ const TW::RH::Common::Json::Fields<FrameScalerFog>& FrameScalerFog::JsonFields()
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FrameScalerPosition>& FrameScalerPosition::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FrameScalerPosition>& FrameScalerPosition::JsonFields() {
+  using namespace Json;
   using F = FrameScalerPosition;
   static const auto fields =
       MakeFields<F>(Field("_longPosition", &F::longPosition_), Field("_mediumPosition", &F::mediumPosition_),
@@ -44,14 +44,14 @@ const TW::RH::Common::Json::Fields<FrameScalerPosition>& FrameScalerPosition::Js
 
 namespace TW::RH::ScenicLogic::Battle::Levels {
 
-const TW::RH::Common::Json::Fields<LevelObjectGroup>& LevelObjectGroup::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LevelObjectGroup>& LevelObjectGroup::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<LevelObjectGroup>(Field("levelId", &LevelObjectGroup::levelId_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PlayerSpawnPoints>& PlayerSpawnPoints::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PlayerSpawnPoints>& PlayerSpawnPoints::JsonFields() {
+  using namespace Json;
   using P = PlayerSpawnPoints;
   static const auto fields = MakeFields<P>(Field("startPlayerSpawnPoint", &P::startPlayerSpawnPoint),
                                            Field("playerSpawnPoint", &P::playerSpawnPoint),
@@ -60,8 +60,8 @@ const TW::RH::Common::Json::Fields<PlayerSpawnPoints>& PlayerSpawnPoints::JsonFi
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PlayerSpawner>& PlayerSpawner::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PlayerSpawner>& PlayerSpawner::JsonFields() {
+  using namespace Json;
   using P = PlayerSpawner;
   static const auto fields = MakeFields<P>(
       Field("totalTime", &P::totalTime_), Field("cameraTime", &P::cameraTime_),
@@ -70,8 +70,8 @@ const TW::RH::Common::Json::Fields<PlayerSpawner>& PlayerSpawner::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<StageLoader>& StageLoader::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<StageLoader>& StageLoader::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<StageLoader>(Field("playerSpawner", &StageLoader::playerSpawner_),
                               Field("projectileManager", &StageLoader::projectileManager_),

@@ -23,8 +23,8 @@ namespace TW::RH::ScenicLogic::Battle::Levels {
 class Mover {
  public:
   // The timers and the clock must outlive the mover.
-  Mover(Engine::GameObject& target, const TW::RH::Common::Vector3& startPosition,
-        const TW::RH::Common::Vector3& endPosition, Engine::Timers::TimerService& timers,
+  Mover(Engine::GameObject& target, const Vector3& startPosition,
+        const Vector3& endPosition, Engine::Timers::TimerService& timers,
         const Engine::Time& time);
   ~Mover() { Dispose(); }
   Mover(const Mover&) = delete;
@@ -42,10 +42,10 @@ class Mover {
 
  private:
   void OnFrame(float totalTime);
-  void Place(const TW::RH::Common::Vector3& position);
+  void Place(const Vector3& position);
 
-  TW::RH::Common::Vector3 startPosition_;
-  TW::RH::Common::Vector3 endPosition_;
+  Vector3 startPosition_;
+  Vector3 endPosition_;
   Engine::Handle<Engine::GameObject> target_;
   Engine::Timers::TimerService& timers_;
   const Engine::Time& time_;

@@ -18,12 +18,12 @@ class PlayerSpawnPoints final : public Engine::Component {
 
   // Older scene data names the points "_startPlayerSpawnPoint" and "_playerSpawnPoint".
   // Keys: ScenicLogic/Battle/Levels/LevelsFields.cpp
-  static const TW::RH::Common::Json::Fields<PlayerSpawnPoints>& JsonFields();
+  static const Json::Fields<PlayerSpawnPoints>& JsonFields();
 
-  [[nodiscard]] TW::RH::Common::Vector3 GetPlayerSpawnPosition(CoreLogic::Chapters::StageType type) const {
+  [[nodiscard]] Vector3 GetPlayerSpawnPosition(CoreLogic::Chapters::StageType type) const {
     const auto& point =
         type == CoreLogic::Chapters::StageType::Start ? startPlayerSpawnPoint : playerSpawnPoint;
-    return point ? point->Position() : TW::RH::Common::Vector3(0.0f);
+    return point ? point->Position() : Vector3(0.0f);
   }
 
   Engine::Handle<Engine::Transform> startPlayerSpawnPoint;

@@ -9,7 +9,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Levels {
 
-using TW::RH::Common::Vector3;
 
 void PlayerSpawner::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   if (!eventManager_) eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();

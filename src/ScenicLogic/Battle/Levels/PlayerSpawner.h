@@ -41,7 +41,7 @@ class PlayerSpawner final : public Injection::InjectableSceneBehaviour {
   static constexpr float kRowDepth = 1.2f;
 
   // Keys: ScenicLogic/Battle/Levels/LevelsFields.cpp
-  static const TW::RH::Common::Json::Fields<PlayerSpawner>& JsonFields();
+  static const Json::Fields<PlayerSpawner>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
@@ -56,7 +56,7 @@ class PlayerSpawner final : public Injection::InjectableSceneBehaviour {
   void OnStageLoaded();
 
   [[nodiscard]] float TotalTime() const { return totalTime_; }
-  [[nodiscard]] const TW::RH::Common::Vector3& Offset() const { return offset_; }
+  [[nodiscard]] const Vector3& Offset() const { return offset_; }
   [[nodiscard]] Mover* CurrentMover() const { return mover_.get(); }
 
   void OnDestroy() override;
@@ -69,8 +69,8 @@ class PlayerSpawner final : public Injection::InjectableSceneBehaviour {
   float cameraTime_ = 0.75f;
   Engine::Handle<Engine::Rendering::SceneCamera> mainCamera_;
   float cameraSizePercents_ = 0.7f;
-  TW::RH::Common::Vector3 offset_{0.0f, 10.0f, 0.0f};
-  TW::RH::Common::Vector3 offsetGate_{0.0f, 0.0f, -4.0f};
+  Vector3 offset_{0.0f, 10.0f, 0.0f};
+  Vector3 offsetGate_{0.0f, 0.0f, -4.0f};
   Engine::Handle<Engine::Particles::ParticleSystem> dropFx_;
 
   std::unique_ptr<Mover> mover_;

@@ -14,7 +14,6 @@
 namespace TW::RH::ScenicLogic::Battle::Levels {
 
 using TW::RH::Common::Vector2Int;
-using TW::RH::Common::Vector3;
 
 void StageBuilder::Clear() {
   if (Engine::GameObject* root = root_.Get()) root->Destroy();

@@ -49,7 +49,7 @@ class StageBuilder {
     float halfWidth = 0.0f;
     // Whether `position` is over the floor or its border (heights ignored): off it lie the dungeons' rooms
     // and the side modes' arenas.
-    [[nodiscard]] bool Holds(const TW::RH::Common::Vector3& position) const;
+    [[nodiscard]] bool Holds(const Vector3& position) const;
   };
   [[nodiscard]] static Floor FloorOf(int32_t rows);
 

@@ -36,7 +36,7 @@ class StageLoader final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Levels.StageLoader";
 
   // Keys: ScenicLogic/Battle/Levels/LevelsFields.cpp
-  static const TW::RH::Common::Json::Fields<StageLoader>& JsonFields();
+  static const Json::Fields<StageLoader>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

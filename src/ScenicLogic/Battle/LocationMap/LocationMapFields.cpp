@@ -6,8 +6,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::LocationMap {
 
-const TW::RH::Common::Json::Fields<LocationMapWindow>& LocationMapWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocationMapWindow>& LocationMapWindow::JsonFields() {
+  using namespace Json;
   using W = LocationMapWindow;
   static const auto fields = MakeFields<W>(
       Field("_bar", &W::bar_), Field("_confirmView", &W::confirmView_), Field("_offerView", &W::offerView_),
@@ -18,8 +18,8 @@ const TW::RH::Common::Json::Fields<LocationMapWindow>& LocationMapWindow::JsonFi
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LocationMapChapterSlot>& LocationMapChapterSlot::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocationMapChapterSlot>& LocationMapChapterSlot::JsonFields() {
+  using namespace Json;
   using S = LocationMapChapterSlot;
   static const auto fields = MakeFields<S>(
       Field("_chapterId", &S::chapterId), Field("_chapterButton", &S::chapterButton),
@@ -29,14 +29,14 @@ const TW::RH::Common::Json::Fields<LocationMapChapterSlot>& LocationMapChapterSl
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LocationsBar>& LocationsBar::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LocationsBar>& LocationsBar::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<LocationsBar>(Field("_chapterSlots", &LocationsBar::_chapterSlots));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MapView>& MapView::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MapView>& MapView::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<MapView>(Field("root", &MapView::root), Field("_acceptBtn", &MapView::acceptBtn),
                           Field("_declineButton", &MapView::declineButton),
@@ -44,8 +44,8 @@ const TW::RH::Common::Json::Fields<MapView>& MapView::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MapTeleportConfirmView>& MapTeleportConfirmView::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MapTeleportConfirmView>& MapTeleportConfirmView::JsonFields() {
+  using namespace Json;
   using V = MapTeleportConfirmView;
   static const auto fields = Extend<V>(MapView::JsonFields(), Field("_currencyImage", &V::currencyImage),
                                        Field("_currencyAmountText", &V::currencyAmountText),
@@ -53,8 +53,8 @@ const TW::RH::Common::Json::Fields<MapTeleportConfirmView>& MapTeleportConfirmVi
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MapOfferView>& MapOfferView::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MapOfferView>& MapOfferView::JsonFields() {
+  using namespace Json;
   using V = MapOfferView;
   static const auto fields = Extend<V>(
       MapView::JsonFields(), Field("_currencyRewardIcon", &V::currencyRewardIcon),
@@ -65,9 +65,9 @@ const TW::RH::Common::Json::Fields<MapOfferView>& MapOfferView::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MapChapterBundleNotLoadedWindow>&
+const Json::Fields<MapChapterBundleNotLoadedWindow>&
 MapChapterBundleNotLoadedWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using W = MapChapterBundleNotLoadedWindow;
   static const auto fields =
       MakeFields<W>(Field("root", &W::root), Field("_closeButton", &W::closeButton),

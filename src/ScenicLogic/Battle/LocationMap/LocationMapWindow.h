@@ -69,7 +69,7 @@ class LocationMapWindow final : public BattleWindowOf<Types::LocationMapWindowDa
   static constexpr std::string_view kMapArea = "Map";
 
   // Keys: ScenicLogic/Battle/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<LocationMapWindow>& JsonFields();
+  static const Json::Fields<LocationMapWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

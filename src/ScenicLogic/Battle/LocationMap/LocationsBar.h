@@ -27,7 +27,7 @@ class LocationMapChapterSlot {
   static constexpr std::string_view ChapterCostKey = "Chapter";
 
   // Keys: ScenicLogic/Battle/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<LocationMapChapterSlot>& JsonFields();
+  static const Json::Fields<LocationMapChapterSlot>& JsonFields();
 
   std::string chapterId;
   std::string chapterButton;
@@ -56,7 +56,7 @@ struct LocationsBar {
   std::vector<LocationMapChapterSlot> _chapterSlots;
 
   // Keys: ScenicLogic/Battle/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<LocationsBar>& JsonFields();
+  static const Json::Fields<LocationsBar>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::LocationMap

@@ -34,7 +34,7 @@ class MapView {
   virtual ~MapView() = default;
 
   // Keys: ScenicLogic/Battle/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<MapView>& JsonFields();
+  static const Json::Fields<MapView>& JsonFields();
 
   std::string root;
   std::string acceptBtn = "Panel/acceptButton";
@@ -67,7 +67,7 @@ class MapView {
 class MapTeleportConfirmView final : public MapView {
  public:
   // Keys: ScenicLogic/Battle/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<MapTeleportConfirmView>& JsonFields();
+  static const Json::Fields<MapTeleportConfirmView>& JsonFields();
 
   std::string currencyImage = "Panel/currencyIcon";
   std::string currencyAmountText = "Panel/balance";
@@ -104,7 +104,7 @@ class MapTeleportConfirmView final : public MapView {
 class MapOfferView final : public MapView {
  public:
   // Keys: ScenicLogic/Battle/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<MapOfferView>& JsonFields();
+  static const Json::Fields<MapOfferView>& JsonFields();
 
   std::string currencyRewardIcon = "Panel/rewardIcon";
   std::string currencyCostIcon = "Panel/acceptButton/costIcon";
@@ -123,7 +123,7 @@ class MapOfferView final : public MapView {
 class MapChapterBundleNotLoadedWindow {
  public:
   // Keys: ScenicLogic/Battle/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<MapChapterBundleNotLoadedWindow>& JsonFields();
+  static const Json::Fields<MapChapterBundleNotLoadedWindow>& JsonFields();
 
   std::string root = "BundleNotice";
   std::string closeButton = "Panel/closeButton";

@@ -20,7 +20,7 @@ struct InventoryItemsLockSettings {
   CoreLogic::Equipment::EquipmentType equipmentType = CoreLogic::Equipment::EquipmentType::None;
 
   // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
-  static const TW::RH::Common::Json::Fields<InventoryItemsLockSettings>& JsonFields();
+  static const Json::Fields<InventoryItemsLockSettings>& JsonFields();
 };
 
 struct InventoryItemsLevelLockSettings {
@@ -33,7 +33,7 @@ struct InventoryItemsLevelLockSettings {
   [[nodiscard]] InventoryItemsLockSettings GetItem(CoreLogic::Equipment::EquipmentType equipmentType) const;
 
   // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
-  static const TW::RH::Common::Json::Fields<InventoryItemsLevelLockSettings>& JsonFields();
+  static const Json::Fields<InventoryItemsLevelLockSettings>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Loot

@@ -22,7 +22,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Loot {
 
-using TW::RH::Common::Vector3;
 
 void ParticleColorByRarity::SetColorByRarity(CoreLogic::Equipment::Rarity rarity) {
   Disable();

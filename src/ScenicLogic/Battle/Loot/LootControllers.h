@@ -49,11 +49,11 @@ class ParticleColorByRarity final : public Engine::Component {
     Engine::Handle<Engine::GameObject> glow;
 
     // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
-    static const TW::RH::Common::Json::Fields<Glow>& JsonFields();
+    static const Json::Fields<Glow>& JsonFields();
   };
 
   // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
-  static const TW::RH::Common::Json::Fields<ParticleColorByRarity>& JsonFields();
+  static const Json::Fields<ParticleColorByRarity>& JsonFields();
 
   std::vector<Glow> glows;
 
@@ -69,7 +69,7 @@ class ParticleColorByRarity final : public Engine::Component {
 class BaseLootController : public LevelBuilder::BattleAssetItem {
  public:
   // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
-  static const TW::RH::Common::Json::Fields<BaseLootController>& JsonFields();
+  static const Json::Fields<BaseLootController>& JsonFields();
 
   bool autoCollectingAfterSpawn = true;
   int32_t delayBeforeAutoCollect = 1;
@@ -122,10 +122,10 @@ class LootView final : public Engine::Component {
   static constexpr double kCollectTime = 1.0;
 
   // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
-  static const TW::RH::Common::Json::Fields<LootView>& JsonFields();
+  static const Json::Fields<LootView>& JsonFields();
 
-  TW::RH::Common::Signal<> OnSpawned;
-  TW::RH::Common::Signal<> OnCollected;
+  Signal<> OnSpawned;
+  Signal<> OnCollected;
 
   void Awake() override;
   void OnDestroy() override;
@@ -163,7 +163,7 @@ class ParticleLootController final : public BaseLootController {
   static constexpr std::string_view kTypeName = "ParticleLootController";
 
   // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
-  static const TW::RH::Common::Json::Fields<ParticleLootController>& JsonFields();
+  static const Json::Fields<ParticleLootController>& JsonFields();
 
   void Awake() override;
 
@@ -178,10 +178,10 @@ class ParticleLootController final : public BaseLootController {
  private:
   Engine::Handle<LootView> lootView_;
   TW::RH::Common::Quaternion defaultRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  TW::RH::Common::Vector3 defaultScale_{1.0f};
-  TW::RH::Common::Vector3 defaultPosition_{0.0f};
-  TW::RH::Common::Connection spawned_;
-  TW::RH::Common::Connection collected_;
+  Vector3 defaultScale_{1.0f};
+  Vector3 defaultPosition_{0.0f};
+  Connection spawned_;
+  Connection collected_;
 };
 
 // A dropped item with icon, label and rarity glow; collecting it credits the inventory.
@@ -193,7 +193,7 @@ class EquipmentLootController final : public BaseLootController, public Engine::
   static constexpr double kSettleTime = 0.5;
 
   // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
-  static const TW::RH::Common::Json::Fields<EquipmentLootController>& JsonFields();
+  static const Json::Fields<EquipmentLootController>& JsonFields();
 
   float moveSpeed = 15.0f;
 
@@ -203,7 +203,7 @@ class EquipmentLootController final : public BaseLootController, public Engine::
   void SetupData(const std::string& itemId, const std::string& nameKey, int32_t count,
                  const std::string& icon, Engine::Transform& collector, std::function<void()> sound);
   // The landing jump the spawner starts; kept so that it can be stopped.
-  void Jump(const TW::RH::Common::Vector3& target, float power, int32_t jumps, float seconds);
+  void Jump(const Vector3& target, float power, int32_t jumps, float seconds);
   // Credits the item and flies to the collector.
   void Collect() override;
   // Ends the use without crediting.

@@ -6,8 +6,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::Loot {
 
-const TW::RH::Common::Json::Fields<LootSpawnController>& LootSpawnController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LootSpawnController>& LootSpawnController::JsonFields() {
+  using namespace Json;
   using L = LootSpawnController;
   static const auto fields = MakeFields<L>(
       Field("spawnLootDelay", &L::spawnLootDelay), Field("audioController", &L::audioController_),
@@ -24,8 +24,8 @@ const TW::RH::Common::Json::Fields<LootSpawnController>& LootSpawnController::Js
 
 namespace TW::RH::ScenicLogic::Battle::Loot {
 
-const TW::RH::Common::Json::Fields<InventoryItemsLockSettings>& InventoryItemsLockSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<InventoryItemsLockSettings>& InventoryItemsLockSettings::JsonFields() {
+  using namespace Json;
   using S = InventoryItemsLockSettings;
   static const auto fields = MakeFields<S>(
       Field("lockLevelKey", &S::lockLevelKey), Field("lootType", &S::lootType),
@@ -33,30 +33,30 @@ const TW::RH::Common::Json::Fields<InventoryItemsLockSettings>& InventoryItemsLo
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<InventoryItemsLevelLockSettings>&
+const Json::Fields<InventoryItemsLevelLockSettings>&
 InventoryItemsLevelLockSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields =
       MakeFields<InventoryItemsLevelLockSettings>(Field("items", &InventoryItemsLevelLockSettings::items));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ParticleColorByRarity::Glow>& ParticleColorByRarity::Glow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ParticleColorByRarity::Glow>& ParticleColorByRarity::Glow::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<Glow>(Field("rarity", &Glow::rarity, EnumByNumber<CoreLogic::Equipment::Rarity>()),
                        Field("glow", &Glow::glow));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ParticleColorByRarity>& ParticleColorByRarity::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ParticleColorByRarity>& ParticleColorByRarity::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ParticleColorByRarity>(Field("glows", &ParticleColorByRarity::glows));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BaseLootController>& BaseLootController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BaseLootController>& BaseLootController::JsonFields() {
+  using namespace Json;
   using B = BaseLootController;
   static const auto fields = Extend<B>(BattleAssetItem::JsonFields(),
                                        Field("autoCollectingAfterSpawn", &B::autoCollectingAfterSpawn),
@@ -64,22 +64,22 @@ const TW::RH::Common::Json::Fields<BaseLootController>& BaseLootController::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LootView>& LootView::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LootView>& LootView::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<LootView>(
       Field("_ps", &LootView::ps_), Field("_pauseTimeMultiplier", &LootView::pauseTimeMultiplier_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ParticleLootController>& ParticleLootController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ParticleLootController>& ParticleLootController::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<ParticleLootController>(
       BaseLootController::JsonFields(), Field("_lootView", &ParticleLootController::lootView_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EquipmentLootController>& EquipmentLootController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EquipmentLootController>& EquipmentLootController::JsonFields() {
+  using namespace Json;
   using E = EquipmentLootController;
   static const auto fields =
       Extend<E>(BaseLootController::JsonFields(), Field("moveSpeed", &E::moveSpeed),

@@ -22,7 +22,6 @@
 namespace TW::RH::ScenicLogic::Battle::Loot {
 
 using CoreLogic::Equipment::EquipmentType;
-using TW::RH::Common::Vector3;
 
 void LootSpawnController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
@@ -122,7 +121,7 @@ Engine::Tasks::Task<void> LootSpawnController::SetupLootItemAsync(std::string id
 }
 
 LootSpawnController::UnlockedLoot LootSpawnController::GetUnlockedLoot(
-    const TW::RH::Common::OrderedMap<std::string, int32_t>& items) {
+    const OrderedMap<std::string, int32_t>& items) {
   UnlockedLoot unlocked;
   if (!lootSystem_) return unlocked;
   const int32_t level =
@@ -156,7 +155,7 @@ Vector3 LootSpawnController::GetLootSpawnPositionInCycle(const Vector3& centre, 
   return {centre.x + std::cos(angle) * radius, centre.y, centre.z + std::sin(angle) * radius};
 }
 
-void LootSpawnController::SpawnLootItems(const TW::RH::Common::OrderedMap<std::string, int32_t>& items,
+void LootSpawnController::SpawnLootItems(const OrderedMap<std::string, int32_t>& items,
                                          const Vector3& position) {
   Engine::Tasks::Forget(SpawnLootItemsAsync(GetUnlockedLoot(items), position));
 }

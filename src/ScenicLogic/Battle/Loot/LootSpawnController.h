@@ -63,7 +63,7 @@ class LootSpawnController final : public Injection::SceneSingletone<LootSpawnCon
       std::vector<std::pair<std::shared_ptr<const CoreLogic::Items::IInventoryItemData>, int32_t>>;
 
   // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
-  static const TW::RH::Common::Json::Fields<LootSpawnController>& JsonFields();
+  static const Json::Fields<LootSpawnController>& JsonFields();
 
   float spawnLootDelay = 0.5f;
   InventoryItemsLevelLockSettings inventoryItemsLevelLockSettings;
@@ -80,18 +80,18 @@ class LootSpawnController final : public Injection::SceneSingletone<LootSpawnCon
             std::shared_ptr<EquipmentFactory> equipmentFactory);
 
   // Runs on by itself; a failure ends this drop only.
-  void SpawnLoot(const CoreLogic::Loot::Loot& loot, const TW::RH::Common::Vector3& position) override;
-  Engine::Tasks::Task<void> SpawnLootAsync(CoreLogic::Loot::Loot loot, TW::RH::Common::Vector3 position);
-  Engine::Tasks::Task<void> SpawnCrystalLoot(int64_t count, TW::RH::Common::Vector3 position);
-  void SpawnCurrencyValueLoot(int32_t count, const TW::RH::Common::Vector3& position,
+  void SpawnLoot(const CoreLogic::Loot::Loot& loot, const Vector3& position) override;
+  Engine::Tasks::Task<void> SpawnLootAsync(CoreLogic::Loot::Loot loot, Vector3 position);
+  Engine::Tasks::Task<void> SpawnCrystalLoot(int64_t count, Vector3 position);
+  void SpawnCurrencyValueLoot(int32_t count, const Vector3& position,
                               std::string_view normalId, std::string_view bigId);
-  void SetupLootItem(std::string id, int32_t count, const TW::RH::Common::Vector3& position);
-  void SpawnLootItems(const TW::RH::Common::OrderedMap<std::string, int32_t>& items,
-                      const TW::RH::Common::Vector3& position);
+  void SetupLootItem(std::string id, int32_t count, const Vector3& position);
+  void SpawnLootItems(const OrderedMap<std::string, int32_t>& items,
+                      const Vector3& position);
   // The entries whose kind the hero's level has unlocked, each resolved to its definition once.
-  [[nodiscard]] UnlockedLoot GetUnlockedLoot(const TW::RH::Common::OrderedMap<std::string, int32_t>& items);
+  [[nodiscard]] UnlockedLoot GetUnlockedLoot(const OrderedMap<std::string, int32_t>& items);
   [[nodiscard]] static std::string GetSpriteById(const CoreLogic::Items::IInventoryItemData& data);
-  [[nodiscard]] TW::RH::Common::Vector3 GetLootSpawnPositionInCycle(const TW::RH::Common::Vector3& centre,
+  [[nodiscard]] Vector3 GetLootSpawnPositionInCycle(const Vector3& centre,
                                                                     int32_t index, int32_t count);
   void OnSpawnMercenary(const CoreLogic::BattleLogic::Mercenary::Events::MercenaryCollectedEvent& e);
 
@@ -110,8 +110,8 @@ class LootSpawnController final : public Injection::SceneSingletone<LootSpawnCon
 
  private:
   Engine::Tasks::Task<void> SetupLootItemAsync(std::string id, int32_t count,
-                                               TW::RH::Common::Vector3 position);
-  Engine::Tasks::Task<void> SpawnLootItemsAsync(UnlockedLoot items, TW::RH::Common::Vector3 position);
+                                               Vector3 position);
+  Engine::Tasks::Task<void> SpawnLootItemsAsync(UnlockedLoot items, Vector3 position);
   [[nodiscard]] int32_t ShownCount(int64_t count) const;
 
   Engine::Handle<Audio::LootAudioController> audioController_;

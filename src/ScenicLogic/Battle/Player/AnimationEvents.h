@@ -26,7 +26,7 @@ class AnimationEvents final : public Injection::InjectableSceneBehaviour,
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Player.AnimationEvents";
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<AnimationEvents>& JsonFields();
+  static const Json::Fields<AnimationEvents>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAnimationEvent(const Engine::Animation::AnimationEvent& event) override;

@@ -20,7 +20,7 @@ class DamageCooldownController final : public Injection::InjectableSceneBehaviou
       "TW.RH.ScenicLogic.Battle.Player.DamageCooldownController";
 
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<DamageCooldownController>& JsonFields();
+  static const Json::Fields<DamageCooldownController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
@@ -39,7 +39,7 @@ class DamageCooldownController final : public Injection::InjectableSceneBehaviou
 
   float duration_ = 0.75f;
   std::shared_ptr<CoreLogic::Characters::ICharacter> targetCharacter_;
-  TW::RH::Common::Connection damaged_;
+  Connection damaged_;
   TW::RH::Common::Reactive::Disposable durationSub_;
   std::shared_ptr<Engine::Timers::TimerService> timers_;
 };

@@ -72,7 +72,7 @@ void PlayerAbilitiesController::FanOut() {
     const float step = shown.empty() ? 0.0f : 180.0f / static_cast<float>(shown.size());
     for (size_t i = 0; i < shown.size(); ++i)
       shown[i]->SetLocalRotation(
-          glm::angleAxis(glm::radians(step * static_cast<float>(i)), TW::RH::Common::Vector3(0, 1, 0)));
+          glm::angleAxis(glm::radians(step * static_cast<float>(i)), Vector3(0, 1, 0)));
   }
 }
 

@@ -32,7 +32,7 @@ class PlayerAbilitiesController final : public Injection::InjectableSceneBehavio
       "TW.RH.ScenicLogic.Battle.Player.PlayerAbilitiesController";
 
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<PlayerAbilitiesController>& JsonFields();
+  static const Json::Fields<PlayerAbilitiesController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Activates the areas of the abilities `model` holds, then follows the ones he gains and loses.
@@ -59,8 +59,8 @@ class PlayerAbilitiesController final : public Injection::InjectableSceneBehavio
   Abilities::ContainersByKinds<Abilities::EffectContainer> containersByKinds_;
   std::shared_ptr<CoreLogic::BattleLogic::ActiveEffects::ActiveEffectsManager> activeEffectsManager_;
   std::shared_ptr<CoreLogic::Characters::PlayerCharacter> playerCharacter_;
-  TW::RH::Common::Connection received_;
-  TW::RH::Common::Connection deactivated_;
+  Connection received_;
+  Connection deactivated_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Player

@@ -53,7 +53,7 @@ class PlayerAnimationController final : public Engine::Component, public IPlayer
   static const int32_t IsThrowAttack;
 
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<PlayerAnimationController>& JsonFields();
+  static const Json::Fields<PlayerAnimationController>& JsonFields();
 
   // Takes the animator and the event relay of its own object.
   void Awake() override;

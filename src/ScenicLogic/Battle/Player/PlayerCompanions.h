@@ -37,7 +37,7 @@ class IPlayerShootingController {
   // Units; read again at every step.
   [[nodiscard]] virtual float AttackRange() const = 0;
   // Where the base emitter releases a shot now (its point plus a random offset in its radius).
-  [[nodiscard]] virtual TW::RH::Common::Vector3 EmitPosition() = 0;
+  [[nodiscard]] virtual Vector3 EmitPosition() = 0;
   // None clears the target.
   virtual void SetTarget(Characters::CharacterController* target) = 0;
   virtual void StartShooting() = 0;
@@ -118,7 +118,7 @@ class IEnemiesManager {
   virtual void Initialize(PlayerController& hero) = 0;
   // The enemy to shoot at from `position` within `range` units; none when there is none.
   [[nodiscard]] virtual Characters::CharacterController* GetClosestEnemy(
-      const TW::RH::Common::Vector3& position, float range) = 0;
+      const Vector3& position, float range) = 0;
 };
 
 class ICameraMovingController {

@@ -10,7 +10,6 @@
 namespace TW::RH::ScenicLogic::Battle::Player {
 
 using CoreLogic::BattleLogic::UpgradeStats::UpgradeType;
-using TW::RH::Common::Vector3;
 
 void PlayerController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   if (!eventManager_) eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();

@@ -54,7 +54,7 @@ class PlayerController final
   static constexpr std::string_view kPetTag = "Pet";
 
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<PlayerController>& JsonFields();
+  static const Json::Fields<PlayerController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
@@ -66,10 +66,10 @@ class PlayerController final
   void SetEnemiesManager(IEnemiesManager* enemiesManager) { enemiesManager_ = enemiesManager; }
   void SetPlayerInput(std::shared_ptr<PlayerInput> input) { input_ = std::move(input); }
   // Places the hero at `position` (rotation reset) and restarts his step loop when he has an input.
-  void Set(const TW::RH::Common::Vector3& position);
+  void Set(const Vector3& position);
   // A teleport: the hero's transform to `position`, every pet to his resulting position, and the camera
   // there at once rather than after a glide across the ground between.
-  void TeleportWithPets(const TW::RH::Common::Vector3& position);
+  void TeleportWithPets(const Vector3& position);
   // Shows or hides his world health bar.
   void SetActiveHud(bool value);
   // Starts his step dust when the spawn move ends.
@@ -150,10 +150,10 @@ class PlayerController final
   bool companionsFound_ = false;
   bool busSubscribed_ = false;
 
-  TW::RH::Common::Connection healedConnection_;
-  TW::RH::Common::Connection riseStartConnection_;
-  TW::RH::Common::Connection levelUpConnection_;
-  TW::RH::Common::Connection deferredLevelUp_;
+  Connection healedConnection_;
+  Connection riseStartConnection_;
+  Connection levelUpConnection_;
+  Connection deferredLevelUp_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Player

@@ -21,7 +21,7 @@ class EmittersController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Player.EmittersController";
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<EmittersController>& JsonFields();
+  static const Json::Fields<EmittersController>& JsonFields();
 
   [[nodiscard]] float Angle() const { return angle; }
   // The emitter of projectile `number` of a wave of `count`: an odd wave uses the group from its first
@@ -36,7 +36,7 @@ class EmittersController final : public Engine::Component {
 // A fan point: its projectiles spread to the right (`isRight`) or to the left.
 struct DiagonalEmitter {
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<DiagonalEmitter>& JsonFields();
+  static const Json::Fields<DiagonalEmitter>& JsonFields();
   [[nodiscard]] Battle::Shooting::ProjectileEmitter* Emitter() const { return emmiter.Get(); }
   [[nodiscard]] float Sign() const { return isRight ? 1.0f : -1.0f; }
 
@@ -49,7 +49,7 @@ class WeaponEmitters final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Player.WeaponEmitters";
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<WeaponEmitters>& JsonFields();
+  static const Json::Fields<WeaponEmitters>& JsonFields();
 
   [[nodiscard]] EmittersController* Front() const { return front.Get(); }
   [[nodiscard]] const std::vector<DiagonalEmitter>& Diagonal() const { return diagonal; }
@@ -68,7 +68,7 @@ class PlayerEmitterController final : public Engine::Component {
 
   struct PlayerWeaponEmitter {
     // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-    static const TW::RH::Common::Json::Fields<PlayerWeaponEmitter>& JsonFields();
+    static const Json::Fields<PlayerWeaponEmitter>& JsonFields();
     [[nodiscard]] CoreLogic::Equipment::WeaponType WeaponType() const { return weaponType; }
     [[nodiscard]] WeaponEmitters* Emitter() const { return emitter.Get(); }
 
@@ -77,7 +77,7 @@ class PlayerEmitterController final : public Engine::Component {
   };
 
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<PlayerEmitterController>& JsonFields();
+  static const Json::Fields<PlayerEmitterController>& JsonFields();
 
   // The layout of the first entry for `type`; none when no entry has it.
   [[nodiscard]] WeaponEmitters* GetEmitters(CoreLogic::Equipment::WeaponType type) const;

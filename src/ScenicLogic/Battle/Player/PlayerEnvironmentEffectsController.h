@@ -35,7 +35,7 @@ class PlayerEnvironmentEffectsController final : public Engine::Component,
   Engine::Handle<PlayerController> player_;
   std::shared_ptr<CoreLogic::Characteristics::EnvironmentInteractionCharacteristic>
       environmentCharacteristic_;
-  TW::RH::Common::Connection changed_;
+  Connection changed_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Player

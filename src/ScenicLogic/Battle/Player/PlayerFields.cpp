@@ -20,8 +20,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::Player {
 
-const TW::RH::Common::Json::Fields<AnimationEvents>& AnimationEvents::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AnimationEvents>& AnimationEvents::JsonFields() {
+  using namespace Json;
   using A = AnimationEvents;
   static const auto fields = MakeFields<A>(
       Field("_playerAnimationController", &A::animation_), Field("_playerShootingController", &A::shooting_),
@@ -29,8 +29,8 @@ const TW::RH::Common::Json::Fields<AnimationEvents>& AnimationEvents::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DamageCooldownController>& DamageCooldownController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DamageCooldownController>& DamageCooldownController::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<DamageCooldownController>(Field("duration", &DamageCooldownController::duration_));
   return fields;
@@ -40,30 +40,30 @@ const TW::RH::Common::Json::Fields<DamageCooldownController>& DamageCooldownCont
 
 namespace TW::RH::ScenicLogic::Battle::Player::Equipment {
 
-const TW::RH::Common::Json::Fields<EquipmentPetController>& EquipmentPetController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EquipmentPetController>& EquipmentPetController::JsonFields() {
+  using namespace Json;
   using E = EquipmentPetController;
   static const auto fields = MakeFields<E>(Field("battleCommonResources", &E::battleCommonResources_),
                                            Field("positionController", &E::positionController_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PetBattleController>& PetBattleController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PetBattleController>& PetBattleController::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<PetBattleController>();
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PetPositionController>& PetPositionController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PetPositionController>& PetPositionController::JsonFields() {
+  using namespace Json;
   using P = PetPositionController;
   static const auto fields =
       MakeFields<P>(Field("_leftParent", &P::leftParent_), Field("_rightParent", &P::rightParent_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PetScaleController>& PetScaleController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PetScaleController>& PetScaleController::JsonFields() {
+  using namespace Json;
   using P = PetScaleController;
   static const auto fields = MakeFields<P>(Field("meta", &P::meta), Field("battle", &P::battle));
   return fields;
@@ -73,8 +73,8 @@ const TW::RH::Common::Json::Fields<PetScaleController>& PetScaleController::Json
 
 namespace TW::RH::ScenicLogic::Battle::Player::Moving {
 
-const TW::RH::Common::Json::Fields<CameraMovingController>& CameraMovingController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CameraMovingController>& CameraMovingController::JsonFields() {
+  using namespace Json;
   using C = CameraMovingController;
   static const auto fields =
       MakeFields<C>(Field("defaultCameraDelta", &C::defaultCameraDelta_),
@@ -88,15 +88,15 @@ const TW::RH::Common::Json::Fields<CameraMovingController>& CameraMovingControll
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CameraShakeController>& CameraShakeController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CameraShakeController>& CameraShakeController::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<CameraShakeController>(Field("offsets", &CameraShakeController::offsets));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PlayerMovingController>& PlayerMovingController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PlayerMovingController>& PlayerMovingController::JsonFields() {
+  using namespace Json;
   using P = PlayerMovingController;
   static const auto fields = MakeFields<P>(
       Field("speedMultiplier", &P::speedMultiplier_), Field("speedRotation", &P::speedRotation_),
@@ -106,8 +106,8 @@ const TW::RH::Common::Json::Fields<PlayerMovingController>& PlayerMovingControll
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PointerController>& PointerController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PointerController>& PointerController::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<PointerController>(
       Field("maxDistance", &PointerController::maxDistance_), Field("speed", &PointerController::speed_));
   return fields;
@@ -117,22 +117,22 @@ const TW::RH::Common::Json::Fields<PointerController>& PointerController::JsonFi
 
 namespace TW::RH::ScenicLogic::Battle::Player {
 
-const TW::RH::Common::Json::Fields<PlayerAbilitiesController>& PlayerAbilitiesController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PlayerAbilitiesController>& PlayerAbilitiesController::JsonFields() {
+  using namespace Json;
   using P = PlayerAbilitiesController;
   static const auto fields =
       MakeFields<P>(Field("containers", &P::containers_), Field("effectParents", &P::effectParents_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PlayerAnimationController>& PlayerAnimationController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PlayerAnimationController>& PlayerAnimationController::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<PlayerAnimationController>();
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PlayerController>& PlayerController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PlayerController>& PlayerController::JsonFields() {
+  using namespace Json;
   using P = PlayerController;
   static const auto fields =
       Extend<P>(CharacterController::JsonFields(), Field("moving", &P::moving_), Field("audio", &P::audio_),
@@ -141,8 +141,8 @@ const TW::RH::Common::Json::Fields<PlayerController>& PlayerController::JsonFiel
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PlayerFxController>& PlayerFxController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PlayerFxController>& PlayerFxController::JsonFields() {
+  using namespace Json;
   using P = PlayerFxController;
   static const auto fields = Extend<P>(
       CharacterFxController::JsonFields(), Field("levelUp", &P::levelUp_),
@@ -157,8 +157,8 @@ const TW::RH::Common::Json::Fields<PlayerFxController>& PlayerFxController::Json
 
 namespace TW::RH::ScenicLogic::Battle::Player::Shooting {
 
-const TW::RH::Common::Json::Fields<PlayerShootingController>& PlayerShootingController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PlayerShootingController>& PlayerShootingController::JsonFields() {
+  using namespace Json;
   using P = PlayerShootingController;
   static const auto fields = MakeFields<P>(
       Field("speedRotation", &P::speedRotation), Field("shootAngle", &P::shootAngle),
@@ -175,15 +175,15 @@ const TW::RH::Common::Json::Fields<PlayerShootingController>& PlayerShootingCont
 
 namespace TW::RH::ScenicLogic::Battle::Player {
 
-const TW::RH::Common::Json::Fields<WeaponController>& WeaponController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<WeaponController>& WeaponController::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<WeaponController>(Field("fxParent", &WeaponController::fxParent),
                                                           Field("fxName", &WeaponController::fxName));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<WeaponViewController>& WeaponViewController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<WeaponViewController>& WeaponViewController::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<WeaponViewController>();
   return fields;
 }
@@ -192,40 +192,40 @@ const TW::RH::Common::Json::Fields<WeaponViewController>& WeaponViewController::
 
 namespace TW::RH::ScenicLogic::Battle::Player::Equipment {
 
-const TW::RH::Common::Json::Fields<WeaponPoints>& WeaponPoints::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<WeaponPoints>& WeaponPoints::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<WeaponPoints>(
       Field("weaponType", &WeaponPoints::weaponType, EnumByName<CoreLogic::Equipment::WeaponType>()),
       Field("points", &WeaponPoints::points), Field("worldPositionStays", &WeaponPoints::worldPositionStays));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<WeaponTemplates>& WeaponTemplates::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<WeaponTemplates>& WeaponTemplates::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<WeaponTemplates>(
       Field("weaponType", &WeaponTemplates::weaponType, EnumByName<CoreLogic::Equipment::WeaponType>()),
       Field("template", &WeaponTemplates::weaponTemplate));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<WeaponAnimator>& WeaponAnimator::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<WeaponAnimator>& WeaponAnimator::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<WeaponAnimator>(
       Field("weaponType", &WeaponAnimator::weaponType, EnumByName<CoreLogic::Equipment::WeaponType>()),
       Field("animatorController", &WeaponAnimator::animatorController));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<WeaponSetting>& WeaponSetting::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<WeaponSetting>& WeaponSetting::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<WeaponSetting>(
       Field("weaponType", &WeaponSetting::weaponType, EnumByName<CoreLogic::Equipment::WeaponType>()),
       Field("weapon", &WeaponSetting::weapon));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EquipmentWeaponController>& EquipmentWeaponController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EquipmentWeaponController>& EquipmentWeaponController::JsonFields() {
+  using namespace Json;
   using B = EquipmentWeaponController;
   static const auto fields =
       MakeFields<B>(Field("_weaponViewController", &B::weaponViewController_),
@@ -235,16 +235,16 @@ const TW::RH::Common::Json::Fields<EquipmentWeaponController>& EquipmentWeaponCo
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BattleEquipmentWeaponController>&
+const Json::Fields<BattleEquipmentWeaponController>&
 BattleEquipmentWeaponController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields = Extend<BattleEquipmentWeaponController>(EquipmentWeaponController::JsonFields());
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PatrolmanBattleEquipmentWeaponController>&
+const Json::Fields<PatrolmanBattleEquipmentWeaponController>&
 PatrolmanBattleEquipmentWeaponController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields =
       Extend<PatrolmanBattleEquipmentWeaponController>(EquipmentWeaponController::JsonFields());
   return fields;
@@ -254,31 +254,31 @@ PatrolmanBattleEquipmentWeaponController::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Battle::Player {
 
-const TW::RH::Common::Json::Fields<EmittersController>& EmittersController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EmittersController>& EmittersController::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<EmittersController>(Field("angle", &EmittersController::angle),
                                                             Field("emmiters", &EmittersController::emmiters));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DiagonalEmitter>& DiagonalEmitter::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DiagonalEmitter>& DiagonalEmitter::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<DiagonalEmitter>(Field("emmiter", &DiagonalEmitter::emmiter),
                                                          Field("isRight", &DiagonalEmitter::isRight));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<WeaponEmitters>& WeaponEmitters::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<WeaponEmitters>& WeaponEmitters::JsonFields() {
+  using namespace Json;
   using W = WeaponEmitters;
   static const auto fields = MakeFields<W>(Field("front", &W::front), Field("diagonal", &W::diagonal),
                                            Field("back", &W::back), Field("side", &W::side));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PlayerEmitterController::PlayerWeaponEmitter>&
+const Json::Fields<PlayerEmitterController::PlayerWeaponEmitter>&
 PlayerEmitterController::PlayerWeaponEmitter::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using E = PlayerWeaponEmitter;
   static const auto fields =
       MakeFields<E>(Field("weaponType", &E::weaponType, EnumByName<CoreLogic::Equipment::WeaponType>()),
@@ -286,8 +286,8 @@ PlayerEmitterController::PlayerWeaponEmitter::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PlayerEmitterController>& PlayerEmitterController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PlayerEmitterController>& PlayerEmitterController::JsonFields() {
+  using namespace Json;
   using P = PlayerEmitterController;
   static const auto fields =
       MakeFields<P>(Field("emitters", &P::emitters), Field("baseEmitter", &P::baseEmitter));

@@ -30,7 +30,7 @@ class PlayerFxController final : public Characters::CharacterFxController, publi
   static constexpr float kRimFlash = -0.5f;
 
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<PlayerFxController>& JsonFields();
+  static const Json::Fields<PlayerFxController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

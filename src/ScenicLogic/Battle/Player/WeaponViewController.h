@@ -19,7 +19,7 @@ class WeaponController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Player.WeaponController";
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<WeaponController>& JsonFields();
+  static const Json::Fields<WeaponController>& JsonFields();
 
   // The muzzle effect at `fxParent`, from its pool, not awaited; nothing without a node or a name.
   void Shoot();
@@ -32,7 +32,7 @@ class WeaponViewController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Player.WeaponViewController";
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<WeaponViewController>& JsonFields();
+  static const Json::Fields<WeaponViewController>& JsonFields();
 
   // The shown weapon: its mount points (their nodes are shown and hidden) and the copy on the first one.
   void Initialize(WeaponController* weaponController, std::vector<Engine::Handle<Engine::Transform>> points);

@@ -4,8 +4,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::RecurringEvents {
 
-const TW::RH::Common::Json::Fields<RecurringEventsNPC>& RecurringEventsNPC::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RecurringEventsNPC>& RecurringEventsNPC::JsonFields() {
+  using namespace Json;
   using N = RecurringEventsNPC;
   static const auto fields = MakeFields<N>(Field("_warningSceneNode", &N::_warningSceneNode));
   return fields;

@@ -37,7 +37,7 @@ class RecurringEventsNPC final : public UI::Triggers::PlayerTrigger {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.RecurringEvents.RecurringEventsNPC";
 
   // Keys: ScenicLogic/Battle/RecurringEvents/RecurringEventsFields.cpp
-  static const TW::RH::Common::Json::Fields<RecurringEventsNPC>& JsonFields();
+  static const Json::Fields<RecurringEventsNPC>& JsonFields();
 
   Engine::Handle<Engine::GameObject> _warningSceneNode;
 
@@ -64,7 +64,7 @@ class RecurringEventsNPC final : public UI::Triggers::PlayerTrigger {
   std::shared_ptr<CoreLogic::PlayerStatistics::StatisticsManager> statistics_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> _battleManager;
   std::shared_ptr<CoreLogic::Events::EventManager> _eventManager;
-  TW::RH::Common::Connection counterChanged_;
+  Connection counterChanged_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::RecurringEvents

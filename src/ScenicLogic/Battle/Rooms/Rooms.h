@@ -18,7 +18,7 @@ class Room final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Rooms.Room";
 
   // Keys: ScenicLogic/Battle/Rooms/RoomsFields.cpp
-  static const TW::RH::Common::Json::Fields<Room>& JsonFields();
+  static const Json::Fields<Room>& JsonFields();
 
   // The hero level from which the room is open.
   int32_t playerLevel = 0;
@@ -30,7 +30,7 @@ class Rooms final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Rooms.Rooms";
 
   // Keys: ScenicLogic/Battle/Rooms/RoomsFields.cpp
-  static const TW::RH::Common::Json::Fields<Rooms>& JsonFields();
+  static const Json::Fields<Rooms>& JsonFields();
 
   [[nodiscard]] const std::vector<Engine::Handle<Room>>& GetAllRooms() const { return rooms_; }
   // Refills the list with every room of the loaded scenes (an authoring step; the game does not call it).

@@ -4,16 +4,16 @@
 
 namespace TW::RH::ScenicLogic::Battle::Rooms {
 
-const TW::RH::Common::Json::Fields<Room>& Room::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<Room>& Room::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<Room>(Field("playerLevel", &Room::playerLevel),
                        Field("hideAndSeekRoomDependencies", &Room::hideAndSeekRoomDependencies));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<Rooms>& Rooms::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<Rooms>& Rooms::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<Rooms>(Field("rooms", &Rooms::rooms_));
   return fields;
 }

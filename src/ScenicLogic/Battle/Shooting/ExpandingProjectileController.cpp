@@ -8,7 +8,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Shooting {
 
-using TW::RH::Common::Vector3;
 
 void ExpandingProjectileController::Awake() {
   boxCollider_ = GetComponent<Engine::Physics::BoxCollider>();

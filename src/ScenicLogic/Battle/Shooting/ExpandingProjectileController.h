@@ -21,7 +21,7 @@ class ExpandingProjectileController final : public Engine::Component {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Shooting.ExpandingProjectileController";
   // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
-  static const TW::RH::Common::Json::Fields<ExpandingProjectileController>& JsonFields();
+  static const Json::Fields<ExpandingProjectileController>& JsonFields();
 
   // Takes the box collider and the per-step move of a half: toward (maxDistance, 0, 0) by
   // clamp01(speed x step) of the way from where projectile1 stands.
@@ -35,7 +35,7 @@ class ExpandingProjectileController final : public Engine::Component {
   // Both halves at the centre.
   void ResetHalves();
 
-  [[nodiscard]] const TW::RH::Common::Vector3& Velocity() const { return velocity_; }
+  [[nodiscard]] const Vector3& Velocity() const { return velocity_; }
 
  private:
   Engine::Handle<Engine::Transform> projectile1_;
@@ -45,7 +45,7 @@ class ExpandingProjectileController final : public Engine::Component {
   float maxDistance_ = 0.0f;
 
   Engine::Physics::BoxCollider* boxCollider_ = nullptr;
-  TW::RH::Common::Vector3 velocity_{0.0f};
+  Vector3 velocity_{0.0f};
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Shooting

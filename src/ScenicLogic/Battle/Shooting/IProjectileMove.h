@@ -19,14 +19,14 @@ class IProjectileMove {
   virtual ~IProjectileMove() = default;
 
   // The projectile's position now.
-  [[nodiscard]] virtual TW::RH::Common::Vector3 Position() const = 0;
+  [[nodiscard]] virtual Vector3 Position() const = 0;
   // The direction the ray fan and the wall test look along.
-  [[nodiscard]] virtual TW::RH::Common::Vector3 Direction() const = 0;
+  [[nodiscard]] virtual Vector3 Direction() const = 0;
   // The next position toward `targetPosition` at `projectileSpeed` units per second.
-  [[nodiscard]] virtual TW::RH::Common::Vector3 MovePosition(const TW::RH::Common::Vector3& targetPosition,
+  [[nodiscard]] virtual Vector3 MovePosition(const Vector3& targetPosition,
                                                              float projectileSpeed) = 0;
   // The next rotation, facing `lookPoint` (the new position, or the shooter while returning).
-  [[nodiscard]] virtual TW::RH::Common::Quaternion MoveRotation(const TW::RH::Common::Vector3& lookPoint,
+  [[nodiscard]] virtual TW::RH::Common::Quaternion MoveRotation(const Vector3& lookPoint,
                                                                 ProjectileRotation rotationType) = 0;
   // After each step, at activation and at the end of the flight.
   virtual void OnMoved() {}

@@ -71,7 +71,7 @@ struct Projectile {
   [[nodiscard]] int32_t WholeBounceCount() const { return TW::RH::Common::ClampToInt32(BounceCount); }
 
   // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
-  static const TW::RH::Common::Json::Fields<Projectile>& JsonFields();
+  static const Json::Fields<Projectile>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Shooting

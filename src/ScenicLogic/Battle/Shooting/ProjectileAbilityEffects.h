@@ -31,7 +31,7 @@ struct AbilityEffect {
   [[nodiscard]] const std::vector<Engine::Handle<Engine::Component>>& Effects() const { return effects; }
 
   // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
-  static const TW::RH::Common::Json::Fields<AbilityEffect>& JsonFields();
+  static const Json::Fields<AbilityEffect>& JsonFields();
 };
 
 class ProjectileAbilityEffects final : public Injection::InjectableSceneBehaviour {
@@ -39,7 +39,7 @@ class ProjectileAbilityEffects final : public Injection::InjectableSceneBehaviou
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Shooting.ProjectileAbilityEffects";
   // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
-  static const TW::RH::Common::Json::Fields<ProjectileAbilityEffects>& JsonFields();
+  static const Json::Fields<ProjectileAbilityEffects>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

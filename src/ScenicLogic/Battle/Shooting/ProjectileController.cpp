@@ -32,7 +32,6 @@ namespace TW::RH::ScenicLogic::Battle::Shooting {
 
 using Engine::Physics::Collider;
 using Engine::Physics::ColliderKind;
-using TW::RH::Common::Vector3;
 
 std::array<Collider*, ProjectileController::NonAllocCheckCount> ProjectileController::NonAllocColliders{};
 

@@ -88,7 +88,7 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
   static constexpr float ReturnDistance = 0.4f;
 
   // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
-  static const TW::RH::Common::Json::Fields<ProjectileController>& JsonFields();
+  static const Json::Fields<ProjectileController>& JsonFields();
 
   ProjectileController();
   ~ProjectileController() override;
@@ -104,7 +104,7 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
   // `emitter`, `baseEmitter` and `target` may be none; an AutoAiming asset needs a target. `baseEmitter`
   // is where a returning projectile flies back to and where the first-contact search starts.
   void Set(int projectileLayer, const std::vector<std::string>& targetTags,
-           const std::vector<std::string>& collisionTags, const TW::RH::Common::Vector3& targetPosition,
+           const std::vector<std::string>& collisionTags, const Vector3& targetPosition,
            ProjectileEmitter* emitter, ProjectileEmitter* baseEmitter,
            std::shared_ptr<CoreLogic::BattleLogic::SimpleProjectile> model,
            std::shared_ptr<const Projectile> projectile, float projectileAngle,
@@ -129,7 +129,7 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
   [[nodiscard]] bool IsAutoAiming() const { return projectile_ && projectile_->IsAutoAiming(); }
 
   // A returning projectile reached its base emitter (just before it ends).
-  TW::RH::Common::Signal<ProjectileController&> OnReturned;
+  Signal<ProjectileController&> OnReturned;
 
   // ---- hit resolution ---------------------------------------------------------------------------
   // Resolves one contact with `other` (may be none); true when the projectile ended.
@@ -143,9 +143,9 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
   [[nodiscard]] bool IsCollisionTags(std::string_view tag) const { return Contains(collisionTags_, tag); }
   [[nodiscard]] static bool Contains(const std::vector<std::string>& tags, std::string_view value);
   // Turns (yaw only) to the forward direction reflected about `normal`.
-  void Bounce(const TW::RH::Common::Vector3& normal);
+  void Bounce(const Vector3& normal);
   // Turns (yaw only) toward `target` and counts a ricochet.
-  void Ricochet(const TW::RH::Common::Vector3& target);
+  void Ricochet(const Vector3& target);
   // Flies on to the nearest other enemy within 5 units of `fromTarget`, when the weapon still may.
   bool TryToRicochet(Engine::Physics::Collider& fromTarget);
 
@@ -156,8 +156,8 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
   [[nodiscard]] const std::optional<Engine::Physics::RaycastHit>& ObstacleHit() const { return obstacleHit_; }
   [[nodiscard]] uint32_t ProjectileMask() const { return projectileMask_; }
   [[nodiscard]] uint32_t ObstacleMask() const { return obstacleMask_; }
-  [[nodiscard]] const TW::RH::Common::Vector3& ColliderSize() const { return colliderSize_; }
-  [[nodiscard]] const std::vector<TW::RH::Common::Vector3>& Offsets() const { return offsets_; }
+  [[nodiscard]] const Vector3& ColliderSize() const { return colliderSize_; }
+  [[nodiscard]] const std::vector<Vector3>& Offsets() const { return offsets_; }
   [[nodiscard]] const IProjectileMove* Mover() const { return move_.get(); }
   [[nodiscard]] const std::shared_ptr<CoreLogic::BattleLogic::SimpleProjectile>& Model() const {
     return projectileModel_;
@@ -172,12 +172,12 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
   // Off the manager's list, if on it.
   void Unlist();
   // The end-of-step checks; `flight` is the mover's direction as the step left it (asked once a step).
-  [[nodiscard]] bool IsObstacleCollision(const TW::RH::Common::Vector3& flight);
-  [[nodiscard]] bool IsObstaclePassed(const TW::RH::Common::Vector3& flight);
+  [[nodiscard]] bool IsObstacleCollision(const Vector3& flight);
+  [[nodiscard]] bool IsObstaclePassed(const Vector3& flight);
   void ShowDespawnEffect();
   void ActivateEnvironmentEffects();
-  void SetColliderSize(const TW::RH::Common::Vector3& size);
-  [[nodiscard]] TW::RH::Common::Vector3 GetColliderSize();
+  void SetColliderSize(const Vector3& size);
+  [[nodiscard]] Vector3 GetColliderSize();
   void TrySummonEnemy();
   // The battle's effect spawner, through the manager that moves this projectile.
   [[nodiscard]] EnvironmentEffect::IEnvironmentEffectMetaController* EnvironmentEffects() const;
@@ -196,9 +196,9 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
   std::shared_ptr<CoreLogic::BattleLogic::SimpleProjectile> projectileModel_;
   Common::InterfaceHandle<Characters::ICharacterController> shooterCharacterController_;
   ProjectileData data_;
-  std::vector<TW::RH::Common::Vector3> offsets_;
+  std::vector<Vector3> offsets_;
   double autoDestroyTime_ = 0.0;
-  TW::RH::Common::Vector3 colliderSize_{1.0f};
+  Vector3 colliderSize_{1.0f};
   std::optional<Engine::Physics::RaycastHit> obstacleHit_;
 
   // Authored.
@@ -231,7 +231,7 @@ class ProjectileController final : public Common::IdentifiableSceneBehaviourPool
   // act on a later one.
   uint64_t use_ = 0;
   TW::RH::Common::Reactive::Disposable colliderEnableTimer_;
-  TW::RH::Common::Connection despawnDelayConnection_;
+  Connection despawnDelayConnection_;
 
   // The ricochet search's buffer, shared by every projectile.
   static std::array<Engine::Physics::Collider*, NonAllocCheckCount> NonAllocColliders;

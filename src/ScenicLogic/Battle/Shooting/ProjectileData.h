@@ -8,10 +8,10 @@ namespace TW::RH::ScenicLogic::Battle::Shooting {
 class ProjectileData {
  public:
   ProjectileData() = default;
-  ProjectileData(const TW::RH::Common::Vector3& target, float speed) : Target(target), speed_(speed) {}
+  ProjectileData(const Vector3& target, float speed) : Target(target), speed_(speed) {}
 
   // The aim point; a parabolic shot rewrites it once, at arming.
-  TW::RH::Common::Vector3 Target{0.0f};
+  Vector3 Target{0.0f};
   // Units per second, fixed at arming.
   [[nodiscard]] float Speed() const { return speed_; }
 

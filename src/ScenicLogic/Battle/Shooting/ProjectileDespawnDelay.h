@@ -22,7 +22,7 @@ class ProjectileDespawnDelay final : public Injection::InjectableSceneBehaviour 
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Shooting.ProjectileDespawnDelay";
   // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
-  static const TW::RH::Common::Json::Fields<ProjectileDespawnDelay>& JsonFields();
+  static const Json::Fields<ProjectileDespawnDelay>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnEnable() override;
@@ -33,7 +33,7 @@ class ProjectileDespawnDelay final : public Injection::InjectableSceneBehaviour 
   // The wait of the current showing ran out.
   [[nodiscard]] bool IsEndOfLifetime() const { return isEndOfLifetime_; }
 
-  TW::RH::Common::Signal<> OnTimeOut;
+  Signal<> OnTimeOut;
 
  private:
   float time_ = 0.0f;

@@ -6,7 +6,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Shooting {
 
-using TW::RH::Common::Vector3;
 
 Vector3 ProjectileEmitter::Position() const {
   if (IsDestroyed()) return Vector3(0.0f);

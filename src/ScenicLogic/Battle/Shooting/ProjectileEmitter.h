@@ -15,7 +15,7 @@ class ProjectileEmitter final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Shooting.ProjectileEmitter";
   // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
-  static const TW::RH::Common::Json::Fields<ProjectileEmitter>& JsonFields();
+  static const Json::Fields<ProjectileEmitter>& JsonFields();
 
   // The name shot data select the emitter by.
   [[nodiscard]] const std::string& ID() const { return id_; }
@@ -25,12 +25,12 @@ class ProjectileEmitter final : public Engine::Component {
   void SetRadius(float radius) { radius_ = radius; }
 
   // The world position; (0, 0, 0) once the emitter is destroyed.
-  [[nodiscard]] TW::RH::Common::Vector3 Position() const;
+  [[nodiscard]] Vector3 Position() const;
   // The world position plus a new uniform offset inside the disc (from the world's random source);
   // (0, 0, 0) once the emitter is destroyed.
-  [[nodiscard]] TW::RH::Common::Vector3 EmmitPosition();
+  [[nodiscard]] Vector3 EmmitPosition();
   // The emitter's forward axis; +z once destroyed.
-  [[nodiscard]] TW::RH::Common::Vector3 Forward() const;
+  [[nodiscard]] Vector3 Forward() const;
 
  private:
   std::string id_;

@@ -27,7 +27,6 @@ using CoreLogic::BattleLogic::HitInfoProjectile;
 using Engine::Physics::Collider;
 using Engine::Physics::RaycastHit;
 using Engine::Physics::Rigidbody;
-using TW::RH::Common::Vector3;
 
 bool ProjectileController::Contains(const std::vector<std::string>& tags, std::string_view value) {
   if (value.empty()) return false;

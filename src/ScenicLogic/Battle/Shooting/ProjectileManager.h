@@ -49,7 +49,7 @@ struct ProjectileFlight {
   // paths, its own collider).
   bool straight = false;
   bool obstacleKnown = false;
-  TW::RH::Common::Vector3 obstaclePoint{0.0f};
+  Vector3 obstaclePoint{0.0f};
   // Kept across refills: what it keeps holds for any transform.
   StraightCourse course;
   const CoreLogic::BattleLogic::SimpleProjectile* model = nullptr;

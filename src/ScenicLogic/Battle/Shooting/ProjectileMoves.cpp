@@ -17,7 +17,6 @@
 namespace TW::RH::ScenicLogic::Battle::Shooting {
 
 using TW::RH::Common::Quaternion;
-using TW::RH::Common::Vector3;
 
 namespace {
 

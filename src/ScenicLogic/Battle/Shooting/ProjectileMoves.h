@@ -22,8 +22,8 @@ class ExpandingProjectileController;
 // What every mover shares: the projectile's own transform, whose position and forward axis it reports.
 class TransformMove : public IProjectileMove {
  public:
-  [[nodiscard]] TW::RH::Common::Vector3 Position() const override;
-  [[nodiscard]] TW::RH::Common::Vector3 Direction() const override;
+  [[nodiscard]] Vector3 Position() const override;
+  [[nodiscard]] Vector3 Direction() const override;
 
  protected:
   explicit TransformMove(Engine::Transform& transform);
@@ -31,7 +31,7 @@ class TransformMove : public IProjectileMove {
   [[nodiscard]] float Step() const { return PhysicsStepSeconds(*time_); }
   // The transform's forward axis, worked out again only when its rotation changed: a flight asks for it
   // several times a step, and mostly keeps its rotation from one step to the next.
-  [[nodiscard]] TW::RH::Common::Vector3 Forward() const;
+  [[nodiscard]] Vector3 Forward() const;
 
   Engine::Transform* transform_;
 
@@ -41,7 +41,7 @@ class TransformMove : public IProjectileMove {
   // The rotation `forward_` belongs to, bit for bit (a rotation of -0 is not that of +0).
   mutable std::array<uint32_t, 4> forwardOf_{};
   mutable bool forwardKnown_ = false;
-  mutable TW::RH::Common::Vector3 forward_{0.0f};
+  mutable Vector3 forward_{0.0f};
 };
 
 // What a straight flight keeps from one step to the next, so that a step mostly works nothing out
@@ -51,12 +51,12 @@ class TransformMove : public IProjectileMove {
 class StraightCourse {
  public:
   // The forward axis of `rotation`.
-  [[nodiscard, gnu::always_inline]] TW::RH::Common::Vector3 Forward(
+  [[nodiscard, gnu::always_inline]] Vector3 Forward(
       const TW::RH::Common::Quaternion& rotation) {
     const auto bits = std::bit_cast<std::array<uint32_t, 4>>(rotation);
     if (!rotationKnown_ || bits != rotation_) [[unlikely]] {
       rotation_ = bits;
-      forward_ = rotation * TW::RH::Common::Vector3(0, 0, 1);
+      forward_ = rotation * Vector3(0, 0, 1);
       rotationKnown_ = true;
       setKnown_ = false;
     }
@@ -64,13 +64,13 @@ class StraightCourse {
   }
   // One step of `step` seconds at `projectileSpeed` along the transform's forward axis from where it
   // is, never more than 1 unit.
-  [[nodiscard]] TW::RH::Common::Vector3 Advance(const Engine::Transform& transform, float projectileSpeed,
+  [[nodiscard]] Vector3 Advance(const Engine::Transform& transform, float projectileSpeed,
                                                 float step) {
     return Ahead(transform.Position(), transform.Rotation(), projectileSpeed, step);
   }
   // The yaw-only rotation facing along `direction`; `current` when that has no ground-plane part.
   [[nodiscard, gnu::always_inline]] TW::RH::Common::Quaternion Heading(
-      const TW::RH::Common::Vector3& direction, const TW::RH::Common::Quaternion& current) {
+      const Vector3& direction, const TW::RH::Common::Quaternion& current) {
     // Compared bit for bit: the heading of -0 is not that of +0.
     const auto x = std::bit_cast<uint32_t>(direction.x);
     const auto z = std::bit_cast<uint32_t>(direction.z);
@@ -80,35 +80,35 @@ class StraightCourse {
   }
   // Moves the transform to `next` and turns it to face `lookPoint`, or `next` when none, as setting
   // Heading's answer does; `flight` gets its forward axis then.
-  void Turn(Engine::Transform& transform, const TW::RH::Common::Vector3& next,
-            const TW::RH::Common::Vector3* lookPoint, TW::RH::Common::Vector3& flight) {
+  void Turn(Engine::Transform& transform, const Vector3& next,
+            const Vector3* lookPoint, Vector3& flight) {
     TurnFrom(transform, transform.Position(), transform.Rotation(), next, lookPoint, flight);
   }
   // The whole step: Advance, then Turn to the answer (returned).
-  [[nodiscard, gnu::always_inline]] TW::RH::Common::Vector3 Fly(Engine::Transform& transform,
+  [[nodiscard, gnu::always_inline]] Vector3 Fly(Engine::Transform& transform,
                                                                 float projectileSpeed, float step,
-                                                                const TW::RH::Common::Vector3* lookPoint,
-                                                                TW::RH::Common::Vector3& flight) {
-    const TW::RH::Common::Vector3 position = transform.Position();
+                                                                const Vector3* lookPoint,
+                                                                Vector3& flight) {
+    const Vector3 position = transform.Position();
     const TW::RH::Common::Quaternion current = transform.Rotation();
-    const TW::RH::Common::Vector3 next = Ahead(position, current, projectileSpeed, step);
+    const Vector3 next = Ahead(position, current, projectileSpeed, step);
     TurnFrom(transform, position, current, next, lookPoint, flight);
     return next;
   }
 
  private:
   // Advance, from the position and rotation the transform holds.
-  [[nodiscard, gnu::always_inline]] TW::RH::Common::Vector3 Ahead(const TW::RH::Common::Vector3& position,
+  [[nodiscard, gnu::always_inline]] Vector3 Ahead(const Vector3& position,
                                                                   const TW::RH::Common::Quaternion& current,
                                                                   float projectileSpeed, float step) {
     return position + Forward(current) * std::clamp(projectileSpeed * step, 0.0f, 1.0f);
   }
   // Turn, from the position and rotation the transform holds.
-  [[gnu::always_inline]] void TurnFrom(Engine::Transform& transform, const TW::RH::Common::Vector3& position,
+  [[gnu::always_inline]] void TurnFrom(Engine::Transform& transform, const Vector3& position,
                                        const TW::RH::Common::Quaternion& current,
-                                       const TW::RH::Common::Vector3& next,
-                                       const TW::RH::Common::Vector3* lookPoint,
-                                       TW::RH::Common::Vector3& flight) {
+                                       const Vector3& next,
+                                       const Vector3* lookPoint,
+                                       Vector3& flight) {
     const TW::RH::Common::Quaternion heading =
         Heading((lookPoint != nullptr ? *lookPoint : next) - position, current);
     transform.SetPosition(next);
@@ -120,7 +120,7 @@ class StraightCourse {
       Face(transform, heading);
     flight = forward_;
   }
-  [[nodiscard]] TW::RH::Common::Quaternion NewHeading(const TW::RH::Common::Vector3& direction,
+  [[nodiscard]] TW::RH::Common::Quaternion NewHeading(const Vector3& direction,
                                                       const TW::RH::Common::Quaternion& current);
   void Face(Engine::Transform& transform, const TW::RH::Common::Quaternion& heading);
 
@@ -132,7 +132,7 @@ class StraightCourse {
   // very same vector, and the arc tangent, sine and cosine of a new heading are most of its step.
   bool headingKnown_ = false;
   std::array<uint32_t, 4> rotation_{};
-  TW::RH::Common::Vector3 forward_{0.0f};
+  Vector3 forward_{0.0f};
   uint32_t headingX_ = 0;
   uint32_t headingZ_ = 0;
   TW::RH::Common::Quaternion heading_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -144,19 +144,19 @@ class StraightMove : public TransformMove {
   explicit StraightMove(Engine::Transform& transform) : TransformMove(transform) {}
 
   // Position + forward x clamp01(speed x step); (0, 0, 0) once the projectile is destroyed.
-  [[nodiscard]] TW::RH::Common::Vector3 MovePosition(const TW::RH::Common::Vector3& targetPosition,
+  [[nodiscard]] Vector3 MovePosition(const Vector3& targetPosition,
                                                      float projectileSpeed) override;
-  [[nodiscard]] TW::RH::Common::Quaternion MoveRotation(const TW::RH::Common::Vector3& lookPoint,
+  [[nodiscard]] TW::RH::Common::Quaternion MoveRotation(const Vector3& lookPoint,
                                                         ProjectileRotation rotationType) override;
   // One whole step of a plain straight flight in one call (no OnMoved): the projectile moved to
   // MovePosition's answer (returned) and turned to face `lookPoint`, or the new position when none, as
   // setting MoveRotation's answer does; `flight` gets the direction it then takes (Direction).
-  [[nodiscard]] TW::RH::Common::Vector3 Fly(float projectileSpeed, const TW::RH::Common::Vector3* lookPoint,
-                                            TW::RH::Common::Vector3& flight);
+  [[nodiscard]] Vector3 Fly(float projectileSpeed, const Vector3* lookPoint,
+                                            Vector3& flight);
 
  private:
   // MovePosition's answer.
-  [[nodiscard]] TW::RH::Common::Vector3 Advance(float projectileSpeed);
+  [[nodiscard]] Vector3 Advance(float projectileSpeed);
 
   StraightCourse course_;
 };
@@ -180,7 +180,7 @@ class StraightExpandingMove final : public StraightMove {
 // Rotation toward a look point for the arcing and weaving movers: yaw only, full (pitch and yaw, no
 // roll), or unchanged.
 [[nodiscard]] TW::RH::Common::Quaternion RotationToward(const Engine::Transform& transform,
-                                                        const TW::RH::Common::Vector3& lookPoint,
+                                                        const Vector3& lookPoint,
                                                         ProjectileRotation rotationType);
 
 // A sine of `SinusoidalAmplitude` across the launch direction with a period of 2 / `SinusoidalFrequency`
@@ -192,16 +192,16 @@ class SinusoidalMove final : public TransformMove {
       : TransformMove(transform), projectileSettings_(&projectileSettings) {}
 
   // The launch direction (the forward axis before the first step).
-  [[nodiscard]] TW::RH::Common::Vector3 Direction() const override;
-  [[nodiscard]] TW::RH::Common::Vector3 MovePosition(const TW::RH::Common::Vector3& targetPosition,
+  [[nodiscard]] Vector3 Direction() const override;
+  [[nodiscard]] Vector3 MovePosition(const Vector3& targetPosition,
                                                      float projectileSpeed) override;
-  [[nodiscard]] TW::RH::Common::Quaternion MoveRotation(const TW::RH::Common::Vector3& lookPoint,
+  [[nodiscard]] TW::RH::Common::Quaternion MoveRotation(const Vector3& lookPoint,
                                                         ProjectileRotation rotationType) override;
 
  private:
   bool isInitialize_ = false;
-  TW::RH::Common::Vector3 direction_{0.0f};
-  TW::RH::Common::Vector3 right_{0.0f};
+  Vector3 direction_{0.0f};
+  Vector3 right_{0.0f};
   float time_ = 0.0f;
   float prevSideOffset_ = 0.0f;
   const Projectile* projectileSettings_;
@@ -217,10 +217,10 @@ class AutoAimingMove final : public TransformMove {
                  const Projectile& projectileSettings)
       : TransformMove(transform), target_(target), projectileSettings_(&projectileSettings) {}
 
-  [[nodiscard]] TW::RH::Common::Vector3 MovePosition(const TW::RH::Common::Vector3& targetPosition,
+  [[nodiscard]] Vector3 MovePosition(const Vector3& targetPosition,
                                                      float projectileSpeed) override;
   // The look point and rotation type are not used.
-  [[nodiscard]] TW::RH::Common::Quaternion MoveRotation(const TW::RH::Common::Vector3& lookPoint,
+  [[nodiscard]] TW::RH::Common::Quaternion MoveRotation(const Vector3& lookPoint,
                                                         ProjectileRotation rotationType) override;
 
  private:
@@ -241,29 +241,29 @@ class ParabolaMove : public TransformMove {
   ParabolaMove(Engine::Transform& transform, float height) : TransformMove(transform), height_(height) {}
 
   // Initialises from the current position on the first call.
-  [[nodiscard]] TW::RH::Common::Vector3 MovePosition(const TW::RH::Common::Vector3& targetPosition,
+  [[nodiscard]] Vector3 MovePosition(const Vector3& targetPosition,
                                                      float projectileSpeed) override;
-  [[nodiscard]] TW::RH::Common::Quaternion MoveRotation(const TW::RH::Common::Vector3& lookPoint,
+  [[nodiscard]] TW::RH::Common::Quaternion MoveRotation(const Vector3& lookPoint,
                                                         ProjectileRotation rotationType) override;
 
   // The arc from `start` to `target` and its chord table.
-  void Initialize(const TW::RH::Common::Vector3& start, const TW::RH::Common::Vector3& target);
+  void Initialize(const Vector3& start, const Vector3& target);
   // The chord ratio used when the curve parameter is `t`: entry trunc(20 t) - 1, limited to [0, 19].
   [[nodiscard]] float GetSpeedByCoordLength(float t) const;
-  [[nodiscard]] static TW::RH::Common::Vector3 GetBezierPoint(const TW::RH::Common::Vector3& p0,
-                                                              const TW::RH::Common::Vector3& p1,
-                                                              const TW::RH::Common::Vector3& p2, float t);
+  [[nodiscard]] static Vector3 GetBezierPoint(const Vector3& p0,
+                                                              const Vector3& p1,
+                                                              const Vector3& p2, float t);
 
-  [[nodiscard]] const TW::RH::Common::Vector3& P0() const { return p0_; }
-  [[nodiscard]] const TW::RH::Common::Vector3& P1() const { return p1_; }
-  [[nodiscard]] const TW::RH::Common::Vector3& P2() const { return p2_; }
+  [[nodiscard]] const Vector3& P0() const { return p0_; }
+  [[nodiscard]] const Vector3& P1() const { return p1_; }
+  [[nodiscard]] const Vector3& P2() const { return p2_; }
   [[nodiscard]] float TotalLength() const { return totalLength_; }
   [[nodiscard]] float T() const { return t_; }
 
  protected:
   // Where the arc comes down: the target itself here.
-  [[nodiscard]] virtual TW::RH::Common::Vector3 CorrectionTargetPosition(
-      const TW::RH::Common::Vector3& start, const TW::RH::Common::Vector3& target) const {
+  [[nodiscard]] virtual Vector3 CorrectionTargetPosition(
+      const Vector3& start, const Vector3& target) const {
     (void)start;
     return target;
   }
@@ -271,9 +271,9 @@ class ParabolaMove : public TransformMove {
  private:
   void CalculateCoord();
 
-  TW::RH::Common::Vector3 p0_{0.0f};
-  TW::RH::Common::Vector3 p1_{0.0f};
-  TW::RH::Common::Vector3 p2_{0.0f};
+  Vector3 p0_{0.0f};
+  Vector3 p1_{0.0f};
+  Vector3 p2_{0.0f};
   std::array<float, Subdivisions> speedsByChordsLengths_{};
   float totalLength_ = 0.0f;
   float t_ = 0.0f;
@@ -288,8 +288,8 @@ class ParabolaLowMove final : public ParabolaMove {
   explicit ParabolaLowMove(Engine::Transform& transform) : ParabolaMove(transform, kHeight) {}
 
  protected:
-  [[nodiscard]] TW::RH::Common::Vector3 CorrectionTargetPosition(
-      const TW::RH::Common::Vector3& start, const TW::RH::Common::Vector3& target) const override;
+  [[nodiscard]] Vector3 CorrectionTargetPosition(
+      const Vector3& start, const Vector3& target) const override;
 };
 
 // Height 10, coming down at the aim point.

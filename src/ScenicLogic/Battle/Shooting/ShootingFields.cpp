@@ -11,9 +11,9 @@
 
 namespace TW::RH::ScenicLogic::Battle::Shooting {
 
-const TW::RH::Common::Json::Fields<ExpandingProjectileController>&
+const Json::Fields<ExpandingProjectileController>&
 ExpandingProjectileController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields = MakeFields<ExpandingProjectileController>(
       Field("projectile1", &ExpandingProjectileController::projectile1_),
       Field("projectile2", &ExpandingProjectileController::projectile2_),
@@ -23,22 +23,22 @@ ExpandingProjectileController::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AbilityEffect>& AbilityEffect::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AbilityEffect>& AbilityEffect::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<AbilityEffect>(Field("kind", &AbilityEffect::kind),
                                                        Field("effects", &AbilityEffect::effects));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ProjectileAbilityEffects>& ProjectileAbilityEffects::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ProjectileAbilityEffects>& ProjectileAbilityEffects::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<ProjectileAbilityEffects>(Field("effects", &ProjectileAbilityEffects::effects_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ProjectileController>& ProjectileController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ProjectileController>& ProjectileController::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ProjectileController>(
       Field("hasCollider", &ProjectileController::hasCollider_),
       Field("projectileRadius", &ProjectileController::projectileRadius_),
@@ -49,22 +49,22 @@ const TW::RH::Common::Json::Fields<ProjectileController>& ProjectileController::
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ProjectileDespawnDelay>& ProjectileDespawnDelay::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ProjectileDespawnDelay>& ProjectileDespawnDelay::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<ProjectileDespawnDelay>(Field("time", &ProjectileDespawnDelay::time_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ProjectileEmitter>& ProjectileEmitter::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ProjectileEmitter>& ProjectileEmitter::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ProjectileEmitter>(Field("_id", &ProjectileEmitter::id_),
                                                            Field("_radius", &ProjectileEmitter::radius_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TrailRendererController>& TrailRendererController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TrailRendererController>& TrailRendererController::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<TrailRendererController>(Field("trailRenderer", &TrailRendererController::trailRenderer_));
   return fields;
@@ -74,8 +74,8 @@ const TW::RH::Common::Json::Fields<TrailRendererController>& TrailRendererContro
 
 namespace TW::RH::ScenicLogic::Battle::Shooting {
 
-const TW::RH::Common::Json::Fields<Projectile>& Projectile::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<Projectile>& Projectile::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<Projectile>(
       Field("Asset", &Projectile::Asset), Field("Speed", &Projectile::Speed),
       Field("Trajectory", &Projectile::Trajectory, EnumByName<ProjectileTrajectory>()),
@@ -96,8 +96,8 @@ const TW::RH::Common::Json::Fields<Projectile>& Projectile::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ProjectileSettings>& ProjectileSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ProjectileSettings>& ProjectileSettings::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ProjectileSettings>(
       Field("projectile", &ProjectileSettings::projectile), Field("angle", &ProjectileSettings::angle),
       Field("_emmiterId", &ProjectileSettings::_emmiterId), Field("deltaX", &ProjectileSettings::deltaX),
@@ -105,22 +105,22 @@ const TW::RH::Common::Json::Fields<ProjectileSettings>& ProjectileSettings::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<Shot>& Shot::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<Shot>& Shot::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<Shot>(Field("ProjectileSettings", &Shot::ProjectileSettings));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ShotSettings>& ShotSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShotSettings>& ShotSettings::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ShotSettings>(Field("shot", &ShotSettings::shot),
                                                       Field("startdelay", &ShotSettings::startdelay),
                                                       Field("fxDelay", &ShotSettings::fxDelay));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FXProjectileSettings>& FXProjectileSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FXProjectileSettings>& FXProjectileSettings::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<FXProjectileSettings>(
       Field("effectName", &FXProjectileSettings::effectName), Field("angle", &FXProjectileSettings::angle),
       Field("_emmiterId", &FXProjectileSettings::_emmiterId),
@@ -128,30 +128,30 @@ const TW::RH::Common::Json::Fields<FXProjectileSettings>& FXProjectileSettings::
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FXShot>& FXShot::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FXShot>& FXShot::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<FXShot>(Field("fXProjectileSettings", &FXShot::fXProjectileSettings));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FXShotSettings>& FXShotSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FXShotSettings>& FXShotSettings::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<FXShotSettings>(Field("fXShot", &FXShotSettings::fXShot),
                                                         Field("delay", &FXShotSettings::delay),
                                                         Field("duration", &FXShotSettings::duration));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ShotSequence>& ShotSequence::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShotSequence>& ShotSequence::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ShotSequence>(Field("UseGlobalAngle", &ShotSequence::UseGlobalAngle),
                                                       Field("ShotSettings", &ShotSequence::ShotSettings),
                                                       Field("FXShotSettings", &ShotSequence::FXShotSettings));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<Weapon>& Weapon::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<Weapon>& Weapon::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<Weapon>(
       Field("asset", &Weapon::asset),
       Field("weaponType", &Weapon::weaponType, EnumByName<CoreLogic::Equipment::WeaponType>()),

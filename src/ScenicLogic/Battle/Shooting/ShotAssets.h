@@ -69,7 +69,7 @@ struct ProjectileSettings {
   [[nodiscard]] float DeltaZ() const { return deltaZ; }
 
   // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
-  static const TW::RH::Common::Json::Fields<ProjectileSettings>& JsonFields();
+  static const Json::Fields<ProjectileSettings>& JsonFields();
 };
 
 // The projectiles fired together.
@@ -78,7 +78,7 @@ struct Shot {
   std::vector<Shooting::ProjectileSettings> ProjectileSettings;
 
   // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
-  static const TW::RH::Common::Json::Fields<Shot>& JsonFields();
+  static const Json::Fields<Shot>& JsonFields();
 };
 
 // One step of a sequence.
@@ -94,7 +94,7 @@ struct ShotSettings {
   [[nodiscard]] float FXDelay() const { return fxDelay; }
 
   // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
-  static const TW::RH::Common::Json::Fields<ShotSettings>& JsonFields();
+  static const Json::Fields<ShotSettings>& JsonFields();
 };
 
 // One visual shot without damage.
@@ -112,7 +112,7 @@ struct FXProjectileSettings {
   [[nodiscard]] bool EmmiterIsParent() const { return _emmiterIsParentForEffect; }
 
   // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
-  static const TW::RH::Common::Json::Fields<FXProjectileSettings>& JsonFields();
+  static const Json::Fields<FXProjectileSettings>& JsonFields();
 };
 
 struct FXShot {
@@ -124,7 +124,7 @@ struct FXShot {
   }
 
   // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
-  static const TW::RH::Common::Json::Fields<FXShot>& JsonFields();
+  static const Json::Fields<FXShot>& JsonFields();
 };
 
 struct FXShotSettings {
@@ -138,7 +138,7 @@ struct FXShotSettings {
   [[nodiscard]] float Duration() const { return duration; }
 
   // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
-  static const TW::RH::Common::Json::Fields<FXShotSettings>& JsonFields();
+  static const Json::Fields<FXShotSettings>& JsonFields();
 };
 
 // An ordered list of steps, each firing one shot, with purely visual shots alongside.
@@ -150,7 +150,7 @@ struct ShotSequence {
   std::vector<Shooting::FXShotSettings> FXShotSettings;
 
   // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
-  static const TW::RH::Common::Json::Fields<ShotSequence>& JsonFields();
+  static const Json::Fields<ShotSequence>& JsonFields();
 };
 
 // The hero's weapon setting.
@@ -169,7 +169,7 @@ struct Weapon {
   [[nodiscard]] const std::vector<std::string>& ActiveEffects() const { return activeEffects; }
 
   // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
-  static const TW::RH::Common::Json::Fields<Weapon>& JsonFields();
+  static const Json::Fields<Weapon>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Shooting

@@ -16,7 +16,7 @@ class TrailRendererController final : public Engine::Component {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Shooting.TrailRendererController";
   // Keys: ScenicLogic/Battle/Shooting/ShootingFields.cpp
-  static const TW::RH::Common::Json::Fields<TrailRendererController>& JsonFields();
+  static const Json::Fields<TrailRendererController>& JsonFields();
 
   // Nothing without a trail.
   void Clear() {

@@ -43,7 +43,7 @@ class BattleUIController final : public Injection::InjectableSceneBehaviour,
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.BattleUIController";
 
   // Keys: ScenicLogic/Battle/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<BattleUIController>& JsonFields();
+  static const Json::Fields<BattleUIController>& JsonFields();
 
   BattleUIController();
   ~BattleUIController() override;
@@ -84,7 +84,7 @@ class BattleUIController final : public Injection::InjectableSceneBehaviour,
   std::shared_ptr<Engine::Rendering::DebugWindows> debugWindows_;
   Project::Scripts::Debug::CheatPanelServices cheatServices_;
   std::unique_ptr<Project::Scripts::Debug::CheatPanel> cheatPanel_;
-  TW::RH::Common::Connection cheatWindow_;
+  Connection cheatWindow_;
 };
 
 // Shows or hides the on-screen stick on request (JoystickEventData), as the hero's entrance asks.

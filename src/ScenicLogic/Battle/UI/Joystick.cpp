@@ -32,12 +32,12 @@ float AngleFromUp(Vector2 v) {
 
 void Joystick::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  handlePath_ = TW::RH::Common::Json::ValueOr(fields, "handle", handlePath_);
-  handleRange_ = TW::RH::Common::Json::ValueOr(fields, "handleRange", handleRange_);
-  deadZone_ = TW::RH::Common::Json::ValueOr(fields, "deadZone", deadZone_);
-  snapX_ = TW::RH::Common::Json::ValueOr(fields, "snapX", snapX_);
-  snapY_ = TW::RH::Common::Json::ValueOr(fields, "snapY", snapY_);
-  const std::string options = TW::RH::Common::Json::ValueOr(fields, "axisOptions", std::string("Both"));
+  handlePath_ = Json::ValueOr(fields, "handle", handlePath_);
+  handleRange_ = Json::ValueOr(fields, "handleRange", handleRange_);
+  deadZone_ = Json::ValueOr(fields, "deadZone", deadZone_);
+  snapX_ = Json::ValueOr(fields, "snapX", snapX_);
+  snapY_ = Json::ValueOr(fields, "snapY", snapY_);
+  const std::string options = Json::ValueOr(fields, "axisOptions", std::string("Both"));
   if (options == "Horizontal") {
     axisOptions_ = AxisOptions::Horizontal;
   } else if (options == "Vertical") {
@@ -45,7 +45,7 @@ void Joystick::Read(const nlohmann::json& fields) {
   } else if (options == "Both") {
     axisOptions_ = AxisOptions::Both;
   } else {
-    throw TW::RH::Common::Json::JsonReadError("axisOptions is Both, Horizontal or Vertical, not " + options);
+    throw Json::JsonReadError("axisOptions is Both, Horizontal or Vertical, not " + options);
   }
 }
 

@@ -27,7 +27,7 @@ struct LevelsToUnlockIconsItem {
   std::string key;
 
   // Keys: ScenicLogic/Battle/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<LevelsToUnlockIconsItem>& JsonFields();
+  static const Json::Fields<LevelsToUnlockIconsItem>& JsonFields();
 };
 
 struct LevelsToUnlockIcons {
@@ -46,7 +46,7 @@ struct LevelsToUnlockIcons {
                                                                        std::string_view path);
 
   // Keys: ScenicLogic/Battle/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<LevelsToUnlockIcons>& JsonFields();
+  static const Json::Fields<LevelsToUnlockIcons>& JsonFields();
 };
 
 // The level no player reaches: what a key that the unlock table lacks waits for.

@@ -26,7 +26,7 @@ PauseButtonsUIController::PauseButtonsUIController(const PauseButtonsUIControlle
 
 void PauseButtonsUIController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   exitButton_ = ValueOr(fields, "exitButton", exitButton_);
   panel_ = ValueOr(fields, "panel", panel_);
   panelCancelButton_ = ValueOr(fields, "panelCancelButton", panelCancelButton_);

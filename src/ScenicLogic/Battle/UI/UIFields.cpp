@@ -8,8 +8,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI {
 
-const TW::RH::Common::Json::Fields<BattleUIController>& BattleUIController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattleUIController>& BattleUIController::JsonFields() {
+  using namespace Json;
   using B = BattleUIController;
   static const auto fields = MakeFields<B>(Field("hud", &B::hud_), Field("joystick", &B::joystickPath_),
                                            Field("debugBattleInfoPrefab", &B::debugBattleInfoPrefab_));
@@ -20,8 +20,8 @@ const TW::RH::Common::Json::Fields<BattleUIController>& BattleUIController::Json
 
 namespace TW::RH::ScenicLogic::Battle::UI {
 
-const TW::RH::Common::Json::Fields<LevelsToUnlockIconsItem>& LevelsToUnlockIconsItem::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LevelsToUnlockIconsItem>& LevelsToUnlockIconsItem::JsonFields() {
+  using namespace Json;
   using I = LevelsToUnlockIconsItem;
   static const auto fields =
       MakeFields<I>(Field("battleWindowType", &I::battleWindowType,
@@ -30,8 +30,8 @@ const TW::RH::Common::Json::Fields<LevelsToUnlockIconsItem>& LevelsToUnlockIcons
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<LevelsToUnlockIcons>& LevelsToUnlockIcons::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LevelsToUnlockIcons>& LevelsToUnlockIcons::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<LevelsToUnlockIcons>(Field("items", &LevelsToUnlockIcons::items));
   return fields;
 }
@@ -40,8 +40,8 @@ const TW::RH::Common::Json::Fields<LevelsToUnlockIcons>& LevelsToUnlockIcons::Js
 
 namespace TW::RH::ScenicLogic::Battle::UI::Mercenaries {
 
-const TW::RH::Common::Json::Fields<SpriteByCurrency>& SpriteByCurrency::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SpriteByCurrency>& SpriteByCurrency::JsonFields() {
+  using namespace Json;
   using S = SpriteByCurrency;
   static const auto fields = MakeFields<S>(
       Field("currencyType", &S::CurrencyType, EnumByNumber<CoreLogic::Currency::CurrencyType>()),
@@ -49,8 +49,8 @@ const TW::RH::Common::Json::Fields<SpriteByCurrency>& SpriteByCurrency::JsonFiel
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MercenariesInfoController>& MercenariesInfoController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MercenariesInfoController>& MercenariesInfoController::JsonFields() {
+  using namespace Json;
   using M = MercenariesInfoController;
   static const auto fields =
       MakeFields<M>(Field("labelTemplate", &M::labelTemplate), Field("currencyImages", &M::currencyImages));
@@ -61,8 +61,8 @@ const TW::RH::Common::Json::Fields<MercenariesInfoController>& MercenariesInfoCo
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::BattlePass {
 
-const TW::RH::Common::Json::Fields<BattlePassWindow>& BattlePassWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattlePassWindow>& BattlePassWindow::JsonFields() {
+  using namespace Json;
   using W = BattlePassWindow;
   static const auto fields = MakeFields<W>(
       Field("separator", &W::separatorSettings_), Field("notice", &W::noticeSettings_),
@@ -76,9 +76,9 @@ const TW::RH::Common::Json::Fields<BattlePassWindow>& BattlePassWindow::JsonFiel
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
-const TW::RH::Common::Json::Fields<TalentsScreen::SlotColorSetting>&
+const Json::Fields<TalentsScreen::SlotColorSetting>&
 TalentsScreen::SlotColorSetting::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields =
       MakeFields<SlotColorSetting>(Field("type", &SlotColorSetting::type, EnumByName<SlotColorType>()),
                                    Field("backgroundSmall", &SlotColorSetting::backgroundSmall),
@@ -86,15 +86,15 @@ TalentsScreen::SlotColorSetting::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TalentsScreen::SlotColorSettings>&
+const Json::Fields<TalentsScreen::SlotColorSettings>&
 TalentsScreen::SlotColorSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields = MakeFields<SlotColorSettings>(Field("settings", &SlotColorSettings::settings));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TalentsScreen>& TalentsScreen::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TalentsScreen>& TalentsScreen::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<TalentsScreen>(
       Field("spritesResource", &TalentsScreen::spritesResource_),
       Field("talentsView", &TalentsScreen::talentsView_), Field("upgradeView", &TalentsScreen::upgradeView_),

@@ -9,7 +9,7 @@ using Engine::Tasks::TimeKind;
 void WindowFadeAnimation::ProcessShow(Engine::Tween::TweenManager& tweens, Engine::Ui::CanvasGroup& group,
                                       Engine::Ui::Element& target) {
   Stop();
-  target.SetLocalScale(TW::RH::Common::Vector3(startScale));
+  target.SetLocalScale(Vector3(startScale));
   group.SetAlpha(0.0f);
   sequence_ = tweens.CreateSequence();
   sequence_.Insert(0.0, Engine::Ui::Scale(tweens, target, 1.0f, animationDuration))

@@ -21,7 +21,7 @@ class WindowFadeAnimation {
 
   // Template fields: "duration", "startScale".
   // Keys: ScenicLogic/Common/CommonFields.cpp
-  static const TW::RH::Common::Json::Fields<WindowFadeAnimation>& JsonFields();
+  static const Json::Fields<WindowFadeAnimation>& JsonFields();
 
   WindowFadeAnimation() = default;
   // A copy takes the settings, never the running tweens.

@@ -24,7 +24,7 @@ class IIdentifiableSpawnFactory {
 
 // Where a pooled scene object is placed when handed out.
 struct SpawnPoint {
-  TW::RH::Common::Vector3 position{0.0f};
+  Vector3 position{0.0f};
   Engine::Transform* parent = nullptr;
 };
 

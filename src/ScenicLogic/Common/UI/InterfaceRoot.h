@@ -21,7 +21,7 @@ class InterfaceRoot final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Common.UI.InterfaceRoot";
 
   // Keys: ScenicLogic/Common/CommonFields.cpp
-  static const TW::RH::Common::Json::Fields<InterfaceRoot>& JsonFields();
+  static const Json::Fields<InterfaceRoot>& JsonFields();
 
   // The root built from the template; none before Awake or when it could not be built.
   [[nodiscard]] Engine::Ui::Element* View() const { return view_; }

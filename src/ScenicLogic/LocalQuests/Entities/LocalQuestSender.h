@@ -40,7 +40,7 @@ class LocalQuestSender final : public Battle::UI::Triggers::PlayerTrigger {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocalQuests.Entities.LocalQuestSender";
 
   // Keys: ScenicLogic/LocalQuests/LocalQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<LocalQuestSender>& JsonFields();
+  static const Json::Fields<LocalQuestSender>& JsonFields();
 
   std::string id;
   Engine::Handle<LocalQuestUI> localQuestUI;

@@ -23,8 +23,8 @@ void Show(Engine::Component* component, bool shown) {
 }
 }  // namespace
 
-std::string LocalQuestUI::ProgressText(const TW::RH::Common::OrderedMap<std::string, int32_t>& subject,
-                                       const TW::RH::Common::OrderedMap<std::string, int32_t>* progress) {
+std::string LocalQuestUI::ProgressText(const OrderedMap<std::string, int32_t>& subject,
+                                       const OrderedMap<std::string, int32_t>* progress) {
   std::string text;
   for (const auto& [id, count] : subject) {
     int32_t reached = 0;
@@ -43,7 +43,7 @@ std::string LocalQuestUI::CountdownText(int64_t milliseconds) {
 }
 
 void LocalQuestUI::ShowInfo(const CoreLogic::LocalQuests::Data::LocalQuestsData* quest,
-                            const TW::RH::Common::OrderedMap<std::string, int32_t>* progress) {
+                            const OrderedMap<std::string, int32_t>* progress) {
   if (quest == nullptr) {
     HideInfo();
     return;

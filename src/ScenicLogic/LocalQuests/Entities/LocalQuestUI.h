@@ -37,7 +37,7 @@ class LocalQuestUI final : public Engine::Component {
   static constexpr std::string_view kCountdownKey = "LocalQuest_next_in";
 
   // Keys: ScenicLogic/LocalQuests/LocalQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<LocalQuestUI>& JsonFields();
+  static const Json::Fields<LocalQuestUI>& JsonFields();
 
   Engine::Handle<Engine::Rendering::SpriteRenderer> questImage;
   TW::RH::Common::Color activeQuest{0.2f, 0.9f, 0.2f, 1.0f};
@@ -50,14 +50,14 @@ class LocalQuestUI final : public Engine::Component {
 
   // "{0}/{1} " for each subject id in order: the progress (0 when absent) capped at the count, and the
   // count.
-  [[nodiscard]] static std::string ProgressText(const TW::RH::Common::OrderedMap<std::string, int32_t>& subject,
-                                                const TW::RH::Common::OrderedMap<std::string, int32_t>* progress);
+  [[nodiscard]] static std::string ProgressText(const OrderedMap<std::string, int32_t>& subject,
+                                                const OrderedMap<std::string, int32_t>* progress);
   // "{0:00}:{1:00}:{2:00}" of the hours component, minutes and seconds; a time already over reads 00:00:00.
   [[nodiscard]] static std::string CountdownText(int64_t milliseconds);
 
   // The task of `quest` with `progress`; none hides the task.
   void ShowInfo(const CoreLogic::LocalQuests::Data::LocalQuestsData* quest,
-                const TW::RH::Common::OrderedMap<std::string, int32_t>* progress);
+                const OrderedMap<std::string, int32_t>* progress);
   void HideInfo();
   // Shows the mark in `color` and stops the countdown.
   void UpdateQuestImage(const TW::RH::Common::Color& color);

@@ -33,7 +33,7 @@ class QuestSenderAnimationController : public Injection::InjectableSceneBehaviou
   static constexpr std::string_view TakeQuest = "TakeQuest";
 
   // Keys: ScenicLogic/LocalQuests/LocalQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<QuestSenderAnimationController>& JsonFields();
+  static const Json::Fields<QuestSenderAnimationController>& JsonFields();
 
   std::string CompleteQuest = "CompleteQuest";
 
@@ -69,7 +69,7 @@ class ExtraQuestSenderAnimationController final : public QuestSenderAnimationCon
       "TW.RH.ScenicLogic.LocalQuests.Entities.ExtraQuestSenderAnimationController";
 
   // Keys: ScenicLogic/LocalQuests/LocalQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<ExtraQuestSenderAnimationController>& JsonFields();
+  static const Json::Fields<ExtraQuestSenderAnimationController>& JsonFields();
 
   std::string takenQuest;
   std::string completedQuest;

@@ -21,7 +21,6 @@ namespace TW::RH::ScenicLogic::LocalQuests::Entities {
 using Battle::Entities::Enemies::EnemiesManager;
 using Battle::Entities::Enemies::EnemyController;
 using CoreLogic::LocalQuests::Data::WaveSpawnerData;
-using TW::RH::Common::Vector3;
 namespace QuestEvents = CoreLogic::LocalQuests::Events;
 
 void WaveSpawnerForLocalQuestToProtect::Awake() {
@@ -57,13 +56,13 @@ void WaveSpawnerForLocalQuestToProtect::StartProtectQuest(const QuestEvents::Sta
   StartWave(*enemies);
 }
 
-void WaveSpawnerForLocalQuestToProtect::StartWave(const TW::RH::Common::OrderedMap<std::string, int32_t>& enemies) {
+void WaveSpawnerForLocalQuestToProtect::StartWave(const OrderedMap<std::string, int32_t>& enemies) {
   if (enemySpawnPoints.empty()) return;
   Engine::Tasks::Forget(SpawnEnemies(enemies));
 }
 
 Engine::Tasks::Task<> WaveSpawnerForLocalQuestToProtect::SpawnEnemies(
-    TW::RH::Common::OrderedMap<std::string, int32_t> enemies) {
+    OrderedMap<std::string, int32_t> enemies) {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   Engine::Tasks::TaskScheduler* const scheduler =
       (provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr).get();

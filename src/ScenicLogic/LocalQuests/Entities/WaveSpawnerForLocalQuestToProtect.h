@@ -48,7 +48,7 @@ class WaveSpawnerForLocalQuestToProtect final : public Engine::Component {
   static constexpr int kFramesToWaitForEnemies = 600;
 
   // Keys: ScenicLogic/LocalQuests/LocalQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<WaveSpawnerForLocalQuestToProtect>& JsonFields();
+  static const Json::Fields<WaveSpawnerForLocalQuestToProtect>& JsonFields();
 
   std::string id;
   std::vector<Engine::Handle<Engine::Transform>> enemySpawnPoints;
@@ -64,13 +64,13 @@ class WaveSpawnerForLocalQuestToProtect final : public Engine::Component {
   struct Spawned {
     Engine::Handle<Battle::Entities::Enemies::EnemyController> enemy;
     std::string enemyId;
-    TW::RH::Common::Connection died;
+    Connection died;
   };
 
   void StartProtectQuest(const CoreLogic::LocalQuests::Events::StartWaveSpawnEvent& e);
   void FailLocalQuest(const CoreLogic::BattleLogic::Events::PlayerDeath& e);
-  void StartWave(const TW::RH::Common::OrderedMap<std::string, int32_t>& enemies);
-  Engine::Tasks::Task<> SpawnEnemies(TW::RH::Common::OrderedMap<std::string, int32_t> enemies);
+  void StartWave(const OrderedMap<std::string, int32_t>& enemies);
+  Engine::Tasks::Task<> SpawnEnemies(OrderedMap<std::string, int32_t> enemies);
   void OnEnemyDied(Battle::Entities::Enemies::EnemyController& enemy);
 
   std::shared_ptr<CoreLogic::Events::EventManager> bus_;

@@ -33,7 +33,7 @@ class LocalQuestTarget final : public Engine::Component {
       "TW.RH.ScenicLogic.LocalQuests.LocalQuestTarget.LocalQuestTarget";
 
   // Keys: ScenicLogic/LocalQuests/LocalQuestsFields.cpp
-  static const TW::RH::Common::Json::Fields<LocalQuestTarget>& JsonFields();
+  static const Json::Fields<LocalQuestTarget>& JsonFields();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -54,8 +54,8 @@ class LocalQuestTarget final : public Engine::Component {
   bool useHeroicView_ = false;
 
   std::shared_ptr<CoreLogic::LocalQuests::State::LocalQuestsManager> manager_;
-  TW::RH::Common::Connection targetsChanged_;
-  TW::RH::Common::Connection died_;
+  Connection targetsChanged_;
+  Connection died_;
 };
 
 }  // namespace TW::RH::ScenicLogic::LocalQuests::LocalQuestTarget

@@ -19,7 +19,7 @@ class LocalizationManagerState : public CoreLogic::StateLoading::JsonState<Local
   void SetCurrentLanguage(DeviceLanguage language) { currentLanguage_ = language; }
 
   // Keys: ScenicLogic/Localization/LocalizationFields.cpp
-  static const TW::RH::Common::Json::Fields<LocalizationManagerState>& JsonFields();
+  static const Json::Fields<LocalizationManagerState>& JsonFields();
 
  private:
   DeviceLanguage currentLanguage_ = DeviceLanguage::English;

@@ -21,7 +21,7 @@ class DungeonMapMarker final : public GlowLocationMapMarker {
   static constexpr std::string_view LocationType = "dungeon";
 
   // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<DungeonMapMarker>& JsonFields();
+  static const Json::Fields<DungeonMapMarker>& JsonFields();
 
   void Show() override;
   void Hide() override;

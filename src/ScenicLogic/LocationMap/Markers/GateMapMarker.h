@@ -17,7 +17,7 @@ class GateMapMarker final : public GlowLocationMapMarker {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocationMap.Markers.GateMapMarker";
 
   // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<GateMapMarker>& JsonFields();
+  static const Json::Fields<GateMapMarker>& JsonFields();
 
   [[nodiscard]] bool IsRotating() const override { return false; }
   void Show() override;

@@ -19,7 +19,7 @@ class HubMapMarker final : public LocationMapMarker {
   static constexpr std::string_view LocationType = "hub";
 
   // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<HubMapMarker>& JsonFields();
+  static const Json::Fields<HubMapMarker>& JsonFields();
 
   void Show() override;
   void Hide() override;

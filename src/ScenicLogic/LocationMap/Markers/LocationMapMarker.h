@@ -30,7 +30,7 @@ namespace TW::RH::ScenicLogic::LocationMap::Markers {
 class LocationMapMarker : public Engine::Component {
  public:
   // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<LocationMapMarker>& JsonFields();
+  static const Json::Fields<LocationMapMarker>& JsonFields();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -64,15 +64,15 @@ class LocationMapMarker : public Engine::Component {
   float finalScale_ = 0.9f;
   float scaleDuration_ = 0.15f;
   Engine::Tween::Tween press_;
-  TW::RH::Common::Connection click_;
-  TW::RH::Common::Connection up_;
-  TW::RH::Common::Connection down_;
+  Connection click_;
+  Connection up_;
+  Connection down_;
 };
 
 class GlowLocationMapMarker : public LocationMapMarker {
  public:
   // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<GlowLocationMapMarker>& JsonFields();
+  static const Json::Fields<GlowLocationMapMarker>& JsonFields();
 
   void Show() override;
   void Hide() override;

@@ -17,7 +17,7 @@ class MercenaryMapMarker final : public GlowLocationMapMarker {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocationMap.Markers.MercenaryMapMarker";
 
   // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
-  static const TW::RH::Common::Json::Fields<MercenaryMapMarker>& JsonFields();
+  static const Json::Fields<MercenaryMapMarker>& JsonFields();
 
   void Show() override;
   [[nodiscard]] bool IsGlowActive() const override;

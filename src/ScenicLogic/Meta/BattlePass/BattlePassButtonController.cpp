@@ -25,7 +25,7 @@ BattlePassButtonController::~BattlePassButtonController() {
 
 void BattlePassButtonController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   title_ = ValueOr(fields, "title", title_);
   progress_ = ValueOr(fields, "progress", progress_);
   progressLabel_ = ValueOr(fields, "progressLabel", progressLabel_);

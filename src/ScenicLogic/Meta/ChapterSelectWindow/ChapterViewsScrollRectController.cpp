@@ -66,8 +66,8 @@ ChapterViewsScrollRectController* RowNear(const Engine::Ui::Element& owner, cons
 void ChapterViewController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   chapterLengthTextLocalizeKey_ =
-      TW::RH::Common::Json::ValueOr(fields, "chapterLengthTextLocalizeKey", chapterLengthTextLocalizeKey_);
-  iconsResource_ = TW::RH::Common::Json::ValueOr(fields, "iconsResource", iconsResource_);
+      Json::ValueOr(fields, "chapterLengthTextLocalizeKey", chapterLengthTextLocalizeKey_);
+  iconsResource_ = Json::ValueOr(fields, "iconsResource", iconsResource_);
 }
 
 void ChapterViewController::Inject(std::shared_ptr<Chapters> chapters, std::shared_ptr<Localizer> localization,
@@ -136,7 +136,7 @@ void ChapterViewController::ActualizeChapterDescriptionText() {
 
 void ChapterViewsScrollRectController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  templatePath_ = TW::RH::Common::Json::ValueOr(fields, "template", templatePath_);
+  templatePath_ = Json::ValueOr(fields, "template", templatePath_);
 }
 
 void ChapterViewsScrollRectController::Start(std::shared_ptr<Chapters> chapters,
@@ -315,7 +315,7 @@ void ChapterViewsScrollRectController::Tick(float seconds) {
 
 void SelectButtonController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   rowPath_ = ValueOr(fields, "row", rowPath_);
   buttonPath_ = ValueOr(fields, "button", buttonPath_);
   messagePath_ = ValueOr(fields, "message", messagePath_);
@@ -366,7 +366,7 @@ void SelectButtonController::UpdateMessage() {
 
 void TitleBannerController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   rowPath_ = ValueOr(fields, "row", rowPath_);
   textPath_ = ValueOr(fields, "text", textPath_);
   animationDuration_ = std::clamp(ValueOr(fields, "animationDuration", animationDuration_), 0.0f, 10.0f);

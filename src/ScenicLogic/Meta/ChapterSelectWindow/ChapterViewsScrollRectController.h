@@ -70,7 +70,7 @@ class ChapterViewController final : public Engine::Ui::WidgetOf<ChapterViewContr
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Chapters::ChaptersManager>> chapters_;
   Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
   Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> icons_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> languageChanged_;
+  Engine::Ui::Fresh<Connection> languageChanged_;
 };
 
 class ChapterViewsScrollRectController final : public Engine::Ui::WidgetOf<ChapterViewsScrollRectController> {
@@ -178,7 +178,7 @@ class SelectButtonController final : public Engine::Ui::WidgetOf<SelectButtonCon
   std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
   Engine::Ui::Subscription selection_;
-  TW::RH::Common::Connection languageChanged_;
+  Connection languageChanged_;
 };
 
 // The selected chapter's title, growing in when a chapter is selected and shrinking away when the
@@ -214,7 +214,7 @@ class TitleBannerController final : public Engine::Ui::WidgetOf<TitleBannerContr
   std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
   Engine::Ui::Subscription selection_;
-  TW::RH::Common::Connection languageChanged_;
+  Connection languageChanged_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::ChapterSelectWindow

@@ -16,7 +16,7 @@ class MetaHeroController final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.Characters.MetaHeroController";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<MetaHeroController>& JsonFields();
+  static const Json::Fields<MetaHeroController>& JsonFields();
 
   [[nodiscard]] const std::string& Id() const { return id_; }
   [[nodiscard]] const std::string& SkinId() const { return skinId_; }

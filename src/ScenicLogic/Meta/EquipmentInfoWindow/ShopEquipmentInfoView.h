@@ -59,7 +59,7 @@ class ShopEquipmentInfoView final : public Engine::Ui::WidgetOf<ShopEquipmentInf
   [[nodiscard]] bool IsShowing() const { return isEquipmentDataInfoShowed_; }
 
   // Raised after the pop-up closed.
-  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnClosed;
+  Engine::Ui::Fresh<Signal<>> OnClosed;
 
  private:
   void SetDescription(const CoreLogic::Items::IInventoryItemData& data);

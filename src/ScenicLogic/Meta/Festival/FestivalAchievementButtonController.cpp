@@ -24,7 +24,7 @@ FestivalAchievementButtonController::~FestivalAchievementButtonController() {
 
 void FestivalAchievementButtonController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  markPath_ = TW::RH::Common::Json::ValueOr(fields, "mark", markPath_);
+  markPath_ = Json::ValueOr(fields, "mark", markPath_);
 }
 
 void FestivalAchievementButtonController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
@@ -52,7 +52,7 @@ void FestivalAchievementButtonController::Use(
     std::shared_ptr<CoreLogic::Events::EventManager> bus, std::shared_ptr<Engine::Resources> resources,
     std::shared_ptr<Engine::ComponentRegistry> components) {
   Unsubscribe();
-  counterChanged_ = TW::RH::Common::Connection{};
+  counterChanged_ = Connection{};
   festival_ = std::move(festival);
   bus_ = std::move(bus);
   resources_ = std::move(resources);

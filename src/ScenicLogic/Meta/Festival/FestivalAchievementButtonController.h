@@ -71,7 +71,7 @@ class FestivalAchievementButtonController final
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> bus_;
   Engine::Ui::Fresh<std::shared_ptr<Engine::Resources>> resources_;
   Engine::Ui::Fresh<std::shared_ptr<Engine::ComponentRegistry>> components_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> counterChanged_;
+  Engine::Ui::Fresh<Connection> counterChanged_;
   Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 

@@ -17,7 +17,7 @@ namespace TW::RH::ScenicLogic::Meta::GameExit {
 
 void ApplicationQuitWindow::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   duration = ValueOr(fields, "duration", duration);
   startScale = ValueOr(fields, "startScale", startScale);
   fadeDelay = ValueOr(fields, "fadeDelay", fadeDelay);
@@ -55,12 +55,12 @@ void ApplicationQuitWindow::DisableView() {
 
 void ApplicationQuitWindow::Show() {
   EnableView();
-  Owner().SetLocalScale(TW::RH::Common::Vector3(startScale, startScale, startScale));
+  Owner().SetLocalScale(Vector3(startScale, startScale, startScale));
   sequence_.Kill();
   auto* group = Owner().Get<Engine::Ui::CanvasGroup>();
   if (!tweens_ || group == nullptr) return;
   sequence_ = tweens_->CreateSequence();
-  sequence_.Insert(0.0, Engine::Ui::Scale(*tweens_, Owner(), TW::RH::Common::Vector3(1.0f), duration));
+  sequence_.Insert(0.0, Engine::Ui::Scale(*tweens_, Owner(), Vector3(1.0f), duration));
   sequence_.Insert(fadeDelay, Engine::Ui::Fade(*tweens_, *group, 0.0f, fadeDuration));
   sequence_.SetUpdate(Engine::Tasks::TimeKind::Real);
   sequence_.OnComplete([this] { DisableView(); });

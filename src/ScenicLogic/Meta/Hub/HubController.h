@@ -120,7 +120,7 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kSeasonLeftoversTitle = "Window_battle_pass_leftovers_title";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<HubController>& JsonFields();
+  static const Json::Fields<HubController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
@@ -185,7 +185,7 @@ class HubController final : public Injection::InjectableSceneBehaviour {
   // a price the wallet cannot pay): the way back to the main page opens that window again.
   std::shared_ptr<Battle::Types::IWindowData> lastAsked_;
   std::shared_ptr<Battle::Types::IWindowData> detour_;
-  TW::RH::Common::Connection spendEnergy_, boughtForHard_, boughtForAds_;
+  Connection spendEnergy_, boughtForHard_, boughtForAds_;
   bool subscribed_ = false;
   bool playing_ = false;
   double refreshIn_ = 0.0;

@@ -15,7 +15,7 @@ class MainMetaScreen final : public MetaScreen {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.Hub.MainMetaScreen";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<MainMetaScreen>& JsonFields();
+  static const Json::Fields<MainMetaScreen>& JsonFields();
 
   [[nodiscard]] ScreenType Type() const override { return ScreenType::Main; }
 

@@ -60,8 +60,8 @@ class CharacteristicController final : public Engine::Ui::WidgetOf<Characteristi
   Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localizationManager_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Talents::TalentManager>> talentManager_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> itemChanged_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> talentUpgraded_;
+  Engine::Ui::Fresh<Connection> itemChanged_;
+  Engine::Ui::Fresh<Connection> talentUpgraded_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory

@@ -45,7 +45,7 @@ std::vector<CoreLogic::Stats::Stat> StatsInDataOrder(const CoreLogic::Equipment:
   const auto& stats = data.Stats();
   for (const auto& [name, text] : data.statTexts_)
     for (const auto& [stat, value] : stats)
-      if (TW::RH::Common::Json::EqualsIgnoreCase(TW::RH::Common::EnumToString(stat), name) &&
+      if (Json::EqualsIgnoreCase(TW::RH::Common::EnumToString(stat), name) &&
           std::find(order.begin(), order.end(), stat) == order.end())
         order.push_back(stat);
   return order;
@@ -80,7 +80,7 @@ void EquipmentInfoView::Read(const nlohmann::json& fields) {
   deconstructWindow_ = fields.value("deconstructWindow", deconstructWindow_);
   deconstructButton_ = fields.value("deconstructButton", deconstructButton_);
   if (const auto locks = fields.find("inventoryItemsLevelLockSettings"); locks != fields.end() && locks->is_object()) {
-    TW::RH::Common::Json::ReadOptions options;
+    Json::ReadOptions options;
     options.tolerant = true;
     Battle::Loot::InventoryItemsLevelLockSettings::JsonFields().Read(*locks, inventoryItemsLevelLockSettings_, options);
   }

@@ -140,10 +140,10 @@ class EquipmentLayoutController final : public Engine::Ui::WidgetOf<EquipmentLay
 
   // An item went into this slot; the item of this slot came off; the heroes button was pressed; the
   // choice of a place was left without a change.
-  TW::RH::Common::Signal<EquipmentSlot&> SlotSelected;
-  TW::RH::Common::Signal<EquipmentSlot&> SlotUnSelected;
-  TW::RH::Common::Signal<> OpenHeroesSelectionRequested;
-  TW::RH::Common::Signal<> SelectionCancelled;
+  Signal<EquipmentSlot&> SlotSelected;
+  Signal<EquipmentSlot&> SlotUnSelected;
+  Signal<> OpenHeroesSelectionRequested;
+  Signal<> SelectionCancelled;
 
   [[nodiscard]] static EquipmentType GetPlaceByType(EquipmentPlace place);
 

@@ -17,7 +17,6 @@ namespace TW::RH::ScenicLogic::Meta::Inventory {
 
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
-using TW::RH::Common::Vector3;
 using UI::Screens::InventoryScreen::InventoryItemInfo;
 
 namespace {

@@ -29,7 +29,6 @@ using Engine::Tween::TimeKind;
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 using TW::RH::Common::Vector2;
-using TW::RH::Common::Vector3;
 using UI::Screens::InventoryScreen::StatInfoSlot;
 
 namespace {
@@ -44,7 +43,7 @@ std::vector<Stat> StatOrder(const EquipmentData& data) {
   const auto& values = data.Stats();
   for (const auto& [name, text] : data.statTexts_) {
     for (const auto& entry : TW::RH::Common::kEnumNames<Stat>) {
-      if (!TW::RH::Common::Json::EqualsIgnoreCase(entry.name, name)) continue;
+      if (!Json::EqualsIgnoreCase(entry.name, name)) continue;
       if (values.contains(entry.value) && std::find(order.begin(), order.end(), entry.value) == order.end())
         order.push_back(entry.value);
       break;

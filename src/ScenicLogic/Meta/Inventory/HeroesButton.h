@@ -50,7 +50,7 @@ class HeroesButton final : public Engine::Ui::WidgetOf<HeroesButton>,
   void OnHeroUpgraded(const CoreLogic::Heroes::Events::HeroUpgradedEvent& event);
   void OnHeroDiscovered(const CoreLogic::Heroes::Events::SkinDiscoveredEvent& event);
 
-  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnClicked;
+  Engine::Ui::Fresh<Signal<>> OnClicked;
 
  private:
   std::string notification_ = "notification";

@@ -38,7 +38,7 @@ class InventoryCameraController final : public Injection::InjectableSceneBehavio
   static constexpr std::string_view kPetLayer = "Pet";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<InventoryCameraController>& JsonFields();
+  static const Json::Fields<InventoryCameraController>& JsonFields();
 
   Engine::Handle<Engine::Rendering::SceneCamera> inventoryCamera;
   Engine::Handle<Engine::GameObject> background;
@@ -62,7 +62,7 @@ class InventoryCameraController final : public Injection::InjectableSceneBehavio
 
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment_;
-  TW::RH::Common::Connection equipmentChanged_;
+  Connection equipmentChanged_;
   bool petsVisible_ = true;
 };
 

@@ -101,7 +101,7 @@ class InventoryLayoutsController final : public Engine::Ui::WidgetOf<InventoryLa
   [[nodiscard]] std::vector<UI::Screens::InventoryScreen::InventoryCurrencySlot*> CurrencySlots() const;
 
   // The fusion button was pressed.
-  Engine::Ui::Fresh<TW::RH::Common::Signal<>> FusionRequested;
+  Engine::Ui::Fresh<Signal<>> FusionRequested;
 
  private:
   void OnSlotSelected(EquipmentSlot& slot);

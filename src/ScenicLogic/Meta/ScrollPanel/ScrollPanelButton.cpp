@@ -19,7 +19,7 @@
 
 namespace TW::RH::ScenicLogic::Meta::ScrollPanel {
 
-using TW::RH::Common::Json::ValueOr;
+using Json::ValueOr;
 
 void ScrollPanelButton::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
@@ -75,7 +75,7 @@ void ScrollPanelButton::RefreshIcon() {
   // From the cell's centre (degree 0) to the midpoint of its top edge (degree 1), in the cell's space.
   const float height = RectTransform().Size().y;
   const TW::RH::Common::Vector2 position{0.0f, height / 2.0f * degree_};
-  const TW::RH::Common::Vector3 scale(1.0f + 0.2f * degree_);
+  const Vector3 scale(1.0f + 0.2f * degree_);
   for (const std::string* path : {&icon_, &shine_, &buttonTransform_}) {
     Engine::Ui::Element* element = At(*path);
     if (element == nullptr) continue;
@@ -87,7 +87,7 @@ void ScrollPanelButton::RefreshIcon() {
 
 void ScrollPanelButton::RefreshTitle() {
   if (Engine::Ui::Element* label = At(label_)) {
-    label->SetLocalScale(TW::RH::Common::Vector3(degree_));
+    label->SetLocalScale(Vector3(degree_));
     label->SetActive(degree_ > 0.0f);
   }
   if (Engine::Ui::Element* shine = At(shine_)) shine->SetActive(degree_ > 0.0f);

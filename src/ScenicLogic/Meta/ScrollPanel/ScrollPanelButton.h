@@ -167,7 +167,7 @@ class InventoryButton final : public ScrollPanelButton {
   std::string notificationText_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Inventory::InventoryManager>> inventory_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Equipment::EquipmentManager>> equipment_;
-  Engine::Ui::Fresh<std::vector<TW::RH::Common::Connection>> changes_;
+  Engine::Ui::Fresh<std::vector<Connection>> changes_;
 };
 
 // The talents' slot: its badge ("notificationObject", no number) shows while a talent upgrade can be
@@ -196,7 +196,7 @@ class TalentsButton final : public ScrollPanelButton {
  private:
   std::string notificationObject_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Talents::TalentManager>> talents_;
-  Engine::Ui::Fresh<std::vector<TW::RH::Common::Connection>> changes_;
+  Engine::Ui::Fresh<std::vector<Connection>> changes_;
 };
 
 // The other two slots: no badge of their own.

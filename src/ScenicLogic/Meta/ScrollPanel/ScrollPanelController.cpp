@@ -49,7 +49,7 @@ ScrollPanelController::~ScrollPanelController() {
 void ScrollPanelController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   ScenicLogic::Common::UI::ReadPaths(fields, "buttons", buttonPaths_);
-  timeToChangeButton_ = TW::RH::Common::Json::ValueOr(fields, "timeToChangeButton", timeToChangeButton_);
+  timeToChangeButton_ = Json::ValueOr(fields, "timeToChangeButton", timeToChangeButton_);
   if (const auto it = fields.find("defaultScreenType"); it != fields.end() && it->is_string()) {
     bool known = false;
     for (const auto& [screen, name] : TW::RH::Common::kEnumNames<ScreenType>)

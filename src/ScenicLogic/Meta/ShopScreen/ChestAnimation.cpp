@@ -16,8 +16,7 @@ using Engine::Tween::TimeKind;
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 using TW::RH::Common::Vector2;
-using TW::RH::Common::Vector3;
-using TW::RH::Common::Json::ValueOr;
+using Json::ValueOr;
 
 // ---- ChestAnimationByFrame ------------------------------------------------------------------------
 

@@ -22,7 +22,6 @@ using CoreLogic::Shop::ChestKeyType;
 using CoreLogic::Shop::Data::ChestPackData;
 using Engine::Tween::TimeKind;
 using TW::RH::Common::Vector2;
-using TW::RH::Common::Vector3;
 
 namespace {
 

@@ -123,7 +123,7 @@ void CoinPackController::OnPackBought(const CoreLogic::Shop::IapResult& result) 
     if (result.IsSuccess() && result.StoreEntity != nullptr)
       if (CoinPackSlotView* slot = GetSlotByData(*result.StoreEntity)) {
         const TW::RH::Common::Vector2 at = slot->Root().WorldCenter();
-        services_.bus->PushEvent(ScenicLogic::UI::Events::Currency_AddHardAnimationEvent{TW::RH::Common::Vector3(at, 0.0f)});
+        services_.bus->PushEvent(ScenicLogic::UI::Events::Currency_AddHardAnimationEvent{Vector3(at, 0.0f)});
       }
   }
   UpdateViews();

@@ -74,7 +74,7 @@ class CoinPackController {
   Engine::Ui::Element* root_;
   std::vector<CoinPackSlotView> slots_;
   ChestShopServices services_;
-  TW::RH::Common::Connection prices_;
+  Connection prices_;
   // Store answers may come after the section is gone.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -14,7 +14,6 @@
 namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 
 using TW::RH::Common::Vector2;
-using TW::RH::Common::Vector3;
 
 namespace {
 

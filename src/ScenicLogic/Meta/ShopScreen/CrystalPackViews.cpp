@@ -61,7 +61,7 @@ std::string Translate(const Localization::LocalizationManager* localization, con
 
 void CrystalPackSlot::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   spriteAdsAvailable = ValueOr(fields, "spriteAdsAvailable", spriteAdsAvailable);
   spriteAdsBlock = ValueOr(fields, "spriteAdsBlock", spriteAdsBlock);
 }
@@ -254,7 +254,7 @@ void CrystalPackController::OnPackBought(const CrystalPackData& row, const Bundl
   if (reward) {
     CrystalPackSlotView* slot = GetSlotByData(row);
     const TW::RH::Common::Vector2 at = slot ? slot->Root().WorldCenter() : TW::RH::Common::Vector2(0.0f);
-    services_.bus->PushEvent(ScenicLogic::UI::Events::Currency_AddSoftAnimationEvent{TW::RH::Common::Vector3(at, 0.0f)});
+    services_.bus->PushEvent(ScenicLogic::UI::Events::Currency_AddSoftAnimationEvent{Vector3(at, 0.0f)});
     if (slot != nullptr) slot->UpdateButtons();
     return;
   }

@@ -120,7 +120,7 @@ class OfferPackController final : public CoreLogic::Events::Receiver, public Inj
   std::shared_ptr<GameResources::AtlasSpritesResource> itemIcons_;
   ChestShopServices services_;
   std::shared_ptr<CoreLogic::Offer::OfferManager> offerManager_;
-  TW::RH::Common::Connection prices_;
+  Connection prices_;
   Engine::Ui::Subscriptions subscriptions_;
   std::map<std::string, bool> askedThisOpening_;
   // Store answers may come after the section is gone.

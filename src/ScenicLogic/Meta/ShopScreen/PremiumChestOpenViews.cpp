@@ -24,7 +24,7 @@ using OpeningComplete = UI::Screens::ShopScreen::Events::PremiumChestOpeningComp
 
 void PremiumChestAnimation::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   if (const auto it = fields.find("chestIds"); it != fields.end() && it->is_array()) {
     chestIds.clear();
     for (const auto& id : *it)

@@ -41,7 +41,7 @@ void WriteLabel(Engine::Ui::Element& root, const char* path, const std::string& 
 
 void PremiumChestPackSlot::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  multipleBuyId = TW::RH::Common::Json::ValueOr(fields, "multipleBuyId", multipleBuyId);
+  multipleBuyId = Json::ValueOr(fields, "multipleBuyId", multipleBuyId);
 }
 
 // ---- PremiumChestPackButtonOpen ------------------------------------------------------------------

@@ -135,7 +135,7 @@ class PremiumChestPackController {
   Engine::Ui::Element* root_;
   std::vector<PremiumChestPackSlotView> slots_;
   ChestShopServices services_;
-  TW::RH::Common::Connection levelUp_;
+  Connection levelUp_;
   // Store answers may come after the section is gone.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

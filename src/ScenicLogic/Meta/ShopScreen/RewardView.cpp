@@ -22,7 +22,6 @@ namespace Sprites = Meta::UI::Screens::InventoryScreen::ItemSlotExtensions;
 using CoreLogic::Equipment::Rarity;
 using Engine::Tween::TimeKind;
 using TW::RH::Common::Vector2;
-using TW::RH::Common::Vector3;
 
 namespace {
 

@@ -24,7 +24,7 @@ void CollectAppearing(Engine::Ui::Element& element, std::vector<Engine::Ui::Elem
 
 void AppearingElement::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   animDuration = ValueOr(fields, "animDuration", animDuration);
   startScale = ValueOr(fields, "startScale", startScale);
   animDelay = ValueOr(fields, "animDelay", animDelay);
@@ -104,7 +104,7 @@ void ShopInfoViewBase::StartWindowAnimation() {
       group->SetAlpha(0.0f);
       sequence_.Insert(appearing.animDelay, Engine::Ui::Fade(tweens, *group, 1.0f, appearing.animDuration));
     }
-    element->SetLocalScale(TW::RH::Common::Vector3(appearing.startScale));
+    element->SetLocalScale(Vector3(appearing.startScale));
     sequence_.Insert(appearing.animDelay, Engine::Ui::Scale(tweens, *element, targets_[i], appearing.animDuration));
   }
   sequence_.OnComplete([this] { SetCloseInteractable(true); });

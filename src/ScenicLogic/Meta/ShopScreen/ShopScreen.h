@@ -63,7 +63,7 @@ class ShopScreen final : public MetaScreen {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.ShopScreen.ShopScreen";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<ShopScreen>& JsonFields();
+  static const Json::Fields<ShopScreen>& JsonFields();
 
   ShopScreen();
   ~ShopScreen() override;
@@ -132,7 +132,7 @@ class ShopScreen final : public MetaScreen {
   std::unique_ptr<PackScrollView> packScroll_;
   std::unique_ptr<SpecialPackScrollView> topUp_;
   std::unique_ptr<ConfirmView> confirm_;
-  TW::RH::Common::Connection purchased_;
+  Connection purchased_;
   Engine::Ui::Subscription close_;
   bool subscribed_ = false;
   bool viewsSetUp_ = false;

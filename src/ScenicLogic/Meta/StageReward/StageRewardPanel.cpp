@@ -58,7 +58,7 @@ void StageRewardPanel::PlayShowAnimation(float delay) {
   if (!tweens_) return;
   Engine::Tween::Sequence sequence = tweens_->CreateSequence();
   for (ScenicLogic::Windows::LootView* view : lootViews_) {
-    view->Owner().SetLocalScale(TW::RH::Common::Vector3(0.0f));
+    view->Owner().SetLocalScale(Vector3(0.0f));
     sequence.Insert(delay, Engine::Ui::Scale(*tweens_, view->Owner(), 1.0f, durationRewardAnimation));
   }
   sequence.SetUpdate(Engine::Tasks::TimeKind::Real);

@@ -26,7 +26,6 @@ using Engine::Tasks::TimeKind;
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 using TW::RH::Common::Vector2;
-using TW::RH::Common::Vector3;
 
 namespace {
 

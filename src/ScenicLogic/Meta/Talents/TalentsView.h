@@ -94,8 +94,8 @@ class TalentsView final : public Battle::UI::WindowManagement::Windows::ITalents
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Account::AccountManager>> accountManager_;
   Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
   Engine::Ui::Subscriptions subscriptions_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> currencyChanged_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> levelChanged_;
+  Engine::Ui::Fresh<Connection> currencyChanged_;
+  Engine::Ui::Fresh<Connection> levelChanged_;
   Engine::Ui::Stream<CoreLogic::Talents::TalentType> talentUpdated_;
   Engine::Ui::Fresh<bool> picking_ = false;
 };

@@ -20,7 +20,7 @@ AddItemsAnimation::~AddItemsAnimation() {
 
 void AddItemsAnimation::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   startEnergyRangeByHeightValue = ValueOr(fields, "startEnergyRangeByHeightValue", startEnergyRangeByHeightValue);
   startEnergyLocalScale = ReadScale(fields, "startEnergyLocalScale", startEnergyLocalScale);
   appearTime = ValueOr(fields, "appearTime", appearTime);
@@ -47,7 +47,7 @@ void AddItemsAnimation::Complete() {
 
 void AddItemsController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  targetPath_ = TW::RH::Common::Json::ValueOr(fields, "target", targetPath_);
+  targetPath_ = Json::ValueOr(fields, "target", targetPath_);
   Common::UI::ReadPaths(fields, "allAnimations", paths_);
 }
 

@@ -29,7 +29,7 @@ std::string SpanText(double seconds) {
 
 void AnimationTimer::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   animation_ = ValueOr(fields, "animation", animation_);
   container_ = ValueOr(fields, "container", container_);
   if (const auto it = fields.find("animationData"); it != fields.end() && it->is_array()) {

@@ -11,7 +11,6 @@
 namespace TW::RH::ScenicLogic::Meta::UI {
 
 using TW::RH::Common::Vector2;
-using TW::RH::Common::Vector3;
 
 Vector2 WorldPosition(const Engine::Ui::Element& element) {
   const glm::vec3 pivot = element.WorldMatrix() * glm::vec3(0.0f, 0.0f, 1.0f);

@@ -26,7 +26,7 @@
 
 namespace TW::RH::ScenicLogic::Meta::UI {
 
-using TW::RH::Common::Json::ValueOr;
+using Json::ValueOr;
 
 void RewardWindowScrollPanelOffset::Read(const nlohmann::json& fields) {
   Widget::Read(fields);

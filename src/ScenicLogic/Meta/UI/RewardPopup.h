@@ -116,7 +116,7 @@ class RewardPopup final : public Engine::Ui::WidgetOf<RewardPopup> {
   float maxAlpha_ = 0.7f;
   bool hideAtStart_ = true;
   float showHideDuration_ = 0.2f;
-  TW::RH::Common::Vector3 showHideScale_{0.2f, 0.2f, 1.0f};
+  Vector3 showHideScale_{0.2f, 0.2f, 1.0f};
 
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;

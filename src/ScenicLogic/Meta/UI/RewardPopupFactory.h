@@ -33,7 +33,7 @@ class RewardPopupFactory final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.UI.RewardPopupFactory";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<RewardPopupFactory>& JsonFields();
+  static const Json::Fields<RewardPopupFactory>& JsonFields();
 
   void Awake() override;
   void OnDestroy() override;

@@ -24,7 +24,7 @@ TimerText::~TimerText() {
 
 void TimerText::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  commonFormat_ = TW::RH::Common::Json::ValueOr(fields, "commonFormat", commonFormat_);
+  commonFormat_ = Json::ValueOr(fields, "commonFormat", commonFormat_);
   localizedFormat_ = commonFormat_;
 }
 

@@ -76,7 +76,7 @@ class TimerText final : public Engine::Ui::WidgetOf<TimerText> {
   std::shared_ptr<Localization::LocalizationManager> localization_;
   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
   std::unique_ptr<Engine::Tasks::CancellationSource> countdown_;
-  TW::RH::Common::Connection languageChanged_;
+  Connection languageChanged_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI

@@ -35,7 +35,7 @@ AddCurrencyAnimation::~AddCurrencyAnimation() {
 void AddCurrencyAnimation::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   startLocalScale = Meta::UI::ReadScale(fields, "startLocalScale", startLocalScale);
-  appearTime = TW::RH::Common::Json::ValueOr(fields, "appearTime", appearTime);
+  appearTime = Json::ValueOr(fields, "appearTime", appearTime);
 }
 
 TW::RH::Common::Vector2 AddCurrencyAnimation::CachedFinishPosition() {
@@ -43,7 +43,7 @@ TW::RH::Common::Vector2 AddCurrencyAnimation::CachedFinishPosition() {
   return finishPosition_;
 }
 
-void AddCurrencyAnimation::Show(TW::RH::Common::Vector3 position, float range, Engine::Tween::TweenManager& tweens,
+void AddCurrencyAnimation::Show(Vector3 position, float range, Engine::Tween::TweenManager& tweens,
                                 Engine::Random& random) {
   isAnimated_ = true;
   Owner().SetActive(true);
@@ -74,7 +74,7 @@ AddCurrencyController::~AddCurrencyController() {
 
 void AddCurrencyController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   range = ValueOr(fields, "range", range);
   countMin = ValueOr(fields, "countMin", countMin);
   countMax = ValueOr(fields, "countMax", countMax);
@@ -111,12 +111,12 @@ void AddCurrencyController::OnAddHard(const ScenicLogic::UI::Events::Currency_Ad
   OnAddCurrencyAnimation(event.Position);
 }
 
-void AddCurrencyController::OnAddCurrencyAnimation(TW::RH::Common::Vector3 position) {
+void AddCurrencyController::OnAddCurrencyAnimation(Vector3 position) {
   if (!random_) return;
   Show(position, random_->Range(countMin, countMax));
 }
 
-void AddCurrencyController::Show(TW::RH::Common::Vector3 position, int32_t amount) {
+void AddCurrencyController::Show(Vector3 position, int32_t amount) {
   if (!tweens_ || !random_) return;
   if (const auto panel = currencyPanel_.lock()) panel->SetDelay(delayToUpdate);
   for (int32_t i = 0; i < amount; ++i)

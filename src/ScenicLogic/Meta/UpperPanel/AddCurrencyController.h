@@ -46,14 +46,14 @@ class AddCurrencyAnimation final : public Engine::Ui::WidgetOf<AddCurrencyAnimat
   void Read(const nlohmann::json& fields) override;
 
   // Flies from a point drawn within `range` of `position` (root space) to the finish position.
-  void Show(TW::RH::Common::Vector3 position, float range, Engine::Tween::TweenManager& tweens, Engine::Random& random);
+  void Show(Vector3 position, float range, Engine::Tween::TweenManager& tweens, Engine::Random& random);
   // Hides the icon and ends its flight.
   void Complete();
   [[nodiscard]] bool IsAnimated() const { return isAnimated_; }
   // Where the icon lands: its place when first asked.
   [[nodiscard]] TW::RH::Common::Vector2 CachedFinishPosition();
 
-  TW::RH::Common::Vector3 startLocalScale{0.2f, 0.2f, 0.2f};
+  Vector3 startLocalScale{0.2f, 0.2f, 0.2f};
   float appearTime = 0.5f;
 
  private:
@@ -84,9 +84,9 @@ class AddCurrencyController final : public Engine::Ui::WidgetOf<AddCurrencyContr
   void OnAddSoft(const ScenicLogic::UI::Events::Currency_AddSoftAnimationEvent& event);
   void OnAddHard(const ScenicLogic::UI::Events::Currency_AddHardAnimationEvent& event);
   // A random number of icons (countMin inclusive to countMax exclusive) from around `position`.
-  void OnAddCurrencyAnimation(TW::RH::Common::Vector3 position);
+  void OnAddCurrencyAnimation(Vector3 position);
   // `amount` icons from around `position`.
-  void Show(TW::RH::Common::Vector3 position, int32_t amount);
+  void Show(Vector3 position, int32_t amount);
   // The first idle pooled icon, or a new copy of the template at its place.
   AddCurrencyAnimation* GetCurrencyAnimation();
   [[nodiscard]] const std::vector<AddCurrencyAnimation*>& Animations() const { return animations_; }

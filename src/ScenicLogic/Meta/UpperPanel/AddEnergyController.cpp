@@ -22,7 +22,7 @@ AddEnergyAnimation::~AddEnergyAnimation() {
 
 void AddEnergyAnimation::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   startEnergyRangeByHeightValue = ValueOr(fields, "startEnergyRangeByHeightValue", startEnergyRangeByHeightValue);
   startEnergyLocalScale = Meta::UI::ReadScale(fields, "startEnergyLocalScale", startEnergyLocalScale);
   appearTime = ValueOr(fields, "appearTime", appearTime);
@@ -93,7 +93,7 @@ SpendEnergyAnimation::~SpendEnergyAnimation() {
 
 void SpendEnergyAnimation::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  tweenDuration = TW::RH::Common::Json::ValueOr(fields, "tweenDuration", tweenDuration);
+  tweenDuration = Json::ValueOr(fields, "tweenDuration", tweenDuration);
 }
 
 void SpendEnergyAnimation::Show(std::function<void()> completed) {

@@ -36,7 +36,7 @@ class AddEnergyAnimation final : public Engine::Ui::WidgetOf<AddEnergyAnimation>
   [[nodiscard]] bool IsShowing() const { return sequence_.IsActive(); }
 
   float startEnergyRangeByHeightValue = 0.05f;
-  TW::RH::Common::Vector3 startEnergyLocalScale{0.2f, 0.2f, 0.2f};
+  Vector3 startEnergyLocalScale{0.2f, 0.2f, 0.2f};
   float appearTime = 0.5f;
 
  private:

@@ -14,7 +14,7 @@ class MetaCurrencyPanel final : public ScenicLogic::UI::Currency::CurrencyPanel 
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.UpperPanel.MetaCurrencyPanel";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<MetaCurrencyPanel>& JsonFields();
+  static const Json::Fields<MetaCurrencyPanel>& JsonFields();
 
  protected:
   [[nodiscard]] std::shared_ptr<CoreLogic::Currency::ICurrencyProvider> SelectCurrencyProvider() override;

@@ -15,7 +15,7 @@ struct QualityState : CoreLogic::StateLoading::JsonState<QualityState> {
   QualitySetting QualityLevel = QualitySetting::Normal;
 
   // Keys: ScenicLogic/Quality/QualityFields.cpp
-  static const TW::RH::Common::Json::Fields<QualityState>& JsonFields();
+  static const Json::Fields<QualityState>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Quality::State

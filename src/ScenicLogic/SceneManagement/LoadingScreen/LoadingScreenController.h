@@ -67,7 +67,7 @@ class LoadingScreenController final : public Injection::InjectableSceneBehaviour
   [[nodiscard]] int32_t CurrentProgress() const { return currentProgress_; }
 
   // Keys: ScenicLogic/SceneManagement/SceneManagementFields.cpp
-  static const TW::RH::Common::Json::Fields<LoadingScreenController>& JsonFields();
+  static const Json::Fields<LoadingScreenController>& JsonFields();
 
  protected:
   // Builds the interface from the window template, hidden.

@@ -69,12 +69,12 @@ void BaseInfoView::Show() {
   hideTween_.Kill(false);
   view_->SetActive(true);
   if (tweens_ == nullptr) {
-    view_->SetLocalScale(TW::RH::Common::Vector3(1.0f));
+    view_->SetLocalScale(Vector3(1.0f));
     SetTextsEnabled(view_, true);
     return;
   }
   SetTextsEnabled(view_, false);
-  view_->SetLocalScale(TW::RH::Common::Vector3(0.0f));
+  view_->SetLocalScale(Vector3(0.0f));
   showTween_ = Engine::Ui::Scale(*tweens_, *view_, 1.0f, AnimationDuration);
   showTween_.SetUpdate(Engine::Tasks::TimeKind::Real).OnComplete([view = view_] {
     SetTextsEnabled(view, true);

@@ -4,13 +4,13 @@
 
 namespace TW::RH::ScenicLogic::UI::Common {
 
-TW::RH::Common::Signal<CommonPopup&>& CommonPopup::Shown() {
-  static TW::RH::Common::Signal<CommonPopup&> shown;
+Signal<CommonPopup&>& CommonPopup::Shown() {
+  static Signal<CommonPopup&> shown;
   return shown;
 }
 
-TW::RH::Common::Signal<CommonPopup&>& CommonPopup::Hiden() {
-  static TW::RH::Common::Signal<CommonPopup&> hiden;
+Signal<CommonPopup&>& CommonPopup::Hiden() {
+  static Signal<CommonPopup&> hiden;
   return hiden;
 }
 

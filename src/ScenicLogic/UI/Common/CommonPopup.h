@@ -15,8 +15,8 @@ class CommonPopup : public Engine::Ui::WidgetOf<CommonPopup> {
  public:
   static constexpr const char* kTypeName = "CommonPopup";
   // Raised after any popup was shown or hidden, with that popup.
-  [[nodiscard]] static TW::RH::Common::Signal<CommonPopup&>& Shown();
-  [[nodiscard]] static TW::RH::Common::Signal<CommonPopup&>& Hiden();
+  [[nodiscard]] static Signal<CommonPopup&>& Shown();
+  [[nodiscard]] static Signal<CommonPopup&>& Hiden();
 
   // Activates the element, then raises Shown.
   virtual void Show();

@@ -29,7 +29,7 @@ class CurrencyAmountUI {
     std::string currencyImage;
 
     // Keys: ScenicLogic/UI/UIFields.cpp
-    static const TW::RH::Common::Json::Fields<Fields>& JsonFields();
+    static const Json::Fields<Fields>& JsonFields();
   };
 
   // Puts the currency's default icon in the image; a currency the atlas has no icon for keeps the image
@@ -53,7 +53,7 @@ class CurrencyAmountUI {
   Engine::Ui::Element* amount_ = nullptr;
   std::shared_ptr<CoreLogic::Currency::ICurrencyProvider> currencyManager_;
   std::shared_ptr<Localization::LocalizationManager> localizationManager_;
-  TW::RH::Common::Connection changed_;
+  Connection changed_;
 };
 
 }  // namespace TW::RH::ScenicLogic::UI::Currency

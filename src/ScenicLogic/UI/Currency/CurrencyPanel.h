@@ -65,7 +65,7 @@ class CurrencyPanel : public Injection::InjectableSceneBehaviour {
   int64_t currencyAmount_ = 0;
   int64_t target_ = 0;
   Engine::Tween::Tween tween_;
-  TW::RH::Common::Connection changed_;
+  Connection changed_;
 };
 
 // The battle HUD's counter, over the player's wallet.
@@ -74,7 +74,7 @@ class BattleCurrencyPanel final : public CurrencyPanel {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.UI.Currency.BattleCurrencyPanel";
 
   // Keys: ScenicLogic/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<BattleCurrencyPanel>& JsonFields();
+  static const Json::Fields<BattleCurrencyPanel>& JsonFields();
 
   // Where tests put the wallet; the wallet of the application root when unset.
   std::shared_ptr<CoreLogic::Currency::ICurrencyProvider> wallet;

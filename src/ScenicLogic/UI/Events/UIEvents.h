@@ -10,7 +10,7 @@ namespace TW::RH::ScenicLogic::UI::Events {
 // Soft currency flies to the upper panel from a position.
 struct Currency_AddSoftAnimationEvent {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
-  TW::RH::Common::Vector3 Position{0.0f};
+  Vector3 Position{0.0f};
 
   bool operator==(const Currency_AddSoftAnimationEvent&) const = default;
 };
@@ -18,7 +18,7 @@ struct Currency_AddSoftAnimationEvent {
 // Hard currency flies to the upper panel from a position.
 struct Currency_AddHardAnimationEvent {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
-  TW::RH::Common::Vector3 Position{0.0f};
+  Vector3 Position{0.0f};
 
   bool operator==(const Currency_AddHardAnimationEvent&) const = default;
 };

@@ -33,7 +33,7 @@ class UpdateGameWindow final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.UI.UpdateGame.UpdateGameWindow";
 
   // Keys: ScenicLogic/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<UpdateGameWindow>& JsonFields();
+  static const Json::Fields<UpdateGameWindow>& JsonFields();
 
   // Keeps `settings` (the last request's) and switches the overlay on.
   void Show(std::shared_ptr<const TW::RH::Settings::UpdateGameSettings> settings);

@@ -28,7 +28,7 @@ class LowStorageSpaceNotificationTrigger final : public Engine::Component {
       "TW.RH.ScenicLogic.UI.Windows.LowStorageSpaceNotificationTrigger";
 
   // Keys: ScenicLogic/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<LowStorageSpaceNotificationTrigger>& JsonFields();
+  static const Json::Fields<LowStorageSpaceNotificationTrigger>& JsonFields();
 
   // Whether the notice has been asked to show.
   [[nodiscard]] bool Notified() const { return notified_; }

@@ -56,13 +56,13 @@ Engine::Tasks::Task<> LowStorageSpaceNotificationWindow::ProcessHideAsync() {
 
 void LowStorageSpaceNotificationWindow::Read(const nlohmann::json& fields) {
   PopUpWindow::Read(fields);
-  closeButton_ = TW::RH::Common::Json::ValueOr(fields, "closeButton", closeButton_);
-  body_ = TW::RH::Common::Json::ValueOr(fields, "body", body_);
+  closeButton_ = Json::ValueOr(fields, "closeButton", closeButton_);
+  body_ = Json::ValueOr(fields, "body", body_);
   if (const auto it = fields.find("animationSettings"); it != fields.end() && it->is_object()) {
     animationSettings_.animationDuration =
-        TW::RH::Common::Json::ValueOr(*it, "duration", animationSettings_.animationDuration);
+        Json::ValueOr(*it, "duration", animationSettings_.animationDuration);
     animationSettings_.startScale =
-        TW::RH::Common::Json::ValueOr(*it, "startScale", animationSettings_.startScale);
+        Json::ValueOr(*it, "startScale", animationSettings_.startScale);
   }
 }
 

@@ -19,7 +19,7 @@ struct ScriptableObjectListElement {
   TValue Item2{};
 
   static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
+    using namespace Json;
     using E = ScriptableObjectListElement;
     static const auto fields = [] {
       if constexpr (TW::RH::Common::NamedEnum<TKey>)
@@ -47,7 +47,7 @@ class ScriptableObjectList {
   }
 
   static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
+    using namespace Json;
     static const auto fields = MakeFields<ScriptableObjectList>(Field("Elements", &ScriptableObjectList::Elements));
     return fields;
   }

@@ -18,15 +18,15 @@ namespace TW::RH::CoreLogic::BattleLogic::Mercenary::Events {
 struct MercenaryCollectedEvent {
   using event_tag = TW::RH::CoreLogic::Events::IEvent;
   int64_t Amount = 0;
-  TW::RH::Common::Vector3 Position{0.0f};
+  Vector3 Position{0.0f};
   std::string Id;
   std::string From;
 
   MercenaryCollectedEvent() = default;
-  MercenaryCollectedEvent(int64_t amount, TW::RH::Common::Vector3 position, std::string id, std::string from)
+  MercenaryCollectedEvent(int64_t amount, Vector3 position, std::string id, std::string from)
       : Amount(amount), Position(position), Id(std::move(id)), From(std::move(from)) {}
   MercenaryCollectedEvent(int64_t amount, std::string id, std::string from)
-      : MercenaryCollectedEvent(amount, TW::RH::Common::Vector3(0.0f), std::move(id), std::move(from)) {}
+      : MercenaryCollectedEvent(amount, Vector3(0.0f), std::move(id), std::move(from)) {}
 
   bool operator==(const MercenaryCollectedEvent&) const = default;
 };

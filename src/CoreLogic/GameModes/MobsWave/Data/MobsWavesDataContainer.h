@@ -28,26 +28,26 @@ struct MobsWaveData {
   // The wave's number as the designers count it.
   int32_t WaveNumber = 0;
   // Enemy id to the number spawned, in the order written.
-  TW::RH::Common::OrderedMap<std::string, int32_t> Mobs;
+  OrderedMap<std::string, int32_t> Mobs;
   // WaveRewardType name to amount.
-  TW::RH::Common::OrderedMap<std::string, int32_t> Reward;
+  OrderedMap<std::string, int32_t> Reward;
   float EnemiesMultiplier = 1.0f;
 
   // Keys: CoreLogic/GameModes/GameModesFields.cpp
-  static const TW::RH::Common::Json::Fields<MobsWaveData>& JsonFields();
+  static const Json::Fields<MobsWaveData>& JsonFields();
 };
 
 struct MobsWavesCommonData {
   float FormulaConst = 0.0f;
   Currency::CurrencyType LoserOfferCurrency = Currency::CurrencyType::Hard;
   int32_t LoserOfferCost = 0;
-  TW::RH::Common::OrderedMap<std::string, int32_t> LoserOfferReward;
+  OrderedMap<std::string, int32_t> LoserOfferReward;
   Currency::CurrencyType WinnerOfferCurrency = Currency::CurrencyType::Hard;
   int32_t WinnerOfferCost = 0;
-  TW::RH::Common::OrderedMap<std::string, int32_t> WinnerOfferReward;
+  OrderedMap<std::string, int32_t> WinnerOfferReward;
 
   // Keys: CoreLogic/GameModes/GameModesFields.cpp
-  static const TW::RH::Common::Json::Fields<MobsWavesCommonData>& JsonFields();
+  static const Json::Fields<MobsWavesCommonData>& JsonFields();
 };
 
 class MobsWavesDataContainer : public Defaults::Data::IDefinition {
@@ -62,7 +62,7 @@ class MobsWavesDataContainer : public Defaults::Data::IDefinition {
   void AfterJsonRead();
 
   // Keys: CoreLogic/GameModes/GameModesFields.cpp
-  static const TW::RH::Common::Json::Fields<MobsWavesDataContainer>& JsonFields();
+  static const Json::Fields<MobsWavesDataContainer>& JsonFields();
 };
 
 }  // namespace TW::RH::CoreLogic::GameModes::MobsWave::Data

@@ -17,7 +17,7 @@ class BossDungeon final : public Dungeon {
       "TW.RH.ScenicLogic.Battle.Dungeons.DungeonLogic.BossDungeon";
 
   // Keys: ScenicLogic/Battle/Dungeons/DungeonsFields.cpp
-  static const TW::RH::Common::Json::Fields<BossDungeon>& JsonFields();
+  static const Json::Fields<BossDungeon>& JsonFields();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -29,7 +29,7 @@ class BossDungeon final : public Dungeon {
 
  private:
   Engine::Handle<SpawnSystem::EnemySpawnPoint> boss_;
-  TW::RH::Common::Connection bossDied_;
+  Connection bossDied_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Dungeons::DungeonLogic

@@ -4,8 +4,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Altar {
 
-const TW::RH::Common::Json::Fields<MercenaryAltarController>& MercenaryAltarController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MercenaryAltarController>& MercenaryAltarController::JsonFields() {
+  using namespace Json;
   using A = MercenaryAltarController;
   static const auto fields = MakeFields<A>(Field("_statueSceneNode", &A::statueSceneNode_),
                                            Field("mercenaryPoints", &A::mercenaryPoints));

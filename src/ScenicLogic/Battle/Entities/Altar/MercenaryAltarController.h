@@ -41,7 +41,7 @@ class MercenaryAltarController final : public Injection::SceneSingletone<Mercena
       "TW.RH.ScenicLogic.Battle.Entities.Altar.MercenaryAltarController";
 
   // Keys: ScenicLogic/Battle/Entities/Altar/AltarFields.cpp
-  static const TW::RH::Common::Json::Fields<MercenaryAltarController>& JsonFields();
+  static const Json::Fields<MercenaryAltarController>& JsonFields();
 
   MercenaryAltarController();
   ~MercenaryAltarController() override;
@@ -77,7 +77,7 @@ class MercenaryAltarController final : public Injection::SceneSingletone<Mercena
   std::shared_ptr<CoreLogic::BattleLogic::Mercenary::MercenaryManager> mercenaryManager_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::shared_ptr<Advertisement::ShowAdvertisingManager> advertisingManager_;
-  TW::RH::Common::Connection levelUp_;
+  Connection levelUp_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Altar

@@ -26,7 +26,7 @@ class MercenaryAltarTrigger final : public UI::Triggers::PlayerTrigger {
 
  private:
   std::shared_ptr<CoreLogic::BattleLogic::Mercenary::MercenaryManager> mercenaryManager_;
-  TW::RH::Common::Connection entered_;
+  Connection entered_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Altar

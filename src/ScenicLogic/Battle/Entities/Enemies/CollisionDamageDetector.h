@@ -25,7 +25,7 @@ class CollisionDamageDetector final : public Injection::InjectableSceneBehaviour
   static constexpr float DamagePeriod = 0.1f;
 
   // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
-  static const TW::RH::Common::Json::Fields<CollisionDamageDetector>& JsonFields();
+  static const Json::Fields<CollisionDamageDetector>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

@@ -17,30 +17,30 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 
-const TW::RH::Common::Json::Fields<AimEnemyBehavior>& AimEnemyBehavior::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AimEnemyBehavior>& AimEnemyBehavior::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<AimEnemyBehavior>(
       EnemyBehavior::JsonFields(), Field("attackRange", &AimEnemyBehavior::attackRange),
       Field("rotationSpeed", &AimEnemyBehavior::rotationSpeed));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<Aiming>& Aiming::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<Aiming>& Aiming::JsonFields() {
+  using namespace Json;
   static const auto fields =
       Extend<Aiming>(AimEnemyBehavior::JsonFields(), Field("duration", &Aiming::duration));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AimingJump>& AimingJump::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AimingJump>& AimingJump::JsonFields() {
+  using namespace Json;
   static const auto fields =
       Extend<AimingJump>(AimEnemyBehavior::JsonFields(), Field("jumpRadius", &AimingJump::jumpRadius));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AimingWithLine>& AimingWithLine::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AimingWithLine>& AimingWithLine::JsonFields() {
+  using namespace Json;
   static const auto fields =
       Extend<AimingWithLine>(AimEnemyBehavior::JsonFields(), Field("duration", &AimingWithLine::duration),
                              Field("delayToDisable", &AimingWithLine::delayToDisable),
@@ -49,24 +49,24 @@ const TW::RH::Common::Json::Fields<AimingWithLine>& AimingWithLine::JsonFields()
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ChargeBehavior>& ChargeBehavior::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ChargeBehavior>& ChargeBehavior::JsonFields() {
+  using namespace Json;
   static const auto fields =
       Extend<ChargeBehavior>(AttackEnemyBehavior::JsonFields(), Field("speed", &ChargeBehavior::speed),
                              Field("moveDuration", &ChargeBehavior::moveDuration));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SpawnEffectAttack>& SpawnEffectAttack::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SpawnEffectAttack>& SpawnEffectAttack::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<SpawnEffectAttack>(
       AttackEnemyBehavior::JsonFields(), Field("playSoundOnStart", &SpawnEffectAttack::playSoundOnStart),
       Field("sequence", &SpawnEffectAttack::sequencePath));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CollisionAttack>& CollisionAttack::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CollisionAttack>& CollisionAttack::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<CollisionAttack>(
       AttackEnemyBehavior::JsonFields(), Field("startDelay", &CollisionAttack::startDelay),
       Field("duration", &CollisionAttack::duration), Field("finishDelay", &CollisionAttack::finishDelay),
@@ -76,8 +76,8 @@ const TW::RH::Common::Json::Fields<CollisionAttack>& CollisionAttack::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnemyBehavior>& EnemyBehavior::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnemyBehavior>& EnemyBehavior::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<EnemyBehavior>(Field("startAnimatorParameters", &EnemyBehavior::startAnimatorParameters,
                                       BehaviorFields::AnimatorParametersConverter{}),
@@ -86,8 +86,8 @@ const TW::RH::Common::Json::Fields<EnemyBehavior>& EnemyBehavior::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<JumpingBase>& JumpingBase::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<JumpingBase>& JumpingBase::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<JumpingBase>(
       MoveEnemyBehavior::JsonFields(),
       Field("midAnimatorParameters", &JumpingBase::midAnimatorParameters,
@@ -97,8 +97,8 @@ const TW::RH::Common::Json::Fields<JumpingBase>& JumpingBase::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<Jumping>& Jumping::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<Jumping>& Jumping::JsonFields() {
+  using namespace Json;
   static const auto fields =
       Extend<Jumping>(JumpingBase::JsonFields(), Field("jumpRadius", &Jumping::jumpRadius));
   return fields;
@@ -108,14 +108,14 @@ const TW::RH::Common::Json::Fields<Jumping>& Jumping::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 
-const TW::RH::Common::Json::Fields<EnemiesManager>& EnemiesManager::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnemiesManager>& EnemiesManager::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<EnemiesManager>();
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnemyAnimationController>& EnemyAnimationController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnemyAnimationController>& EnemyAnimationController::JsonFields() {
+  using namespace Json;
   using E = EnemyAnimationController;
   static const auto fields = MakeFields<E>(
       Field("hitTriggerKey", &E::hitTriggerKey_), Field("attackTriggerKey", &E::attackTriggerKey_),
@@ -123,8 +123,8 @@ const TW::RH::Common::Json::Fields<EnemyAnimationController>& EnemyAnimationCont
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnemyAttackController>& EnemyAttackController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnemyAttackController>& EnemyAttackController::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<EnemyAttackController>(
       Field("_aimingController", &EnemyAttackController::aimingController_),
       Field("_shootingController", &EnemyAttackController::shootingController_),
@@ -132,8 +132,8 @@ const TW::RH::Common::Json::Fields<EnemyAttackController>& EnemyAttackController
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnemyController>& EnemyController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnemyController>& EnemyController::JsonFields() {
+  using namespace Json;
   using E = EnemyController;
   static const auto fields = Extend<E>(
       CharacterController::JsonFields(), Field("_infoPanel", &E::infoPanel_),
@@ -146,23 +146,23 @@ const TW::RH::Common::Json::Fields<EnemyController>& EnemyController::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CollisionDamageDetector>& CollisionDamageDetector::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CollisionDamageDetector>& CollisionDamageDetector::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<CollisionDamageDetector>(Field("Enemy", &CollisionDamageDetector::enemy_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EnemyEquipmentController>& EnemyEquipmentController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EnemyEquipmentController>& EnemyEquipmentController::JsonFields() {
+  using namespace Json;
   using E = EnemyEquipmentController;
   static const auto fields = MakeFields<E>(Field("objects", &E::objects_),
                                            Field("enemyAnimationController", &E::enemyAnimationController_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<SelectionController>& SelectionController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SelectionController>& SelectionController::JsonFields() {
+  using namespace Json;
   using S = SelectionController;
   static const auto fields = MakeFields<S>(Field("selectionCircleExternal", &S::selectionCircleExternal_),
                                            Field("selectionPointer", &S::selectionPointer_));

@@ -26,7 +26,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 
-using TW::RH::Common::Vector3;
 
 EnemiesManager::EnemiesManager() = default;
 EnemiesManager::~EnemiesManager() = default;

@@ -57,7 +57,7 @@ class EnemiesManager final : public Injection::SceneSingletone<EnemiesManager>,
   static constexpr float kDivideRadius = 0.5f;
 
   // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
-  static const TW::RH::Common::Json::Fields<EnemiesManager>& JsonFields();
+  static const Json::Fields<EnemiesManager>& JsonFields();
 
   EnemiesManager();
   ~EnemiesManager() override;
@@ -71,9 +71,9 @@ class EnemiesManager final : public Injection::SceneSingletone<EnemiesManager>,
   // services no enemy spawns (logged).
   void Initialize(Player::PlayerController& hero) override;
   // The nearest enemy in sight within `range` of `position`; none before the set-up.
-  [[nodiscard]] Characters::CharacterController* GetClosestEnemy(const TW::RH::Common::Vector3& position,
+  [[nodiscard]] Characters::CharacterController* GetClosestEnemy(const Vector3& position,
                                                                  float range) override;
-  [[nodiscard]] EnemyController* GetClosestEnemyView(const TW::RH::Common::Vector3& position, float range);
+  [[nodiscard]] EnemyController* GetClosestEnemyView(const Vector3& position, float range);
   // The registered views; empty before the set-up.
   [[nodiscard]] std::span<EnemyController* const> Enemies();
   // None before the set-up.
@@ -83,10 +83,10 @@ class EnemiesManager final : public Injection::SceneSingletone<EnemiesManager>,
   void AddSpawnPoint(SpawnSystem::EnemySpawnPoint& point) override;
   void RemoveSpawnPoint(SpawnSystem::EnemySpawnPoint& point) override;
   // The spawn effect at `position`, not awaited.
-  void SpawnEffectOnSpawn(TW::RH::Common::Vector3 position);
+  void SpawnEffectOnSpawn(Vector3 position);
 
   [[nodiscard]] Engine::Tasks::Task<EnemyController*> SpawnAsync(const std::string& id,
-                                                                 TW::RH::Common::Vector3 position,
+                                                                 Vector3 position,
                                                                  float multiplier);
   // Splits a dying enemy whose settings divide into their children, in list order, one after another.
   Engine::Tasks::Task<> TryToDivide(EnemyController& enemy);
@@ -126,8 +126,8 @@ class EnemiesManager final : public Injection::SceneSingletone<EnemiesManager>,
   uint64_t enemiesVersion_ = 0;
   std::unique_ptr<EnemyTargetSelector> closestTargetSelector_;
   Engine::Handle<Player::PlayerController> playerController_;
-  TW::RH::Common::Connection diedConnection_;
-  TW::RH::Common::Connection risenConnection_;
+  Connection diedConnection_;
+  Connection risenConnection_;
   bool summonSubscribed_ = false;
 };
 

@@ -29,7 +29,7 @@ class EnemyAnimationController final : public Injection::InjectableSceneBehaviou
       "TW.RH.ScenicLogic.Battle.Entities.Enemies.EnemyAnimationController";
 
   // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
-  static const TW::RH::Common::Json::Fields<EnemyAnimationController>& JsonFields();
+  static const Json::Fields<EnemyAnimationController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
@@ -54,9 +54,9 @@ class EnemyAnimationController final : public Injection::InjectableSceneBehaviou
   // None without one on the object.
   [[nodiscard]] Engine::Animation::Animator* Animator() const { return animator_.Get(); }
 
-  TW::RH::Common::Signal<> OnDieFinished;
-  TW::RH::Common::Signal<> OnAttack;
-  TW::RH::Common::Signal<> OnAim;
+  Signal<> OnDieFinished;
+  Signal<> OnAttack;
+  Signal<> OnAim;
 
  protected:
   void OnAwake() override;

@@ -22,7 +22,7 @@ class EnemyAttackController final : public Engine::Component, public IEnemyAttac
       "TW.RH.ScenicLogic.Battle.Entities.Enemies.Shooting.EnemyAttackController";
 
   // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
-  static const TW::RH::Common::Json::Fields<EnemyAttackController>& JsonFields();
+  static const Json::Fields<EnemyAttackController>& JsonFields();
 
   void Initialize(const std::shared_ptr<CoreLogic::Characters::IEnemy>& model, EnemyController& view,
                   const std::shared_ptr<ProjectilePoolTable>& poolTable) override;

@@ -10,7 +10,6 @@
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 
 using TW::RH::Common::Quaternion;
-using TW::RH::Common::Vector3;
 
 namespace {
 

@@ -36,7 +36,7 @@ class EnemyBehaviorNavigationData {
 
   explicit EnemyBehaviorNavigationData(EnemyBehaviorData& owner) : enemyBehaviorData_(owner) {}
 
-  void SetNewTarget(const TW::RH::Common::Vector3& position);
+  void SetNewTarget(const Vector3& position);
   // Counts the time the enemy has stood still (positions equal at 0.1 units, truncated); `deltaTime` is
   // the tick's step in seconds.
   void UpdateNavigationInfo(float deltaTime);
@@ -45,7 +45,7 @@ class EnemyBehaviorNavigationData {
 
  private:
   EnemyBehaviorData& enemyBehaviorData_;
-  TW::RH::Common::Vector3 previousPosition_{0.0f};
+  Vector3 previousPosition_{0.0f};
   float similarTimer_ = 0.0f;
 };
 
@@ -72,8 +72,8 @@ class EnemyBehaviorData {
   [[nodiscard]] float MoveSpeed() const { return moveSpeed_; }
 
   bool TargetLocked = false;
-  TW::RH::Common::Vector3 TargetPosition{0.0f};
-  TW::RH::Common::Vector3 MoveDirection{0.0f};
+  Vector3 TargetPosition{0.0f};
+  Vector3 MoveDirection{0.0f};
   float BehaviorTimer = 0.0f;
   bool IsPlaying = false;
   bool IsStartDelayFinish = false;
@@ -91,14 +91,14 @@ class EnemyBehaviorData {
 
   // The yaw-only rotation facing `direction` (its y angle made positive).
   [[nodiscard]] static TW::RH::Common::Quaternion GetRotationByDirection(
-      const TW::RH::Common::Vector3& direction);
+      const Vector3& direction);
   // A step of the turn toward `direction`: the fraction `deltaTime` x `rotationSpeed` (at most 1) of the
   // way from the current rotation.
   [[nodiscard]] TW::RH::Common::Quaternion GetDeltaRotationByDirection(
-      const TW::RH::Common::Vector3& direction, float rotationSpeed, float deltaTime) const;
+      const Vector3& direction, float rotationSpeed, float deltaTime) const;
   // The same step from `from`; every actor that turns by steps (enemies, pets) uses it.
   [[nodiscard]] static TW::RH::Common::Quaternion TurnStep(const TW::RH::Common::Quaternion& from,
-                                                           const TW::RH::Common::Vector3& direction,
+                                                           const Vector3& direction,
                                                            float rotationSpeed, float deltaTime);
 
   // `finish` wrapped so that it runs only while no reset has come since this call.

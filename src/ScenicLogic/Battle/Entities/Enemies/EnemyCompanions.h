@@ -112,14 +112,14 @@ class IEnemyShootingController {
  public:
   virtual ~IEnemyShootingController() = default;
   // A thrown projectile came back to the enemy.
-  [[nodiscard]] virtual TW::RH::Common::Signal<>& OnProjectileReturned() = 0;
+  [[nodiscard]] virtual Signal<>& OnProjectileReturned() = 0;
 };
 
 class ILootSpawnController {
  public:
   virtual ~ILootSpawnController() = default;
   // Scatters the drop around `position`; runs on by itself.
-  virtual void SpawnLoot(const CoreLogic::Loot::Loot& loot, const TW::RH::Common::Vector3& position) = 0;
+  virtual void SpawnLoot(const CoreLogic::Loot::Loot& loot, const Vector3& position) = 0;
 };
 
 class IEnemyWorldHealthBar {

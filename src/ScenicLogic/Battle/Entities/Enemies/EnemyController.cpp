@@ -23,7 +23,6 @@ namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 namespace Tasks = Engine::Tasks;
 using CoreLogic::BattleLogic::HitTypeUtils;
 using CoreLogic::Characters::IEnemy;
-using TW::RH::Common::Vector3;
 
 void EnemyController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   CharacterController::InjectServices(provider);
@@ -395,7 +394,7 @@ void EnemyController::OnDestroy() {
   lootDropped_.Disconnect();
 }
 
-TW::RH::Common::Vector3 EnemyController::SpawnPosition() const {
+Vector3 EnemyController::SpawnPosition() const {
   return GetTransform().Position();
 }
 

@@ -60,7 +60,7 @@ class EnemyController final : public Characters::CharacterControllerOf<CoreLogic
   static constexpr float HeroicDelay = 0.25f;
 
   // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
-  static const TW::RH::Common::Json::Fields<EnemyController>& JsonFields();
+  static const Json::Fields<EnemyController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
@@ -93,10 +93,10 @@ class EnemyController final : public Characters::CharacterControllerOf<CoreLogic
   void DisableAndReturnToPool() override;
 
   // What spawning reads and raises.
-  [[nodiscard]] TW::RH::Common::Vector3 SpawnPosition() const override;
+  [[nodiscard]] Vector3 SpawnPosition() const override;
   [[nodiscard]] bool IsBoss() const override { return enemySettings_.isBoss; }
-  [[nodiscard]] TW::RH::Common::Signal<>& SpawnDied() override { return Died; }
-  [[nodiscard]] TW::RH::Common::Signal<>& SpawnDisabled() override { return Disabled; }
+  [[nodiscard]] Signal<>& SpawnDied() override { return Died; }
+  [[nodiscard]] Signal<>& SpawnDisabled() override { return Disabled; }
   [[nodiscard]] std::vector<SpawnSystem::ISpawnableEnemy*> LiveDividedEnemies() const override;
   void ClearDividedEnemies() override { dividedEnemies_.clear(); }
 
@@ -131,9 +131,9 @@ class EnemyController final : public Characters::CharacterControllerOf<CoreLogic
   [[nodiscard]] std::string_view EnemyAssetId() const override;
   [[nodiscard]] Engine::Physics::Collider* EnemyCollider() const override { return collisionCollider_.Get(); }
 
-  TW::RH::Common::Signal<> Disabled;
-  TW::RH::Common::Signal<EnemyController&> OnDivided;
-  TW::RH::Common::Signal<EnemyController&> DieFinished;
+  Signal<> Disabled;
+  Signal<EnemyController&> OnDivided;
+  Signal<EnemyController&> DieFinished;
 
   void FixedUpdate() override;
   void LateUpdate() override;
@@ -147,7 +147,7 @@ class EnemyController final : public Characters::CharacterControllerOf<CoreLogic
   void OnAwake() override;
   void OnDied(HitType type, const HitInfo& hitInfo) override;
   void OnDamageReceived(float count, float realCount, HitType type, const HitInfo& hitInfo) override;
-  void OnKnockBackReceived(const TW::RH::Common::Vector3& position, float distance) override;
+  void OnKnockBackReceived(const Vector3& position, float distance) override;
 
  private:
   void Stop();
@@ -185,8 +185,8 @@ class EnemyController final : public Characters::CharacterControllerOf<CoreLogic
   Engine::Handle<Audio::EnemyAudioController> enemyAudioController_;
   Engine::Handle<Player::PlayerController> hero_;
   Engine::Tasks::CancellationSource life_;
-  TW::RH::Common::Connection dieAnimationFinished_;
-  TW::RH::Common::Connection lootDropped_;
+  Connection dieAnimationFinished_;
+  Connection lootDropped_;
   std::vector<Engine::Handle<EnemyController>> dividedEnemies_;
   bool isDieEffectFinish_ = false;
   bool isDieAnimationFinish_ = false;

@@ -20,7 +20,7 @@ class EnemyEquipmentController final : public Engine::Component {
       "TW.RH.ScenicLogic.Battle.Entities.Enemies.EnemyEquipmentController";
 
   // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
-  static const TW::RH::Common::Json::Fields<EnemyEquipmentController>& JsonFields();
+  static const Json::Fields<EnemyEquipmentController>& JsonFields();
 
   // Subscribes to the animation's aim and throw and to the shooting's returned projectiles (the
   // shooting controller on the same object, when there is one).
@@ -35,9 +35,9 @@ class EnemyEquipmentController final : public Engine::Component {
 
   std::vector<Engine::Handle<Engine::GameObject>> objects_;
   Engine::Handle<EnemyAnimationController> enemyAnimationController_;
-  TW::RH::Common::Connection aim_;
-  TW::RH::Common::Connection attack_;
-  TW::RH::Common::Connection projectileReturned_;
+  Connection aim_;
+  Connection attack_;
+  Connection projectileReturned_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies

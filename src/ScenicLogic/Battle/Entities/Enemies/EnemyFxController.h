@@ -34,7 +34,7 @@ struct WeaponParticleSystem {
   [[nodiscard]] Engine::Particles::ParticleSystem* ParticleSystem() const { return particleSystem.Get(); }
 
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<WeaponParticleSystem>& JsonFields();
+  static const Json::Fields<WeaponParticleSystem>& JsonFields();
 };
 
 class EnemyUniqueFxController final : public Characters::CharacterFxController {
@@ -43,7 +43,7 @@ class EnemyUniqueFxController final : public Characters::CharacterFxController {
       "TW.RH.ScenicLogic.Battle.Entities.Enemies.EnemyUniqueFxController";
 
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<EnemyUniqueFxController>& JsonFields();
+  static const Json::Fields<EnemyUniqueFxController>& JsonFields();
 
   // The base hit effect, then the weapon's own after `weaponEffectDelay`.
   void OnDamageReceived(CoreLogic::Equipment::WeaponType weaponType) override;
@@ -78,7 +78,7 @@ class EnemyFxController final : public Characters::CharacterFxController {
   static constexpr std::string_view RimHitPower = "_RimHitPower";
 
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<EnemyFxController>& JsonFields();
+  static const Json::Fields<EnemyFxController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Reads the renderers' start dissolve value and applies it.
@@ -161,7 +161,7 @@ class EnemyHeroicViewController final : public Engine::Component {
   static constexpr std::string_view HeroicShaderProperty = "_HeroicSwitcher";
 
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<EnemyHeroicViewController>& JsonFields();
+  static const Json::Fields<EnemyHeroicViewController>& JsonFields();
 
   // The heroic effects shown or hidden; the renderer's own material switched to its heroic look (1) or not.
   void SetView(bool heroic);

@@ -15,7 +15,7 @@ namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 class EnemySettings final : public CoreLogic::Characters::IEnemySettings {
  public:
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<EnemySettings>& JsonFields();
+  static const Json::Fields<EnemySettings>& JsonFields();
 
   float knockBackMultiplier = 1.0f;
   HealthBarType healthBarType = HealthBarType::Standard;

@@ -29,7 +29,7 @@ class EnemyViewSource final : public ::TamberWorks::IEnemyViewSource {
   // None when the pool gives nothing or a view without an EnemyController (that one goes back). A failure
   // of the enemy factory or of the binding returns the view to its pool before it is reported.
   Engine::Tasks::Task<SpawnSystem::ISpawnableEnemy*> TakeAsync(const std::string& id,
-                                                               TW::RH::Common::Vector3 position,
+                                                               Vector3 position,
                                                                float multiplier) override;
   void ClearCache() override { factory_->ClearCache(); }
 

@@ -32,20 +32,20 @@ class KnockbackController {
   void Inject(EnemyBehaviorData* data) { data_ = data; }
   // Replaces a running push. Lasts distance / Speed seconds of game time; a push shorter than one
   // physics step does nothing.
-  void Play(const TW::RH::Common::Vector3& direction, float distance);
+  void Play(const Vector3& direction, float distance);
   // Ends the push at once.
   void Clear();
   // One push step of `deltaTime` seconds.
   void OnTick(float deltaTime);
   // `step` without the parts that would enter a wall.
-  [[nodiscard]] TW::RH::Common::Vector3 FixDirection(TW::RH::Common::Vector3 step) const;
+  [[nodiscard]] Vector3 FixDirection(Vector3 step) const;
 
   [[nodiscard]] bool IsPlaying() const { return disposables_.Count() > 0; }
 
  private:
   Engine::Timers::TimerService& timers_;
   const Engine::Time& time_;
-  TW::RH::Common::Vector3 direction_{0.0f};
+  Vector3 direction_{0.0f};
   EnemyBehaviorData* data_ = nullptr;
   TW::RH::Common::Reactive::CompositeDisposable disposables_;
 };

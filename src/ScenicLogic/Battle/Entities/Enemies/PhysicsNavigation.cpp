@@ -7,7 +7,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 
-using TW::RH::Common::Vector3;
 
 Vector3 PhysicsNavigation::GetRandomPositionWithBoundCheck(Engine::Physics::PhysicsWorld& physics,
                                                            Engine::Random& random, const Vector3& origin,

@@ -19,8 +19,8 @@ class PhysicsNavigation {
   // queries meet by default) hits something first: then the point one unit back from the hit toward the
   // cast's start. The answer never lies beyond the random point: with a long extra length the hit can be
   // far past it, and the random point is kept then.
-  [[nodiscard]] static TW::RH::Common::Vector3 GetRandomPositionWithBoundCheck(
-      Engine::Physics::PhysicsWorld& physics, Engine::Random& random, const TW::RH::Common::Vector3& origin,
+  [[nodiscard]] static Vector3 GetRandomPositionWithBoundCheck(
+      Engine::Physics::PhysicsWorld& physics, Engine::Random& random, const Vector3& origin,
       float randomRadius, float sphereRadius, float additionalMaxDistance);
 };
 

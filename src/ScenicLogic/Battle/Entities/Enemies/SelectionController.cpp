@@ -6,7 +6,6 @@
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 
 using TW::RH::Common::Quaternion;
-using TW::RH::Common::Vector3;
 
 void SelectionController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   tweens_ = provider.GetService<Engine::Tween::TweenManager>();

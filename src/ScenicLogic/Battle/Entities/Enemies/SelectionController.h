@@ -25,7 +25,7 @@ class SelectionController final : public Injection::InjectableSceneBehaviour {
   static constexpr float PointerHigh = 3.5f;
 
   // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
-  static const TW::RH::Common::Json::Fields<SelectionController>& JsonFields();
+  static const Json::Fields<SelectionController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnDestroy() override;

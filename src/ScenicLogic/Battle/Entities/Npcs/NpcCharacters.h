@@ -30,7 +30,7 @@ class DemonController final : public NpcControllerOf<DemonAppearData> {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Entities.Npcs.DemonController";
 
   // Keys: ScenicLogic/Battle/Entities/Npcs/NpcsFields.cpp
-  static const TW::RH::Common::Json::Fields<DemonController>& JsonFields();
+  static const Json::Fields<DemonController>& JsonFields();
 
   [[nodiscard]] NpcType Type() const override { return NpcType::Demon; }
   [[nodiscard]] TW::RH::Common::Vector2Int SpawnPosition() const override {
@@ -49,7 +49,7 @@ class AngelController final : public NpcControllerOf<AngelAppearData> {
   static constexpr double HideDelaySeconds = 3.0;
 
   // Keys: ScenicLogic/Battle/Entities/Npcs/NpcsFields.cpp
-  static const TW::RH::Common::Json::Fields<AngelController>& JsonFields();
+  static const Json::Fields<AngelController>& JsonFields();
 
   [[nodiscard]] NpcType Type() const override { return NpcType::Angel; }
   [[nodiscard]] TW::RH::Common::Vector2Int SpawnPosition() const override {
@@ -90,7 +90,7 @@ class FortuneTellerController final : public NpcControllerOf<FortuneTellerAppear
       "TW.RH.ScenicLogic.Battle.Entities.Npcs.FortuneTellerController";
 
   // Keys: ScenicLogic/Battle/Entities/Npcs/NpcsFields.cpp
-  static const TW::RH::Common::Json::Fields<FortuneTellerController>& JsonFields();
+  static const Json::Fields<FortuneTellerController>& JsonFields();
 
   [[nodiscard]] NpcType Type() const override { return NpcType::FortuneTeller; }
   [[nodiscard]] TW::RH::Common::Vector2Int SpawnPosition() const override {
@@ -118,7 +118,7 @@ class EngineerController final : public NpcControllerOf<EngineerAppearData> {
       "TW.RH.ScenicLogic.Battle.Entities.Npcs.EngineerController";
 
   // Keys: ScenicLogic/Battle/Entities/Npcs/NpcsFields.cpp
-  static const TW::RH::Common::Json::Fields<EngineerController>& JsonFields();
+  static const Json::Fields<EngineerController>& JsonFields();
 
   [[nodiscard]] NpcType Type() const override { return NpcType::Engineer; }
   [[nodiscard]] TW::RH::Common::Vector2Int SpawnPosition() const override {

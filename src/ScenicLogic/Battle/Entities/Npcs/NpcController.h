@@ -83,13 +83,13 @@ class NpcController : public Injection::InjectableSceneBehaviour {
   // Steps still pending for the current appearance.
   [[nodiscard]] size_t PendingSteps() const;
 
-  TW::RH::Common::Signal<NpcType> OnInteracted;
+  Signal<NpcType> OnInteracted;
 
  protected:
   NpcController() = default;
 
   // Keys: ScenicLogic/Battle/Entities/Npcs/NpcsFields.cpp
-  static const TW::RH::Common::Json::Fields<NpcController>& BaseFields();
+  static const Json::Fields<NpcController>& BaseFields();
 
   void OnAwake() override;
 
@@ -117,7 +117,7 @@ class NpcController : public Injection::InjectableSceneBehaviour {
   ScenicLogic::Common::TriggerCondition condition_{std::string(PlayerTag)};
   std::shared_ptr<Engine::Timers::TimerService> timers_;
   Request data_;
-  TW::RH::Common::Connection triggerEnter_;
+  Connection triggerEnter_;
   std::vector<TW::RH::Common::Reactive::Disposable> pending_;
   uint64_t appearance_ = 0;
 };

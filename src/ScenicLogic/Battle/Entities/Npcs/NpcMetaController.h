@@ -39,7 +39,7 @@ class NpcMetaController final : public Injection::InjectableSceneBehaviour {
       "TW.RH.ScenicLogic.Battle.Entities.Npcs.NpcMetaController";
 
   // Keys: ScenicLogic/Battle/Entities/Npcs/NpcsFields.cpp
-  static const TW::RH::Common::Json::Fields<NpcMetaController>& JsonFields();
+  static const Json::Fields<NpcMetaController>& JsonFields();
 
   // The character whose window has data of `windowDataType`; none for any other window.
   [[nodiscard]] static std::optional<NpcType> NpcTypeOfWindow(std::type_index windowDataType);
@@ -84,8 +84,8 @@ class NpcMetaController final : public Injection::InjectableSceneBehaviour {
 
   std::vector<Engine::Handle<NpcController>> allNpc_;
   std::unordered_map<NpcType, Engine::Handle<NpcController>> npcByType_;
-  std::vector<TW::RH::Common::Connection> interactions_;
-  TW::RH::Common::Connection requestAdded_;
+  std::vector<Connection> interactions_;
+  Connection requestAdded_;
   std::shared_ptr<CoreLogic::Events::EventManager> event_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle_;
   std::shared_ptr<CoreLogic::Events::EventManager> debugBus_;

@@ -6,15 +6,15 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Npcs {
 
-const TW::RH::Common::Json::Fields<DemonController>& DemonController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DemonController>& DemonController::JsonFields() {
+  using namespace Json;
   static const auto fields =
       Extend<DemonController>(BaseFields(), Field("appearOffset", &DemonController::appearOffset_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AngelController>& AngelController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AngelController>& AngelController::JsonFields() {
+  using namespace Json;
   using A = AngelController;
   static const auto fields = Extend<A>(
       BaseFields(), Field("appearOffset", &A::appearOffset_), Field("fx_angel_start", &A::fx_angel_start_),
@@ -25,8 +25,8 @@ const TW::RH::Common::Json::Fields<AngelController>& AngelController::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FortuneTellerController>& FortuneTellerController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FortuneTellerController>& FortuneTellerController::JsonFields() {
+  using namespace Json;
   using F = FortuneTellerController;
   static const auto fields = Extend<F>(
       BaseFields(), Field("defaultOffset", &F::defaultOffset_), Field("specialOffset", &F::specialOffset_),
@@ -35,8 +35,8 @@ const TW::RH::Common::Json::Fields<FortuneTellerController>& FortuneTellerContro
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<EngineerController>& EngineerController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EngineerController>& EngineerController::JsonFields() {
+  using namespace Json;
   using E = EngineerController;
   static const auto fields =
       Extend<E>(BaseFields(), Field("appearOffset", &E::appearOffset_), Field("portal", &E::portal_),
@@ -44,8 +44,8 @@ const TW::RH::Common::Json::Fields<EngineerController>& EngineerController::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<NpcController>& NpcController::BaseFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<NpcController>& NpcController::BaseFields() {
+  using namespace Json;
   using C = NpcController;
   static const auto fields = MakeFields<C>(Field("trigger", &C::trigger_), Field("animator", &C::animator_),
                                            Field("interactCollider", &C::interactCollider_),
@@ -53,8 +53,8 @@ const TW::RH::Common::Json::Fields<NpcController>& NpcController::BaseFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<NpcMetaController>& NpcMetaController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<NpcMetaController>& NpcMetaController::JsonFields() {
+  using namespace Json;
   using M = NpcMetaController;
   static const auto fields = MakeFields<M>(Field("angel", &M::angel_), Field("demon", &M::demon_),
                                            Field("fortuneTeller", &M::fortuneTeller_),

@@ -22,7 +22,7 @@ class PetAbilitiesController final : public Injection::InjectableSceneBehaviour 
       "TW.RH.ScenicLogic.Battle.Entities.Pets.PetAbilitiesController";
 
   // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
-  static const TW::RH::Common::Json::Fields<PetAbilitiesController>& JsonFields();
+  static const Json::Fields<PetAbilitiesController>& JsonFields();
 
   // Files the areas; two areas of one pair throw std::invalid_argument.
   void Inject() { containersByKinds_.Build(containers_, GetGameObject().Name()); }

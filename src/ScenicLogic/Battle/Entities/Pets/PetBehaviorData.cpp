@@ -7,7 +7,6 @@
 namespace TW::RH::ScenicLogic::Battle::Entities::Pets {
 
 using TW::RH::Common::Quaternion;
-using TW::RH::Common::Vector3;
 
 PetBehaviorData::PetBehaviorData(LevelBuilder::BattleAssetItem* assetItem, Engine::Transform& transform,
                                  Engine::Physics::Rigidbody* rigidbody,

@@ -44,7 +44,7 @@ class PetBehaviorData {
 
   // The running contact effect of a charge.
   Engine::Handle<EnvironmentEffect::CollisionEEController> CollisionEEController;
-  TW::RH::Common::Vector3 TargetPosition{0.0f};
+  Vector3 TargetPosition{0.0f};
   float BehaviorTimer = 0.0f;
   float BehaviorDuration = 0.0f;
   bool IsPlaying = false;
@@ -56,10 +56,10 @@ class PetBehaviorData {
   void ResetVelocity() const;
   // A step of the turn toward `direction` (yaw only) by `deltaTime` x `rotationSpeed`, at most all of it.
   [[nodiscard]] TW::RH::Common::Quaternion GetDeltaRotationByDirection(
-      const TW::RH::Common::Vector3& direction, float rotationSpeed, float deltaTime) const;
+      const Vector3& direction, float rotationSpeed, float deltaTime) const;
   // Moves the body (or the node without one) to `position` by a physics move; pets walk level, so
   // the height stays the node's.
-  void MoveTo(const TW::RH::Common::Vector3& position) const;
+  void MoveTo(const Vector3& position) const;
 
  private:
   Engine::Handle<LevelBuilder::BattleAssetItem> assetItem_;

@@ -19,7 +19,6 @@
 namespace TW::RH::ScenicLogic::Battle::Entities::Pets {
 
 using AI::BehaviorUpdateType;
-using TW::RH::Common::Vector3;
 
 // --- the animator
 

@@ -53,7 +53,7 @@ class PetAnimationController final : public Injection::InjectableSceneBehaviour 
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Entities.Pets.PetAnimationController";
   // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
-  static const TW::RH::Common::Json::Fields<PetAnimationController>& JsonFields();
+  static const Json::Fields<PetAnimationController>& JsonFields();
 
   // None without an animator on the node, or once destroyed.
   [[nodiscard]] Engine::Animation::Animator* Animator() const { return animator_.Get(); }
@@ -79,7 +79,7 @@ class PetController final : public Characters::CharacterControllerOf<CoreLogic::
   static constexpr int32_t kMaxStartsPerTick = BehaviorStarter::kMaxStartsPerTick;
 
   // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
-  static const TW::RH::Common::Json::Fields<PetController>& JsonFields();
+  static const Json::Fields<PetController>& JsonFields();
 
   PetController();
   ~PetController() override;
@@ -114,7 +114,7 @@ class PetController final : public Characters::CharacterControllerOf<CoreLogic::
   [[nodiscard]] int32_t BehaviorIndex() const { return behaviorIndex_; }
 
   // Every ability effect added to the pet's own effects.
-  TW::RH::Common::Signal<const std::shared_ptr<CoreLogic::BattleLogic::Abilities::ActiveEffectAbility>&>
+  Signal<const std::shared_ptr<CoreLogic::BattleLogic::Abilities::ActiveEffectAbility>&>
       OnEffectReceived;
 
   void FixedUpdate() override;
@@ -145,7 +145,7 @@ class PetController final : public Characters::CharacterControllerOf<CoreLogic::
   Player::IEnemiesManager* enemiesManager_ = nullptr;
   Engine::Handle<Player::PlayerController> playerController_;
   std::shared_ptr<CoreLogic::Characteristics::ActiveEffectsCharacteristic> activeEffectsCharacteristic_;
-  TW::RH::Common::Connection effectAdded_;
+  Connection effectAdded_;
   std::unique_ptr<PetBehaviorData> data_;
   uint64_t run_ = 0;
   BehaviorStarter starter_;

@@ -7,8 +7,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Pets::AI {
 
-const TW::RH::Common::Json::Fields<PetBehavior>& PetBehavior::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PetBehavior>& PetBehavior::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<PetBehavior>(Field("startAnimatorParameters", &PetBehavior::startAnimatorParameters,
                                     BehaviorFields::AnimatorParametersConverter{}),
@@ -17,15 +17,15 @@ const TW::RH::Common::Json::Fields<PetBehavior>& PetBehavior::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<IdlePetBehavior>& IdlePetBehavior::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<IdlePetBehavior>& IdlePetBehavior::JsonFields() {
+  using namespace Json;
   static const auto fields =
       Extend<IdlePetBehavior>(PetBehavior::JsonFields(), Field("Duration", &IdlePetBehavior::Duration));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AimingShooting>& AimingShooting::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AimingShooting>& AimingShooting::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<AimingShooting>(
       AttackPetBehavior::JsonFields(), Field("distanceToPlayer", &AimingShooting::distanceToPlayer),
       Field("shotSequence", &AimingShooting::shotSequence),
@@ -33,8 +33,8 @@ const TW::RH::Common::Json::Fields<AimingShooting>& AimingShooting::JsonFields()
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<CollisionAttack>& CollisionAttack::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CollisionAttack>& CollisionAttack::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<CollisionAttack>(
       AttackPetBehavior::JsonFields(), Field("distanceToPlayer", &CollisionAttack::distanceToPlayer),
       Field("startDelay", &CollisionAttack::startDelay), Field("duration", &CollisionAttack::duration),
@@ -44,8 +44,8 @@ const TW::RH::Common::Json::Fields<CollisionAttack>& CollisionAttack::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FollowingMovement>& FollowingMovement::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FollowingMovement>& FollowingMovement::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<FollowingMovement>(
       MovePetBehavior::JsonFields(), Field("radiusToFollowWalk", &FollowingMovement::radiusToFollowWalk),
       Field("radiusToFollowRun", &FollowingMovement::radiusToFollowRun),
@@ -56,8 +56,8 @@ const TW::RH::Common::Json::Fields<FollowingMovement>& FollowingMovement::JsonFi
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ToPlayerMovement>& ToPlayerMovement::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ToPlayerMovement>& ToPlayerMovement::JsonFields() {
+  using namespace Json;
   static const auto fields =
       Extend<ToPlayerMovement>(MovePetBehavior::JsonFields(), Field("delay", &ToPlayerMovement::delay),
                                Field("radiusToFollow", &ToPlayerMovement::radiusToFollow),
@@ -70,22 +70,22 @@ const TW::RH::Common::Json::Fields<ToPlayerMovement>& ToPlayerMovement::JsonFiel
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Pets {
 
-const TW::RH::Common::Json::Fields<PetAbilitiesController>& PetAbilitiesController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PetAbilitiesController>& PetAbilitiesController::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<PetAbilitiesController>(Field("containers", &PetAbilitiesController::containers_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PetAnimationController>& PetAnimationController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PetAnimationController>& PetAnimationController::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<PetAnimationController>(
       Field("attackTriggerKey", &PetAnimationController::attackTriggerKey));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<PetController>& PetController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PetController>& PetController::JsonFields() {
+  using namespace Json;
   using P = PetController;
   static const auto fields =
       Extend<P>(CharacterController::JsonFields(), Field("ai", &P::ai_),
@@ -98,9 +98,9 @@ const TW::RH::Common::Json::Fields<PetController>& PetController::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Pets::Shooting {
 
-const TW::RH::Common::Json::Fields<PetAttackController>& PetAttackController::JsonFields() {
+const Json::Fields<PetAttackController>& PetAttackController::JsonFields() {
   static const auto fields =
-      TW::RH::Common::Json::Extend<PetAttackController>(AllyShotSequencer::JsonFields());
+      Json::Extend<PetAttackController>(AllyShotSequencer::JsonFields());
   return fields;
 }
 

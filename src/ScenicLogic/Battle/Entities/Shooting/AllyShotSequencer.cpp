@@ -17,7 +17,6 @@ namespace TW::RH::ScenicLogic::Battle::Entities::Shooting {
 
 using Battle::Shooting::ProjectileEmitter;
 using Battle::Shooting::ShotSequence;
-using TW::RH::Common::Vector3;
 
 namespace {
 

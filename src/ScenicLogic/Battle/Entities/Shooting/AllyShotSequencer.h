@@ -50,7 +50,7 @@ class AllyShotSequencer : public Injection::InjectableSceneBehaviour {
   using FinishCallback = std::function<void()>;
 
   // Keys: ScenicLogic/Battle/Entities/Shooting/ShootingFields.cpp
-  static const TW::RH::Common::Json::Fields<AllyShotSequencer>& JsonFields();
+  static const Json::Fields<AllyShotSequencer>& JsonFields();
 
   ~AllyShotSequencer() override;
 
@@ -70,8 +70,8 @@ class AllyShotSequencer : public Injection::InjectableSceneBehaviour {
   [[nodiscard]] Battle::Shooting::ProjectileEmitter* GetEmitterById(std::string_view id) const;
   // The aim point `aim` moved by a random amount in [-deltaX, deltaX] across the way from `from` to it
   // (on the ground, to the right) and in [-deltaZ, deltaZ] along that way.
-  [[nodiscard]] static TW::RH::Common::Vector3 GetTargetPosition(const TW::RH::Common::Vector3& aim,
-                                                                 const TW::RH::Common::Vector3& from,
+  [[nodiscard]] static Vector3 GetTargetPosition(const Vector3& aim,
+                                                                 const Vector3& from,
                                                                  float deltaX, float deltaZ,
                                                                  Engine::Random& random);
 
@@ -114,7 +114,7 @@ class AllyShotSequencer : public Injection::InjectableSceneBehaviour {
   void RunShot(const Battle::Shooting::Shot& shot, bool useGlobalAngle);
   Engine::Tasks::Task<> RunProjectile(Battle::Shooting::ProjectileSettings settings, bool useGlobalAngle,
                                       Engine::Tasks::CancellationToken life);
-  [[nodiscard]] TW::RH::Common::Vector3 AimPoint(const Battle::Shooting::ProjectileEmitter& emitter) const;
+  [[nodiscard]] Vector3 AimPoint(const Battle::Shooting::ProjectileEmitter& emitter) const;
 
   std::vector<Engine::Handle<Battle::Shooting::ProjectileEmitter>> emmiters_;
   Engine::Handle<Audio::BattleSoundSource> sound_;

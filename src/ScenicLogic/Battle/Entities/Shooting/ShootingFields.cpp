@@ -4,8 +4,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Shooting {
 
-const TW::RH::Common::Json::Fields<AllyShotSequencer>& AllyShotSequencer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AllyShotSequencer>& AllyShotSequencer::JsonFields() {
+  using namespace Json;
   using P = AllyShotSequencer;
   static const auto fields = MakeFields<P>(Field("knockBackDistance", &P::knockBackDistance),
                                            Field("emmiters", &P::emmiters_), Field("sound", &P::sound_));

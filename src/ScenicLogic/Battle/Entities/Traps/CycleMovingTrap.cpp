@@ -4,7 +4,7 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Traps {
 
-void CycleMovingTrap::Init(const TW::RH::Common::Vector3& start, const TW::RH::Common::Vector3& end) {
+void CycleMovingTrap::Init(const Vector3& start, const Vector3& end) {
   motion_ = std::make_unique<CycleMovingObject>(GetTransform(), speed_, std::vector{start, end});
 }
 

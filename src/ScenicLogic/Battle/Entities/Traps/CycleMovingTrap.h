@@ -17,10 +17,10 @@ class CycleMovingTrap final : public Engine::Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Entities.Traps.CycleMovingTrap";
 
   // Keys: ScenicLogic/Battle/Entities/Traps/TrapsFields.cpp
-  static const TW::RH::Common::Json::Fields<CycleMovingTrap>& JsonFields();
+  static const Json::Fields<CycleMovingTrap>& JsonFields();
 
   // Starts the cycle at `start`, towards `end`.
-  void Init(const TW::RH::Common::Vector3& start, const TW::RH::Common::Vector3& end);
+  void Init(const Vector3& start, const Vector3& end);
   void Update() override;
 
   [[nodiscard]] const CycleMovingObject* Motion() const { return motion_.get(); }

@@ -25,7 +25,7 @@ class TrapBlade final : public Injection::InjectableSceneBehaviour, public Engin
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Entities.Traps.TrapBlade";
 
   // Keys: ScenicLogic/Battle/Entities/Traps/TrapsFields.cpp
-  static const TW::RH::Common::Json::Fields<TrapBlade>& JsonFields();
+  static const Json::Fields<TrapBlade>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

@@ -6,7 +6,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Traps {
 
-using TW::RH::Common::Vector3;
 
 namespace {
 

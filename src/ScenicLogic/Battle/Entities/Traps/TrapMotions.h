@@ -21,10 +21,10 @@ class CycleMovingObject final : public IExecutable {
  public:
   // Puts `target` on the first waypoint (there must be at least one; std::invalid_argument otherwise)
   // with its right side towards the waypoint it approaches. `speed` is in world units per second.
-  CycleMovingObject(Engine::Transform& target, float speed, std::vector<TW::RH::Common::Vector3> positions);
+  CycleMovingObject(Engine::Transform& target, float speed, std::vector<Vector3> positions);
 
   // From the object to the waypoint approached.
-  [[nodiscard]] TW::RH::Common::Vector3 Direction() const;
+  [[nodiscard]] Vector3 Direction() const;
   [[nodiscard]] int NextIndex() const { return nextIndex_; }
   void Execute(float deltaTime) override;
 
@@ -34,14 +34,14 @@ class CycleMovingObject final : public IExecutable {
 
   Engine::Handle<Engine::Transform> transform_;
   float speed_;
-  std::vector<TW::RH::Common::Vector3> positions_;
+  std::vector<Vector3> positions_;
   int nextIndex_ = 0;
 };
 
 class RotatingObject final : public IExecutable {
  public:
   // `speed` is in degrees per second about `localAxis`.
-  RotatingObject(Engine::Transform& target, float speed, const TW::RH::Common::Vector3& localAxis)
+  RotatingObject(Engine::Transform& target, float speed, const Vector3& localAxis)
       : transform_(target), speed_(speed), localAxis_(localAxis) {}
 
   void Execute(float deltaTime) override;
@@ -49,7 +49,7 @@ class RotatingObject final : public IExecutable {
  private:
   Engine::Handle<Engine::Transform> transform_;
   float speed_;
-  TW::RH::Common::Vector3 localAxis_;
+  Vector3 localAxis_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Traps

@@ -5,14 +5,14 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Traps {
 
-const TW::RH::Common::Json::Fields<CycleMovingTrap>& CycleMovingTrap::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CycleMovingTrap>& CycleMovingTrap::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<CycleMovingTrap>(Field("_speed", &CycleMovingTrap::speed_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<TrapBlade>& TrapBlade::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<TrapBlade>& TrapBlade::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<TrapBlade>(Field("_damage", &TrapBlade::damage_), Field("_period", &TrapBlade::period_));
   return fields;

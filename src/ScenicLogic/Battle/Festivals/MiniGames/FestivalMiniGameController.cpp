@@ -207,7 +207,7 @@ void FestivalMiniGameController::OnPlayerDeath(const CoreLogic::BattleLogic::Eve
   StopPinataCountdown();
 }
 
-void FestivalMiniGameController::MovePlayerAndPetsToPosition(const TW::RH::Common::Vector3& position) {
+void FestivalMiniGameController::MovePlayerAndPetsToPosition(const Vector3& position) {
   const auto* root = GetWorld().FindObjectOfType<BattleController>();
   if (Player::PlayerController* hero = root != nullptr ? root->PlayerController() : nullptr)
     hero->TeleportWithPets(position);

@@ -74,7 +74,7 @@ class FestivalMiniGameController final : public Injection::SceneSingletone<Festi
       "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.FestivalMiniGameController";
 
   // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<FestivalMiniGameController>& JsonFields();
+  static const Json::Fields<FestivalMiniGameController>& JsonFields();
 
   FestivalMiniGameController();
   ~FestivalMiniGameController() override;
@@ -83,7 +83,7 @@ class FestivalMiniGameController final : public Injection::SceneSingletone<Festi
   // raised for every request.
   void StartMiniGame(CoreLogic::Festivals::MiniGameType type);
   // The hero goes to `position` at once and his pets onto him.
-  void MovePlayerAndPetsToPosition(const TW::RH::Common::Vector3& position);
+  void MovePlayerAndPetsToPosition(const Vector3& position);
   void SetEntersActivity(bool active);
   [[nodiscard]] bool EntersActive() const { return isEntersActive_; }
   void SetupEnters();
@@ -147,13 +147,13 @@ class FestivalMiniGameController final : public Injection::SceneSingletone<Festi
   std::shared_ptr<Localization::LocalizationManager> localization_;
   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
   std::shared_ptr<Engine::SceneLoader> sceneLoader_;
-  TW::RH::Common::Connection levelUp_;
+  Connection levelUp_;
   CoreLogic::Characters::Progression* watched_ = nullptr;
   TW::RH::Common::Reactive::Disposable countdown_;
   std::optional<float> pinataTimeLeft_;
   TW::RH::Common::Reactive::Disposable phrase_;
   bool phraseShown_ = false;
-  TW::RH::Common::Vector3 lastPlayerSpawnPoint_{};
+  Vector3 lastPlayerSpawnPoint_{};
   bool isEntersActive_ = false;
 };
 

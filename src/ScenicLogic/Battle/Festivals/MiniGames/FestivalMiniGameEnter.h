@@ -27,7 +27,7 @@ class FestivalMiniGameEnter final : public Battle::UI::Triggers::PlayerTrigger {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.FestivalMiniGameEnter";
 
   // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<FestivalMiniGameEnter>& JsonFields();
+  static const Json::Fields<FestivalMiniGameEnter>& JsonFields();
 
   // Shows the NPC and the mark as today allows, after hide-and-seek's break of a run from the stage
   // before, and goes on with a run started today; run at every stage load and new day.

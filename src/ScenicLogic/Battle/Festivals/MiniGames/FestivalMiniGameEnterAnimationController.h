@@ -30,7 +30,7 @@ class FestivalMiniGameEnterAnimationController final : public Engine::Component 
   static constexpr std::string_view StartMiniGameAnimationName = "Headless_PortalDown";
 
   // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<FestivalMiniGameEnterAnimationController>& JsonFields();
+  static const Json::Fields<FestivalMiniGameEnterAnimationController>& JsonFields();
 
   // Floating, without a line.
   void ResetAnimation();

@@ -19,7 +19,6 @@
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer {
 
 using Entities::Enemies::EnemyController;
-using TW::RH::Common::Vector3;
 
 ArenaController::ArenaController() = default;
 ArenaController::~ArenaController() = default;

@@ -52,7 +52,7 @@ class ArenaController final : public Injection::SceneSingletone<ArenaController>
   static constexpr std::string_view kMissingBotError = "Missing FakePlayerController: ";
 
   // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
-  static const TW::RH::Common::Json::Fields<ArenaController>& JsonFields();
+  static const Json::Fields<ArenaController>& JsonFields();
 
   ArenaController();
   ~ArenaController() override;
@@ -70,7 +70,7 @@ class ArenaController final : public Injection::SceneSingletone<ArenaController>
   void TeleportPlayerToArena();
   void TeleportPlayerToHome();
   void TeleportPlayerToLastPosition();
-  [[nodiscard]] TW::RH::Common::Vector3 GetFakePlayerSpawnPosition() const;
+  [[nodiscard]] Vector3 GetFakePlayerSpawnPosition() const;
 
   [[nodiscard]] DuelState State() const { return state_; }
   // The bot of the current or last duel; none before the first or once it is gone.
@@ -99,15 +99,15 @@ class ArenaController final : public Injection::SceneSingletone<ArenaController>
   TW::RH::Common::Vector2 fakePlayerWakeUpSec_{0.7f, 1.3f};
 
   Engine::Handle<FakePlayerController> lastRandomFakePlayer_;
-  TW::RH::Common::Vector3 playerLastPosition_{0.0f};
+  Vector3 playerLastPosition_{0.0f};
   std::string fakePlayerAssetName_;
   DuelState state_ = DuelState::Idle;
 
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<CoreLogic::FakeMultiplayer::FakeMultiplayerManager> multiplayer_;
   std::shared_ptr<Engine::Timers::TimerService> timers_;
-  TW::RH::Common::Connection heroDied_;
-  TW::RH::Common::Connection botDied_;
+  Connection heroDied_;
+  Connection botDied_;
   TW::RH::Common::Reactive::Disposable wakeUp_;
   TW::RH::Common::Reactive::Disposable finish_;
 };

@@ -20,7 +20,7 @@ class FakePlayerAnimationEvents final : public Engine::Component, public Engine:
       "TW.RH.ScenicLogic.Battle.GameModes.FakeMultiplayer.FakePlayerAnimationEvents";
 
   // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
-  static const TW::RH::Common::Json::Fields<FakePlayerAnimationEvents>& JsonFields();
+  static const Json::Fields<FakePlayerAnimationEvents>& JsonFields();
 
   void OnAnimationEvent(const Engine::Animation::AnimationEvent& event) override;
 

@@ -17,7 +17,6 @@
 namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave {
 
 using Entities::Enemies::EnemyController;
-using TW::RH::Common::Vector3;
 
 namespace {
 

@@ -38,14 +38,14 @@ class ArenaMobsWaveController final : public Engine::Component {
   static constexpr std::string_view kBossWaveError = "Boss Wave must have only 1 enemy Id";
 
   // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
-  static const TW::RH::Common::Json::Fields<ArenaMobsWaveController>& JsonFields();
+  static const Json::Fields<ArenaMobsWaveController>& JsonFields();
 
   // Names the arena and puts it at `position`.
-  void Init(std::string arenaId, const TW::RH::Common::Vector3& position);
+  void Init(std::string arenaId, const Vector3& position);
   [[nodiscard]] const std::string& ArenaId() const { return arenaId_; }
   // The world position of the start point (the arena's own without one).
-  [[nodiscard]] TW::RH::Common::Vector3 PlayerSpawnPosition() const;
-  [[nodiscard]] TW::RH::Common::Vector3 LootSpawnPosition() const { return PlayerSpawnPosition(); }
+  [[nodiscard]] Vector3 PlayerSpawnPosition() const;
+  [[nodiscard]] Vector3 LootSpawnPosition() const { return PlayerSpawnPosition(); }
 
   // Spawns the wave and waits, once per physics step, until all of it is dead. A boss wave whose mobs
   // are not exactly one enemy id fails with kBossWaveError; cancelling `token` ends it with TaskCanceled.
@@ -68,9 +68,9 @@ class ArenaMobsWaveController final : public Engine::Component {
  private:
   struct Followed {
     Engine::Handle<Entities::Enemies::EnemyController> enemy;
-    TW::RH::Common::Connection divided;
-    TW::RH::Common::Connection dieFinished;
-    TW::RH::Common::Connection died;
+    Connection divided;
+    Connection dieFinished;
+    Connection died;
   };
 
   Engine::Tasks::Task<> SpawnMobsAsync(const CoreLogic::GameModes::MobsWave::Data::MobsWaveData& wave, bool bossWave);

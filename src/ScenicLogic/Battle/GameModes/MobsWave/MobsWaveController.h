@@ -50,10 +50,10 @@ class MobsWaveController final : public Injection::SceneSingletone<MobsWaveContr
   static constexpr double DelayBetweenGroupWaves = 5.0;
   static constexpr double DelayBetweenGroupAfterCheckpoint = 10.0;
   static constexpr double ExitDelay = 1.0;
-  static inline const TW::RH::Common::Vector3 ArenaSpawnPosition{200.0f, -0.01f, 180.0f};
+  static inline const Vector3 ArenaSpawnPosition{200.0f, -0.01f, 180.0f};
 
   // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
-  static const TW::RH::Common::Json::Fields<MobsWaveController>& JsonFields();
+  static const Json::Fields<MobsWaveController>& JsonFields();
 
   MobsWaveController();
   ~MobsWaveController() override;

@@ -28,7 +28,7 @@ struct ArenaResource {
   std::string value;
 
   // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
-  static const TW::RH::Common::Json::Fields<ArenaResource>& JsonFields();
+  static const Json::Fields<ArenaResource>& JsonFields();
 };
 
 // Arena id to the template of its arena; the first pair with the id counts.
@@ -44,7 +44,7 @@ struct ArenaResources {
 
 class SpawnerMobsWaveArena {
  public:
-  SpawnerMobsWaveArena(ArenaResources arenaResources, const TW::RH::Common::Vector3& arenaSpawnPosition)
+  SpawnerMobsWaveArena(ArenaResources arenaResources, const Vector3& arenaSpawnPosition)
       : arenaResources_(std::move(arenaResources)), arenaSpawnPosition_(arenaSpawnPosition) {}
 
   // An arena of one of the waves' ids, chosen uniformly. Fails (std::runtime_error) without waves, for an
@@ -57,7 +57,7 @@ class SpawnerMobsWaveArena {
 
  private:
   ArenaResources arenaResources_;
-  TW::RH::Common::Vector3 arenaSpawnPosition_;
+  Vector3 arenaSpawnPosition_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave

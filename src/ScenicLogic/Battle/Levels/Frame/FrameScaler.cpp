@@ -7,17 +7,17 @@ namespace TW::RH::ScenicLogic::Battle::Levels::Frame {
 
 void FrameScalerFog::SetScaleByLevelLengthType(LevelLengthType type) {
   Engine::Transform& transform = GetTransform();
-  TW::RH::Common::Vector3 position = transform.LocalPosition();
+  Vector3 position = transform.LocalPosition();
   position.z = Pick(type, shortPosition_, mediumPosition_, longPosition_);
   transform.SetLocalPosition(position);
-  TW::RH::Common::Vector3 scale = transform.LocalScale();
+  Vector3 scale = transform.LocalScale();
   scale.y = Pick(type, shortScale_, mediumScale_, longScale_);
   transform.SetLocalScale(scale);
 }
 
 void FrameScalerPosition::SetScaleByLevelLengthType(LevelLengthType type) {
   Engine::Transform& transform = GetTransform();
-  TW::RH::Common::Vector3 position = transform.Position();
+  Vector3 position = transform.Position();
   position.z = Pick(type, shortPosition_, mediumPosition_, longPosition_) * PositionConverter::SCALE;
   transform.SetPosition(position);
 }

@@ -36,7 +36,7 @@ class FrameScalerFog final : public FrameScaler {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Levels.Frame.FrameScalerFog";
   // Keys: ScenicLogic/Battle/Levels/LevelsFields.cpp
-  static const TW::RH::Common::Json::Fields<FrameScalerFog>& JsonFields();
+  static const Json::Fields<FrameScalerFog>& JsonFields();
 
   // Its local z and its local y scale.
   void SetScaleByLevelLengthType(LevelLengthType type) override;
@@ -55,7 +55,7 @@ class FrameScalerPosition final : public FrameScaler {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Levels.Frame.FrameScalerPosition";
   // Keys: ScenicLogic/Battle/Levels/LevelsFields.cpp
-  static const TW::RH::Common::Json::Fields<FrameScalerPosition>& JsonFields();
+  static const Json::Fields<FrameScalerPosition>& JsonFields();
 
   // Its world z: the picked position in rows of 1.2 units.
   void SetScaleByLevelLengthType(LevelLengthType type) override;

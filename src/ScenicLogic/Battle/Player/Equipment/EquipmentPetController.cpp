@@ -99,7 +99,7 @@ Engine::Tasks::Task<> EquipmentPetController::UpdatePlace(EquipmentPlace place) 
   if (name.empty()) co_return;
   const Engine::Handle<EquipmentPetController> alive(*this);
   const auto table = poolTable_;
-  auto asset = co_await table->GetItemAsync(name, {TW::RH::Common::Vector3(0.0f), nullptr});
+  auto asset = co_await table->GetItemAsync(name, {Vector3(0.0f), nullptr});
   if (!asset) co_return;
   // The place changed while the model loaded (or the view is gone): it is not this place's any more.
   if (!alive || version != versions_[slot]) {
@@ -111,7 +111,7 @@ Engine::Tasks::Task<> EquipmentPetController::UpdatePlace(EquipmentPlace place) 
       anchors == nullptr ? nullptr : (slot == 1 ? anchors->RightParent() : anchors->LeftParent());
   Engine::Transform& root = asset->GetTransform();
   root.SetParent(anchor, false);
-  root.SetLocalPosition(TW::RH::Common::Vector3(0.0f));
+  root.SetLocalPosition(Vector3(0.0f));
   root.SetLocalRotation(TW::RH::Common::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
   if (auto* scale = asset->GetComponentInChildren<PetScaleController>(true)) scale->UpdateScale(true);
   shown_[slot] = asset.get();

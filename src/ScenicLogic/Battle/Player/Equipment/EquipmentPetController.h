@@ -47,7 +47,7 @@ class EquipmentPetController final : public Injection::InjectableSceneBehaviour 
   using PoolTable = Common::Pooling::IdentifiableSceneBehaviourPoolTable<LevelBuilder::BattleAssetItem>;
 
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<EquipmentPetController>& JsonFields();
+  static const Json::Fields<EquipmentPetController>& JsonFields();
 
   EquipmentPetController();
   ~EquipmentPetController() override;
@@ -83,8 +83,8 @@ class EquipmentPetController final : public Injection::InjectableSceneBehaviour 
   std::array<Engine::Handle<LevelBuilder::BattleAssetItem>, 2> shown_;
   // Moves on at every update of a place; a load keeps the value it began under.
   std::array<uint64_t, 2> versions_{0, 0};
-  TW::RH::Common::Connection equippedConnection_;
-  TW::RH::Common::Connection unequippedConnection_;
+  Connection equippedConnection_;
+  Connection unequippedConnection_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Player::Equipment

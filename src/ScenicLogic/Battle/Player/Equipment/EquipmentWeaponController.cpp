@@ -64,7 +64,7 @@ void BattleEquipmentWeaponController::AfterJsonRead() const {
   for (const auto& group : Weapons()) needed.push_back(group.weaponType);
   for (const WeaponType type : needed)
     if (!HasWeaponSetting(type))
-      throw TW::RH::Common::Json::JsonReadError(fmt::format(
+      throw Json::JsonReadError(fmt::format(
           "the hero's weapon view has no weapon setting for {}", TW::RH::Common::EnumToString(type)));
 }
 

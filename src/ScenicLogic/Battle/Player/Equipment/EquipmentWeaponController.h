@@ -39,7 +39,7 @@ namespace TW::RH::ScenicLogic::Battle::Player::Equipment {
 // The mount points of one weapon type, in order (the two hands of dual weapons).
 struct WeaponPoints {
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<WeaponPoints>& JsonFields();
+  static const Json::Fields<WeaponPoints>& JsonFields();
 
   // A copy of the template on every point, at the point's origin; nothing without a template.
   void CreateWeapon(Engine::SceneLoader& loader, const Engine::Template* weaponTemplate) const;
@@ -56,7 +56,7 @@ struct WeaponPoints {
 
 struct WeaponTemplates {
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<WeaponTemplates>& JsonFields();
+  static const Json::Fields<WeaponTemplates>& JsonFields();
   CoreLogic::Equipment::WeaponType weaponType = CoreLogic::Equipment::WeaponType::Dual_Revolvers;
   // A template path under "Templates/".
   std::string weaponTemplate;
@@ -64,7 +64,7 @@ struct WeaponTemplates {
 
 struct WeaponAnimator {
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<WeaponAnimator>& JsonFields();
+  static const Json::Fields<WeaponAnimator>& JsonFields();
   CoreLogic::Equipment::WeaponType weaponType = CoreLogic::Equipment::WeaponType::Dual_Revolvers;
   // An animation set's content path.
   std::string animatorController;
@@ -72,7 +72,7 @@ struct WeaponAnimator {
 
 struct WeaponSetting {
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<WeaponSetting>& JsonFields();
+  static const Json::Fields<WeaponSetting>& JsonFields();
   CoreLogic::Equipment::WeaponType weaponType = CoreLogic::Equipment::WeaponType::Dual_Revolvers;
   // A weapon asset's content path.
   std::string weapon;
@@ -83,7 +83,7 @@ struct WeaponSetting {
 class EquipmentWeaponController : public Injection::InjectableSceneBehaviour {
  public:
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<EquipmentWeaponController>& JsonFields();
+  static const Json::Fields<EquipmentWeaponController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
@@ -137,7 +137,7 @@ class BattleEquipmentWeaponController final : public EquipmentWeaponController,
   static constexpr int kPoolItemRepeats = 10;
 
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<BattleEquipmentWeaponController>& JsonFields();
+  static const Json::Fields<BattleEquipmentWeaponController>& JsonFields();
   // Every weapon type the model can hold (the knife and every type with mount points) needs a
   // weapon setting; a missing one is refused by name (Common::Json::JsonReadError).
   void AfterJsonRead() const;
@@ -156,7 +156,7 @@ class BattleEquipmentWeaponController final : public EquipmentWeaponController,
   void Subscribe();
   void UnSubscribe();
 
-  TW::RH::Common::Connection itemChanged_;
+  Connection itemChanged_;
 };
 
 // A mercenary's patrolman: always the dual revolvers, whatever the hero wears.
@@ -168,7 +168,7 @@ class PatrolmanBattleEquipmentWeaponController final : public EquipmentWeaponCon
       CoreLogic::Equipment::WeaponType::Dual_Revolvers;
 
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<PatrolmanBattleEquipmentWeaponController>& JsonFields();
+  static const Json::Fields<PatrolmanBattleEquipmentWeaponController>& JsonFields();
 
   void Start() override { EquipWeapon(kWeaponType); }
 };

@@ -15,7 +15,6 @@ namespace TW::RH::ScenicLogic::Battle::Player::Equipment {
 
 using CoreLogic::Equipment::EquipmentPlace;
 using Entities::Pets::PetController;
-using TW::RH::Common::Vector3;
 
 PetBattleController::PetBattleController() = default;
 PetBattleController::~PetBattleController() = default;

@@ -50,7 +50,7 @@ class PetBattleController final : public Injection::InjectableSceneBehaviour {
   using PoolTable = Common::Pooling::IdentifiableSceneBehaviourPoolTable<LevelBuilder::BattleAssetItem>;
 
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<PetBattleController>& JsonFields();
+  static const Json::Fields<PetBattleController>& JsonFields();
 
   PetBattleController();
   ~PetBattleController() override;
@@ -94,9 +94,9 @@ class PetBattleController final : public Injection::InjectableSceneBehaviour {
   // Moves on at every change of a slot; a creation keeps the value it began under.
   std::array<uint64_t, 2> versions_{0, 0};
   bool isInitialize_ = false;
-  TW::RH::Common::Connection effectsConnection_;
-  TW::RH::Common::Connection equippedConnection_;
-  TW::RH::Common::Connection unequippedConnection_;
+  Connection effectsConnection_;
+  Connection equippedConnection_;
+  Connection unequippedConnection_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Player::Equipment

@@ -18,7 +18,7 @@ class PetPositionController final : public Engine::Component {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Player.Equipment.PetPositionController";
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<PetPositionController>& JsonFields();
+  static const Json::Fields<PetPositionController>& JsonFields();
 
   // None when not authored or gone.
   [[nodiscard]] Engine::Transform* LeftParent() const { return leftParent_.Get(); }
@@ -34,11 +34,11 @@ class PetScaleController final : public Engine::Component {
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Player.Equipment.PetScaleController";
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<PetScaleController>& JsonFields();
+  static const Json::Fields<PetScaleController>& JsonFields();
 
   // The node's uniform scale: `meta` in the hub, `battle` in battle.
   void UpdateScale(bool isMeta) {
-    GetTransform().SetLocalScale(TW::RH::Common::Vector3(isMeta ? meta : battle));
+    GetTransform().SetLocalScale(Vector3(isMeta ? meta : battle));
   }
 
   float meta = 0.8f;

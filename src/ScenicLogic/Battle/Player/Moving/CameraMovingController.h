@@ -41,7 +41,7 @@ class CameraMovingController final : public Injection::InjectableSceneBehaviour,
   static constexpr float kMostViewShift = 3.5f;
 
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<CameraMovingController>& JsonFields();
+  static const Json::Fields<CameraMovingController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
@@ -52,7 +52,7 @@ class CameraMovingController final : public Injection::InjectableSceneBehaviour,
   void Start() override;
   void FixedUpdate() override;
 
-  [[nodiscard]] const TW::RH::Common::Vector3& CurrentCameraDelta() const { return currentCameraDelta_; }
+  [[nodiscard]] const Vector3& CurrentCameraDelta() const { return currentCameraDelta_; }
   [[nodiscard]] bool IsUltimate() const { return isUltimate_; }
 
   void OnStartUltimateAbility(const Abilities::StartUltimateAbility&) { isUltimate_ = true; }
@@ -61,10 +61,10 @@ class CameraMovingController final : public Injection::InjectableSceneBehaviour,
  private:
   [[nodiscard]] Engine::Transform& Rig();
   // `rigZ` moved so that the view from there keeps to the stage's length, while `target` is on the stage.
-  [[nodiscard]] float KeptOnStage(float rigZ, const TW::RH::Common::Vector3& target);
+  [[nodiscard]] float KeptOnStage(float rigZ, const Vector3& target);
 
-  TW::RH::Common::Vector3 defaultCameraDelta_{0.0f, 16.0f, -9.7f};
-  TW::RH::Common::Vector3 ultimateCameraDelta_{0.0f, 20.0f, -14.0f};
+  Vector3 defaultCameraDelta_{0.0f, 16.0f, -9.7f};
+  Vector3 ultimateCameraDelta_{0.0f, 20.0f, -14.0f};
   float defaultFieldOfView_ = 0.0f;
   float ultimateFieldOfView_ = 0.0f;
   float changeStateSpeed_ = 0.0f;
@@ -75,9 +75,9 @@ class CameraMovingController final : public Injection::InjectableSceneBehaviour,
   float cameraOffset_ = 0.0f;
 
   Engine::Handle<Engine::Transform> target_;
-  TW::RH::Common::Vector3 currentCameraDelta_{0.0f, 16.0f, -9.7f};
+  Vector3 currentCameraDelta_{0.0f, 16.0f, -9.7f};
   bool isUltimate_ = false;
-  TW::RH::Common::Vector3 prevTargetPosition_{0.0f};
+  Vector3 prevTargetPosition_{0.0f};
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<Engine::Ui::UiSystem> ui_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle_;

@@ -7,7 +7,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Player::Moving {
 
-using TW::RH::Common::Vector3;
 
 void CameraShakeController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();

@@ -24,7 +24,7 @@ class CameraShakeController final : public Injection::InjectableSceneBehaviour {
   static constexpr double Duration = 0.2;
 
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<CameraShakeController>& JsonFields();
+  static const Json::Fields<CameraShakeController>& JsonFields();
 
   // Roll angles in degrees, visited in order before turning back.
   std::vector<float> offsets{1.0f, -1.0f, 0.5f, -0.5f};

@@ -13,7 +13,6 @@
 namespace TW::RH::ScenicLogic::Battle::Player::Moving {
 
 using TW::RH::Common::Quaternion;
-using TW::RH::Common::Vector3;
 
 namespace {
 
@@ -28,7 +27,7 @@ Quaternion Lerp(const Quaternion& from, Quaternion to, float t) {
 
 void PlayerMovingController::AfterJsonRead() const {
   if (!(speedRotationToStop_ > 0.0f))
-    throw TW::RH::Common::Json::JsonReadError(
+    throw Json::JsonReadError(
         fmt::format("speedRotationToStop must be above 0 (the final turn lasts a yaw difference divided by "
                     "it), not {}",
                     speedRotationToStop_));

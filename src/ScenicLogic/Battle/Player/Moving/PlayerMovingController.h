@@ -25,20 +25,20 @@ class PlayerMovingController final : public Injection::InjectableSceneBehaviour 
   static constexpr float kRounding = 0.0001f;
 
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<PlayerMovingController>& JsonFields();
+  static const Json::Fields<PlayerMovingController>& JsonFields();
   // The final turn divides by `speedRotationToStop`: authoring data must give a positive rate.
   void AfterJsonRead() const;
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // Puts this object at `position` with no rotation.
-  void SetPosition(const TW::RH::Common::Vector3& position);
+  void SetPosition(const Vector3& position);
   // Where the hero's model stands.
-  [[nodiscard]] TW::RH::Common::Vector3 GetPosition() const;
+  [[nodiscard]] Vector3 GetPosition() const;
   // One physics step of steering along `direction` (the stick on the ground plane: x horizontal, z
   // vertical, y 0).
-  void MovePlayer(const TW::RH::Common::Vector3& direction);
-  void Rotate(const TW::RH::Common::Vector3& direction);
+  void MovePlayer(const Vector3& direction);
+  void Rotate(const Vector3& direction);
   // Ends a movement: the running final turn ends, the dead zone is armed again and the marker hides.
   void StopPlayer();
   // StopPlayer, then turns the model to the last heading over |target yaw - current yaw| mod 360 divided

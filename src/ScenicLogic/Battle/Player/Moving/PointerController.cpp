@@ -9,7 +9,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Player::Moving {
 
-using TW::RH::Common::Vector3;
 
 void PointerController::Awake() {
   GetGameObject().SetActive(false);

@@ -19,22 +19,22 @@ class PointerController final : public Engine::Component {
   static constexpr float kEpsilon = 0.0001f;
 
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<PointerController>& JsonFields();
+  static const Json::Fields<PointerController>& JsonFields();
 
   // The marker starts hidden.
   void Awake() override;
 
   // One easing step towards the place for `direction` (the stick on the ground plane); once per physics
   // step, so the step's length is the easing's time.
-  void Move(const TW::RH::Common::Vector3& direction);
+  void Move(const Vector3& direction);
   void SetActive(bool value);
 
-  [[nodiscard]] const TW::RH::Common::Vector3& Direction() const { return direction_; }
+  [[nodiscard]] const Vector3& Direction() const { return direction_; }
 
  private:
   float maxDistance_ = 3.0f;
   float speed_ = 10.0f;
-  TW::RH::Common::Vector3 direction_{0.0f};
+  Vector3 direction_{0.0f};
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Player::Moving

@@ -25,7 +25,6 @@ using CoreLogic::BattleLogic::UpgradeStats::Events::AttackRangeUpgradedEvent;
 using Engine::Tasks::TimeKind;
 using TW::RH::Common::AngleBetween;
 using TW::RH::Common::Quaternion;
-using TW::RH::Common::Vector3;
 
 namespace {
 
@@ -63,7 +62,7 @@ void PlayerShootingController::Initialize(
   if (auto* manager = GetWorld().FindObjectOfType<Battle::Shooting::ProjectileManager>(true))
     projectilePoolTable_ = manager->PoolTable();
   attackSpeedConnection_ = model ? model->AttackSpeedChange().Connect([this] { OnAttackSpeedChange(); })
-                                 : TW::RH::Common::Connection{};
+                                 : Connection{};
   if (eventManager_ && !subscribed_) {
     subscribed_ = true;
     eventManager_->SubscribeTo<&PlayerShootingController::OnAttackRangeChanged>(this);

@@ -54,7 +54,7 @@ class PlayerShootingController final : public Injection::InjectableSceneBehaviou
   static constexpr double ShotGap = 0.15;
 
   // Keys: ScenicLogic/Battle/Player/PlayerFields.cpp
-  static const TW::RH::Common::Json::Fields<PlayerShootingController>& JsonFields();
+  static const Json::Fields<PlayerShootingController>& JsonFields();
 
   PlayerShootingController();
   ~PlayerShootingController() override;
@@ -70,7 +70,7 @@ class PlayerShootingController final : public Injection::InjectableSceneBehaviou
                  std::shared_ptr<const Battle::Shooting::Projectile> projectile);
 
   [[nodiscard]] float AttackRange() const override { return attackRange_; }
-  [[nodiscard]] TW::RH::Common::Vector3 EmitPosition() override;
+  [[nodiscard]] Vector3 EmitPosition() override;
   void SetTarget(Characters::CharacterController* target) override;
   void StartShooting() override;
   void StopDisposable() override;
@@ -107,7 +107,7 @@ class PlayerShootingController final : public Injection::InjectableSceneBehaviou
   [[nodiscard]] const CoreLogic::Characteristics::WeaponInfo* Weapon() const;
   [[nodiscard]] Engine::Transform& Aim() const;
   // Turns the aiming node towards the target by one step; the angle left in degrees.
-  float TurnTowards(const TW::RH::Common::Vector3& direction);
+  float TurnTowards(const Vector3& direction);
   void StartShootingLoop();
   void StartShoot();
   void RunShotSequence(int count);
@@ -116,7 +116,7 @@ class PlayerShootingController final : public Injection::InjectableSceneBehaviou
   Engine::Tasks::Task<> FireWave(std::vector<ProjectileLaunch> launches,
                                  Engine::Tasks::CancellationToken life);
   void Arm(Battle::Shooting::ProjectileController& projectile, const ProjectileLaunch& launch);
-  [[nodiscard]] TW::RH::Common::Vector3 AimPoint(const Battle::Shooting::ProjectileEmitter* emitter) const;
+  [[nodiscard]] Vector3 AimPoint(const Battle::Shooting::ProjectileEmitter* emitter) const;
   void UpdateAttackRange();
   void OnAttackRangeChanged(
       const CoreLogic::BattleLogic::UpgradeStats::Events::AttackRangeUpgradedEvent& event);
@@ -143,7 +143,7 @@ class PlayerShootingController final : public Injection::InjectableSceneBehaviou
   // Ends the waves still waiting for the pool when the component goes.
   Engine::Tasks::CancellationSource life_;
   TW::RH::Common::Reactive::Disposable shootingDisposable_;
-  TW::RH::Common::Connection attackSpeedConnection_;
+  Connection attackSpeedConnection_;
   std::vector<ProjectileLaunch> launches_;
   bool isShootDelay_ = false;
   bool inRange_ = false;

@@ -7,8 +7,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons {
 
-const TW::RH::Common::Json::Fields<SpawnButtonByLevel>& SpawnButtonByLevel::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SpawnButtonByLevel>& SpawnButtonByLevel::JsonFields() {
+  using namespace Json;
   using S = SpawnButtonByLevel;
   static const auto fields = MakeFields<S>(
       Field("container", &S::container_), Field("levelsToUnlockIcons", &S::levelsToUnlockIconsPath_),
@@ -21,8 +21,8 @@ const TW::RH::Common::Json::Fields<SpawnButtonByLevel>& SpawnButtonByLevel::Json
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers {
 
-const TW::RH::Common::Json::Fields<UltimateButtonController>& UltimateButtonController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<UltimateButtonController>& UltimateButtonController::JsonFields() {
+  using namespace Json;
   using U = UltimateButtonController;
   static const auto fields = MakeFields<U>(
       Field("ultimateButton", &U::buttonPath_), Field("ultimateCooldown", &U::ultimateCooldown_),
@@ -31,8 +31,8 @@ const TW::RH::Common::Json::Fields<UltimateButtonController>& UltimateButtonCont
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<UltimateCooldown>& UltimateCooldown::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<UltimateCooldown>& UltimateCooldown::JsonFields() {
+  using namespace Json;
   using U = UltimateCooldown;
   static const auto fields =
       MakeFields<U>(Field("root", &U::rootPath_), Field("image", &U::imagePath_),
@@ -40,8 +40,8 @@ const TW::RH::Common::Json::Fields<UltimateCooldown>& UltimateCooldown::JsonFiel
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<UltimateVignette>& UltimateVignette::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<UltimateVignette>& UltimateVignette::JsonFields() {
+  using namespace Json;
   using U = UltimateVignette;
   static const auto fields =
       MakeFields<U>(Field("vignette", &U::vignettePath_), Field("activeAlpha", &U::activeAlpha_),

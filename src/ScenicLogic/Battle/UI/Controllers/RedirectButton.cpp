@@ -40,7 +40,7 @@ bool RedirectButton::IsWebLink(std::string_view url) {
 
 void RedirectButton::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  urlKey_ = TW::RH::Common::Json::ValueOr(fields, "urlKey", urlKey_);
+  urlKey_ = Json::ValueOr(fields, "urlKey", urlKey_);
 }
 
 void RedirectButton::Tick(float /*seconds*/) {

@@ -93,7 +93,7 @@ void AccountLevelUpView::Show(int32_t level, std::function<void()> closed) {
   hideSequence_.Kill(false);
   isHidingNow_ = false;
   EnableWholeView(true);
-  view_->SetLocalScale(TW::RH::Common::Vector3(1.0f));
+  view_->SetLocalScale(Vector3(1.0f));
   SetText(kLevelUpTitle, Title(level));
   SetText(kLevelUpLevel, std::to_string(level));
   const int32_t reward = services_.rewardForLevel ? services_.rewardForLevel(level) : 0;
@@ -128,7 +128,7 @@ void AccountLevelUpView::StartWindowAnimation() {
                                       Engine::Ui::Fade(tweens, *group, 1.0f, part.animDuration));
     }
     const float endScale = element->LocalScale().y;
-    element->SetLocalScale(TW::RH::Common::Vector3(part.startScale));
+    element->SetLocalScale(Vector3(part.startScale));
     windowAnimationSequence_.Insert(part.animDelay,
                                     Engine::Ui::Scale(tweens, *element, endScale, part.animDuration));
     end = std::max(end, static_cast<double>(part.animDelay + part.animDuration));

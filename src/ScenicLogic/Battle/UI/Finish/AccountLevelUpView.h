@@ -41,7 +41,7 @@ class AccountLevelUpView {
     float animDelay = 0.0f;
 
     // Keys: ScenicLogic/Battle/UI/Finish/FinishFields.cpp
-    static const TW::RH::Common::Json::Fields<AppearingElement>& JsonFields();
+    static const Json::Fields<AppearingElement>& JsonFields();
   };
 
   // The hide: the view shrinks to `scale` while it fades out over `duration` seconds.
@@ -50,7 +50,7 @@ class AccountLevelUpView {
     float scale = 0.8f;
 
     // Keys: ScenicLogic/Battle/UI/Finish/FinishFields.cpp
-    static const TW::RH::Common::Json::Fields<ShowHideSettings>& JsonFields();
+    static const Json::Fields<ShowHideSettings>& JsonFields();
   };
 
   struct Settings {
@@ -63,7 +63,7 @@ class AccountLevelUpView {
     ShowHideSettings showHideSettings;
 
     // Keys: ScenicLogic/Battle/UI/Finish/FinishFields.cpp
-    static const TW::RH::Common::Json::Fields<Settings>& JsonFields();
+    static const Json::Fields<Settings>& JsonFields();
   };
 
   struct Services {

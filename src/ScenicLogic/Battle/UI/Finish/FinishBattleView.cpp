@@ -114,7 +114,7 @@ void FinishBattleView::Show(const Results& results, int32_t accountLevel, float 
   hideSequence_.Kill(false);
   isHidingNow_ = false;
   waitingForLevelUp_ = false;
-  view_->SetLocalScale(TW::RH::Common::Vector3(1.0f));
+  view_->SetLocalScale(Vector3(1.0f));
   EnableWholeView(true);
   UpdateViews();
   if (Engine::Ui::Element* text = Find(kClickToContinue))

@@ -43,7 +43,7 @@ class FinishBattleView {
     float hideDuration = 0.25f;
 
     // Keys: ScenicLogic/Battle/UI/Finish/FinishFields.cpp
-    static const TW::RH::Common::Json::Fields<Settings>& JsonFields();
+    static const Json::Fields<Settings>& JsonFields();
   };
 
   struct Services {

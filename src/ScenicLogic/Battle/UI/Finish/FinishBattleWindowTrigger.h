@@ -40,7 +40,7 @@ class FinishBattleWindowTrigger final : public Injection::InjectableSceneBehavio
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<CoreLogic::Account::AccountManager> account_;
-  TW::RH::Common::Connection stageCompleted_;
+  Connection stageCompleted_;
   std::optional<Types::FinishBattleWindowData::AccountStart> accountStart_;
   bool requestPending_ = false;
 };

@@ -5,9 +5,9 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::Finish {
 
-const TW::RH::Common::Json::Fields<AccountLevelUpView::AppearingElement>&
+const Json::Fields<AccountLevelUpView::AppearingElement>&
 AccountLevelUpView::AppearingElement::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields = MakeFields<AppearingElement>(
       Field("transform", &AppearingElement::transform),
       Field("animDuration", &AppearingElement::animDuration),
@@ -15,16 +15,16 @@ AccountLevelUpView::AppearingElement::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AccountLevelUpView::ShowHideSettings>&
+const Json::Fields<AccountLevelUpView::ShowHideSettings>&
 AccountLevelUpView::ShowHideSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields = MakeFields<ShowHideSettings>(Field("duration", &ShowHideSettings::duration),
                                                           Field("scale", &ShowHideSettings::scale));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AccountLevelUpView::Settings>& AccountLevelUpView::Settings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AccountLevelUpView::Settings>& AccountLevelUpView::Settings::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<Settings>(
       Field("appearingElements", &Settings::appearingElements),
       Field("titleTextLocalizeKey", &Settings::titleTextLocalizeKey),
@@ -34,8 +34,8 @@ const TW::RH::Common::Json::Fields<AccountLevelUpView::Settings>& AccountLevelUp
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FinishBattleView::Settings>& FinishBattleView::Settings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FinishBattleView::Settings>& FinishBattleView::Settings::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<Settings>(
       Field("glowPeriod", &Settings::glowPeriod), Field("minAlpha", &Settings::minAlpha),
       Field("maxAlpha", &Settings::maxAlpha), Field("fadeDuration", &Settings::fadeDuration),

@@ -4,15 +4,15 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::FortuneTeller {
 
-const TW::RH::Common::Json::Fields<CurveKey>& CurveKey::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<CurveKey>& CurveKey::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<CurveKey>(Field("time", &CurveKey::time), Field("value", &CurveKey::value));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FortuneTellerSettings>& FortuneTellerSettings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FortuneTellerSettings>& FortuneTellerSettings::JsonFields() {
+  using namespace Json;
   using S = FortuneTellerSettings;
   static const auto fields = MakeFields<S>(
       Field("circlesToRotate", &S::circlesToRotate), Field("brakingForce", &S::brakingForce),

@@ -16,7 +16,7 @@ struct CurveKey {
   float value = 0.0f;
 
   // Keys: ScenicLogic/Battle/UI/FortuneTeller/FortuneTellerFields.cpp
-  static const TW::RH::Common::Json::Fields<CurveKey>& JsonFields();
+  static const Json::Fields<CurveKey>& JsonFields();
 };
 
 struct FortuneTellerSettings {
@@ -34,7 +34,7 @@ struct FortuneTellerSettings {
   [[nodiscard]] float RaceShare(float time) const;
 
   // Keys: ScenicLogic/Battle/UI/FortuneTeller/FortuneTellerFields.cpp
-  static const TW::RH::Common::Json::Fields<FortuneTellerSettings>& JsonFields();
+  static const Json::Fields<FortuneTellerSettings>& JsonFields();
 };
 
 class FortuneWheelSpin {

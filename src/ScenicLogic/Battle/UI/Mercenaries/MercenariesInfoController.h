@@ -21,7 +21,7 @@ struct SpriteByCurrency {
   std::string Sprite;
 
   // Keys: ScenicLogic/Battle/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<SpriteByCurrency>& JsonFields();
+  static const Json::Fields<SpriteByCurrency>& JsonFields();
 };
 
 class MercenariesInfoController final : public Injection::ImmortalSceneSingleton<MercenariesInfoController> {
@@ -31,7 +31,7 @@ class MercenariesInfoController final : public Injection::ImmortalSceneSingleton
   static constexpr std::string_view kDefaultLabelTemplate = "MercenaryCollectingInfoBar";
 
   // Keys: ScenicLogic/Battle/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<MercenariesInfoController>& JsonFields();
+  static const Json::Fields<MercenariesInfoController>& JsonFields();
 
   // A new label for `mercenaryId` over `target`, with the first icon of `currency` (an empty one when
   // none is set); none when the label template cannot be built.

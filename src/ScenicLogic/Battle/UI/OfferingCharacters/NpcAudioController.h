@@ -18,7 +18,7 @@ class NpcAudioController final : public Audio::BattleSoundComponent {
       "TW.RH.ScenicLogic.Battle.UI.OfferingCharacters.NpcAudioController";
 
   // Keys: ScenicLogic/Battle/UI/OfferingCharacters/OfferingCharactersFields.cpp
-  static const TW::RH::Common::Json::Fields<NpcAudioController>& JsonFields();
+  static const Json::Fields<NpcAudioController>& JsonFields();
 
   void PlaySpawnSound() { PlaySound(spawnSound_); }
   void PlayUnspawnSound() { PlaySound(unspawnSound_); }

@@ -37,7 +37,7 @@ class NpcWindowAnimationController {
     TW::RH::ScenicLogic::Common::Animation::WindowFadeAnimation windowFadeAnimation;
 
     // Keys: ScenicLogic/Battle/UI/OfferingCharacters/OfferingCharactersFields.cpp
-    static const TW::RH::Common::Json::Fields<Settings>& JsonFields();
+    static const Json::Fields<Settings>& JsonFields();
   };
 
   // `timers` may be none: the body then shows at once.

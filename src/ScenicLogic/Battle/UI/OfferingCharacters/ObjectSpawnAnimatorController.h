@@ -34,21 +34,21 @@ class ObjectSpawnAnimatorController final : public Injection::InjectableSceneBeh
     Engine::Handle<Engine::Transform> transform;
     float spawnDelay = 0.0f;
     float spawnTime = 0.3f;
-    TW::RH::Common::Vector3 spawnPosition{0.0f};
+    Vector3 spawnPosition{0.0f};
     Engine::Tween::Ease spawnEase = Engine::Tween::Ease::OutBack;
-    TW::RH::Common::Vector3 spawnRotation{0.0f};
+    Vector3 spawnRotation{0.0f};
     float unspawnDelay = 0.0f;
     float unspawnTime = 0.3f;
-    TW::RH::Common::Vector3 unspawnPosition{0.0f};
+    Vector3 unspawnPosition{0.0f};
     Engine::Tween::Ease unspawnEase = Engine::Tween::Ease::InBack;
-    TW::RH::Common::Vector3 unspawnRotation{0.0f};
+    Vector3 unspawnRotation{0.0f};
 
     // Keys: ScenicLogic/Battle/UI/OfferingCharacters/OfferingCharactersFields.cpp
-    static const TW::RH::Common::Json::Fields<ObjectSpawnAnimation>& JsonFields();
+    static const Json::Fields<ObjectSpawnAnimation>& JsonFields();
   };
 
   // Keys: ScenicLogic/Battle/UI/OfferingCharacters/OfferingCharactersFields.cpp
-  static const TW::RH::Common::Json::Fields<ObjectSpawnAnimatorController>& JsonFields();
+  static const Json::Fields<ObjectSpawnAnimatorController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnDestroy() override { sequence_.Kill(false); }

@@ -6,26 +6,26 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::OfferingCharacters {
 
-const TW::RH::Common::Json::Fields<NpcAudioController>& NpcAudioController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<NpcAudioController>& NpcAudioController::JsonFields() {
+  using namespace Json;
   using C = NpcAudioController;
   static const auto fields =
       MakeFields<C>(Field("spawnSound", &C::spawnSound_), Field("unspawnSound", &C::unspawnSound_));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<NpcWindowAnimationController::Settings>&
+const Json::Fields<NpcWindowAnimationController::Settings>&
 NpcWindowAnimationController::Settings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields =
       MakeFields<Settings>(Field("animationStartDelay", &Settings::animationStartDelay),
                            Field("windowFadeAnimation", &Settings::windowFadeAnimation));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ObjectSpawnAnimatorController::ObjectSpawnAnimation>&
+const Json::Fields<ObjectSpawnAnimatorController::ObjectSpawnAnimation>&
 ObjectSpawnAnimatorController::ObjectSpawnAnimation::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using A = ObjectSpawnAnimation;
   static const auto fields =
       MakeFields<A>(Field("transform", &A::transform), Field("spawnDelay", &A::spawnDelay),
@@ -37,9 +37,9 @@ ObjectSpawnAnimatorController::ObjectSpawnAnimation::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ObjectSpawnAnimatorController>&
+const Json::Fields<ObjectSpawnAnimatorController>&
 ObjectSpawnAnimatorController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using C = ObjectSpawnAnimatorController;
   static const auto fields =
       MakeFields<C>(Field("animator", &C::animator_), Field("animations", &C::animations_));

@@ -33,7 +33,7 @@ void AbilityView::Set(Engine::Tween::TweenManager& tweens, const std::string& sp
 
 void AbilityView::Animate(Engine::Tween::TweenManager& tweens, float duration) {
   tween_.Kill(false);
-  element_->SetLocalScale(TW::RH::Common::Vector3(0.1f));
+  element_->SetLocalScale(Vector3(0.1f));
   tween_ = Engine::Ui::Scale(tweens, *element_, 1.0f, duration).SetUpdate(TimeKind::Real);
 }
 

@@ -26,7 +26,7 @@ class PauseButton final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.Pause.PauseButton";
 
   // Keys: ScenicLogic/Battle/UI/Pause/PauseFields.cpp
-  static const TW::RH::Common::Json::Fields<PauseButton>& JsonFields();
+  static const Json::Fields<PauseButton>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;

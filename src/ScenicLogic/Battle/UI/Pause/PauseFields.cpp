@@ -4,8 +4,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::Pause {
 
-const TW::RH::Common::Json::Fields<PauseButton>& PauseButton::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PauseButton>& PauseButton::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<PauseButton>(Field("button", &PauseButton::buttonPath_));
   return fields;
 }

@@ -168,7 +168,7 @@ void BossHealthController::ShowAnimation() {
   Engine::Ui::Element& root = *root_;
   auto show = tweens_.CreateSequence();
   show.AppendInterval(ShowDelay).Append(
-      Engine::Ui::Scale(tweens_, root, TW::RH::Common::Vector3{1.0f, 1.0f, 1.0f}, ShowDuration));
+      Engine::Ui::Scale(tweens_, root, Vector3{1.0f, 1.0f, 1.0f}, ShowDuration));
   tweenShowAnimation_ = show;
 }
 

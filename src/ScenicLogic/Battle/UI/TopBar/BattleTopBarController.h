@@ -81,8 +81,8 @@ class ExperienceProgressionController {
   int32_t nextChoiceLevel_ = std::numeric_limits<int32_t>::max();
   float currentExperience_ = 0.0f;
   Engine::Tween::Tween fillTween_;
-  TW::RH::Common::Connection experienceChanged_;
-  TW::RH::Common::Connection localizationChanged_;
+  Connection experienceChanged_;
+  Connection localizationChanged_;
 };
 
 // The boss's health: "Health" and "Damage" sliders, the damage layer behind trailing the health layer.
@@ -123,8 +123,8 @@ class BossHealthController {
   Engine::Tween::Tween damageDurationSub_;
   Engine::Tween::Tween tweenShowAnimation_;
   float health_ = 17000.0f;
-  TW::RH::Common::Connection damageReceived_;
-  TW::RH::Common::Connection died_;
+  Connection damageReceived_;
+  Connection died_;
 };
 
 class BattleTopBarController final : public Injection::InjectableSceneBehaviour {
@@ -133,7 +133,7 @@ class BattleTopBarController final : public Injection::InjectableSceneBehaviour 
       "TW.RH.ScenicLogic.Battle.UI.TopBar.BattleTopBarController";
 
   // Keys: ScenicLogic/Battle/UI/TopBar/TopBarFields.cpp
-  static const TW::RH::Common::Json::Fields<BattleTopBarController>& JsonFields();
+  static const Json::Fields<BattleTopBarController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;
@@ -162,7 +162,7 @@ class BattleTopBarController final : public Injection::InjectableSceneBehaviour 
   std::shared_ptr<Localization::LocalizationManager> localization_;
   std::unique_ptr<ExperienceProgressionController> experience_;
   std::unique_ptr<BossHealthController> boss_;
-  TW::RH::Common::Connection bossDied_;
+  Connection bossDied_;
   bool subscribed_ = false;
 };
 

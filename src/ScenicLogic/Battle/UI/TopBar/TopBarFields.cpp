@@ -4,8 +4,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::TopBar {
 
-const TW::RH::Common::Json::Fields<BattleTopBarController>& BattleTopBarController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<BattleTopBarController>& BattleTopBarController::JsonFields() {
+  using namespace Json;
   using B = BattleTopBarController;
   static const auto fields =
       MakeFields<B>(Field("experienceProgression", &B::experiencePath_), Field("bossHealth", &B::bossPath_),

@@ -15,7 +15,7 @@ class LootBoxWindowTrigger final : public PlayerTrigger {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.Triggers.LootBoxWindowTrigger";
 
   // Keys: ScenicLogic/Battle/UI/Triggers/TriggersFields.cpp
-  static const TW::RH::Common::Json::Fields<LootBoxWindowTrigger>& JsonFields();
+  static const Json::Fields<LootBoxWindowTrigger>& JsonFields();
 
   CoreLogic::Shop::ShopType shopType = CoreLogic::Shop::ShopType::ChestPack;
 

@@ -44,7 +44,7 @@ class PlayerTrigger : public Engine::Component, public Engine::Physics::IContact
   void RequestWindow(std::shared_ptr<Types::IWindowData> data);
 
   // Raised by the base OnPlayerInTrigger. Handlers may connect and disconnect while it is raised.
-  TW::RH::Common::Signal<> OnPlayerEnter;
+  Signal<> OnPlayerEnter;
 
  protected:
   virtual void OnPlayerInTrigger();

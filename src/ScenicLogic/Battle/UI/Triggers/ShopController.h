@@ -16,7 +16,7 @@ class ShopController final : public PlayerTrigger {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.Triggers.ShopController";
 
   // Keys: ScenicLogic/Battle/UI/Triggers/TriggersFields.cpp
-  static const TW::RH::Common::Json::Fields<ShopController>& JsonFields();
+  static const Json::Fields<ShopController>& JsonFields();
 
   // The stats on sale, in the order the window shows them.
   std::vector<CoreLogic::BattleLogic::UpgradeStats::UpgradeType> upgradeTypes;

@@ -17,7 +17,7 @@ class ShopSpawnWindowTrigger final : public PlayerTrigger {
       "TW.RH.ScenicLogic.Battle.UI.Triggers.ShopSpawnWindowTrigger";
 
   // Keys: ScenicLogic/Battle/UI/Triggers/TriggersFields.cpp
-  static const TW::RH::Common::Json::Fields<ShopSpawnWindowTrigger>& JsonFields();
+  static const Json::Fields<ShopSpawnWindowTrigger>& JsonFields();
 
   // The spot's type, the key of its definitions row.
   std::string shopSpawnType;

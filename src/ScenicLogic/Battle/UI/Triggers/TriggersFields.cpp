@@ -6,21 +6,21 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
 
-const TW::RH::Common::Json::Fields<LootBoxWindowTrigger>& LootBoxWindowTrigger::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<LootBoxWindowTrigger>& LootBoxWindowTrigger::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<LootBoxWindowTrigger>(Field("shopType", &LootBoxWindowTrigger::shopType));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ShopController>& ShopController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShopController>& ShopController::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<ShopController>(Field("upgradeTypes", &ShopController::upgradeTypes));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ShopSpawnWindowTrigger>& ShopSpawnWindowTrigger::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShopSpawnWindowTrigger>& ShopSpawnWindowTrigger::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<ShopSpawnWindowTrigger>(Field("shopSpawnType", &ShopSpawnWindowTrigger::shopSpawnType));
   return fields;

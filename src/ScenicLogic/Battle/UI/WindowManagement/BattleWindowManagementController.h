@@ -90,7 +90,7 @@ class BattleWindowManagementController final : public Engine::Component {
  private:
   struct Entry {
     Engine::Handle<BattleWindow> window;
-    TW::RH::Common::Connection hidden;
+    Connection hidden;
   };
 
   Engine::Tasks::Task<> TryShowWindowAsync(std::function<void()> hideOldWindow);

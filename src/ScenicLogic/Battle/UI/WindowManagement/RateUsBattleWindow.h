@@ -46,7 +46,7 @@ class RateUsBattleWindow final : public BattleWindowOf<Types::RateUsBattleWindow
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.RateUsBattleWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/WindowManagementFields.cpp
-  static const TW::RH::Common::Json::Fields<RateUsBattleWindow>& JsonFields();
+  static const Json::Fields<RateUsBattleWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   // The base services, then the rating rules and the bus.

@@ -75,12 +75,12 @@ void RateUsProblemFeedbackWindow::SetShown(bool shown) {
 
 void RateUsProblemFeedbackWindow::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  inputField_ = TW::RH::Common::Json::ValueOr(fields, "inputField", inputField_);
-  sendFeedbackButton_ = TW::RH::Common::Json::ValueOr(fields, "sendFeedbackButton", sendFeedbackButton_);
-  closeButton_ = TW::RH::Common::Json::ValueOr(fields, "closeButton", closeButton_);
-  form_ = TW::RH::Common::Json::ValueOr(fields, "form", form_);
-  sentNotice_ = TW::RH::Common::Json::ValueOr(fields, "sentNotice", sentNotice_);
-  sentOkButton_ = TW::RH::Common::Json::ValueOr(fields, "sentOkButton", sentOkButton_);
+  inputField_ = Json::ValueOr(fields, "inputField", inputField_);
+  sendFeedbackButton_ = Json::ValueOr(fields, "sendFeedbackButton", sendFeedbackButton_);
+  closeButton_ = Json::ValueOr(fields, "closeButton", closeButton_);
+  form_ = Json::ValueOr(fields, "form", form_);
+  sentNotice_ = Json::ValueOr(fields, "sentNotice", sentNotice_);
+  sentOkButton_ = Json::ValueOr(fields, "sentOkButton", sentOkButton_);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement

@@ -33,7 +33,7 @@ class RequireLevelWindowFactory final : public Engine::Component {
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.RequireLevelWindowFactory";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/WindowManagementFields.cpp
-  static const TW::RH::Common::Json::Fields<RequireLevelWindowFactory>& JsonFields();
+  static const Json::Fields<RequireLevelWindowFactory>& JsonFields();
 
   void Awake() override;
   void OnDestroy() override;

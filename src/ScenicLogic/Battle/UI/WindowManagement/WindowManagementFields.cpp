@@ -5,8 +5,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement {
 
-const TW::RH::Common::Json::Fields<RateUsBattleWindow>& RateUsBattleWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RateUsBattleWindow>& RateUsBattleWindow::JsonFields() {
+  using namespace Json;
   using W = RateUsBattleWindow;
   static const auto fields = MakeFields<RateUsBattleWindow>(
       Field("laterButton", &W::laterButton_), Field("neverButton", &W::neverButton_),
@@ -16,8 +16,8 @@ const TW::RH::Common::Json::Fields<RateUsBattleWindow>& RateUsBattleWindow::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RequireLevelWindowFactory>& RequireLevelWindowFactory::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RequireLevelWindowFactory>& RequireLevelWindowFactory::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<RequireLevelWindowFactory>(Field("template", &RequireLevelWindowFactory::template_),
                                             Field("_container", &RequireLevelWindowFactory::container_));

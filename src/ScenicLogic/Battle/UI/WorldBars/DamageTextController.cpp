@@ -24,9 +24,9 @@ using CoreLogic::BattleLogic::ActiveEffects::ActiveEffectKind;
 using Engine::Tween::Ease;
 
 namespace {
-const TW::RH::Common::Vector3 kMinScale{1.0f, 1.0f, 1.0f};
-const TW::RH::Common::Vector3 kStandardScale{3.0f, 3.0f, 3.0f};
-const TW::RH::Common::Vector3 kMaxScale{4.0f, 4.0f, 4.0f};
+const Vector3 kMinScale{1.0f, 1.0f, 1.0f};
+const Vector3 kStandardScale{3.0f, 3.0f, 3.0f};
+const Vector3 kMaxScale{4.0f, 4.0f, 4.0f};
 }  // namespace
 
 std::string FormatDamageValue(float value) {

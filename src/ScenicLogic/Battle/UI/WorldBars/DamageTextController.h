@@ -87,7 +87,7 @@ class DamageTextMetaController final : public Injection::InjectableSceneBehaviou
       "TW.RH.ScenicLogic.Battle.UI.WorldBars.DamageTextMetaController";
 
   // Keys: ScenicLogic/Battle/UI/WorldBars/WorldBarsFields.cpp
-  static const TW::RH::Common::Json::Fields<DamageTextMetaController>& JsonFields();
+  static const Json::Fields<DamageTextMetaController>& JsonFields();
 
   TW::RH::Common::Color healColor{0.0f, 1.0f, 0.0f, 1.0f};
   TW::RH::Common::Color damageColor{1.0f, 1.0f, 1.0f, 1.0f};

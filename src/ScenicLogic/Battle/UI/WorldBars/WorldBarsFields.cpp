@@ -6,8 +6,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::WorldBars {
 
-const TW::RH::Common::Json::Fields<DamageTextMetaController>& DamageTextMetaController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DamageTextMetaController>& DamageTextMetaController::JsonFields() {
+  using namespace Json;
   using D = DamageTextMetaController;
   static const auto fields = MakeFields<D>(
       Field("healColor", &D::healColor), Field("damageColor", &D::damageColor),
@@ -18,8 +18,8 @@ const TW::RH::Common::Json::Fields<DamageTextMetaController>& DamageTextMetaCont
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<WorldHealthBarController>& WorldHealthBarController::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<WorldHealthBarController>& WorldHealthBarController::JsonFields() {
+  using namespace Json;
   using C = WorldHealthBarController;
   static const auto fields = MakeFields<C>(Field("playerHealthBar", &C::playerHealthBar_),
                                            Field("enemyHealthBar", &C::enemyHealthBar_),
@@ -27,8 +27,8 @@ const TW::RH::Common::Json::Fields<WorldHealthBarController>& WorldHealthBarCont
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ResistIconSetting>& ResistIconSetting::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ResistIconSetting>& ResistIconSetting::JsonFields() {
+  using namespace Json;
   using R = ResistIconSetting;
   static const auto fields =
       MakeFields<R>(Field("resistName", &R::resistName), Field("resistSprite", &R::resistSprite),
@@ -36,8 +36,8 @@ const TW::RH::Common::Json::Fields<ResistIconSetting>& ResistIconSetting::JsonFi
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<WorldResistsInfoBarFactory>& WorldResistsInfoBarFactory::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<WorldResistsInfoBarFactory>& WorldResistsInfoBarFactory::JsonFields() {
+  using namespace Json;
   using F = WorldResistsInfoBarFactory;
   static const auto fields =
       MakeFields<F>(Field("template", &F::template_), Field("iconsSettings", &F::iconsSettings_));

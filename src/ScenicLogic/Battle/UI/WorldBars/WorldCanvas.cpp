@@ -19,7 +19,7 @@ Engine::Ui::Element& WorldCanvas(Engine::Ui::UiSystem& ui) {
 
 std::optional<TW::RH::Common::Vector2> ProjectToCanvas(const Engine::World& world,
                                                        const Engine::Ui::UiSystem& ui,
-                                                       const TW::RH::Common::Vector3& position) {
+                                                       const Vector3& position) {
   const Engine::Rendering::SceneCamera* camera = Engine::Rendering::SceneCamera::Main(world);
   if (camera == nullptr) return std::nullopt;
   const auto pixels = camera->WorldToScreenPoint(position, ui.ScreenPixels());
@@ -42,7 +42,7 @@ void WorldCanvasView::SetActive(bool value) {
 }
 
 void WorldCanvasView::Follow(const Engine::World& world, const Engine::Ui::UiSystem& ui,
-                             const TW::RH::Common::Vector3& position) {
+                             const Vector3& position) {
   Engine::Ui::Element* root = Root();
   if (root == nullptr) return;
   if (const auto at = ProjectToCanvas(world, ui, position)) root->SetAnchoredPosition(*at);

@@ -30,7 +30,7 @@ Engine::Ui::Element& WorldCanvas(Engine::Ui::UiSystem& ui);
 // or behind it.
 [[nodiscard]] std::optional<TW::RH::Common::Vector2> ProjectToCanvas(const Engine::World& world,
                                                                      const Engine::Ui::UiSystem& ui,
-                                                                     const TW::RH::Common::Vector3& position);
+                                                                     const Vector3& position);
 
 // An interface subtree on the world canvas that stands at a scene object's screen point (a bar, a row
 // of icons). It is freed by Destroy, or with the canvas.
@@ -45,7 +45,7 @@ class WorldCanvasView {
   void SetActive(bool value);
   // Moves the root to `position`'s screen point; stays where it was when the camera cannot see it.
   void Follow(const Engine::World& world, const Engine::Ui::UiSystem& ui,
-              const TW::RH::Common::Vector3& position);
+              const Vector3& position);
   void Destroy();
 
  private:

@@ -171,7 +171,7 @@ class WorldHealthBarController final : public Injection::InjectableSceneBehaviou
       "TW.RH.ScenicLogic.Battle.UI.WorldBars.WorldHealthBarController";
 
   // Keys: ScenicLogic/Battle/UI/WorldBars/WorldBarsFields.cpp
-  static const TW::RH::Common::Json::Fields<WorldHealthBarController>& JsonFields();
+  static const Json::Fields<WorldHealthBarController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider&) override {}
   void Start() override;

@@ -33,7 +33,7 @@ struct ResistIconSetting {
   std::string weaknessSprite;
 
   // Keys: ScenicLogic/Battle/UI/WorldBars/WorldBarsFields.cpp
-  static const TW::RH::Common::Json::Fields<ResistIconSetting>& JsonFields();
+  static const Json::Fields<ResistIconSetting>& JsonFields();
   [[nodiscard]] const std::string& ResistName() const { return resistName; }
   [[nodiscard]] const std::string& ResistSprite() const { return resistSprite; }
   [[nodiscard]] const std::string& WeaknessSprite() const { return weaknessSprite; }
@@ -84,8 +84,8 @@ class WorldResistsInfoBar final : public Injection::InjectableSceneBehaviour,
   Engine::Ui::Element* currentContainer_ = nullptr;
   std::vector<Engine::Ui::Element*> resistIconElements_;
   std::shared_ptr<CoreLogic::Characteristics::BaseHealthCharacteristic> targetCharacter_;
-  TW::RH::Common::Connection died_;
-  TW::RH::Common::Connection risen_;
+  Connection died_;
+  Connection risen_;
   bool isActive_ = false;
 };
 
@@ -96,7 +96,7 @@ class WorldResistsInfoBarFactory final : public Injection::InjectableSceneBehavi
       "TW.RH.ScenicLogic.Battle.UI.WorldBars.WorldResistsInfoBarFactory";
 
   // Keys: ScenicLogic/Battle/UI/WorldBars/WorldBarsFields.cpp
-  static const TW::RH::Common::Json::Fields<WorldResistsInfoBarFactory>& JsonFields();
+  static const Json::Fields<WorldResistsInfoBarFactory>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider&) override {}
   [[nodiscard]] Entities::Enemies::IWorldResistsInfoBar* CreateResistInfoBar(

@@ -247,7 +247,7 @@ class CharacterSelectLayoutController final : public Engine::Ui::WidgetOf<Charac
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager>> skinsManager_;
   Engine::Ui::Fresh<bool> isBackPressBlocked_ = false;
   Engine::Ui::Subscriptions subscriptions_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> skinsClosed_;
+  Engine::Ui::Fresh<Connection> skinsClosed_;
   Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
   Engine::Ui::Fresh<Engine::Ui::Subscription> upgrade_;
   Engine::Ui::Fresh<Engine::Ui::Subscription> back_;

@@ -167,8 +167,8 @@ class HeroUpgradeLayoutController final : public Engine::Ui::WidgetOf<HeroUpgrad
 
   void OnHeroUpgraded(const CoreLogic::Heroes::Events::HeroUpgradedEvent& event);
 
-  Engine::Ui::Fresh<TW::RH::Common::Signal<>> LayoutShowed;
-  Engine::Ui::Fresh<TW::RH::Common::Signal<>> LayoutHidden;
+  Engine::Ui::Fresh<Signal<>> LayoutShowed;
+  Engine::Ui::Fresh<Signal<>> LayoutHidden;
 
  private:
   [[nodiscard]] bool CloseInteractable() const;

@@ -36,7 +36,7 @@ class OffersCameraController final : public Injection::InjectableSceneBehaviour 
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.Windows.Offers.OffersCameraController";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<OffersCameraController>& JsonFields();
+  static const Json::Fields<OffersCameraController>& JsonFields();
 
   Engine::Handle<Engine::Transform> starterPackContainer;
   std::string starterPackTemplate;

@@ -18,7 +18,7 @@ struct ConditionCollectedTaroCardData final : ConditionBaseData {
   bool enable = false;
   [[nodiscard]] bool IsNullOrEmpty() const override { return !enable; }
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ConditionCollectedTaroCardData>& JsonFields();
+  static const Json::Fields<ConditionCollectedTaroCardData>& JsonFields();
 };
 
 struct ConditionSufficientLevelData final : ConditionBaseData {
@@ -26,7 +26,7 @@ struct ConditionSufficientLevelData final : ConditionBaseData {
   int32_t level = 0;
   [[nodiscard]] bool IsNullOrEmpty() const override { return level < 0; }
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ConditionSufficientLevelData>& JsonFields();
+  static const Json::Fields<ConditionSufficientLevelData>& JsonFields();
 };
 
 struct ConditionHasEquipmentWithIdData final : ConditionBaseData {
@@ -37,21 +37,21 @@ struct ConditionHasEquipmentWithIdData final : ConditionBaseData {
     return std::find(_ids.begin(), _ids.end(), id) != _ids.end();
   }
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ConditionHasEquipmentWithIdData>& JsonFields();
+  static const Json::Fields<ConditionHasEquipmentWithIdData>& JsonFields();
 };
 
 struct ConditionHasChestKeyData final : ConditionBaseData {
   static constexpr std::string_view kFullTypeName = "ConditionHasChestKeyData";
   CoreLogic::Shop::ChestKeyType _keyType = CoreLogic::Shop::ChestKeyType::None;
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ConditionHasChestKeyData>& JsonFields();
+  static const Json::Fields<ConditionHasChestKeyData>& JsonFields();
 };
 
 struct ConditionCanUseHudMapTeleportData final : ConditionBaseData {
   static constexpr std::string_view kFullTypeName = "ConditionCanUseHudMapTeleportData";
   bool _canUse = false;
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ConditionCanUseHudMapTeleportData>& JsonFields();
+  static const Json::Fields<ConditionCanUseHudMapTeleportData>& JsonFields();
 };
 
 struct ConditionActiveSceneNodeData final : ConditionBaseData {
@@ -59,7 +59,7 @@ struct ConditionActiveSceneNodeData final : ConditionBaseData {
   std::vector<std::string> _sceneNodeNames;
   [[nodiscard]] bool IsNullOrEmpty() const override { return _sceneNodeNames.empty(); }
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
-  static const TW::RH::Common::Json::Fields<ConditionActiveSceneNodeData>& JsonFields();
+  static const Json::Fields<ConditionActiveSceneNodeData>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Tutorial::Data::Conditions

@@ -23,7 +23,6 @@ namespace TW::RH::ScenicLogic::UI::HUD::Advertising {
 
 using CoreLogic::Advertisement::TypeReward;
 using Engine::Tween::TimeKind;
-using TW::RH::Common::Vector3;
 
 struct AdvertisingRewardController::RewardKind {
   CoreLogic::Advertisement::TypeReward type;

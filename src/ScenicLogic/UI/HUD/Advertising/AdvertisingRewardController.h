@@ -38,7 +38,7 @@ struct ScaleTweenSettings {
   float duration = 0.5f;
 
   // Keys: ScenicLogic/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<ScaleTweenSettings>& JsonFields();
+  static const Json::Fields<ScaleTweenSettings>& JsonFields();
 };
 
 // A rotation shake: seconds, the largest swing in degrees, swings a second, how far each swing turns off
@@ -51,7 +51,7 @@ struct ShakeTweenSettings {
   bool fadeOut = true;
 
   // Keys: ScenicLogic/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<ShakeTweenSettings>& JsonFields();
+  static const Json::Fields<ShakeTweenSettings>& JsonFields();
 };
 
 class AdvertisingRewardController final : public AdvertisingController {
@@ -60,7 +60,7 @@ class AdvertisingRewardController final : public AdvertisingController {
       "ScenicLogic.UI.HUD.Advertising.AdvertisingRewardController";
 
   // Keys: ScenicLogic/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<AdvertisingRewardController>& JsonFields();
+  static const Json::Fields<AdvertisingRewardController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;
@@ -128,8 +128,8 @@ class AdvertisingRewardController final : public AdvertisingController {
   bool enableSoft_ = false;
 
   std::weak_ptr<const void> boundTo_;
-  TW::RH::Common::Vector3 defaultScale_{1.0f};
-  TW::RH::Common::Vector3 defaultCommonButtonScale_{1.0f};
+  Vector3 defaultScale_{1.0f};
+  Vector3 defaultCommonButtonScale_{1.0f};
   float defaultRotation_ = 0.0f;
   Engine::Ui::Subscription click_;
   Engine::Ui::Subscription down_;

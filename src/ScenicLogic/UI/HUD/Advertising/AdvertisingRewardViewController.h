@@ -44,7 +44,7 @@ class AdvertisingRewardViewController final : public Injection::InjectableSceneB
       "ScenicLogic.UI.HUD.Advertising.AdvertisingRewardViewController";
 
   // Keys: ScenicLogic/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<AdvertisingRewardViewController>& JsonFields();
+  static const Json::Fields<AdvertisingRewardViewController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;

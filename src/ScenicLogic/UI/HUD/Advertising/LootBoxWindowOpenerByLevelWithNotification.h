@@ -44,7 +44,7 @@ struct ShopTypeWithLevelToUnlock {
   std::string levelToUnlockKey;
 
   // Keys: ScenicLogic/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<ShopTypeWithLevelToUnlock>& JsonFields();
+  static const Json::Fields<ShopTypeWithLevelToUnlock>& JsonFields();
 };
 
 // The shop's sections and the unlock key of each, in order.
@@ -52,7 +52,7 @@ struct ShopButtonSettings {
   std::vector<ShopTypeWithLevelToUnlock> shopTypeWithLevelToUnlocks;
 
   // Keys: ScenicLogic/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<ShopButtonSettings>& JsonFields();
+  static const Json::Fields<ShopButtonSettings>& JsonFields();
 };
 
 class LootBoxWindowOpenerByLevelWithNotification final : public Engine::Ui::Widget,
@@ -104,7 +104,7 @@ class LootBoxWindowOpenerByLevelWithNotification final : public Engine::Ui::Widg
   std::shared_ptr<CoreLogic::BattleLogic::IBattleProgression> progression_;
   std::shared_ptr<CoreLogic::Defaults::DefsManager> defsManager_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  TW::RH::Common::Connection levelUp_;
+  Connection levelUp_;
   Engine::Ui::Subscription click_;
 };
 

@@ -46,7 +46,7 @@ class FestivalMiniGamesWindowFactory final : public Injection::SceneSingletone<F
       "TW.RH.ScenicLogic.UI.HUD.FestivalMiniGames.FestivalMiniGamesWindowFactory";
 
   // Keys: ScenicLogic/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<FestivalMiniGamesWindowFactory>& JsonFields();
+  static const Json::Fields<FestivalMiniGamesWindowFactory>& JsonFields();
 
   FestivalMiniGamesWindowFactory();
   ~FestivalMiniGamesWindowFactory() override;

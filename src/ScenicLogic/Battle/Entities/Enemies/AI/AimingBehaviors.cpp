@@ -15,7 +15,6 @@
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 namespace {
 
-using TW::RH::Common::Vector3;
 
 Vector3 HeroOf(const EnemyBehaviorData& data) {
   const Engine::Transform* hero = data.TargetTransform();

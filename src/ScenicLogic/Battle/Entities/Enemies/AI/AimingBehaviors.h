@@ -24,17 +24,17 @@ class AimEnemyBehavior : public BehaviorFields::ReadsOwnFields<AimEnemyBehavior,
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
-  static const TW::RH::Common::Json::Fields<AimEnemyBehavior>& JsonFields();
+  static const Json::Fields<AimEnemyBehavior>& JsonFields();
 
   // The enemy faces `way` to within the lock angle; a way of no length counts as faced.
-  [[nodiscard]] static bool IsLocked(const TW::RH::Common::Vector3& forward,
-                                     const TW::RH::Common::Vector3& way);
+  [[nodiscard]] static bool IsLocked(const Vector3& forward,
+                                     const Vector3& way);
 
   float attackRange = 6.0f;
   float rotationSpeed = 5.0f;
 
  protected:
-  static void Turn(EnemyBehaviorData& data, const TW::RH::Common::Vector3& way, float rotationSpeed,
+  static void Turn(EnemyBehaviorData& data, const Vector3& way, float rotationSpeed,
                    float deltaTime);
 };
 
@@ -46,7 +46,7 @@ class Aiming final : public BehaviorFields::ReadsOwnFields<Aiming, AimEnemyBehav
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
-  static const TW::RH::Common::Json::Fields<Aiming>& JsonFields();
+  static const Json::Fields<Aiming>& JsonFields();
 
   float duration = 0.0f;
 };
@@ -60,7 +60,7 @@ class AimingJump : public BehaviorFields::ReadsOwnFields<AimingJump, AimEnemyBeh
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
-  static const TW::RH::Common::Json::Fields<AimingJump>& JsonFields();
+  static const Json::Fields<AimingJump>& JsonFields();
 
   int32_t jumpRadius = 0;
 };
@@ -83,7 +83,7 @@ class AimingWithLine final : public BehaviorFields::ReadsOwnFields<AimingWithLin
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
-  static const TW::RH::Common::Json::Fields<AimingWithLine>& JsonFields();
+  static const Json::Fields<AimingWithLine>& JsonFields();
   void ResolveAssets(BehaviorAssets& assets) override;
 
   float duration = 0.0f;

@@ -25,7 +25,6 @@ namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 namespace {
 
 using ScenicLogic::Common::AnimatorParameter;
-using TW::RH::Common::Vector3;
 
 // What one enemy's contact attack holds, on its blackboard: each run stops only its own effect, and a
 // spawn that completes after its run is over is not taken for the next one's.

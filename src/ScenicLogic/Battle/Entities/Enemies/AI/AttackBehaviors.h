@@ -36,7 +36,7 @@ class ChargeBehavior : public BehaviorFields::ReadsOwnFields<ChargeBehavior, Att
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
-  static const TW::RH::Common::Json::Fields<ChargeBehavior>& JsonFields();
+  static const Json::Fields<ChargeBehavior>& JsonFields();
 
   float speed = 1.0f;
   float moveDuration = 0.0f;
@@ -75,7 +75,7 @@ class SpawnEffectAttack final
   void OnUpdate(const FinishCallback& /*finish*/, const BehaviorContext& /*context*/) const override {}
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
-  static const TW::RH::Common::Json::Fields<SpawnEffectAttack>& JsonFields();
+  static const Json::Fields<SpawnEffectAttack>& JsonFields();
   void ResolveAssets(BehaviorAssets& assets) override;
   // The spawned effect of every effect of every step, in order.
   [[nodiscard]] std::vector<std::string> GetPoolItems() const override;
@@ -96,7 +96,7 @@ class CollisionAttack final : public BehaviorFields::ReadsOwnFields<CollisionAtt
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
-  static const TW::RH::Common::Json::Fields<CollisionAttack>& JsonFields();
+  static const Json::Fields<CollisionAttack>& JsonFields();
   [[nodiscard]] std::vector<std::string> GetPoolItems() const override { return {effect}; }
 
   float startDelay = 0.0f;

@@ -93,7 +93,7 @@ class EnemyBehavior {
   std::vector<ScenicLogic::Common::AnimatorParameter> finishAnimatorParameters;
 
   // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
-  static const TW::RH::Common::Json::Fields<EnemyBehavior>& JsonFields();
+  static const Json::Fields<EnemyBehavior>& JsonFields();
 
  protected:
   // What a new asset holds where a kind's members start otherwise (the parameter lists of movers and

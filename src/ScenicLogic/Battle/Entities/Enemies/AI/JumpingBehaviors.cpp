@@ -20,7 +20,6 @@ namespace {
 
 using ScenicLogic::Common::AnimatorParameter;
 using TW::RH::Common::Quaternion;
-using TW::RH::Common::Vector3;
 
 // A random place within `radius`, at the starting height.
 Vector3 RandomLanding(const BehaviorContext& context, const Vector3& from, int32_t radius) {

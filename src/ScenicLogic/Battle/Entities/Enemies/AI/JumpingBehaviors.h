@@ -22,12 +22,12 @@ class JumpingBase : public BehaviorFields::ReadsOwnFields<JumpingBase, MoveEnemy
   // `rotationSpeed` must be above 0 (a jump would never land or never turn).
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
-  static const TW::RH::Common::Json::Fields<JumpingBase>& JsonFields();
+  static const Json::Fields<JumpingBase>& JsonFields();
 
   // Seconds of the turn toward `direction` from the `forward` axis: the angle over `rotationSpeed`, at
   // most `jumpDuration`; 0 for a direction of no length.
-  [[nodiscard]] static float TurnDuration(const TW::RH::Common::Vector3& forward,
-                                          const TW::RH::Common::Vector3& direction, float rotationSpeed,
+  [[nodiscard]] static float TurnDuration(const Vector3& forward,
+                                          const Vector3& direction, float rotationSpeed,
                                           float jumpDuration);
 
   std::vector<ScenicLogic::Common::AnimatorParameter> midAnimatorParameters;
@@ -38,7 +38,7 @@ class JumpingBase : public BehaviorFields::ReadsOwnFields<JumpingBase, MoveEnemy
  protected:
   // Starts the sequence: the arc to `end` over `duration`, the turn over `turn` seconds (none when
   // negative), the middle parameters at half way when `mid`, and `finish` on completion.
-  void Leap(const FinishCallback& finish, const BehaviorContext& context, const TW::RH::Common::Vector3& end,
+  void Leap(const FinishCallback& finish, const BehaviorContext& context, const Vector3& end,
             float duration, float turn, bool mid) const;
   void SetNewAssetValues() override;
 };
@@ -50,7 +50,7 @@ class Jumping : public BehaviorFields::ReadsOwnFields<Jumping, JumpingBase> {
   void OnStart(const FinishCallback& finish, const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/Enemies/EnemiesFields.cpp
-  static const TW::RH::Common::Json::Fields<Jumping>& JsonFields();
+  static const Json::Fields<Jumping>& JsonFields();
   int32_t jumpRadius = 0;
 
  protected:

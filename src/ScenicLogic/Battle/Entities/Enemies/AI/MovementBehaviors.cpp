@@ -17,7 +17,6 @@ namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 namespace {
 
 using ScenicLogic::Common::AnimatorParameter;
-using TW::RH::Common::Vector3;
 
 constexpr float kAlmostZero = 1e-6f;
 constexpr float kRandomSphereRadius = 0.5f;
@@ -77,7 +76,7 @@ void MoveEnemyBehavior::AfterJsonRead() {
   EnemyBehavior::AfterJsonRead();
   const auto condition = static_cast<int32_t>(endOfMoveCondition);
   if (condition < 0 || condition > 3)
-    throw TW::RH::Common::Json::JsonReadError("out of range").WithinKey("EndOfMoveCondition");
+    throw Json::JsonReadError("out of range").WithinKey("EndOfMoveCondition");
   BehaviorFields::RequireAtLeastZero("duration", duration);
   BehaviorFields::RequireAtLeastZero("radius", radius);
 }

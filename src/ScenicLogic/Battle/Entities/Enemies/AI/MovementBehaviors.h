@@ -26,7 +26,7 @@ class Idle final : public BehaviorFields::ReadsOwnFields<Idle, EnemyBehavior> {
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<Idle>& JsonFields();
+  static const Json::Fields<Idle>& JsonFields();
 
   float Duration = 0.0f;
 };
@@ -40,22 +40,22 @@ class MoveEnemyBehavior : public BehaviorFields::ReadsOwnFields<MoveEnemyBehavio
   // and 0 at the finish.
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<MoveEnemyBehavior>& JsonFields();
+  static const Json::Fields<MoveEnemyBehavior>& JsonFields();
 
   // Counts `deltaTime` into the behaviour timer when the condition has a duration.
   [[nodiscard]] bool IsEndOfMove(EnemyBehaviorData& data, float deltaTime) const;
 
   // From `from` toward `to` in the ground plane, normalised; zero when they (nearly) coincide.
-  [[nodiscard]] static TW::RH::Common::Vector3 HorizontalDirection(const TW::RH::Common::Vector3& from,
-                                                                   const TW::RH::Common::Vector3& to);
+  [[nodiscard]] static Vector3 HorizontalDirection(const Vector3& from,
+                                                                   const Vector3& to);
 
   // Stops the body, then moves it by `distance` along `direction` as a physics move.
-  static void MoveBy(EnemyBehaviorData& data, const TW::RH::Common::Vector3& direction, float distance);
+  static void MoveBy(EnemyBehaviorData& data, const Vector3& direction, float distance);
   // A step of the turn toward `direction`; none for the zero direction.
-  static void TurnToward(EnemyBehaviorData& data, const TW::RH::Common::Vector3& direction,
+  static void TurnToward(EnemyBehaviorData& data, const Vector3& direction,
                          float rotationSpeed, float deltaTime);
   // The hero's position now, or the stored target without a hero.
-  [[nodiscard]] static TW::RH::Common::Vector3 HeroPosition(const EnemyBehaviorData& data);
+  [[nodiscard]] static Vector3 HeroPosition(const EnemyBehaviorData& data);
 
   EndOfMoveCondition endOfMoveCondition = EndOfMoveCondition::None;
   float duration = 0.0f;
@@ -75,7 +75,7 @@ class NavigationMovement final
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<NavigationMovement>& JsonFields();
+  static const Json::Fields<NavigationMovement>& JsonFields();
   float rotationSpeed = 5.0f;
 };
 
@@ -88,7 +88,7 @@ class IgnoreObstacleMovement final
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<IgnoreObstacleMovement>& JsonFields();
+  static const Json::Fields<IgnoreObstacleMovement>& JsonFields();
   float rotationSpeed = 5.0f;
 };
 
@@ -101,7 +101,7 @@ class RandomMovement final : public BehaviorFields::ReadsOwnFields<RandomMovemen
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<RandomMovement>& JsonFields();
+  static const Json::Fields<RandomMovement>& JsonFields();
   float rotationSpeed = 5.0f;
   int32_t randomRadius = 10;
 };
@@ -116,7 +116,7 @@ class ToPlayerPositionMovement final
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<ToPlayerPositionMovement>& JsonFields();
+  static const Json::Fields<ToPlayerPositionMovement>& JsonFields();
   float rotationSpeed = 5.0f;
   // Units per second; 0 walks at the enemy's own speed.
   float speed = 0.0f;
@@ -139,7 +139,7 @@ class BackwardMovement final : public BehaviorFields::ReadsOwnFields<BackwardMov
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<BackwardMovement>& JsonFields();
+  static const Json::Fields<BackwardMovement>& JsonFields();
   float speed = 1.0f;
 };
 
@@ -147,9 +147,9 @@ class BackwardMovement final : public BehaviorFields::ReadsOwnFields<BackwardMov
 // not normalised: the enemy covers sqrt(2) x its speed.
 class DiagonalMovement final : public BehaviorFields::ReadsOwnFields<DiagonalMovement, MoveEnemyBehavior> {
  public:
-  static constexpr std::array<TW::RH::Common::Vector3, 4> Directions = {
-      TW::RH::Common::Vector3(1, 0, -1), TW::RH::Common::Vector3(1, 0, 1), TW::RH::Common::Vector3(-1, 0, 1),
-      TW::RH::Common::Vector3(-1, 0, -1)};
+  static constexpr std::array<Vector3, 4> Directions = {
+      Vector3(1, 0, -1), Vector3(1, 0, 1), Vector3(-1, 0, 1),
+      Vector3(-1, 0, -1)};
 
   [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Late; }
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
@@ -158,14 +158,14 @@ class DiagonalMovement final : public BehaviorFields::ReadsOwnFields<DiagonalMov
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<DiagonalMovement>& JsonFields();
+  static const Json::Fields<DiagonalMovement>& JsonFields();
 
   // The direction made to run into the wall of `normal` along the axis the wall faces.
-  [[nodiscard]] static TW::RH::Common::Vector3 CorrectDirection(const TW::RH::Common::Vector3& normal,
-                                                                TW::RH::Common::Vector3 direction);
+  [[nodiscard]] static Vector3 CorrectDirection(const Vector3& normal,
+                                                                Vector3 direction);
   // The corrected direction reflected off the wall and snapped to whole numbers (halves to even).
-  [[nodiscard]] static TW::RH::Common::Vector3 ChangeDirection(const TW::RH::Common::Vector3& direction,
-                                                               const TW::RH::Common::Vector3& normal);
+  [[nodiscard]] static Vector3 ChangeDirection(const Vector3& direction,
+                                                               const Vector3& normal);
 
   float rotationSpeed = 5.0f;
 };
@@ -179,7 +179,7 @@ class Teleporting final : public BehaviorFields::ReadsOwnFields<Teleporting, Mov
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<Teleporting>& JsonFields();
+  static const Json::Fields<Teleporting>& JsonFields();
 
   int32_t teleportRadius = 0;
   float startDelay = 0.0f;

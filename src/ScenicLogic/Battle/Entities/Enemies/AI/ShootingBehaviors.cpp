@@ -21,7 +21,6 @@ namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 namespace {
 
 using TW::RH::Common::Vector2;
-using TW::RH::Common::Vector3;
 
 // The game's clock is counted in doubles; a behaviour that never ends by time ends after this.
 constexpr double kNoEnd = 99999.0;
@@ -277,7 +276,7 @@ void ComplexMoveToPlayerShooting::AfterJsonRead() {
   BehaviorFields::RequireFinite("rotationSpeed", rotationSpeed);
   BehaviorFields::RequireFinite("speed", speed);
   if (behaviorUpdateType != BehaviorUpdateType::Late && behaviorUpdateType != BehaviorUpdateType::Fixed)
-    throw TW::RH::Common::Json::JsonReadError("out of range").WithinKey("behaviorUpdateType");
+    throw Json::JsonReadError("out of range").WithinKey("behaviorUpdateType");
   BehaviorFields::RequireFinite("behaviourDuration", behaviourDuration);
 }
 

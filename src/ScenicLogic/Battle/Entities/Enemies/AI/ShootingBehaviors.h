@@ -19,7 +19,7 @@ class ShootingEnemyBehavior
  public:
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<ShootingEnemyBehavior>& JsonFields();
+  static const Json::Fields<ShootingEnemyBehavior>& JsonFields();
   void ResolveAssets(BehaviorAssets& assets) override;
   // Per projectile of each step's shot, in order: its object, end effect and environment effect (the
   // visual shots take nothing from pools).
@@ -50,7 +50,7 @@ class AimingShooting final : public BehaviorFields::ReadsOwnFields<AimingShootin
   void OnUpdate(const FinishCallback& finish, const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<AimingShooting>& JsonFields();
+  static const Json::Fields<AimingShooting>& JsonFields();
 
   float rotationSpeed = 5.0f;
 };
@@ -64,7 +64,7 @@ class MoveToPlayerShooting final
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<MoveToPlayerShooting>& JsonFields();
+  static const Json::Fields<MoveToPlayerShooting>& JsonFields();
 
   float rotationSpeed = 5.0f;
   // Units per second; 0 or less: the enemy kind's own speed.
@@ -82,7 +82,7 @@ class MoveToRandomShooting final
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<MoveToRandomShooting>& JsonFields();
+  static const Json::Fields<MoveToRandomShooting>& JsonFields();
 
   float radius = 0.0f;
   float rotationSpeed = 5.0f;
@@ -102,7 +102,7 @@ class ComplexMoveToPlayerShooting final
     double timeToInvokeCallback = 0.0;
     double nextChangeDirectionTime = 0.0;
     double nextChangeDirectionOffsetTime = 0.0;
-    TW::RH::Common::Vector3 randomOffset{0.0f};
+    Vector3 randomOffset{0.0f};
   };
 
   [[nodiscard]] BehaviorUpdateType Type() const override { return behaviorUpdateType; }
@@ -111,10 +111,10 @@ class ComplexMoveToPlayerShooting final
   void OnFinish(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<ComplexMoveToPlayerShooting>& JsonFields();
+  static const Json::Fields<ComplexMoveToPlayerShooting>& JsonFields();
 
   // The way to move for `toHero` (the hero's place less the enemy's) and this run's side and offset.
-  [[nodiscard]] TW::RH::Common::Vector3 GetMoveDirection(const TW::RH::Common::Vector3& toHero,
+  [[nodiscard]] Vector3 GetMoveDirection(const Vector3& toHero,
                                                          const RunState& state) const;
 
   float rotationSpeed = 5.0f;
@@ -143,7 +143,7 @@ class RotationMoveToPlayerShooting final
   void OnResume(const BehaviorContext& context) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp
-  static const TW::RH::Common::Json::Fields<RotationMoveToPlayerShooting>& JsonFields();
+  static const Json::Fields<RotationMoveToPlayerShooting>& JsonFields();
   // Lists nothing, as the plain behaviour.
   [[nodiscard]] std::vector<std::string> GetPoolItems() const override { return {}; }
 

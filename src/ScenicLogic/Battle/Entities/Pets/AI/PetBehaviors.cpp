@@ -18,7 +18,6 @@ namespace TW::RH::ScenicLogic::Battle::Entities::Pets::AI {
 namespace {
 
 using ScenicLogic::Common::AnimatorParameter;
-using TW::RH::Common::Vector3;
 
 // The horizontal way from the pet to `point`.
 Vector3 Flat(const Vector3& point, const Vector3& from) {
@@ -299,7 +298,7 @@ void FollowingMovement::AfterJsonRead() {
   BehaviorFields::RequireAtLeastZero("durationMin", durationMin);
   BehaviorFields::RequireAtLeastZero("durationMax", durationMax);
   if (durationMax < durationMin)
-    throw TW::RH::Common::Json::JsonReadError("must not be below durationMin").WithinKey("durationMax");
+    throw Json::JsonReadError("must not be below durationMin").WithinKey("durationMax");
 }
 
 // --- ToPlayerMovement

@@ -70,7 +70,7 @@ class PetBehavior {
   std::vector<ScenicLogic::Common::AnimatorParameter> finishAnimatorParameters;
 
   // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
-  static const TW::RH::Common::Json::Fields<PetBehavior>& JsonFields();
+  static const Json::Fields<PetBehavior>& JsonFields();
 
  protected:
   // What a new asset holds where a kind's members start otherwise; set before the fields are read.
@@ -104,8 +104,8 @@ class MovePetBehavior : public PetBehavior {
   void AfterJsonRead() override;
 
   // A random reachable point within `radius` of `position`, at its height.
-  [[nodiscard]] static TW::RH::Common::Vector3 GetEmptyPoint(PetController& pet,
-                                                             const TW::RH::Common::Vector3& position,
+  [[nodiscard]] static Vector3 GetEmptyPoint(PetController& pet,
+                                                             const Vector3& position,
                                                              float radius);
 
  protected:
@@ -120,7 +120,7 @@ class IdlePetBehavior : public BehaviorFields::ReadsOwnFields<IdlePetBehavior, P
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
-  static const TW::RH::Common::Json::Fields<IdlePetBehavior>& JsonFields();
+  static const Json::Fields<IdlePetBehavior>& JsonFields();
 
   float Duration = 0.0f;
 };
@@ -137,7 +137,7 @@ class AimingShooting final : public BehaviorFields::ReadsOwnFields<AimingShootin
   void OnUpdate(const FinishCallback& finish, PetController& pet) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
-  static const TW::RH::Common::Json::Fields<AimingShooting>& JsonFields();
+  static const Json::Fields<AimingShooting>& JsonFields();
 
   float distanceToPlayer = 5.0f;
   Battle::Shooting::AssetReference<Battle::Shooting::ShotSequence> shotSequence;
@@ -152,7 +152,7 @@ class CollisionAttack final : public BehaviorFields::ReadsOwnFields<CollisionAtt
   void OnFinish(PetController& pet) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
-  static const TW::RH::Common::Json::Fields<CollisionAttack>& JsonFields();
+  static const Json::Fields<CollisionAttack>& JsonFields();
 
   float distanceToPlayer = 5.0f;
   float startDelay = 0.0f;
@@ -169,7 +169,7 @@ class FollowingMovement final : public BehaviorFields::ReadsOwnFields<FollowingM
   void OnUpdate(const FinishCallback& finish, PetController& pet) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
-  static const TW::RH::Common::Json::Fields<FollowingMovement>& JsonFields();
+  static const Json::Fields<FollowingMovement>& JsonFields();
 
   float radiusToFollowWalk = 5.0f;
   float radiusToFollowRun = 2.0f;
@@ -187,7 +187,7 @@ class ToPlayerMovement final : public BehaviorFields::ReadsOwnFields<ToPlayerMov
   void OnUpdate(const FinishCallback& finish, PetController& pet) const override;
   void AfterJsonRead() override;
   // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
-  static const TW::RH::Common::Json::Fields<ToPlayerMovement>& JsonFields();
+  static const Json::Fields<ToPlayerMovement>& JsonFields();
 
   float delay = 1.0f;
   float radiusToFollow = 2.0f;

@@ -38,7 +38,7 @@ Characters::CharacterController* PetAttackController::OwnerTarget() const {
 
 void PetAttackController::ClearOwnerAim() {
   if (PetController* owner = petController_.Get(); owner != nullptr && owner->Data() != nullptr)
-    owner->Data()->TargetPosition = TW::RH::Common::Vector3(0.0f);
+    owner->Data()->TargetPosition = Vector3(0.0f);
 }
 
 std::shared_ptr<CoreLogic::BattleLogic::Projectile> PetAttackController::MakeProjectile(

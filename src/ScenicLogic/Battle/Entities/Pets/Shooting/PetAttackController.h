@@ -23,7 +23,7 @@ class PetAttackController final : public Entities::Shooting::AllyShotSequencer {
       "TW.RH.ScenicLogic.Battle.Entities.Pets.Shooting.PetAttackController";
 
   // Keys: ScenicLogic/Battle/Entities/Pets/PetsFields.cpp
-  static const TW::RH::Common::Json::Fields<PetAttackController>& JsonFields();
+  static const Json::Fields<PetAttackController>& JsonFields();
 
   PetAttackController();
   ~PetAttackController() override;

@@ -21,21 +21,21 @@ struct HideObjectWithType {
   std::string completeText;
 
   // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<HideObjectWithType>& JsonFields();
+  static const Json::Fields<HideObjectWithType>& JsonFields();
 };
 
 struct HideAndSeekConfig {
   std::vector<HideObjectWithType> hideObjects;
 
   // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<HideAndSeekConfig>& JsonFields();
+  static const Json::Fields<HideAndSeekConfig>& JsonFields();
 };
 
 struct HideAndSeekSceneDependencies {
   Engine::Handle<Rooms::Rooms> rooms;
 
   // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<HideAndSeekSceneDependencies>& JsonFields();
+  static const Json::Fields<HideAndSeekSceneDependencies>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek

@@ -112,7 +112,7 @@ Engine::Tasks::Task<> HideAndSeekMediator::StartMiniGameAsync() {
       inProgress_ = false;
       co_return;
     }
-    const TW::RH::Common::Connection found = hider->IsComplete.Connect([this] { inProgress_ = false; });
+    const Connection found = hider->IsComplete.Connect([this] { inProgress_ = false; });
     hider->SetObjectData(stage.festivalCurrencyReward,
                          services_.localization ? services_.localization->GetTranslation(stage.completeText)
                                                 : stage.completeText);

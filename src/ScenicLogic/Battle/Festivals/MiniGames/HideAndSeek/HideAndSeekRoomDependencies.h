@@ -21,7 +21,7 @@ struct HideAndSeekRoomDependencies {
   [[nodiscard]] const std::vector<Engine::Handle<Engine::Transform>>& GetSpawnPointByType(HideAndSeekType type) const;
 
   // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<HideAndSeekRoomDependencies>& JsonFields();
+  static const Json::Fields<HideAndSeekRoomDependencies>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek

@@ -51,7 +51,7 @@ class FestivalPinataBossController final : public Engine::Component {
   static constexpr std::string_view kFestivalCurrencySource = "free";
 
   // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<FestivalPinataBossController>& JsonFields();
+  static const Json::Fields<FestivalPinataBossController>& JsonFields();
 
   FestivalPinataBossController();
   ~FestivalPinataBossController() override;
@@ -84,8 +84,8 @@ class FestivalPinataBossController final : public Engine::Component {
   // Each enable starts a new fight; a spawn that lands after its fight ended is sent back.
   uint64_t fight_ = 0;
   Engine::Handle<Entities::Enemies::EnemyController> enemy_;
-  TW::RH::Common::Connection died_;
-  TW::RH::Common::Connection dieFinished_;
+  Connection died_;
+  Connection dieFinished_;
   bool subscribed_ = false;
 
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;

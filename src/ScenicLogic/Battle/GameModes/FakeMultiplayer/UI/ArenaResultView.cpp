@@ -17,9 +17,9 @@ ArenaResultView::~ArenaResultView() {
 
 void ArenaResultView::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  winView_ = TW::RH::Common::Json::ValueOr(fields, "winView", winView_);
-  lostView_ = TW::RH::Common::Json::ValueOr(fields, "lostView", lostView_);
-  visibilityDurationSec_ = TW::RH::Common::Json::ValueOr(fields, "visibilityDurationSec", visibilityDurationSec_);
+  winView_ = Json::ValueOr(fields, "winView", winView_);
+  lostView_ = Json::ValueOr(fields, "lostView", lostView_);
+  visibilityDurationSec_ = Json::ValueOr(fields, "visibilityDurationSec", visibilityDurationSec_);
 }
 
 void ArenaResultView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {

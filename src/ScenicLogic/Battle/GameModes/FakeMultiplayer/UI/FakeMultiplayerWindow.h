@@ -26,7 +26,7 @@ class FakeMultiplayerWindow final : public BattleWindowOf<Types::FakeMultiplayer
       "TW.RH.ScenicLogic.Battle.GameModes.FakeMultiplayer.UI.FakeMultiplayerWindow";
 
   // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
-  static const TW::RH::Common::Json::Fields<FakeMultiplayerWindow>& JsonFields();
+  static const Json::Fields<FakeMultiplayerWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -27,7 +27,6 @@ namespace MW = CoreLogic::GameModes::MobsWave;
 using Engine::Tasks::CancellationToken;
 using Engine::Tasks::TaskCanceled;
 using Engine::Tasks::TimeKind;
-using TW::RH::Common::Vector3;
 
 namespace {
 

@@ -79,8 +79,8 @@ class MobsWaveGameLoop {
  private:
   Engine::Tasks::Task<> Run(Engine::Tasks::CancellationToken token);
   Engine::Tasks::Task<> RunWaves(Engine::Tasks::CancellationToken token);
-  void MoveHero(const TW::RH::Common::Vector3& position) const;
-  [[nodiscard]] std::optional<TW::RH::Common::Vector3> HeroPosition() const;
+  void MoveHero(const Vector3& position) const;
+  [[nodiscard]] std::optional<Vector3> HeroPosition() const;
 
   Engine::World& world_;
   SpawnerMobsWaveArena spawner_;
@@ -90,7 +90,7 @@ class MobsWaveGameLoop {
   std::function<void()> onRunEnded_;
   std::optional<Engine::Tasks::CancellationSource> cancellationTokenSource_;
   Engine::Handle<ArenaMobsWaveController> arena_;
-  TW::RH::Common::Vector3 playerLastPosition_{};
+  Vector3 playerLastPosition_{};
   int32_t currentWaveIndex_ = 0;
   int32_t waveLevel_ = 0;
   int32_t waveIndex_ = 0;

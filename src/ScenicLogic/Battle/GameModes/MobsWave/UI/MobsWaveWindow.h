@@ -60,7 +60,7 @@ class MobsWaveWindow final : public Injection::SceneSingletone<MobsWaveWindow> {
   static constexpr double WaveAnnouncementTime = 2.0;
 
   // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
-  static const TW::RH::Common::Json::Fields<MobsWaveWindow>& JsonFields();
+  static const Json::Fields<MobsWaveWindow>& JsonFields();
 
   MobsWaveWindow();
   ~MobsWaveWindow() override;

@@ -87,7 +87,7 @@ void SpawnButtonByLevel::Announce(const Engine::Ui::Element& source, BattleWindo
   copy.SetActive(true);
   buttonTransformTween_.Kill();
   if (tweens_) {
-    copy.SetLocalScale(TW::RH::Common::Vector3(0.0f));
+    copy.SetLocalScale(Vector3(0.0f));
     buttonTransformTween_ = tweens_->CreateSequence();
     buttonTransformTween_.Append(Engine::Ui::Scale(*tweens_, copy, 1.0f, kAppearDuration).SetEase(kEase))
         .AppendInterval(kShownSeconds)

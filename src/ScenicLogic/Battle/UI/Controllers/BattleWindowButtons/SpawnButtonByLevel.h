@@ -72,7 +72,7 @@ class SpawnButtonByLevel final : public Injection::InjectableSceneBehaviour {
   static constexpr double kShownSeconds = 4.0;
 
   // Keys: ScenicLogic/Battle/UI/Controllers/ControllersFields.cpp
-  static const TW::RH::Common::Json::Fields<SpawnButtonByLevel>& JsonFields();
+  static const Json::Fields<SpawnButtonByLevel>& JsonFields();
 
   // The saved-map key of `type`: the hash of "SpawnButtonByLevel" plus the type, wrapping in 32 bits.
   [[nodiscard]] static int32_t GetHashCodeForSaving(BattleWindowType type);
@@ -112,7 +112,7 @@ class SpawnButtonByLevel final : public Injection::InjectableSceneBehaviour {
   std::shared_ptr<Engine::Ui::UiSystem> ui_;
   std::shared_ptr<const LevelsToUnlockIcons> levelsToUnlockIcons_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  TW::RH::Common::Connection levelUp_;
+  Connection levelUp_;
   std::vector<Engine::Ui::Subscription> clicks_;
   Engine::Tween::Sequence sequence_;
   Engine::Tween::Sequence buttonTransformTween_;

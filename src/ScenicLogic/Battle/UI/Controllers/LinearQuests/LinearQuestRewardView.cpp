@@ -15,9 +15,9 @@ namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
 
 void LinearQuestRewardView::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   currencyReward_ = ValueOr(fields, "currencyReward", currencyReward_);
-  if (const auto it = fields.find("currencyIcons"); it != fields.end()) TW::RH::Common::Json::Read(*it, currencyIcons_);
+  if (const auto it = fields.find("currencyIcons"); it != fields.end()) Json::Read(*it, currencyIcons_);
   currencyRewardAmount_ = ValueOr(fields, "currencyRewardAmount", currencyRewardAmount_);
   main_ = ValueOr(fields, "main", main_);
   notification_ = ValueOr(fields, "notification", notification_);

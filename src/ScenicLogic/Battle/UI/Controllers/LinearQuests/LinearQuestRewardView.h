@@ -30,7 +30,7 @@ class LinearQuestRewardView final : public LinearQuestViewBase {
   [[nodiscard]] bool IsCollected() const { return collected_; }
   void SetIsCollected(bool collected) { collected_ = collected; }
 
-  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnRewardPressed;
+  Engine::Ui::Fresh<Signal<>> OnRewardPressed;
 
  protected:
   [[nodiscard]] SequenceSteps ShowSteps() const override;

@@ -18,7 +18,7 @@ namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
 
 void LinearQuestView::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   icon_ = ValueOr(fields, "icon", icon_);
   iconsResources_ = ValueOr(fields, "iconsResources", iconsResources_);
   animatedSlider_ = ValueOr(fields, "animatedSlider", animatedSlider_);

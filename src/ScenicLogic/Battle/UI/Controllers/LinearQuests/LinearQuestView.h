@@ -68,7 +68,7 @@ class LinearQuestView final : public LinearQuestViewBase, public Injection::IInj
   Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
   Engine::Ui::Fresh<std::shared_ptr<GameResources::IconsResources>> icons_;
   Engine::Ui::Fresh<std::shared_ptr<Engine::Resources>> resources_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> languageChanged_;
+  Engine::Ui::Fresh<Connection> languageChanged_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests

@@ -29,7 +29,7 @@ bool LinearQuestViewBase::IsActive() const { return Owner().ActiveSelf(); }
 
 Engine::Tween::Sequence LinearQuestViewBase::Play(const SequenceSteps& steps, std::function<void()> done) {
   for (const auto& [path, value] : steps.scales)
-    if (auto* element = Part(path)) element->SetLocalScale(TW::RH::Common::Vector3(value));
+    if (auto* element = Part(path)) element->SetLocalScale(Vector3(value));
   for (const auto& [path, value] : steps.rotations)
     if (auto* element = Part(path)) element->SetRotation(value);
   const auto tweens = Tweens();

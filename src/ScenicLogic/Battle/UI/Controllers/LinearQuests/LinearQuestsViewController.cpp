@@ -14,7 +14,7 @@ namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
 
 void LinearQuestsViewController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   questViewPath_ = ValueOr(fields, "linearQuestView", questViewPath_);
   rewardViewPath_ = ValueOr(fields, "linearQuestRewardView", rewardViewPath_);
 }
@@ -36,11 +36,11 @@ LinearQuestRewardView* LinearQuestsViewController::RewardView() const {
 }
 
 void LinearQuestsViewController::Use(std::shared_ptr<CoreLogic::LinearQuests::State::LinearQuestsManager> manager) {
-  questChanged_ = TW::RH::Common::Connection{};
-  progressChanged_ = TW::RH::Common::Connection{};
-  completed_ = TW::RH::Common::Connection{};
-  allCompleted_ = TW::RH::Common::Connection{};
-  rewardPressed_ = TW::RH::Common::Connection{};
+  questChanged_ = Connection{};
+  progressChanged_ = Connection{};
+  completed_ = Connection{};
+  allCompleted_ = Connection{};
+  rewardPressed_ = Connection{};
   started_ = true;
   manager_ = std::move(manager);
   _hasQuestViewAnimation = false;

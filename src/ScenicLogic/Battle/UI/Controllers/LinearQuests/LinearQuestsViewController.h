@@ -53,11 +53,11 @@ class LinearQuestsViewController final : public Engine::Ui::WidgetOf<LinearQuest
   Engine::Ui::Fresh<bool> started_ = false;
   Engine::Ui::Fresh<bool> _hasQuestViewAnimation = false;
   Engine::Ui::Fresh<bool> _hasCompletedQuestTrigger = false;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> questChanged_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> progressChanged_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> completed_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> allCompleted_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> rewardPressed_;
+  Engine::Ui::Fresh<Connection> questChanged_;
+  Engine::Ui::Fresh<Connection> progressChanged_;
+  Engine::Ui::Fresh<Connection> completed_;
+  Engine::Ui::Fresh<Connection> allCompleted_;
+  Engine::Ui::Fresh<Connection> rewardPressed_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests

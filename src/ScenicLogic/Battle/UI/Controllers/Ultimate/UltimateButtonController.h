@@ -35,7 +35,7 @@ class UltimateButtonController final : public Injection::InjectableSceneBehaviou
   enum class Phase : uint8_t { Ready, Active, Cooldown };
 
   // Keys: ScenicLogic/Battle/UI/Controllers/ControllersFields.cpp
-  static const TW::RH::Common::Json::Fields<UltimateButtonController>& JsonFields();
+  static const Json::Fields<UltimateButtonController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;

@@ -31,7 +31,7 @@ class UltimateCooldown final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName = "ScenicLogic.Battle.UI.Controllers.UltimateCooldown";
 
   // Keys: ScenicLogic/Battle/UI/Controllers/ControllersFields.cpp
-  static const TW::RH::Common::Json::Fields<UltimateCooldown>& JsonFields();
+  static const Json::Fields<UltimateCooldown>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;

@@ -30,7 +30,7 @@ class UltimateVignette final : public Injection::InjectableSceneBehaviour {
   static constexpr std::string_view kFullTypeName = "ScenicLogic.Battle.UI.Controllers.UltimateVignette";
 
   // Keys: ScenicLogic/Battle/UI/Controllers/ControllersFields.cpp
-  static const TW::RH::Common::Json::Fields<UltimateVignette>& JsonFields();
+  static const Json::Fields<UltimateVignette>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

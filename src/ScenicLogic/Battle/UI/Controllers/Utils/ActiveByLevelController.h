@@ -78,7 +78,7 @@ class ActiveByLevelController final : public Engine::Ui::Widget {
   std::shared_ptr<CoreLogic::Defaults::DefsManager> defs_;
   std::shared_ptr<Engine::Timers::TimerService> timers_;
   std::shared_ptr<Localization::LocalizationManager> localizationManager_;
-  TW::RH::Common::Connection levelUp_;
+  Connection levelUp_;
   TW::RH::Common::Reactive::Disposable pending_;
   // The texts' revision the label shows; 0 before it is written.
   uint64_t shownRevision_ = 0;

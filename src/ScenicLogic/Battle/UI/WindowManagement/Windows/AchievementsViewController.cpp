@@ -37,7 +37,7 @@ namespace CL = CoreLogic;
 using CL::Currency::CurrencyType;
 using ScenicLogic::Common::UI::ReadPaths;
 using ScenicLogic::Common::UI::WidgetAt;
-using TW::RH::Common::Json::ValueOr;
+using Json::ValueOr;
 
 // ---- AchievementView
 

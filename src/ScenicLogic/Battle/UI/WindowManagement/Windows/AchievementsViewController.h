@@ -91,7 +91,7 @@ class AchievementView final : public Engine::Ui::WidgetOf<AchievementView> {
   [[nodiscard]] const std::optional<AchievementViewHolder>& Holder() const { return holder_; }
   void OnGetButtonClick() { OnGetButtonClicked.Emit(*this); }
 
-  Engine::Ui::Fresh<TW::RH::Common::Signal<AchievementView&>> OnGetButtonClicked;
+  Engine::Ui::Fresh<Signal<AchievementView&>> OnGetButtonClicked;
 
   float notCompletedAlpha = 1.0f;
   float completedAlpha = 0.8f;
@@ -177,7 +177,7 @@ class AchievementsViewController final : public Engine::Ui::WidgetOf<Achievement
   std::string recurringCurrencyIcon_;
   std::vector<SpriteByCurrencyType> spritesByCurrencyTypes_;
   Engine::Ui::Fresh<std::vector<AchievementView*>> items_;
-  Engine::Ui::Fresh<std::vector<TW::RH::Common::Connection>> clicks_;
+  Engine::Ui::Fresh<std::vector<Connection>> clicks_;
   Engine::Ui::Fresh<bool> servicesTaken_ = false;
   Engine::Ui::Fresh<Services> services_;
   Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> icons_;

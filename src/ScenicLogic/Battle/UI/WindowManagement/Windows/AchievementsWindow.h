@@ -29,7 +29,7 @@ class AchievementsWindow final : public BattleWindowOf<Types::AchievementsWindow
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.AchievementsWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<AchievementsWindow>& JsonFields();
+  static const Json::Fields<AchievementsWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

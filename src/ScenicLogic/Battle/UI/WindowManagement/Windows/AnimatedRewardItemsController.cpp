@@ -15,12 +15,12 @@ Engine::Tween::Sequence PunchChest(Engine::Tween::TweenManager& tweens, Engine::
   Engine::Tween::Sequence sequence = tweens.CreateSequence();
   sequence.Append(tweens
                       .Punch([c = &chest] { return c->LocalScale(); },
-                             [c = &chest](const TW::RH::Common::Vector3& v) { c->SetLocalScale(v); }, punch.animScale,
+                             [c = &chest](const Vector3& v) { c->SetLocalScale(v); }, punch.animScale,
                              punch.animTime, punch.animScaleVibrato, std::clamp(punch.animScaleElasticity, 0.0f, 1.0f))
                       .SetTarget(chest.LifeToken()));
   sequence.Join(tweens
-                    .Punch([c = &chest] { return TW::RH::Common::Vector3(0.0f, 0.0f, c->Rotation()); },
-                           [c = &chest](const TW::RH::Common::Vector3& v) { c->SetRotation(v.z); }, punch.animRotate,
+                    .Punch([c = &chest] { return Vector3(0.0f, 0.0f, c->Rotation()); },
+                           [c = &chest](const Vector3& v) { c->SetRotation(v.z); }, punch.animRotate,
                            punch.animTime, punch.animRotateVibrato, std::clamp(punch.animRotateElasticity, 0.0f, 1.0f))
                     .SetTarget(chest.LifeToken()));
   return sequence;
@@ -28,7 +28,7 @@ Engine::Tween::Sequence PunchChest(Engine::Tween::TweenManager& tweens, Engine::
 
 void AnimatedRewardItemsController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
+  using Json::ValueOr;
   animationInterval = ValueOr(fields, "animationInterval", animationInterval);
   delayTime = ValueOr(fields, "delayTime", delayTime);
 }

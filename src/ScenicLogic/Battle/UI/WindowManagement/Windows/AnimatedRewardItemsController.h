@@ -32,10 +32,10 @@ class IAnimatedRewardItem {
 // The punch of a claimable chest: its scale and its z rotation shaken together, on real time.
 struct ChestPunch {
   float animTime = 0.6f;
-  TW::RH::Common::Vector3 animScale{0.3f, 0.3f, 0.0f};
+  Vector3 animScale{0.3f, 0.3f, 0.0f};
   int32_t animScaleVibrato = 1;
   float animScaleElasticity = 10.0f;
-  TW::RH::Common::Vector3 animRotate{0.0f, 0.0f, 15.0f};
+  Vector3 animRotate{0.0f, 0.0f, 15.0f};
   int32_t animRotateVibrato = 3;
   float animRotateElasticity = 10.0f;
 };

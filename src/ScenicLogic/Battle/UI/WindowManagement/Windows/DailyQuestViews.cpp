@@ -28,7 +28,7 @@ namespace DQ = CoreLogic::DailyQuests;
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::ReadPaths;
 using ScenicLogic::Common::UI::WidgetAt;
-using TW::RH::Common::Json::ValueOr;
+using Json::ValueOr;
 
 namespace {
 
@@ -293,7 +293,7 @@ std::optional<Engine::Tween::Tween> RewardItem::TryAnimate(Engine::Tween::TweenM
 void RewardItem::ResetView() {
   if (Engine::Ui::Element* container = Container()) {
     container->SetRotation(0.0f);
-    container->SetLocalScale(TW::RH::Common::Vector3(1.0f));
+    container->SetLocalScale(Vector3(1.0f));
   }
 }
 

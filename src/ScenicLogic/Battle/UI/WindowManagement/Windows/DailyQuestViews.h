@@ -123,8 +123,8 @@ class QuestsListController final : public Engine::Ui::WidgetOf<QuestsListControl
   void OnGetRewardRequest(const CoreLogic::DailyQuests::IDailyQuest& quest) override { GetRewardRequest.Emit(quest); }
   void OnGoOverRequest(const CoreLogic::DailyQuests::IDailyQuest& quest) override { GoOverRequest.Emit(quest); }
 
-  TW::RH::Common::Signal<const CoreLogic::DailyQuests::IDailyQuest&> GetRewardRequest;
-  TW::RH::Common::Signal<const CoreLogic::DailyQuests::IDailyQuest&> GoOverRequest;
+  Signal<const CoreLogic::DailyQuests::IDailyQuest&> GetRewardRequest;
+  Signal<const CoreLogic::DailyQuests::IDailyQuest&> GoOverRequest;
 
  private:
   std::string scroll_;
@@ -191,10 +191,10 @@ class RewardItem final : public Engine::Ui::WidgetOf<RewardItem>, public IAnimat
   void ResetView() override;
 
   float animTime = 0.6f;
-  TW::RH::Common::Vector3 animScale{0.3f, 0.3f, 0.0f};
+  Vector3 animScale{0.3f, 0.3f, 0.0f};
   int32_t animScaleVibrato = 1;
   float animScaleElasticity = 10.0f;
-  TW::RH::Common::Vector3 animRotate{0.0f, 0.0f, 15.0f};
+  Vector3 animRotate{0.0f, 0.0f, 15.0f};
   int32_t animRotateVibrato = 3;
   float animRotateElasticity = 10.0f;
 
@@ -235,7 +235,7 @@ class RewardsProgressController final : public Engine::Ui::WidgetOf<RewardsProgr
 
   void OnRewardTakeRequest(const CoreLogic::DailyQuests::Progress::IProgressReward* reward) override;
 
-  TW::RH::Common::Signal<const CoreLogic::DailyQuests::Progress::IProgressReward&> TakeRewardRequest;
+  Signal<const CoreLogic::DailyQuests::Progress::IProgressReward&> TakeRewardRequest;
 
  private:
   std::string errorController_;

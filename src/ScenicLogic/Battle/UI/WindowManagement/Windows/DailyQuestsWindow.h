@@ -70,7 +70,7 @@ class DailyQuestsWindow final : public BattleWindowOf<Types::DailyQuestsWindowDa
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.DailyQuestsWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<DailyQuestsWindow>& JsonFields();
+  static const Json::Fields<DailyQuestsWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
@@ -116,9 +116,9 @@ class DailyQuestsWindow final : public BattleWindowOf<Types::DailyQuestsWindowDa
   std::vector<const CoreLogic::DailyQuests::IDailyQuest*> questsList_;
   bool subscribed_ = false;
   Engine::Ui::Subscription close_;
-  TW::RH::Common::Connection getReward_;
-  TW::RH::Common::Connection goOver_;
-  TW::RH::Common::Connection takeReward_;
+  Connection getReward_;
+  Connection goOver_;
+  Connection takeReward_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

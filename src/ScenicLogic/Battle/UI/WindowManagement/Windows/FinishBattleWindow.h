@@ -81,7 +81,7 @@ class FinishBattleWindow final : public BattleWindowOf<Types::FinishBattleWindow
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.FinishBattleWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<FinishBattleWindow>& JsonFields();
+  static const Json::Fields<FinishBattleWindow>& JsonFields();
 
   // n when its last digit is below 5, else up to the next ten: 14 → 14, 15 → 20, 30 → 30.
   [[nodiscard]] static int64_t RoundUp(int64_t number);

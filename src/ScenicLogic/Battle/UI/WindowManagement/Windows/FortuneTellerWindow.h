@@ -32,7 +32,7 @@ class FortuneTellerWindow final : public BattleWindowOf<Types::FortuneTellerWind
   static constexpr double SlideSeconds = 0.3;
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<FortuneTellerWindow>& JsonFields();
+  static const Json::Fields<FortuneTellerWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -7,7 +7,6 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
 using Engine::Tasks::TimeKind;
 using TW::RH::Common::Vector2;
-using TW::RH::Common::Vector3;
 
 // ---- LevelUpAbilityFadeAnimation ----
 

@@ -36,7 +36,7 @@ class LevelUpAbilityFadeAnimation {
   Engine::Tween::Tween fade_;
   Engine::Ui::Element* target_ = nullptr;
   std::weak_ptr<const void> targetLife_;
-  TW::RH::Common::Vector3 startScale_{1.0f};
+  Vector3 startScale_{1.0f};
 };
 
 // The window's parts the entrance moves; any may be missing from a template.
@@ -106,7 +106,7 @@ class AbilityInfo {
   TW::RH::Common::Vector2 position_{0.0f};
   TW::RH::Common::Vector2 startPosition_{0.0f};
   TW::RH::Common::Vector2 finishPosition_{0.0f};
-  TW::RH::Common::Vector3 scale_{1.0f};
+  Vector3 scale_{1.0f};
   Engine::Tween::Sequence sequence_;
 };
 

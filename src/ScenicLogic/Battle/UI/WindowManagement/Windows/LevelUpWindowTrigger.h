@@ -44,8 +44,8 @@ class LevelUpWindowTrigger final : public Injection::InjectableSceneBehaviour {
 
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  TW::RH::Common::Connection levelUp_;
-  TW::RH::Common::Connection choiceMade_;
+  Connection levelUp_;
+  Connection choiceMade_;
   // Whether to look at the rules' count of choices left at the next free frame.
   bool checkPending_ = false;
   bool requestPending_ = false;

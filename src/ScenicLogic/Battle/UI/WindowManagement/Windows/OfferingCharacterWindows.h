@@ -67,7 +67,7 @@ class OfferingCharacterWindow : public BaseAbilitySelectionWindow<TData> {
 
  protected:
   static const auto& BaseFields() {
-    using namespace TW::RH::Common::Json;
+    using namespace Json;
     using W = OfferingCharacterWindow;
     static const auto fields = MakeFields<W>(Field("animation", &W::animationSettings_));
     return fields;
@@ -98,7 +98,7 @@ class AngelWindow final : public OfferingCharacterWindow<Types::AngelWindowData>
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.AngelWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<AngelWindow>& JsonFields();
+  static const Json::Fields<AngelWindow>& JsonFields();
 
   [[nodiscard]] CoreLogic::BattleLogic::AbilityHolder Holder() const override {
     return CoreLogic::BattleLogic::AbilityHolder::Angel;
@@ -113,7 +113,7 @@ class DemonWindow final : public OfferingCharacterWindow<Types::DemonWindowData>
   static constexpr float PriceFactor = 0.2f;
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<DemonWindow>& JsonFields();
+  static const Json::Fields<DemonWindow>& JsonFields();
 
   // The health the deal costs a hero of `maxHealth`: a fifth of it, truncated.
   [[nodiscard]] static int32_t Price(float maxHealth);

@@ -49,7 +49,7 @@ class PauseWindow final : public BattleWindowOf<Types::PauseWindowData> {
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.PauseWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<PauseWindow>& JsonFields();
+  static const Json::Fields<PauseWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -58,7 +58,7 @@ class ReviveWindow final : public BattleWindowOf<Types::ReviveWindowData> {
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.ReviveWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<ReviveWindow>& JsonFields();
+  static const Json::Fields<ReviveWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -67,7 +67,7 @@ class ShopWindow final : public BattleWindowOf<Types::LootBoxWindowData> {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.ShopWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<ShopWindow>& JsonFields();
+  static const Json::Fields<ShopWindow>& JsonFields();
 
   ShopWindow();
   ~ShopWindow() override;
@@ -133,7 +133,7 @@ class ShopWindow final : public BattleWindowOf<Types::LootBoxWindowData> {
   std::unique_ptr<Meta::ShopScreen::SpecialPackScrollView> topUp_;
   TW::RH::Common::Reactive::Disposable decline_;
   TW::RH::Common::Reactive::Disposable back_;
-  TW::RH::Common::Connection purchased_;
+  Connection purchased_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

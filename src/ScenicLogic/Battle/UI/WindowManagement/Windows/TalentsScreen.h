@@ -78,7 +78,7 @@ class TalentsScreen final : public BattleWindowOf<Types::TalentsWindowData> {
     [[nodiscard]] const std::string& Background() const { return background; }
 
     // Keys: ScenicLogic/Battle/UI/UIFields.cpp
-    static const TW::RH::Common::Json::Fields<SlotColorSetting>& JsonFields();
+    static const Json::Fields<SlotColorSetting>& JsonFields();
   };
 
   struct SlotColorSettings {
@@ -93,11 +93,11 @@ class TalentsScreen final : public BattleWindowOf<Types::TalentsWindowData> {
     [[nodiscard]] const SlotColorSetting* GetSetting(SlotColorType color) const;
 
     // Keys: ScenicLogic/Battle/UI/UIFields.cpp
-    static const TW::RH::Common::Json::Fields<SlotColorSettings>& JsonFields();
+    static const Json::Fields<SlotColorSettings>& JsonFields();
   };
 
   // Keys: ScenicLogic/Battle/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<TalentsScreen>& JsonFields();
+  static const Json::Fields<TalentsScreen>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return false; }
   [[nodiscard]] const SlotColorSettings& ColorSettings() const { return colorSettings_; }

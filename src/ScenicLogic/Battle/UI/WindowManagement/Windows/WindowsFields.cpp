@@ -34,8 +34,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
-const TW::RH::Common::Json::Fields<AchievementsWindow>& AchievementsWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AchievementsWindow>& AchievementsWindow::JsonFields() {
+  using namespace Json;
   using W = AchievementsWindow;
   static const auto fields =
       MakeFields<W>(Field("achievementsViewController", &W::achievementsViewController_),
@@ -47,8 +47,8 @@ const TW::RH::Common::Json::Fields<AchievementsWindow>& AchievementsWindow::Json
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::BattlePass {
 
-const TW::RH::Common::Json::Fields<PromoData>& PromoData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PromoData>& PromoData::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<PromoData>(
       Field("id", &PromoData::id), Field("background", &PromoData::background),
       Field("titleStartKey", &PromoData::titleStartKey), Field("titleEndKey", &PromoData::titleEndKey),
@@ -57,35 +57,35 @@ const TW::RH::Common::Json::Fields<PromoData>& PromoData::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<BattlePassPromoAssetsContainer>&
+const Json::Fields<BattlePassPromoAssetsContainer>&
 BattlePassPromoAssetsContainer::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields = MakeFields<BattlePassPromoAssetsContainer>(
       Field("allPromosData", &BattlePassPromoAssetsContainer::allPromosData));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RewardSeparatorController::Settings>&
+const Json::Fields<RewardSeparatorController::Settings>&
 RewardSeparatorController::Settings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields = MakeFields<Settings>(Field("distance", &Settings::distance),
                                                   Field("markerDistance", &Settings::markerDistance),
                                                   Field("yOffset", &Settings::yOffset));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RewardNotificationController::Element>&
+const Json::Fields<RewardNotificationController::Element>&
 RewardNotificationController::Element::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields = MakeFields<Element>(
       Field("minValue", &Element::minValue), Field("maxValue", &Element::maxValue),
       Field("hideButton", &Element::hideButton), Field("elementPosition", &Element::elementPosition));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RewardNotificationController::Settings>&
+const Json::Fields<RewardNotificationController::Settings>&
 RewardNotificationController::Settings::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   static const auto fields = MakeFields<Settings>(Field("scrollOffset", &Settings::scrollOffset),
                                                   Field("tweenSpeed", &Settings::tweenSpeed),
                                                   Field("elements", &Settings::elements));
@@ -96,8 +96,8 @@ RewardNotificationController::Settings::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
-const TW::RH::Common::Json::Fields<DailyQuestsWindow>& DailyQuestsWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DailyQuestsWindow>& DailyQuestsWindow::JsonFields() {
+  using namespace Json;
   using W = DailyQuestsWindow;
   static const auto fields = MakeFields<W>(
       Field("closeButton", &W::closeButton_), Field("timerLabel", &W::timerLabel_),
@@ -110,16 +110,16 @@ const TW::RH::Common::Json::Fields<DailyQuestsWindow>& DailyQuestsWindow::JsonFi
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Dungeons {
 
-const TW::RH::Common::Json::Fields<DungeonDifficultyItem>& DungeonDifficultyItem::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DungeonDifficultyItem>& DungeonDifficultyItem::JsonFields() {
+  using namespace Json;
   using D = DungeonDifficultyItem;
   static const auto fields = MakeFields<D>(Field("item", &D::item), Field("startParticle", &D::startParticle),
                                            Field("flameParticle", &D::flameParticle));
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DungeonEnterWindow>& DungeonEnterWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DungeonEnterWindow>& DungeonEnterWindow::JsonFields() {
+  using namespace Json;
   using W = DungeonEnterWindow;
   static const auto fields = MakeFields<W>(
       Field("_dungeonEnterButton", &W::dungeonEnterButton_), Field("_closeButton", &W::closeButton_),
@@ -130,8 +130,8 @@ const TW::RH::Common::Json::Fields<DungeonEnterWindow>& DungeonEnterWindow::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DungeonPlace>& DungeonPlace::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DungeonPlace>& DungeonPlace::JsonFields() {
+  using namespace Json;
   using P = DungeonPlace;
   static const auto fields = MakeFields<P>(
       Field("dungeonId", &P::dungeonId), Field("timer", &P::timer_), Field("entrance", &P::entrance_),
@@ -139,8 +139,8 @@ const TW::RH::Common::Json::Fields<DungeonPlace>& DungeonPlace::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DungeonRestartWindow>& DungeonRestartWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DungeonRestartWindow>& DungeonRestartWindow::JsonFields() {
+  using namespace Json;
   using W = DungeonRestartWindow;
   static const auto fields =
       MakeFields<W>(Field("_acceptButton", &W::acceptButton_), Field("_rejectButton", &W::rejectButton_),
@@ -152,8 +152,8 @@ const TW::RH::Common::Json::Fields<DungeonRestartWindow>& DungeonRestartWindow::
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::EquipmentRoulette {
 
-const TW::RH::Common::Json::Fields<EquipmentRouletteWindow>& EquipmentRouletteWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EquipmentRouletteWindow>& EquipmentRouletteWindow::JsonFields() {
+  using namespace Json;
   using W = EquipmentRouletteWindow;
   static const auto fields = MakeFields<W>(
       Field("settings", &W::settings_), Field("slots", &W::slots_), Field("wheel", &W::wheel_),
@@ -161,8 +161,8 @@ const TW::RH::Common::Json::Fields<EquipmentRouletteWindow>& EquipmentRouletteWi
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RouletteSlotData>& RouletteSlotData::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<RouletteSlotData>& RouletteSlotData::JsonFields() {
+  using namespace Json;
   using S = RouletteSlotData;
   static const auto fields =
       MakeFields<S>(Field("isUpgrade", &S::isUpgrade), Field("equipmentType", &S::equipmentType));
@@ -173,8 +173,8 @@ const TW::RH::Common::Json::Fields<RouletteSlotData>& RouletteSlotData::JsonFiel
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
-const TW::RH::Common::Json::Fields<FestivalAchievementsWindow>& FestivalAchievementsWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FestivalAchievementsWindow>& FestivalAchievementsWindow::JsonFields() {
+  using namespace Json;
   using W = FestivalAchievementsWindow;
   static const auto fields = Extend<W>(
       Base::JsonFields(), Field("achievementsViewController", &W::achievementsViewController_),
@@ -183,8 +183,8 @@ const TW::RH::Common::Json::Fields<FestivalAchievementsWindow>& FestivalAchievem
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FinishBattleWindow>& FinishBattleWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FinishBattleWindow>& FinishBattleWindow::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<FinishBattleWindow>(
       Field("view", &FinishBattleWindow::view_), Field("accountView", &FinishBattleWindow::accountView_),
       Field("lootPanel", &FinishBattleWindow::lootPanel_),
@@ -194,8 +194,8 @@ const TW::RH::Common::Json::Fields<FinishBattleWindow>& FinishBattleWindow::Json
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<FortuneTellerWindow>& FortuneTellerWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FortuneTellerWindow>& FortuneTellerWindow::JsonFields() {
+  using namespace Json;
   using W = FortuneTellerWindow;
   static const auto fields = MakeFields<W>(
       Field("settings", &W::settings_), Field("animation", &W::animationSettings_),
@@ -208,8 +208,8 @@ const TW::RH::Common::Json::Fields<FortuneTellerWindow>& FortuneTellerWindow::Js
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::FreeHardCurrencyWindow {
 
-const TW::RH::Common::Json::Fields<FreeCurrencyWindow>& FreeCurrencyWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<FreeCurrencyWindow>& FreeCurrencyWindow::JsonFields() {
+  using namespace Json;
   using W = FreeCurrencyWindow;
   static const auto fields = MakeFields<W>(
       Field("closeButton", &W::closeButton_), Field("adsButton", &W::adsButton_),
@@ -227,8 +227,8 @@ const TW::RH::Common::Json::Fields<FreeCurrencyWindow>& FreeCurrencyWindow::Json
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::GameModes {
 
-const TW::RH::Common::Json::Fields<GameModesWindow>& GameModesWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<GameModesWindow>& GameModesWindow::JsonFields() {
+  using namespace Json;
   static const auto fields =
       MakeFields<GameModesWindow>(Field("closeButton", &GameModesWindow::closeButton_));
   return fields;
@@ -238,8 +238,8 @@ const TW::RH::Common::Json::Fields<GameModesWindow>& GameModesWindow::JsonFields
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::MergeOfferWindow {
 
-const TW::RH::Common::Json::Fields<MergePackWindow>& MergePackWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MergePackWindow>& MergePackWindow::JsonFields() {
+  using namespace Json;
   using W = MergePackWindow;
   static const auto fields = MakeFields<W>(
       Field("atlas", &W::atlasPath_), Field("discountKey", &W::discountKey_),
@@ -255,14 +255,14 @@ const TW::RH::Common::Json::Fields<MergePackWindow>& MergePackWindow::JsonFields
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
-const TW::RH::Common::Json::Fields<AngelWindow>& AngelWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AngelWindow>& AngelWindow::JsonFields() {
+  using namespace Json;
   static const auto fields = Extend<AngelWindow>(BaseFields());
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<DemonWindow>& DemonWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<DemonWindow>& DemonWindow::JsonFields() {
+  using namespace Json;
   using W = DemonWindow;
   static const auto fields =
       Extend<W>(BaseFields(), Field("dealText", &W::dealText_), Field("declineButton", &W::declineButton_));
@@ -273,8 +273,8 @@ const TW::RH::Common::Json::Fields<DemonWindow>& DemonWindow::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Offers {
 
-const TW::RH::Common::Json::Fields<EngineerWindow>& EngineerWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<EngineerWindow>& EngineerWindow::JsonFields() {
+  using namespace Json;
   using W = EngineerWindow;
   static const auto fields = MakeFields<EngineerWindow>(
       Field("declineButton", &W::declineButton_), Field("adsButton", &W::adsButton_),
@@ -284,8 +284,8 @@ const TW::RH::Common::Json::Fields<EngineerWindow>& EngineerWindow::JsonFields()
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<AltarUpgradeButtonFields>& AltarUpgradeButtonFields::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<AltarUpgradeButtonFields>& AltarUpgradeButtonFields::JsonFields() {
+  using namespace Json;
   using F = AltarUpgradeButtonFields;
   static const auto fields = MakeFields<F>(
       Field("button", &F::button), Field("costText", &F::costText), Field("currencyImage", &F::currencyImage),
@@ -295,8 +295,8 @@ const TW::RH::Common::Json::Fields<AltarUpgradeButtonFields>& AltarUpgradeButton
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MercenaryAltarWindow>& MercenaryAltarWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MercenaryAltarWindow>& MercenaryAltarWindow::JsonFields() {
+  using namespace Json;
   using W = MercenaryAltarWindow;
   static const auto fields = MakeFields<MercenaryAltarWindow>(
       Field("currencyIcons", &W::currencyIcons_), Field("offlineUpgradeButton", &W::offlineFields_),
@@ -307,8 +307,8 @@ const TW::RH::Common::Json::Fields<MercenaryAltarWindow>& MercenaryAltarWindow::
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MercenaryAltarBannerWindow>& MercenaryAltarBannerWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MercenaryAltarBannerWindow>& MercenaryAltarBannerWindow::JsonFields() {
+  using namespace Json;
   using W = MercenaryAltarBannerWindow;
   static const auto fields = MakeFields<MercenaryAltarBannerWindow>(
       Field("collectedAmountText", &W::collectedAmountText_), Field("showRvButton", &W::showRvButton_),
@@ -316,8 +316,8 @@ const TW::RH::Common::Json::Fields<MercenaryAltarBannerWindow>& MercenaryAltarBa
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<MercenaryWindow>& MercenaryWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<MercenaryWindow>& MercenaryWindow::JsonFields() {
+  using namespace Json;
   using W = MercenaryWindow;
   static const auto fields = MakeFields<MercenaryWindow>(
       Field("perMinuteKey", &W::perMinuteKey_), Field("levelToOpenKey", &W::levelToOpenKey_),
@@ -328,8 +328,8 @@ const TW::RH::Common::Json::Fields<MercenaryWindow>& MercenaryWindow::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ShopSpawnWindow>& ShopSpawnWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShopSpawnWindow>& ShopSpawnWindow::JsonFields() {
+  using namespace Json;
   using W = ShopSpawnWindow;
   static const auto fields = MakeFields<ShopSpawnWindow>(
       Field("levelToOpenKey", &W::levelToOpenKey_), Field("declineButton", &W::declineButton_),
@@ -337,8 +337,8 @@ const TW::RH::Common::Json::Fields<ShopSpawnWindow>& ShopSpawnWindow::JsonFields
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ShopWindow>& ShopWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShopWindow>& ShopWindow::JsonFields() {
+  using namespace Json;
   using W = ShopWindow;
   static const auto fields = MakeFields<ShopWindow>(
       Field("levelToOpenKey", &W::levelToOpenKey_), Field("declineButton", &W::declineButton_),
@@ -350,8 +350,8 @@ const TW::RH::Common::Json::Fields<ShopWindow>& ShopWindow::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
-const TW::RH::Common::Json::Fields<PauseWindow>& PauseWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<PauseWindow>& PauseWindow::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<PauseWindow>(Field("continueButton", &PauseWindow::continueButton_),
                                                      Field("abilitiesPanel", &PauseWindow::abilitiesPanel_),
                                                      Field("body", &PauseWindow::body_),
@@ -360,9 +360,9 @@ const TW::RH::Common::Json::Fields<PauseWindow>& PauseWindow::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<RecurringEventsAchievementsWindow>&
+const Json::Fields<RecurringEventsAchievementsWindow>&
 RecurringEventsAchievementsWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+  using namespace Json;
   using W = RecurringEventsAchievementsWindow;
   static const auto fields = Extend<W>(
       Base::JsonFields(), Field("achievementsViewController", &W::achievementsViewController_),
@@ -376,8 +376,8 @@ RecurringEventsAchievementsWindow::JsonFields() {
   return fields;
 }
 
-const TW::RH::Common::Json::Fields<ReviveWindow>& ReviveWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ReviveWindow>& ReviveWindow::JsonFields() {
+  using namespace Json;
   using W = ReviveWindow;
   static const auto fields = MakeFields<ReviveWindow>(
       Field("closeButton", &W::closeButton_), Field("hardButton", &W::hardButton_),
@@ -393,8 +393,8 @@ const TW::RH::Common::Json::Fields<ReviveWindow>& ReviveWindow::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::SettingsWindow {
 
-const TW::RH::Common::Json::Fields<SettingsWindow>& SettingsWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SettingsWindow>& SettingsWindow::JsonFields() {
+  using namespace Json;
   static const auto fields = MakeFields<SettingsWindow>(Field("closeButton", &SettingsWindow::closeButton_));
   return fields;
 }
@@ -403,8 +403,8 @@ const TW::RH::Common::Json::Fields<SettingsWindow>& SettingsWindow::JsonFields()
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
-const TW::RH::Common::Json::Fields<ShopWindow>& ShopWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<ShopWindow>& ShopWindow::JsonFields() {
+  using namespace Json;
   using W = ShopWindow;
   static const auto fields = MakeFields<W>(
       Field("declineButton", &W::declineButton_), Field("lootBoxesView", &W::lootBoxesView_),
@@ -422,8 +422,8 @@ const TW::RH::Common::Json::Fields<ShopWindow>& ShopWindow::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::StarterPackWindow {
 
-const TW::RH::Common::Json::Fields<StarterPackWindow>& StarterPackWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<StarterPackWindow>& StarterPackWindow::JsonFields() {
+  using namespace Json;
   using W = StarterPackWindow;
   static const auto fields = MakeFields<W>(
       Field("atlas", &W::atlasPath_), Field("contentContainer", &W::contentContainer_),
@@ -444,8 +444,8 @@ const TW::RH::Common::Json::Fields<StarterPackWindow>& StarterPackWindow::JsonFi
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscription {
 
-const TW::RH::Common::Json::Fields<SubscriptionWindow>& SubscriptionWindow::JsonFields() {
-  using namespace TW::RH::Common::Json;
+const Json::Fields<SubscriptionWindow>& SubscriptionWindow::JsonFields() {
+  using namespace Json;
   using W = SubscriptionWindow;
   static const auto fields = MakeFields<W>(Field("subscribeButton", &W::subscribeButton_),
                                            Field("selectedSubscriptionPlan", &W::selectedSubscriptionPlan_),

@@ -77,7 +77,7 @@ class BaseSelectorController : public Engine::Ui::WidgetOf<Derived>, public Inje
     return found == viewsById_.end() ? nullptr : found->second;
   }
 
-  Engine::Ui::Fresh<TW::RH::Common::Signal<const std::string&>> OnSelect;
+  Engine::Ui::Fresh<Signal<const std::string&>> OnSelect;
 
  protected:
   virtual void PrepareSet() {}
@@ -128,7 +128,7 @@ class BaseSelectorController : public Engine::Ui::WidgetOf<Derived>, public Inje
   Engine::Ui::Fresh<std::vector<T*>> views_;
   Engine::Ui::Fresh<std::unordered_map<std::string, T*>> viewsById_;
   Engine::Ui::Fresh<std::string> selectedItem_;
-  Engine::Ui::Fresh<std::vector<TW::RH::Common::Connection>> clicks_;
+  Engine::Ui::Fresh<std::vector<Connection>> clicks_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Common::Selector

@@ -14,7 +14,7 @@ using ScenicLogic::Common::UI::ElementAt;
 
 namespace {
 
-void ReadScale(const nlohmann::json& fields, const char* key, TW::RH::Common::Vector3& scale) {
+void ReadScale(const nlohmann::json& fields, const char* key, Vector3& scale) {
   const auto it = fields.find(key);
   if (it == fields.end() || !it->is_array() || it->size() != 3) return;
   for (int i = 0; i < 3; ++i)
@@ -68,7 +68,7 @@ void SelectionCard::Unselect() {
   ScaleTo(deselectTween_, unselectedScale_);
 }
 
-void SelectionCard::ScaleTo(Engine::Tween::Tween& tween, TW::RH::Common::Vector3 scale) {
+void SelectionCard::ScaleTo(Engine::Tween::Tween& tween, Vector3 scale) {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
   if (!tweens) {

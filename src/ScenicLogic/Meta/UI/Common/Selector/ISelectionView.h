@@ -29,7 +29,7 @@ class ISelectionView {
   virtual void Unselect() = 0;
 
   // A tap on the card, or its selection, with the card's item id.
-  Engine::Ui::Fresh<TW::RH::Common::Signal<const std::string&>> OnClick;
+  Engine::Ui::Fresh<Signal<const std::string&>> OnClick;
 };
 
 class SelectionCard : public Engine::Ui::Widget, public ISelectionView {
@@ -53,12 +53,12 @@ class SelectionCard : public Engine::Ui::Widget, public ISelectionView {
 
  private:
   void OnButtonClicked();
-  void ScaleTo(Engine::Tween::Tween& tween, TW::RH::Common::Vector3 scale);
+  void ScaleTo(Engine::Tween::Tween& tween, Vector3 scale);
 
   std::string newNotification_ = "newNotification";
   std::string selection_ = "selection";
-  TW::RH::Common::Vector3 selectedScale_{1.1f, 1.1f, 1.1f};
-  TW::RH::Common::Vector3 unselectedScale_{1.0f, 1.0f, 1.0f};
+  Vector3 selectedScale_{1.1f, 1.1f, 1.1f};
+  Vector3 unselectedScale_{1.0f, 1.0f, 1.0f};
   float scaleDuration_ = 0.2f;
   Engine::Ui::Fresh<std::string> id_;
   Engine::Ui::Fresh<Engine::Tween::Tween> selectTween_;

@@ -132,7 +132,7 @@ void UpgradeNotification::PlayAnimation() {
   sequence.Insert(0.0, tweens_->To<float>(
                            [target] { return target->LocalScale().x; },
                            [target](const float& value) {
-                             TW::RH::Common::Vector3 scale = target->LocalScale();
+                             Vector3 scale = target->LocalScale();
                              scale.x = value;
                              target->SetLocalScale(scale);
                            },

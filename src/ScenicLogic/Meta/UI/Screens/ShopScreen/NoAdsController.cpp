@@ -18,7 +18,7 @@
 
 namespace TW::RH::ScenicLogic::Meta::UI::Screens::ShopScreen {
 
-using TW::RH::Common::Json::ValueOr;
+using Json::ValueOr;
 
 NoAdsController::~NoAdsController() = default;
 

@@ -100,7 +100,7 @@ class TaroCardsLayoutController final : public Engine::Ui::WidgetOf<TaroCardsLay
   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
   std::shared_ptr<Engine::Tasks::CancellationSource> lifetime_ = std::make_shared<Engine::Tasks::CancellationSource>();
   bool refreshPending_ = false;
-  TW::RH::Common::Connection itemChanged_;
+  Connection itemChanged_;
   Engine::Ui::Fresh<Engine::Ui::Subscription> buttonClicked_;
 };
 

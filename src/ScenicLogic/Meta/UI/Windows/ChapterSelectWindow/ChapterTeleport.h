@@ -51,7 +51,7 @@ class ChapterTeleport final : public Battle::UI::Triggers::PlayerTrigger {
       "TW.RH.ScenicLogic.Meta.UI.Windows.ChapterSelectWindow.ChapterTeleport";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<ChapterTeleport>& JsonFields();
+  static const Json::Fields<ChapterTeleport>& JsonFields();
 
   std::string chapterId;
 

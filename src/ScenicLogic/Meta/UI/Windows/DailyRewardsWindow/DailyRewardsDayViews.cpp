@@ -19,7 +19,7 @@
 
 namespace TW::RH::ScenicLogic::Meta::UI::Windows::DailyRewardsWindow {
 
-using TW::RH::Common::Json::ValueOr;
+using Json::ValueOr;
 
 void ShowPaid(CoreLogic::Events::EventManager* bus,
               std::shared_ptr<const CoreLogic::Rewards::RewardItems> items) {

@@ -56,7 +56,7 @@ class DailyRewardsRegularWindow final
       "TW.RH.ScenicLogic.Meta.UI.Windows.DailyRewardsWindow.DailyRewardsRegularWindow";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<DailyRewardsRegularWindow>& JsonFields();
+  static const Json::Fields<DailyRewardsRegularWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

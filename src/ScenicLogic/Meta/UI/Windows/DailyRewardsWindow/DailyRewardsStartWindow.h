@@ -55,7 +55,7 @@ class DailyRewardsStartWindow final
       "TW.RH.ScenicLogic.Meta.UI.Windows.DailyRewardsWindow.DailyRewardsStartWindow";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<DailyRewardsStartWindow>& JsonFields();
+  static const Json::Fields<DailyRewardsStartWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

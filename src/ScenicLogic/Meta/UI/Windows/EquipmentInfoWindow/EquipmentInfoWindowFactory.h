@@ -51,7 +51,7 @@ class EquipmentInfoWindowFactory final : public Engine::Ui::WidgetOf<EquipmentIn
   std::string container_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
   Engine::Ui::Fresh<Meta::EquipmentInfoWindow::ShopEquipmentInfoView*> view_ = nullptr;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> closed_;
+  Engine::Ui::Fresh<Connection> closed_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::EquipmentInfoWindow

@@ -31,7 +31,7 @@ class FusionWindow final : public Battle::BattleWindowOf<Battle::Types::FusionWi
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.UI.Windows.FusionWindow.FusionWindow";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<FusionWindow>& JsonFields();
+  static const Json::Fields<FusionWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -43,7 +43,7 @@ class InventoryWindow final : public Battle::BattleWindowOf<Battle::Types::Inven
       "TW.RH.ScenicLogic.Meta.UI.Windows.InventoryWindow.InventoryWindow";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<InventoryWindow>& JsonFields();
+  static const Json::Fields<InventoryWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
@@ -73,8 +73,8 @@ class InventoryWindow final : public Battle::BattleWindowOf<Battle::Types::Inven
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   Engine::Ui::Subscription decline_;
   Engine::Ui::Subscription back_;
-  TW::RH::Common::Connection fusion_;
-  std::vector<TW::RH::Common::Connection> heroes_;
+  Connection fusion_;
+  std::vector<Connection> heroes_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::InventoryWindow

@@ -29,7 +29,7 @@ struct LanguageName {
   [[nodiscard]] const std::string& LocalizationKey() const { return localizationKey; }
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<LanguageName>& JsonFields();
+  static const Json::Fields<LanguageName>& JsonFields();
 };
 
 class LanguageNamesConfig {
@@ -47,7 +47,7 @@ class LanguageNamesConfig {
   [[nodiscard]] std::string GetLocalizationKeyForNameOfLanguage(Localization::DeviceLanguage language);
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<LanguageNamesConfig>& JsonFields();
+  static const Json::Fields<LanguageNamesConfig>& JsonFields();
 
  private:
   void MakeSureCollectionIsInitied();

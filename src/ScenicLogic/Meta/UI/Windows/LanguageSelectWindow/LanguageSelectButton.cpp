@@ -14,7 +14,7 @@
 namespace TW::RH::ScenicLogic::Meta::UI::Windows::LanguageSelectWindow {
 
 using ScenicLogic::Common::UI::WidgetAt;
-using TW::RH::Common::Json::ValueOr;
+using Json::ValueOr;
 
 void LanguageSelectButton::Read(const nlohmann::json& fields) {
   Widget::Read(fields);

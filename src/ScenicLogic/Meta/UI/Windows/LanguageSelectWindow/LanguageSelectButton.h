@@ -60,7 +60,7 @@ class LanguageSelectButton final : public Engine::Ui::Widget {
   Engine::Ui::Fresh<Localization::DeviceLanguage> representedLanguage_ =
       Localization::DeviceLanguage::Unknown;
   Engine::Ui::Fresh<bool> isHighlighted_ = false;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> changed_;
+  Engine::Ui::Fresh<Connection> changed_;
   Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 

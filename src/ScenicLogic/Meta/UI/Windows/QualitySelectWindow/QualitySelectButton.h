@@ -59,7 +59,7 @@ class QualitySelectButton final : public Engine::Ui::Widget {
   Engine::Ui::Fresh<Quality::QualitySetting> qualitySetting_ = Quality::QualitySetting::Low;
   Engine::Ui::Fresh<bool> isHighlighted_ = false;
   Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> qualityChanged_;
+  Engine::Ui::Fresh<Connection> qualityChanged_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::QualitySelectWindow

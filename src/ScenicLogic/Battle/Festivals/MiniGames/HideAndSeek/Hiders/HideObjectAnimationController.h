@@ -24,7 +24,7 @@ class HideObjectAnimationController final : public Engine::Component {
   static constexpr std::string_view DestroyKey = "is_destroy";
 
   // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<HideObjectAnimationController>& JsonFields();
+  static const Json::Fields<HideObjectAnimationController>& JsonFields();
 
   void Awake() override;
   [[nodiscard]] Engine::Tasks::Task<> SetSpawn();

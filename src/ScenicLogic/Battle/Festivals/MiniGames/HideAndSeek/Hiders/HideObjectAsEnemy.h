@@ -21,7 +21,7 @@ class HideObjectAsEnemy final : public HideObjectBase {
       "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.HideAndSeek.Hiders.HideObjectAsEnemy";
 
   // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<HideObjectAsEnemy>& JsonFields();
+  static const Json::Fields<HideObjectAsEnemy>& JsonFields();
 
   // The standing enemy; none before it stands and once it died.
   [[nodiscard]] Entities::Enemies::EnemyController* Enemy() const { return enemy_.Get(); }
@@ -31,7 +31,7 @@ class HideObjectAsEnemy final : public HideObjectBase {
  protected:
   [[nodiscard]] Engine::Tasks::Task<> InternalSpawn() override;
   [[nodiscard]] Engine::Tasks::Task<> InternalDestroy() override;
-  [[nodiscard]] TW::RH::Common::Vector3 RewardPosition() const override { return deathPosition_; }
+  [[nodiscard]] Vector3 RewardPosition() const override { return deathPosition_; }
 
  private:
   void Die();
@@ -41,8 +41,8 @@ class HideObjectAsEnemy final : public HideObjectBase {
   std::string resultNpcTemplate_;
   Engine::Handle<Entities::Enemies::EnemyController> enemy_;
   Engine::Handle<Engine::GameObject> resultNpc_;
-  TW::RH::Common::Connection died_;
-  TW::RH::Common::Vector3 deathPosition_{};
+  Connection died_;
+  Vector3 deathPosition_{};
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders

@@ -51,7 +51,7 @@ void HideObjectBase::SetObjectData(int64_t reward, std::string text) {
 
 void HideObjectBase::ShowCompleteReaction() { SetLabel(completeText_.Get(), completeLine_, localization_.get()); }
 
-TW::RH::Common::Vector3 HideObjectBase::RewardPosition() const { return GetTransform().Position(); }
+Vector3 HideObjectBase::RewardPosition() const { return GetTransform().Position(); }
 
 void HideObjectBase::CompleteStage() {
   if (found_) return;

@@ -39,7 +39,7 @@ class HideObjectBase : public Engine::Component {
   static constexpr std::string_view kRewardSource = "free";
 
   // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<HideObjectBase>& JsonFields();
+  static const Json::Fields<HideObjectBase>& JsonFields();
 
   // Places the hider's visible part at the object's own place, then its spawn animation.
   [[nodiscard]] Engine::Tasks::Task<> SpawnAsync();
@@ -51,7 +51,7 @@ class HideObjectBase : public Engine::Component {
   [[nodiscard]] bool IsFound() const { return found_; }
   [[nodiscard]] const std::string& CompleteText() const { return completeLine_; }
 
-  TW::RH::Common::Signal<> IsComplete;
+  Signal<> IsComplete;
 
   void Awake() override;
 
@@ -61,7 +61,7 @@ class HideObjectBase : public Engine::Component {
   // The found line on the hider's label.
   virtual void ShowCompleteReaction();
   // Where the stage's reward drops.
-  [[nodiscard]] virtual TW::RH::Common::Vector3 RewardPosition() const;
+  [[nodiscard]] virtual Vector3 RewardPosition() const;
   static void SetLabel(Engine::Rendering::WorldLabel* label, const std::string& text,
                        const Localization::LocalizationManager* localization);
 

@@ -17,7 +17,7 @@ class HideObjectWithTrigger final : public HideObjectBase, public Engine::Physic
       "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.HideAndSeek.Hiders.HideObjectWithTrigger";
 
   // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
-  static const TW::RH::Common::Json::Fields<HideObjectWithTrigger>& JsonFields();
+  static const Json::Fields<HideObjectWithTrigger>& JsonFields();
 
   void Awake() override;
   void OnTriggerEnter(Engine::Physics::Collider& other) override;

@@ -39,7 +39,7 @@ class MobsWaveEnterWindow final : public BattleWindowOf<Types::MobsWaveEnterWind
       "TW.RH.ScenicLogic.Battle.GameModes.MobsWave.UI.Views.MobsWaveEnterWindow";
 
   // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
-  static const TW::RH::Common::Json::Fields<MobsWaveEnterWindow>& JsonFields();
+  static const Json::Fields<MobsWaveEnterWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

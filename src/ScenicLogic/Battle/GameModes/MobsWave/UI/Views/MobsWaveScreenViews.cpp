@@ -36,7 +36,7 @@ void Push(const MobsWaveServices& services, auto event) {
 
 }  // namespace
 
-void MobsWaveReward::SetupReward(const TW::RH::Common::OrderedMap<std::string, int32_t>& reward) const {
+void MobsWaveReward::SetupReward(const OrderedMap<std::string, int32_t>& reward) const {
   if (root_ == nullptr) return;
   for (const auto& entry : TW::RH::Common::kEnumNames<MW::Data::WaveRewardType>)
     if (Engine::Ui::Element* slot = root_->Find(entry.name)) slot->SetActive(false);

@@ -73,7 +73,7 @@ class MobsWaveReward {
  public:
   void Bind(Engine::Ui::Element* root) { root_ = root; }
   // Hides every slot, then shows the first slot of each key that names a reward type with its amount.
-  void SetupReward(const TW::RH::Common::OrderedMap<std::string, int32_t>& reward) const;
+  void SetupReward(const OrderedMap<std::string, int32_t>& reward) const;
 
  private:
   Engine::Ui::Element* root_ = nullptr;

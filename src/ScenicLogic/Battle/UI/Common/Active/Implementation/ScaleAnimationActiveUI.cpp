@@ -28,7 +28,7 @@ Engine::Tween::Tween ScaleAnimationActiveUI::ScaleTo(const TweenScale& parameter
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
   if (!tweens) {
-    Owner().SetLocalScale(TW::RH::Common::Vector3(parameters.scale));
+    Owner().SetLocalScale(Vector3(parameters.scale));
     return {};
   }
   return Engine::Ui::Scale(*tweens, Owner(), parameters.scale, parameters.duration);

@@ -46,7 +46,7 @@ class SubscriptionWindowButton final : public OpenBattleWindowButton {
 
   std::shared_ptr<CoreLogic::Subscription::SubscriptionStateManager> subscription_;
   std::unique_ptr<PauseListener> listener_;
-  TW::RH::Common::Connection purchased_;
+  Connection purchased_;
   bool wired_ = false;
 };
 

@@ -94,7 +94,7 @@ class BattlePassPremiumBuyingPopupController : public CoreLogic::Events::Receive
 
  private:
   Engine::Ui::Subscription buyClick_;
-  TW::RH::Common::Connection prices_;
+  Connection prices_;
   bool subscribed_ = false;
 };
 
@@ -141,7 +141,7 @@ class BattlePassBuyingLevelPopup {
   void RequestBuying();
   [[nodiscard]] bool IsOpen() const;
 
-  TW::RH::Common::Signal<> OnBuyClicked;
+  Signal<> OnBuyClicked;
 
  private:
   Engine::Ui::Element* parent_;
@@ -230,7 +230,7 @@ struct PromoData {
   [[nodiscard]] const std::string& ID() const { return id; }
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<PromoData>& JsonFields();
+  static const Json::Fields<PromoData>& JsonFields();
 };
 
 struct BattlePassPromoAssetsContainer {
@@ -240,7 +240,7 @@ struct BattlePassPromoAssetsContainer {
   bool TryGetPromoData(const std::string& id, const PromoData*& data) const;
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<BattlePassPromoAssetsContainer>& JsonFields();
+  static const Json::Fields<BattlePassPromoAssetsContainer>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::BattlePass

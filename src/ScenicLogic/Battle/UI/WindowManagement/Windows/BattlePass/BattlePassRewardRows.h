@@ -72,7 +72,7 @@ class BattlePassRewardView {
   [[nodiscard]] BattlePassRewardStatus Status() const { return status_; }
 
   // The stored reward, its preview and the cell's world position.
-  TW::RH::Common::Signal<const Reward*, RewardInfoPtr, TW::RH::Common::Vector2> OnSelect;
+  Signal<const Reward*, RewardInfoPtr, TW::RH::Common::Vector2> OnSelect;
 
  private:
   Engine::Ui::Element* root_;
@@ -112,9 +112,9 @@ class RewardsRowController {
   [[nodiscard]] const std::vector<std::unique_ptr<BattlePassRewardView>>& RewardViews() const { return rewardViews_; }
 
   // A locked bundle was tapped: where, on which side, what it holds.
-  TW::RH::Common::Signal<TW::RH::Common::Vector2, BattlePassBundleInfoPopup::FrameSide, RewardInfoPtr> InfoSelected;
+  Signal<TW::RH::Common::Vector2, BattlePassBundleInfoPopup::FrameSide, RewardInfoPtr> InfoSelected;
   // A reward was taken, with what it paid.
-  TW::RH::Common::Signal<std::shared_ptr<CoreLogic::Rewards::RewardItems>> CollectReward;
+  Signal<std::shared_ptr<CoreLogic::Rewards::RewardItems>> CollectReward;
 
  private:
   [[nodiscard]] RewardInfoPtr InfoOf(const Reward& reward) const;
@@ -124,7 +124,7 @@ class RewardsRowController {
   BattlePassBundleInfoPopup::FrameSide frameSide_;
   RewardRowServices services_;
   std::vector<std::unique_ptr<BattlePassRewardView>> rewardViews_;
-  std::vector<TW::RH::Common::Connection> selections_;
+  std::vector<Connection> selections_;
 };
 
 // Both rows of the track.
@@ -139,8 +139,8 @@ class RewardsController {
   [[nodiscard]] RewardsRowController* PremiumRow() const { return premium_.get(); }
   [[nodiscard]] RewardsRowController* FreeRow() const { return free_.get(); }
 
-  TW::RH::Common::Signal<TW::RH::Common::Vector2, BattlePassBundleInfoPopup::FrameSide, RewardInfoPtr> RewardClicked;
-  TW::RH::Common::Signal<std::shared_ptr<CoreLogic::Rewards::RewardItems>> CollectReward;
+  Signal<TW::RH::Common::Vector2, BattlePassBundleInfoPopup::FrameSide, RewardInfoPtr> RewardClicked;
+  Signal<std::shared_ptr<CoreLogic::Rewards::RewardItems>> CollectReward;
 
  private:
   void Wire(RewardsRowController& row);

@@ -75,7 +75,7 @@ class BattlePassWindow final : public BattleWindowOf<Types::BattlePassWindowData
   static constexpr float kTimerStep = 1.0f;
 
   // Keys: ScenicLogic/Battle/UI/UIFields.cpp
-  static const TW::RH::Common::Json::Fields<BattlePassWindow>& JsonFields();
+  static const Json::Fields<BattlePassWindow>& JsonFields();
 
   BattlePassWindow();
   ~BattlePassWindow() override;

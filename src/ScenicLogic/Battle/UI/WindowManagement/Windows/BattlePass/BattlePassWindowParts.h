@@ -121,7 +121,7 @@ class RewardSeparatorController {
     float yOffset = -83.0f;
 
     // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-    static const TW::RH::Common::Json::Fields<Settings>& JsonFields();
+    static const Json::Fields<Settings>& JsonFields();
   };
 
   // `horizontal` (the marker) and `priceLabel` (its price) may be null.
@@ -157,9 +157,9 @@ class SpecialRewardsController {
   void SetupDescription();
   void TryToGetReward();
 
-  TW::RH::Common::Signal<std::shared_ptr<CoreLogic::Rewards::RewardItems>> CollectReward;
+  Signal<std::shared_ptr<CoreLogic::Rewards::RewardItems>> CollectReward;
   // Raised when the reward cannot be taken for want of premium.
-  TW::RH::Common::Signal<> PremiumRequested;
+  Signal<> PremiumRequested;
 
  private:
   Engine::Ui::Element* root_;
@@ -179,7 +179,7 @@ class RewardNotificationController {
     int32_t elementPosition = 1;
 
     // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-    static const TW::RH::Common::Json::Fields<Element>& JsonFields();
+    static const Json::Fields<Element>& JsonFields();
   };
   struct Settings {
     float scrollOffset = 1.0f;
@@ -187,7 +187,7 @@ class RewardNotificationController {
     std::vector<Element> elements;
 
     // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-    static const TW::RH::Common::Json::Fields<Settings>& JsonFields();
+    static const Json::Fields<Settings>& JsonFields();
   };
 
   RewardNotificationController(Engine::Ui::Element& root, Engine::Ui::ScrollArea* scrollRect, Settings settings,

@@ -19,7 +19,7 @@ struct DungeonDifficultyItem {
   std::string flameParticle;
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<DungeonDifficultyItem>& JsonFields();
+  static const Json::Fields<DungeonDifficultyItem>& JsonFields();
 
   // Both effects off.
   void ClearParticles(Engine::Ui::Element& view) const;

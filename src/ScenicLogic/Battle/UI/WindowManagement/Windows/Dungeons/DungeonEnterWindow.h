@@ -46,7 +46,7 @@ class DungeonEnterWindow final : public BattleWindowOf<Types::DungeonEnterWindow
   static constexpr std::string_view kRestingKey = "Window_dungeon_resting";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<DungeonEnterWindow>& JsonFields();
+  static const Json::Fields<DungeonEnterWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -45,7 +45,7 @@ class DungeonPlace final : public Engine::Component {
   static constexpr double kAvailableResetDelay = 2.5;
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<DungeonPlace>& JsonFields();
+  static const Json::Fields<DungeonPlace>& JsonFields();
 
   std::string dungeonId;
 
@@ -87,8 +87,8 @@ class DungeonPlace final : public Engine::Component {
   TW::RH::Common::Reactive::Disposable interval_;
   TW::RH::Common::Reactive::Disposable availableReset_;
   TW::RH::Common::Reactive::Disposable resume_;
-  TW::RH::Common::Connection entered_;
-  TW::RH::Common::Connection preloaded_;
+  Connection entered_;
+  Connection preloaded_;
   bool subscribed_ = false;
 };
 

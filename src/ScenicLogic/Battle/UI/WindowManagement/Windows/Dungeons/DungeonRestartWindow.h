@@ -32,7 +32,7 @@ class DungeonRestartWindow final : public BattleWindowOf<Types::DungeonRestartWi
   static constexpr std::string_view kConnectionMessage = "Window_shop_system_connection";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<DungeonRestartWindow>& JsonFields();
+  static const Json::Fields<DungeonRestartWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -39,7 +39,7 @@ class EquipmentRouletteWindow final : public BattleWindowOf<Types::EquipmentRoul
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.EquipmentRoulette.EquipmentRouletteWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<EquipmentRouletteWindow>& JsonFields();
+  static const Json::Fields<EquipmentRouletteWindow>& JsonFields();
 
   EquipmentRouletteWindow();
   ~EquipmentRouletteWindow() override;

@@ -23,7 +23,6 @@
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::EquipmentRoulette {
 
 namespace Sprites = Meta::UI::Screens::InventoryScreen::ItemSlotExtensions;
-using TW::RH::Common::Vector3;
 
 namespace {
 

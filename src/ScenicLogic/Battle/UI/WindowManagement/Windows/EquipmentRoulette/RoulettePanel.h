@@ -60,7 +60,7 @@ struct RouletteSlotData {
   EquipmentType equipmentType = EquipmentType::Weapon;
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<RouletteSlotData>& JsonFields();
+  static const Json::Fields<RouletteSlotData>& JsonFields();
 };
 
 // The stops of one chain: the upgrade stops, then the paying one, and the kind and rarity it pays.

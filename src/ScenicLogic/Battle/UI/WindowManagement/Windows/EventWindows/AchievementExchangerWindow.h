@@ -27,7 +27,7 @@ template <class TData>
 class AchievementExchangerWindow : public BattleWindowOf<TData> {
  public:
   static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
+    using namespace Json;
     using W = AchievementExchangerWindow;
     static const auto fields =
         MakeFields<W>(Field("closeButton", &W::closeButton_), Field("challengesButton", &W::challengesButton_),

@@ -84,7 +84,7 @@ class EventCurrencyView {
   Engine::Ui::Element* root_;
   CoreLogic::Currency::CurrencyType type_;
   EventWindowServices services_;
-  TW::RH::Common::Connection changed_;
+  Connection changed_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

@@ -36,7 +36,7 @@ class FestivalAchievementsWindow final : public AchievementExchangerWindow<Types
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.FestivalAchievementsWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<FestivalAchievementsWindow>& JsonFields();
+  static const Json::Fields<FestivalAchievementsWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -136,7 +136,7 @@ std::optional<Engine::Tween::Tween> FestivalMilestoneRewardItem::TryAnimate(Engi
 
 void FestivalMilestoneRewardItem::ResetView() {
   root_.SetRotation(0.0f);
-  root_.SetLocalScale(TW::RH::Common::Vector3(1.0f));
+  root_.SetLocalScale(Vector3(1.0f));
 }
 
 // ---- milestone bar

@@ -67,7 +67,7 @@ class FestivalRewardView {
   std::optional<ExchangeData> exchangeData_;
   Engine::Ui::Subscription click_;
   Engine::Ui::Subscription clickDisabled_;
-  TW::RH::Common::Connection currencyChanged_;
+  Connection currencyChanged_;
 };
 
 class FestivalMilestoneRewardItem final : public IAnimatedRewardItem {

@@ -177,7 +177,7 @@ void FreeCurrencyWindow::Grant(const Types::FreeHardCurrencyWindowData& data) {
   const auto position = [this] {
     const Engine::Ui::Element* view = View();
     const auto centre = view ? view->WorldCenter() : TW::RH::Common::Vector2{0.0f};
-    return TW::RH::Common::Vector3{centre.x, centre.y, 0.0f};
+    return Vector3{centre.x, centre.y, 0.0f};
   };
   using Shop = CoreLogic::Shop::ChestKeyType;
   using Ids = CoreLogic::AdaptiveRV::AdaptiveRVManager;

@@ -39,7 +39,7 @@ class FreeCurrencyWindow final : public BattleWindowOf<Types::FreeHardCurrencyWi
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.FreeHardCurrencyWindow.FreeCurrencyWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<FreeCurrencyWindow>& JsonFields();
+  static const Json::Fields<FreeCurrencyWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

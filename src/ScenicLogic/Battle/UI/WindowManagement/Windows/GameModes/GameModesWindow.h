@@ -20,7 +20,7 @@ class GameModesWindow final : public BattleWindowOf<Types::GameModesWindowData> 
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.GameModes.GameModesWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<GameModesWindow>& JsonFields();
+  static const Json::Fields<GameModesWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
 

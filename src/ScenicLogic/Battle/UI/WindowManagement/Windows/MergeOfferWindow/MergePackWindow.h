@@ -51,7 +51,7 @@ class MergePackWindow final : public BattleWindowOf<Types::MergePackWindowData> 
   static constexpr std::string_view MergeOfferId = "merge_offer";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<MergePackWindow>& JsonFields();
+  static const Json::Fields<MergePackWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -43,7 +43,7 @@ class EngineerWindow final : public BattleWindowOf<Types::EngineerWindowData> {
   static constexpr std::string_view kAttackAbility = "battle_master_damage_increase";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<EngineerWindow>& JsonFields();
+  static const Json::Fields<EngineerWindow>& JsonFields();
 
   // The description key of each blessing.
   const std::map<std::string, std::string, std::less<>> LocalizationKeysByAbilities{

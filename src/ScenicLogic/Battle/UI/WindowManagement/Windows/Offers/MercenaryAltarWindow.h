@@ -52,7 +52,7 @@ struct AltarUpgradeButtonFields {
   std::string fillImage;
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<AltarUpgradeButtonFields>& JsonFields();
+  static const Json::Fields<AltarUpgradeButtonFields>& JsonFields();
 };
 
 // One altar upgrade: its price, or "MAX" at its last level, or the hero level it waits for.
@@ -96,7 +96,7 @@ class MercenaryAltarWindow final : public BattleWindowOf<Types::MercenaryAltarWi
       CoreLogic::Currency::CurrencyType::BloodEssence;
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<MercenaryAltarWindow>& JsonFields();
+  static const Json::Fields<MercenaryAltarWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
@@ -140,7 +140,7 @@ class MercenaryAltarWindow final : public BattleWindowOf<Types::MercenaryAltarWi
   Engine::Ui::Subscription collect_;
   Engine::Ui::Subscription rvCollect_;
   Engine::Ui::Subscription close_;
-  TW::RH::Common::Connection gathering_;
+  Connection gathering_;
 };
 
 class MercenaryAltarBannerWindow final : public BattleWindowOf<Types::MercenaryAltarBannerWindowData> {
@@ -149,7 +149,7 @@ class MercenaryAltarBannerWindow final : public BattleWindowOf<Types::MercenaryA
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.MercenaryAltarBannerWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<MercenaryAltarBannerWindow>& JsonFields();
+  static const Json::Fields<MercenaryAltarBannerWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

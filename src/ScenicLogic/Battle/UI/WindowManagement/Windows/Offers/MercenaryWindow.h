@@ -42,7 +42,7 @@ class MercenaryWindow final : public BattleWindowOf<Types::MercenaryWindowData> 
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.MercenaryWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<MercenaryWindow>& JsonFields();
+  static const Json::Fields<MercenaryWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -40,7 +40,7 @@ class ShopSpawnWindow final : public BaseAbilitySelectionWindow<Types::ShopSpawn
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.ShopSpawnWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<ShopSpawnWindow>& JsonFields();
+  static const Json::Fields<ShopSpawnWindow>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // The choice is the purchase: nothing happens when the rules refuse it.

@@ -38,7 +38,7 @@ class ShopWindow final : public BattleWindowOf<Types::CommonShopWindowData> {
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Events.Common.UI.ShopWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<ShopWindow>& JsonFields();
+  static const Json::Fields<ShopWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -37,7 +37,7 @@ class RecurringEventsAchievementsWindow final
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.RecurringEventsAchievementsWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<RecurringEventsAchievementsWindow>& JsonFields();
+  static const Json::Fields<RecurringEventsAchievementsWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -76,7 +76,7 @@ class RecurringEventsExchangerSlot {
   ButtonState state_ = ButtonState::Disabled;
   Engine::Ui::Subscription buy_;
   Engine::Ui::Subscription preview_;
-  TW::RH::Common::Connection currencyChanged_;
+  Connection currencyChanged_;
 };
 
 class RecurringEventsExchanger {

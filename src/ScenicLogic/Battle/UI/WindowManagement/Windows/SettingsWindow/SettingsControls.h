@@ -86,7 +86,7 @@ class LanguageSettingsButton final : public SettingsControl {
   Engine::Ui::Fresh<std::shared_ptr<Meta::UI::Windows::LanguageSelectWindow::LanguageNamesConfig>>
       namesConfig_;
   Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> changed_;
+  Engine::Ui::Fresh<Connection> changed_;
   Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
@@ -111,7 +111,7 @@ class QualitySettingsButton final : public SettingsControl {
   std::string buttonText_;
   std::string popUpWindow_;
   Engine::Ui::Fresh<std::shared_ptr<Quality::QualityManager>> qualityManager_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> changed_;
+  Engine::Ui::Fresh<Connection> changed_;
   Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
@@ -146,7 +146,7 @@ class PlayerIdUiController final : public SettingsControl {
   Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
   Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
   Engine::Ui::Fresh<std::shared_ptr<Engine::IClipboard>> clipboard_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> changed_;
+  Engine::Ui::Fresh<Connection> changed_;
   Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
   Engine::Ui::Fresh<Engine::Tween::Sequence> tween_;
 };
@@ -175,7 +175,7 @@ class VersionUiController final : public SettingsControl {
   std::string localizationKey_;
   Engine::Ui::Fresh<std::shared_ptr<const Settings::InstallInfo>> install_;
   Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
-  Engine::Ui::Fresh<TW::RH::Common::Connection> changed_;
+  Engine::Ui::Fresh<Connection> changed_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::SettingsWindow

@@ -19,7 +19,7 @@ class SettingsWindow final : public BattleWindowOf<Types::SettingsWindowData> {
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.SettingsWindow.SettingsWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<SettingsWindow>& JsonFields();
+  static const Json::Fields<SettingsWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
 

@@ -57,7 +57,7 @@ class StarterPackCloseConfirm final : public Engine::Ui::WidgetOf<StarterPackClo
   void OnNoClick();
 
   // What a yes does; each callback stays until its connection goes.
-  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnYesClickAction;
+  Engine::Ui::Fresh<Signal<>> OnYesClickAction;
 
  private:
   std::string yesButton_ = "yesButton";

@@ -85,7 +85,7 @@ class StarterPackWindow final : public BattleWindowOf<Types::StarterPackBattleWi
   static constexpr float FullPercentage = 100.0f;
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<StarterPackWindow>& JsonFields();
+  static const Json::Fields<StarterPackWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
@@ -154,7 +154,7 @@ class StarterPackWindow final : public BattleWindowOf<Types::StarterPackBattleWi
   Engine::Ui::Subscription buy_;
   Engine::Ui::Subscription close_;
   // The confirmation's yes while the window is shown: hide, then turn the offer down.
-  TW::RH::Common::Connection confirmYes_;
+  Connection confirmYes_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::StarterPackWindow

@@ -21,7 +21,7 @@ SelectedSubscriptionPlanView::~SelectedSubscriptionPlanView() {
 void SelectedSubscriptionPlanView::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   initialSelectedButtonIndex_ =
-      TW::RH::Common::Json::ValueOr(fields, "initialSelectedButtonIndex", initialSelectedButtonIndex_);
+      Json::ValueOr(fields, "initialSelectedButtonIndex", initialSelectedButtonIndex_);
   Common::UI::ReadPaths(fields, "subscriptionButtons", subscriptionButtons_);
 }
 

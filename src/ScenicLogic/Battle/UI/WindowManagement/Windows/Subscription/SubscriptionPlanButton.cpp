@@ -15,7 +15,7 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscription {
 
-using TW::RH::Common::Json::ValueOr;
+using Json::ValueOr;
 
 SubscriptionPlanButton::~SubscriptionPlanButton() {
   StopAnimation();
@@ -66,7 +66,7 @@ void SubscriptionPlanButton::PlayAnimation(float alpha, float sizeMultiplier) {
   if (!tweens) {
     // Without a tween service the end state is set at once.
     if (group != nullptr) group->SetAlpha(alpha);
-    Owner().SetLocalScale(TW::RH::Common::Vector3(sizeMultiplier));
+    Owner().SetLocalScale(Vector3(sizeMultiplier));
     return;
   }
   // The window pauses the game: the animation runs on real time.
@@ -74,7 +74,7 @@ void SubscriptionPlanButton::PlayAnimation(float alpha, float sizeMultiplier) {
     fadeTween_ =
         Engine::Ui::Fade(*tweens, *group, alpha, AnimationDuration).SetUpdate(Engine::Tween::TimeKind::Real);
   scaleTween_ =
-      Engine::Ui::Scale(*tweens, Owner(), TW::RH::Common::Vector3(sizeMultiplier), AnimationDuration)
+      Engine::Ui::Scale(*tweens, Owner(), Vector3(sizeMultiplier), AnimationDuration)
           .SetUpdate(Engine::Tween::TimeKind::Real);
 }
 

@@ -43,7 +43,7 @@ class SubscriptionWindow final : public BattleWindowOf<Types::SubscriptionWindow
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.Subscription.SubscriptionWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
-  static const TW::RH::Common::Json::Fields<SubscriptionWindow>& JsonFields();
+  static const Json::Fields<SubscriptionWindow>& JsonFields();
 
   [[nodiscard]] bool IsNeedToPauseGame() const override { return true; }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -28,7 +28,7 @@ class SkinsLayoutButton final : public Engine::Ui::WidgetOf<SkinsLayoutButton> {
   void OnAttached() override;
   void Set(bool hasSkins, bool hasNewSkins) const;
 
-  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnClick;
+  Engine::Ui::Fresh<Signal<>> OnClick;
 
  private:
   std::string notification_ = "notification";

@@ -47,9 +47,9 @@ class HeroSkinBuyingButton final : public Engine::Ui::WidgetOf<HeroSkinBuyingBut
   void OnAttached() override;
   void SetInteractable(bool interactable) const;
 
-  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnClick;
+  Engine::Ui::Fresh<Signal<>> OnClick;
   // A press while the button is not interactable.
-  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnClickDisabled;
+  Engine::Ui::Fresh<Signal<>> OnClickDisabled;
 
  private:
   [[nodiscard]] Engine::Ui::Button* ButtonComponent() const;
@@ -80,9 +80,9 @@ class HeroesSkinsLayoutButtonsController final
 
   [[nodiscard]] HeroSkinBuyingButton* BuySkinButton() const;
 
-  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnBuySkinButtonClick;
-  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnBuyHeroButtonClick;
-  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnSelectButtonClick;
+  Engine::Ui::Fresh<Signal<>> OnBuySkinButtonClick;
+  Engine::Ui::Fresh<Signal<>> OnBuyHeroButtonClick;
+  Engine::Ui::Fresh<Signal<>> OnSelectButtonClick;
 
  private:
   [[nodiscard]] Engine::Ui::Button* ButtonAt(const std::string& path) const;

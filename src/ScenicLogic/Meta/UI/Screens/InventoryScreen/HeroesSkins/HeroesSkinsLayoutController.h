@@ -95,7 +95,7 @@ class HeroesSkinsLayoutController final : public Engine::Ui::WidgetOf<HeroesSkin
   void OnHeroBuyingRefused(const CoreLogic::Heroes::Events::HeroBuyingRefusedEvent& event);
   void OnPurchaseFailed(const CoreLogic::Shop::Events::InAppPurchaseFailedEvent& event);
 
-  Engine::Ui::Fresh<TW::RH::Common::Signal<>> OnClosed;
+  Engine::Ui::Fresh<Signal<>> OnClosed;
 
  private:
   [[nodiscard]] const std::string& ChosenSkin() const;

@@ -17,7 +17,7 @@ struct TaroCardSlotsUnlockLevelsTable
   [[nodiscard]] int32_t UnlockLevel(CoreLogic::Equipment::EquipmentPlace place) const { return Get(place); }
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
-  static const TW::RH::Common::Json::Fields<TaroCardSlotsUnlockLevelsTable>& JsonFields();
+  static const Json::Fields<TaroCardSlotsUnlockLevelsTable>& JsonFields();
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen::Data
