@@ -29,7 +29,8 @@ constexpr int kOfferRows = 5;
 
 std::shared_ptr<const AdaptiveRVDataContainer> Pools() {
   auto data = std::make_shared<AdaptiveRVDataContainer>();
-  data->RvData.insert_or_assign("offer", CL::AdaptiveRV::Data::AdaptiveRVData{CL::Advertisement::TypeReward::Hard, 5});
+  data->RvData.insert_or_assign("offer",
+                                CL::AdaptiveRV::Data::AdaptiveRVData{CL::Advertisement::TypeReward::Hard, 5});
   for (int p = 0; p < kPools; ++p) {
     const std::string id = "pool_" + std::to_string(p);
     std::vector<AdaptiveRVConditions> rows;
@@ -57,13 +58,15 @@ void ChoosingAPool(benchmark::State& state) {
   auto bus = std::make_shared<CL::Events::EventManager>();
   auto source = std::make_shared<CL::TimeManagement::SharedLogicTime>();
   source->LockTime(1'800'000'000'000);
-  auto clock =
-      std::make_shared<CL::TimeManagement::TimeTool>(source, std::make_shared<CL::Configurations::MainConfig>(), nullptr);
+  auto clock = std::make_shared<CL::TimeManagement::TimeTool>(
+      source, std::make_shared<CL::Configurations::MainConfig>(), nullptr);
   CL::AdaptiveRV::AdaptiveRVManager manager(
       std::make_shared<NoSaves>(), nullptr, bus, clock, Pools(),
-      CL::Container::LazyDependency<CL::Advertisement::AdvertisementManager>(std::weak_ptr<CL::Container::IServiceProvider>()),
+      CL::Container::LazyDependency<CL::Advertisement::AdvertisementManager>(
+          std::weak_ptr<CL::Container::IServiceProvider>()),
       CL::AdaptiveRV::AdaptiveRVManager::Battle{[] { return true; }, [] { return 12; }},
-      CL::Container::LazyDependency<CL::TimeManagement::PauseManager>(std::weak_ptr<CL::Container::IServiceProvider>()));
+      CL::Container::LazyDependency<CL::TimeManagement::PauseManager>(
+          std::weak_ptr<CL::Container::IServiceProvider>()));
   manager.Setup();
   for (auto _ : state) {
     std::string pool = manager.GetAdaptiveRvPoolId();
@@ -82,9 +85,12 @@ void PlainLoopOverTheRows(benchmark::State& state) {
       bool value = false;
       for (size_t i = 0; i < rows.size(); ++i) {
         const int measured = rows[i].ActionType == ActionType::PlayerLevel ? level : 0;
-        const bool answer = rows[i].CompareType == CompareType::GreaterEqual ? measured >= rows[i].CompareCounter
-                                                                             : measured > rows[i].CompareCounter;
-        value = i == 0 ? answer : rows[i].AndOrOrType == ComparerType::Or ? (value || answer) : (value && answer);
+        const bool answer = rows[i].CompareType == CompareType::GreaterEqual
+                                ? measured >= rows[i].CompareCounter
+                                : measured > rows[i].CompareCounter;
+        value = i == 0                                    ? answer
+                : rows[i].AndOrOrType == ComparerType::Or ? (value || answer)
+                                                          : (value && answer);
       }
       if (value) result = &id;
     }

@@ -60,15 +60,18 @@ struct AnalyticsRig {
 };
 
 fs::path Folder() {
-  const fs::path folder = fs::temp_directory_path() / fmt::format("rh-analytics-bench-{}", std::random_device{}());
+  const fs::path folder =
+      fs::temp_directory_path() / fmt::format("rh-analytics-bench-{}", std::random_device{}());
   fs::create_directories(folder);
   return folder;
 }
 
 void Send(AnalyticsRig& bench) {
-  const ScenicLogic::Analytics::AnalyticsParams params{
-      {"source", "enemy_bat"}, {"amount", "12"}, {"current_balance", "1,250"}, {"account_level", "3"},
-      {"date", "12/29/2026 05:00:00"}};
+  const ScenicLogic::Analytics::AnalyticsParams params{{"source", "enemy_bat"},
+                                                       {"amount", "12"},
+                                                       {"current_balance", "1,250"},
+                                                       {"account_level", "3"},
+                                                       {"date", "12/29/2026 05:00:00"}};
   auto& provider = bench.analytics->Provider();
   for (int i = 0; i < kEvents; ++i) provider.SendEvent("crystal_currency_collected", params);
 }
@@ -163,9 +166,9 @@ void BM_HundredThousandCatalogueEventsThroughTheManager(benchmark::State& state)
       }
     }
   }
-  state.counters["time_per_event"] = benchmark::Counter(
-      static_cast<double>(kEvents) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["time_per_event"] =
+      benchmark::Counter(static_cast<double>(kEvents) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   manager->Dispose();
 }
 BENCHMARK(BM_HundredThousandCatalogueEventsThroughTheManager)->Unit(benchmark::kMillisecond)->Iterations(5);

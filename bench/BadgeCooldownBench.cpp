@@ -15,9 +15,9 @@
 #include "CoreLogic/TimeManagement/SharedLogicTime.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "Engine/Ui/Element.h"
+#include "NoSaves.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 #include "ScenicLogic/TamberWorks/NotificationsManager.h"
-#include "NoSaves.h"
 
 namespace {
 
@@ -30,13 +30,14 @@ constexpr int kBadges = 500;
 void BadgeManagerTick(benchmark::State& state) {
   auto source = std::make_shared<CL::TimeManagement::SharedLogicTime>();
   source->LockTime(kBadgeNow);
-  auto time = std::make_shared<CL::TimeManagement::TimeTool>(source, std::make_shared<CL::Configurations::MainConfig>(),
-                                                             nullptr);
-  auto manager = std::make_shared<TamberWorks::NotificationsManager>(std::make_shared<NoSaves>(), nullptr,
-                                                                      std::make_shared<CL::Events::EventManager>(), time);
+  auto time = std::make_shared<CL::TimeManagement::TimeTool>(
+      source, std::make_shared<CL::Configurations::MainConfig>(), nullptr);
+  auto manager = std::make_shared<TamberWorks::NotificationsManager>(
+      std::make_shared<NoSaves>(), nullptr, std::make_shared<CL::Events::EventManager>(), time);
   manager->Setup();
   TW::RH::Engine::Ui::Element root("Badges");
-  const nlohmann::json fields = {{"disableCooldown", 600}, {"settings", {{{"color", "Red"}, {"countBeforeDisable", 1}}}}};
+  const nlohmann::json fields = {{"disableCooldown", 600},
+                                 {"settings", {{{"color", "Red"}, {"countBeforeDisable", 1}}}}};
   for (int i = 0; i < kBadges; ++i) {
     auto badge = std::make_unique<TamberWorks::Notification>();
     badge->Read(fields);
@@ -46,7 +47,8 @@ void BadgeManagerTick(benchmark::State& state) {
     attached.SetActive(true);
     attached.IncrementCounter();
   }
-  if (manager->DisabledNotifications().size() != kBadges) state.SkipWithError("not every badge is in cooldown");
+  if (manager->DisabledNotifications().size() != kBadges)
+    state.SkipWithError("not every badge is in cooldown");
   for (auto _ : state) manager->Tick(CL::TimeManagement::Timestamp(kBadgeNow));
 }
 BENCHMARK(BadgeManagerTick);

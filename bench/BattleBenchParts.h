@@ -50,9 +50,8 @@ struct Size {
 // The sizes the battle benchmarks run at, as benchmark arguments {enemies, projectiles}: enemies grow at
 // the first budget's 2,000 projectiles, projectiles grow at its 300 enemies, and the largest battle.
 inline const std::vector<std::vector<int64_t>>& Sizes() {
-  static const std::vector<std::vector<int64_t>> sizes = {{100, 2000},  {300, 2000},  {1000, 2000},
-                                                          {3000, 2000}, {300, 6000},  {300, 20000},
-                                                          {3000, 20000}};
+  static const std::vector<std::vector<int64_t>> sizes = {
+      {100, 2000}, {300, 2000}, {1000, 2000}, {3000, 2000}, {300, 6000}, {300, 20000}, {3000, 20000}};
   return sizes;
 }
 

@@ -38,12 +38,13 @@ std::vector<std::shared_ptr<BP::Reward>> Season(const char* icon) {
 struct Track {
   Track() {
     static const Engine::Ui::WidgetRegistry registry = ScenicLogic::WidgetTypes();
-    view = Engine::Ui::LoadTemplate(std::filesystem::path(RH_BENCH_CONTENT_DIR) / "Windows" / "BattlePassWindow.json",
-                                    registry);
+    view = Engine::Ui::LoadTemplate(
+        std::filesystem::path(RH_BENCH_CONTENT_DIR) / "Windows" / "BattlePassWindow.json", registry);
     icons.items = {{"icon_soft", "Rewards/Soft"}, {"icon_hard", "Rewards/Hard"}};
     const std::string content = kContent;
-    rows = std::make_unique<BP::RewardsController>(view->Find(content + "/Premium"), view->Find(content + "/Free"),
-                                                   BP::RewardRowServices{nullptr, nullptr, nullptr, &icons, nullptr});
+    rows = std::make_unique<BP::RewardsController>(
+        view->Find(content + "/Premium"), view->Find(content + "/Free"),
+        BP::RewardRowServices{nullptr, nullptr, nullptr, &icons, nullptr});
   }
   std::unique_ptr<Engine::Ui::Element> view;
   ScenicLogic::GameResources::IconsResources icons;

@@ -76,13 +76,16 @@ std::function<void(Bench::PlayedGame&)> Press(std::string path) {
     if (!game.Click(path)) throw std::runtime_error("nothing took the press on " + path);
   };
 }
-void CloseWindow(Bench::PlayedGame& game) { game.CloseActiveWindow(); }
+void CloseWindow(Bench::PlayedGame& game) {
+  game.CloseActiveWindow();
+}
 
 // The inventory, from the HUD's bag, for the panels inside it.
 void OpenInventory(Bench::PlayedGame& game) {
   if (game.Up(kInventory)) return;
   if (!game.Click(kInventoryButton)) throw std::runtime_error("the HUD's bag takes no press");
-  if (!game.FramesUntil([&game] { return game.Up(kInventory); })) throw std::runtime_error("the inventory never opened");
+  if (!game.FramesUntil([&game] { return game.Up(kInventory); }))
+    throw std::runtime_error("the inventory never opened");
   game.Frame();
   game.Frame();
 }
@@ -103,17 +106,18 @@ const std::array<WindowCase, 10>& Cases() {
       {"TarotDeck", OpenInventory, Press(kInventory + "/taroCards/taroCardsButton"),
        [](Bench::PlayedGame& game) { return game.Up(kTaroDeck); },
        [](Bench::PlayedGame& game) { (void)game.Click(kTaroDeck + "/closeButton"); }},
-      {"Talents", nullptr, Request(Make<Types::TalentsWindowData>), Shown(Types::TalentsWindowData::kWindowName),
-       CloseWindow},
+      {"Talents", nullptr, Request(Make<Types::TalentsWindowData>),
+       Shown(Types::TalentsWindowData::kWindowName), CloseWindow},
       {"Wheel", nullptr, Request(Make<Types::FortuneTellerWindowData>),
        Shown(Types::FortuneTellerWindowData::kWindowName), CloseWindow},
-      {"Shop", nullptr, Press("BattleHud/Menu/ShopButton"), Shown(Types::LootBoxWindowData::kWindowName), CloseWindow},
+      {"Shop", nullptr, Press("BattleHud/Menu/ShopButton"), Shown(Types::LootBoxWindowData::kWindowName),
+       CloseWindow},
       {"Offer", nullptr,
        Request([] { return std::make_shared<Types::StarterPackBattleWindowData>("starter_pack", false); }),
        Shown(Types::StarterPackBattleWindowData::kWindowName), CloseWindow},
-      {"FreeCrystals", nullptr,
-       Request([] {
-         return std::make_shared<Types::FreeHardCurrencyWindowData>(CoreLogic::Advertisement::TypeReward::Hard, 30);
+      {"FreeCrystals", nullptr, Request([] {
+         return std::make_shared<Types::FreeHardCurrencyWindowData>(
+             CoreLogic::Advertisement::TypeReward::Hard, 30);
        }),
        Shown(Types::FreeHardCurrencyWindowData::kWindowName), CloseWindow},
       {"DailyRewards", nullptr, Request([] { return Types::DailyRewardsStartWindowData::Default(); }),
@@ -242,9 +246,11 @@ Opening Open(Bench::PlayedGame& game, const WindowCase& window) {
   Opening opening;
   const auto start = std::chrono::steady_clock::now();
   window.open(game);
-  int64_t frame = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+  int64_t frame =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
   do {
-    if (opening.frames == 300) throw std::runtime_error(std::string("the window never showed: ") + window.name);
+    if (opening.frames == 300)
+      throw std::runtime_error(std::string("the window never showed: ") + window.name);
     frame += game.Frame();
     opening.nanoseconds += frame;
     opening.worstFrame = std::max(opening.worstFrame, frame);
@@ -302,7 +308,8 @@ void MeasureFrames(benchmark::State& state, Bench::PlayedGame& game, const Windo
   if (whileOpen) whileOpen(game);
   Close(game, window);
   if (!stillShown) state.SkipWithError("the window closed by itself");
-  state.counters["draw_lists_ms"] = static_cast<double>(game.DrawListNanoseconds) / 1e6 / static_cast<double>(frames);
+  state.counters["draw_lists_ms"] =
+      static_cast<double>(game.DrawListNanoseconds) / 1e6 / static_cast<double>(frames);
   state.counters["ui_commands"] = static_cast<double>(game.UiList().commands.size());
 }
 
@@ -345,7 +352,9 @@ BENCHMARK(BM_FrameWithWindowOpen)
     ->Iterations(600)
     ->UseManualTime();
 
-const WindowCase& ShopCase() { return Cases().at(6); }
+const WindowCase& ShopCase() {
+  return Cases().at(6);
+}
 
 void BM_FilledShopOpens(benchmark::State& state) {
   const FilledShopContent content;
@@ -357,9 +366,12 @@ BENCHMARK(BM_FilledShopOpens)->Unit(benchmark::kMillisecond)->Iterations(20)->Us
 void CountSlots(benchmark::State& state, Bench::PlayedGame& game) {
   const std::string content = "BattleWindows/LootBoxShopWindow/Panel/Scroll/Viewport/Content/";
   const std::pair<const char*, const char*> sections[] = {
-      {"chest_slots", "chestsRect/Chests/Slots"},          {"premium_chests", "premiumChestsRect/PremiumChests/Slots"},
-      {"coin_packs", "coinRect/CoinPacks/Slots"},          {"crystal_lines", "cristalRect/CrystalPacks/Slots"},
-      {"offers", "offersRect/Offers/Carousel/Content"}, {"special_packs", "specialPackRect/SpecialPacks/Slots"}};
+      {"chest_slots", "chestsRect/Chests/Slots"},
+      {"premium_chests", "premiumChestsRect/PremiumChests/Slots"},
+      {"coin_packs", "coinRect/CoinPacks/Slots"},
+      {"crystal_lines", "cristalRect/CrystalPacks/Slots"},
+      {"offers", "offersRect/Offers/Carousel/Content"},
+      {"special_packs", "specialPackRect/SpecialPacks/Slots"}};
   const Engine::Ui::UiTestDriver driver(game.Host().Ui());
   for (const auto& [counter, path] : sections) {
     int shown = 0;

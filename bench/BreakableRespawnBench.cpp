@@ -40,8 +40,8 @@ const CL::Common::Definitions& BreakableDocument() {
 void RespawnTick(benchmark::State& state) {
   auto source = std::make_shared<CL::TimeManagement::SharedLogicTime>();
   source->LockTime(kRespawnNow);
-  auto time = std::make_shared<CL::TimeManagement::TimeTool>(source, std::make_shared<CL::Configurations::MainConfig>(),
-                                                             nullptr);
+  auto time = std::make_shared<CL::TimeManagement::TimeTool>(
+      source, std::make_shared<CL::Configurations::MainConfig>(), nullptr);
   const std::weak_ptr<CL::Container::IServiceProvider> none;
   auto owned = std::make_shared<CL::BreakableObjects::BreakableObjectManager>(
       std::make_shared<NoSaves>(), nullptr, std::make_shared<CL::Events::EventManager>(),
@@ -53,7 +53,8 @@ void RespawnTick(benchmark::State& state) {
   int64_t heard = 0;
   const auto listener = manager.OnRespawnTimerExpired().Connect([&heard](const std::string&) { ++heard; });
   for (int i = 0; i < kStanding + kCooling + kAbsent; ++i) {
-    const std::string id = "Stage_Chapter1_Stage" + std::to_string(i % 3 + 1) + "_Map1_CrateSpawner_" + std::to_string(i);
+    const std::string id =
+        "Stage_Chapter1_Stage" + std::to_string(i % 3 + 1) + "_Map1_CrateSpawner_" + std::to_string(i);
     manager.TryRegisterNewState(id, i % 2 == 0 ? "crate" : "pot");
     if (i < kStanding + kCooling) manager.FixObject(id);
     // The cooling ones broke a minute ago.
@@ -84,7 +85,8 @@ void PlainDueTimes(benchmark::State& state) {
   int64_t heard = 0;
   for (auto _ : state) {
     for (size_t i = 0; i < entries.size(); ++i)
-      if (!entries[i].standing && entries[i].due <= kRespawnNow) heard += static_cast<int64_t>(ids[i].size() > 0);
+      if (!entries[i].standing && entries[i].due <= kRespawnNow)
+        heard += static_cast<int64_t>(ids[i].size() > 0);
     benchmark::DoNotOptimize(heard);
   }
 }

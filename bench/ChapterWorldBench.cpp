@@ -25,15 +25,25 @@ using namespace TW::RH;
 using CoreLogic::ITickable;
 
 // The chapter world's managers that tick, by their registration's name.
-constexpr std::array<std::string_view, 14> kWorldManagers = {
-    "DailyQuestsManager",     "DailyRewardsStartManager", "DailyRewardsRegularManager", "RecurringEventsManager",
-    "LocalQuestsManager",     "BattlePassManager",        "FestivalManager",            "ShopManager",
-    "SpecialItemSaleManager", "AdvertisementManager",     "AdaptiveRVManager",          "OfferManager",
-    "RestorableRewardsManager", "BreakableObjectManager"};
+constexpr std::array<std::string_view, 14> kWorldManagers = {"DailyQuestsManager",
+                                                             "DailyRewardsStartManager",
+                                                             "DailyRewardsRegularManager",
+                                                             "RecurringEventsManager",
+                                                             "LocalQuestsManager",
+                                                             "BattlePassManager",
+                                                             "FestivalManager",
+                                                             "ShopManager",
+                                                             "SpecialItemSaleManager",
+                                                             "AdvertisementManager",
+                                                             "AdaptiveRVManager",
+                                                             "OfferManager",
+                                                             "RestorableRewardsManager",
+                                                             "BreakableObjectManager"};
 
 // The managers named, in tick order; `missing` counts the names the rules do not tick.
 std::vector<std::shared_ptr<ITickable>> WorldTickables(CoreLogic::Container::CoreLogicManager& rules,
-                                                      const std::vector<std::string_view>& names, int& missing) {
+                                                       const std::vector<std::string_view>& names,
+                                                       int& missing) {
   std::vector<std::shared_ptr<ITickable>> found;
   const auto sequence = rules.TickSequence();
   for (const std::string_view name : names) {
@@ -53,7 +63,9 @@ std::unique_ptr<Bench::PlayedGame> InTheStage() {
   game->PlayFirstStage();
   return game;
 }
-CoreLogic::Container::CoreLogicManager& Rules(Bench::PlayedGame& game) { return *game.Host().Core().CoreLogicManager(); }
+CoreLogic::Container::CoreLogicManager& Rules(Bench::PlayedGame& game) {
+  return *game.Host().Core().CoreLogicManager();
+}
 
 // A tick reads the game's state and changes only what the clock moves.
 void Tick(benchmark::State& state, CoreLogic::Container::CoreLogicManager& rules,
@@ -86,7 +98,8 @@ BENCHMARK(BM_WorldManagerTick)
 void BM_EveryWorldManagerTick(benchmark::State& state) {
   const auto game = InTheStage();
   int missing = 0;
-  const auto tickables = WorldTickables(Rules(*game), {kWorldManagers.begin(), kWorldManagers.end()}, missing);
+  const auto tickables =
+      WorldTickables(Rules(*game), {kWorldManagers.begin(), kWorldManagers.end()}, missing);
   if (missing > 0) {
     state.SkipWithError("the rules tick fewer managers than the world has");
     return;

@@ -4,11 +4,11 @@
 // Signals2 through a tracked weak_ptr, libsigc++ through sigc::trackable, the bus through its Receiver token.
 #include <benchmark/benchmark.h>
 
+#include <sigc++/sigc++.h>
 #include <boost/signals2.hpp>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <sigc++/sigc++.h>
 #include <vector>
 
 #include "Common/Events/EventManager.h"
@@ -39,8 +39,8 @@ std::int64_t Sum(const Receivers& receivers) {
 void ReportPerDelivery(benchmark::State& state) {
   const auto deliveries = static_cast<double>(state.iterations() * state.range(0));
   state.SetItemsProcessed(static_cast<std::int64_t>(deliveries));
-  state.counters["per_delivery"] = benchmark::Counter(deliveries, benchmark::Counter::kIsRate |
-                                                                      benchmark::Counter::kInvert);
+  state.counters["per_delivery"] =
+      benchmark::Counter(deliveries, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void EventManagerPush(benchmark::State& state) {
@@ -57,8 +57,9 @@ void EventManagerPush(benchmark::State& state) {
 
 // Signals2 without a lock; `tracked` makes each slot check its receiver's weak_ptr like the bus does.
 void Signals2Push(benchmark::State& state, bool tracked) {
-  using Signal = boost::signals2::signal_type<void(const DamageEvent&),
-                                              boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type;
+  using Signal =
+      boost::signals2::signal_type<void(const DamageEvent&),
+                                   boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type;
   Signal signal;
   std::vector<std::shared_ptr<Counter<NoBase>>> receivers;
   for (std::int64_t i = 0; i < state.range(0); ++i) {

@@ -52,7 +52,8 @@ struct Services {
     loop.AddService(tweens);
     CoreLogic::Container::ServiceCollection services;
     services.AddInstance(tweens);
-    CoreLogic::Container::GlobalServiceProvider::Setup(CoreLogic::Container::ServiceProvider::Build(services));
+    CoreLogic::Container::GlobalServiceProvider::Setup(
+        CoreLogic::Container::ServiceProvider::Build(services));
   }
   ~Services() {
     tweens->KillAll();
@@ -60,7 +61,8 @@ struct Services {
   }
   Engine::World world;
   Engine::TestLoop loop{world};
-  std::shared_ptr<Engine::Tween::TweenManager> tweens = std::make_shared<Engine::Tween::TweenManager>(loop.GetTime());
+  std::shared_ptr<Engine::Tween::TweenManager> tweens =
+      std::make_shared<Engine::Tween::TweenManager>(loop.GetTime());
 };
 
 struct Grid {

@@ -43,8 +43,8 @@ void BM_HidingPlaceAmongFiftyRooms(benchmark::State& state) {
   std::vector<Transform*> candidates;
   const Transform* previous = rooms[0]->hideAndSeekRoomDependencies.defaultSpawnPoints[0].Get();
   for (auto _ : state) {
-    Transform* place =
-        HS::HideAndSeekMediator::GetRandomSpawnPoint(rooms, 5, HS::HideAndSeekType::Default, previous, random, candidates);
+    Transform* place = HS::HideAndSeekMediator::GetRandomSpawnPoint(rooms, 5, HS::HideAndSeekType::Default,
+                                                                    previous, random, candidates);
     benchmark::DoNotOptimize(place);
     previous = place;
   }
@@ -62,7 +62,8 @@ void BM_HidingPlaceByRedrawing(benchmark::State& state) {
     points.clear();
     for (const Handle<Room>& room : rooms)
       if (room->playerLevel <= 5)
-        for (const Handle<Transform>& point : room->hideAndSeekRoomDependencies.defaultSpawnPoints) points.push_back(point);
+        for (const Handle<Transform>& point : room->hideAndSeekRoomDependencies.defaultSpawnPoints)
+          points.push_back(point);
     Transform* place = nullptr;
     do place = points[static_cast<size_t>(random.Range(0, static_cast<int32_t>(points.size())))].Get();
     while (place == nullptr || place == previous);

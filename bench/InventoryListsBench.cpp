@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "CountingAllocator.h"
-#include "EquipmentStock.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Equipment/EquipmentItemInfo.h"
 #include "CoreLogic/Inventory/InventoryItem.h"
+#include "CountingAllocator.h"
 #include "Engine/Rendering/UiDrawList.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/ScrollArea.h"
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/Ui/UiTemplate.h"
+#include "EquipmentStock.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 #include "ScenicLogic/Meta/Inventory/SlotContent.h"
 #include "ScenicLogic/ScenicComponents.h"
@@ -119,10 +119,14 @@ void MeasureFirstFill(benchmark::State& state, bool whole) {
   state.counters["slots_made"] = static_cast<double>(made);
 }
 
-void BM_InventoryListsOpeningFill(benchmark::State& state) { MeasureFirstFill(state, false); }
+void BM_InventoryListsOpeningFill(benchmark::State& state) {
+  MeasureFirstFill(state, false);
+}
 BENCHMARK(BM_InventoryListsOpeningFill)->Unit(benchmark::kMicrosecond);
 
-void BM_InventoryListsFirstFill(benchmark::State& state) { MeasureFirstFill(state, true); }
+void BM_InventoryListsFirstFill(benchmark::State& state) {
+  MeasureFirstFill(state, true);
+}
 BENCHMARK(BM_InventoryListsFirstFill)->Unit(benchmark::kMicrosecond);
 
 void BM_InventoryListsRefill(benchmark::State& state) {

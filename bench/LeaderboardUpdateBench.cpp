@@ -52,8 +52,8 @@ const CL::Common::Definitions& LeaderboardDocument() {
 
 void LeaderboardUpdate(benchmark::State& state) {
   auto source = std::make_shared<CL::TimeManagement::SharedLogicTime>();
-  auto time = std::make_shared<CL::TimeManagement::TimeTool>(source, std::make_shared<CL::Configurations::MainConfig>(),
-                                                             nullptr);
+  auto time = std::make_shared<CL::TimeManagement::TimeTool>(
+      source, std::make_shared<CL::Configurations::MainConfig>(), nullptr);
   auto board = std::make_shared<CL::FakeMultiplayer::FakeLeaderboardManager>(
       std::make_shared<NoSaves>(), nullptr, std::make_shared<CL::Events::EventManager>(),
       LeaderboardDocument().Find<CL::FakeMultiplayer::Data::MultiplayerDataContainer>(), time,
@@ -77,7 +77,8 @@ void PlainRatings(benchmark::State& state) {
   for (int i = 0; i < kPlayers; ++i) ratings[static_cast<size_t>(i)] = 100 + i % 400;
   for (auto _ : state) {
     for (int32_t& rating : ratings)
-      for (int match = 0; match < 10; ++match) rating = std::max(0, rating + (random.NextDouble() < 0.5 ? 25 : -25));
+      for (int match = 0; match < 10; ++match)
+        rating = std::max(0, rating + (random.NextDouble() < 0.5 ? 25 : -25));
     std::vector<int32_t> sorted = ratings;
     std::stable_sort(sorted.begin(), sorted.end(), std::greater<>());
     benchmark::DoNotOptimize(sorted.data());

@@ -29,7 +29,9 @@ constexpr int kGivers = 50;
 constexpr int kKeys = 5;
 const char* const kKinds[kKeys] = {"bat", "slime", "skel", "ghoul", "imp"};
 
-std::string Key(int giver, int key) { return std::string(kKinds[key]) + (key == 2 ? "" : std::to_string(giver)); }
+std::string Key(int giver, int key) {
+  return std::string(kKinds[key]) + (key == 2 ? "" : std::to_string(giver));
+}
 
 const CL::Common::Definitions& Document() {
   static const auto document = [] {
@@ -38,11 +40,13 @@ const CL::Common::Definitions& Document() {
       std::string subject;
       for (int key = 0; key < kKeys; ++key)
         subject += (key ? "," : "") + std::string("\"") + Key(giver, key) + "\":1000000";
-      quests += (giver ? "," : "") + std::string(R"({"id":"q)") + std::to_string(giver) + R"(","sender":"giver)" +
-                std::to_string(giver) + R"(","type":0,"neededLevel":0,"subject":{)" + subject + "}}";
+      quests += (giver ? "," : "") + std::string(R"({"id":"q)") + std::to_string(giver) +
+                R"(","sender":"giver)" + std::to_string(giver) + R"(","type":0,"neededLevel":0,"subject":{)" +
+                subject + "}}";
     }
     return CL::Common::Definitions::FromJson(
-        R"({"container":[{"$type":"CoreLogic.LocalQuests.Data.LocalQuestsDataContainer","questsData":[)" + quests +
+        R"({"container":[{"$type":"CoreLogic.LocalQuests.Data.LocalQuestsDataContainer","questsData":[)" +
+        quests +
         R"(],"questsToProtectPlaces":[],"questsRewards":[],"commonData":{"timeToAutoCompletingTakeQuest":2,
         "delayBtwQuestsInSec":60},"waveSpawnerData":[]}]})");
   }();
@@ -52,13 +56,14 @@ const CL::Common::Definitions& Document() {
 void OneKillAgainstFiftyQuests(benchmark::State& state) {
   auto source = std::make_shared<CL::TimeManagement::SharedLogicTime>();
   source->LockTime(1'767'258'000'000);
-  auto time = std::make_shared<CL::TimeManagement::TimeTool>(source, std::make_shared<CL::Configurations::MainConfig>(),
-                                                             nullptr);
+  auto time = std::make_shared<CL::TimeManagement::TimeTool>(
+      source, std::make_shared<CL::Configurations::MainConfig>(), nullptr);
   const std::weak_ptr<CL::Container::IServiceProvider> none;
   auto bus = std::make_shared<CL::Events::EventManager>();
   auto manager = std::make_shared<CL::LocalQuests::State::LocalQuestsManager>(
-      std::make_shared<NoSaves>(), nullptr, bus, Document().Find<CL::LocalQuests::Data::LocalQuestsDataContainer>(),
-      time, CL::Container::LazyDependency<CL::BattleLogic::BattleManager>(none),
+      std::make_shared<NoSaves>(), nullptr, bus,
+      Document().Find<CL::LocalQuests::Data::LocalQuestsDataContainer>(), time,
+      CL::Container::LazyDependency<CL::BattleLogic::BattleManager>(none),
       CL::Container::LazyDependency<CL::Inventory::InventoryManager>(none),
       CL::Container::LazyDependency<CL::Equipment::EquipmentManager>(none),
       CL::Container::LazyDependency<CL::Rewards::RewardsManager>(none));

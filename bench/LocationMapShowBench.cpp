@@ -29,20 +29,20 @@ constexpr int kMarkers = 200;
 
 // A marker of `type` with its sprite on a child, and its glow, teleport button and level text.
 nlohmann::ordered_json Marker(const std::string& type, int index) {
-  nlohmann::ordered_json fields = {{"_spriteRenderer", {{"ref", "sprite"}}}, {"_transform", {{"ref", "icon"}}}};
+  nlohmann::ordered_json fields = {{"_spriteRenderer", {{"ref", "sprite"}}},
+                                   {"_transform", {{"ref", "icon"}}}};
   if (type != "HubMapMarker") fields["_glowEffect"] = {{"ref", "glow"}};
   if (type == "HubMapMarker" || type == "DungeonMapMarker") fields["_teleportButton"] = {{"ref", "button"}};
   if (type == "GateMapMarker") fields["_requireLevelText"] = {{"ref", "text"}};
   nlohmann::ordered_json marker = {
       {"name", "Marker_" + std::to_string(index)},
       {"position", {{"x", index % 20}, {"y", 16}, {"z", index / 20}}},
-      {"components",
-       {{{"type", "TW.RH.ScenicLogic.LocationMap.Markers." + type},
-         {"fields", fields}}}},
+      {"components", {{{"type", "TW.RH.ScenicLogic.LocationMap.Markers." + type}, {"fields", fields}}}},
       {"children",
        {{{"name", "Icon"},
          {"id", "icon"},
-         {"components", {{{"type", "TW.RH.Engine.Rendering.SpriteRenderer"}, {"id", "sprite"}, {"enabled", false}}}}},
+         {"components",
+          {{{"type", "TW.RH.Engine.Rendering.SpriteRenderer"}, {"id", "sprite"}, {"enabled", false}}}}},
         {{"name", "Glow"}, {"id", "glow"}, {"active", false}},
         {{"name", "Button"},
          {"active", false},
@@ -91,7 +91,8 @@ void BM_SwitchSpritesOnly(benchmark::State& state) {
   TW::RH::Engine::World world;
   std::vector<TW::RH::Engine::Rendering::SpriteRenderer*> sprites;
   for (int i = 0; i < kMarkers; ++i)
-    sprites.push_back(&world.CreateGameObject("Sprite").AddComponent<TW::RH::Engine::Rendering::SpriteRenderer>());
+    sprites.push_back(
+        &world.CreateGameObject("Sprite").AddComponent<TW::RH::Engine::Rendering::SpriteRenderer>());
   for (auto _ : state) {
     for (auto* sprite : sprites) sprite->SetEnabled(true);
     for (auto* sprite : sprites) sprite->SetEnabled(false);

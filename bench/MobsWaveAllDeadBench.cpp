@@ -1,7 +1,7 @@
 // links: ScenicLogic
 // The mob-wave arena's end-of-wave check, which runs every physics step of a wave: 200 enemies, each split in
-// two and each part in two again (1,400 views), all dead, so that the whole tree is walked. Goal: under 10 us a
-// physics step.
+// two and each part in two again (1,400 views), all dead, so that the whole tree is walked. Goal: under 10 us
+// a physics step.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -23,8 +23,7 @@ constexpr int kSplits = 2;
 EnemyController& DeadWithParts(TW::RH::Engine::World& world, int levels) {
   EnemyController& enemy = world.CreateGameObject("Enemy").AddComponent<EnemyController>();
   if (levels > 0)
-    for (int i = 0; i < kSplits; ++i)
-      enemy.DividedEnemies().emplace_back(DeadWithParts(world, levels - 1));
+    for (int i = 0; i < kSplits; ++i) enemy.DividedEnemies().emplace_back(DeadWithParts(world, levels - 1));
   return enemy;
 }
 

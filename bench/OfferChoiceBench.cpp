@@ -37,7 +37,8 @@ std::shared_ptr<const CL::Offer::Data::OfferDataContainer> Offers(int count) {
       // The hero is at level 1: level 2 or more never holds.
       condition.CompareCounter = 2 + c;
       condition.Compare = TW::RH::CommonModules::CompareType::GreaterEqual;
-      condition.AndOrOr = c % 2 == 0 ? TW::RH::CommonModules::ComparerType::And : TW::RH::CommonModules::ComparerType::Or;
+      condition.AndOrOr =
+          c % 2 == 0 ? TW::RH::CommonModules::ComparerType::And : TW::RH::CommonModules::ComparerType::Or;
       data->conditionRows.push_back(condition);
     }
   }
@@ -51,9 +52,9 @@ void ChooseAnOffer(benchmark::State& state) {
   CL::Offer::OfferManager::Services services;
   services.Time = std::make_shared<CL::TimeManagement::TimeTool>(
       source, std::make_shared<CL::Configurations::MainConfig>(), nullptr);
-  auto manager = std::make_shared<CL::Offer::OfferManager>(std::make_shared<NoSaves>(), nullptr,
-                                                           std::make_shared<CL::Events::EventManager>(),
-                                                           Offers(static_cast<int>(state.range(0))), services);
+  auto manager = std::make_shared<CL::Offer::OfferManager>(
+      std::make_shared<NoSaves>(), nullptr, std::make_shared<CL::Events::EventManager>(),
+      Offers(static_cast<int>(state.range(0))), services);
   manager->Setup();
   std::string id;
   for (auto _ : state) {

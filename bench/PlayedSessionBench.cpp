@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 // Every line the analytics back-ends have written so far.
 int64_t AnalyticsLines(Bench::PlayedGame& game) {
-  const fs::path folder = game.Game().DataFolder() / ScenicLogic::Analytics::AnalyticsSinksOptions::kFolderName;
+  const fs::path folder =
+      game.Game().DataFolder() / ScenicLogic::Analytics::AnalyticsSinksOptions::kFolderName;
   int64_t lines = 0;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
@@ -40,7 +41,8 @@ void Measure(benchmark::State& state, Bench::PlayedGame& game) {
     ++frames;
     game.CloseActiveWindow();
   }
-  state.counters["draw_lists_ms"] = static_cast<double>(game.DrawListNanoseconds) / 1e6 / static_cast<double>(frames);
+  state.counters["draw_lists_ms"] =
+      static_cast<double>(game.DrawListNanoseconds) / 1e6 / static_cast<double>(frames);
   state.counters["ui_commands"] = static_cast<double>(game.UiList().commands.size());
   state.counters["meshes"] = static_cast<double>(game.Meshes());
   state.counters["time_scale"] = game.Host().World().GetTime().TimeScale();

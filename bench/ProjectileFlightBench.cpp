@@ -107,7 +107,8 @@ struct FlightArena {
       SetRadius(projectile, radius);
       object.SetActive(true);
       const float angle = static_cast<float>(i) * 2.39996f;
-      const float reach = arena * 0.95f * std::sqrt(static_cast<float>(i) / static_cast<float>(size.projectiles));
+      const float reach =
+          arena * 0.95f * std::sqrt(static_cast<float>(i) / static_cast<float>(size.projectiles));
       object.GetTransform().SetPosition({reach * std::cos(angle), 1.0f, reach * std::sin(angle)});
       auto model = std::make_shared<BattleLogic::SimpleProjectile>();
       model->Init(nullptr, applier, weapon, nullptr, nullptr, nullptr, BattleLogic::ProjectileType::Main);

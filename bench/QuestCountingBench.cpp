@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "CountingAllocator.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "CoreLogic/Tasks/TaskProcessor.h"
+#include "CountingAllocator.h"
 #include "NoSaves.h"
 
 namespace {
@@ -35,7 +35,8 @@ constexpr int kKills = 10'000;
 
 void ReportPerKill(benchmark::State& state, int64_t allocated) {
   const auto kills = static_cast<double>(state.iterations()) * kKills;
-  state.counters["per_kill"] = benchmark::Counter(kills, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_kill"] =
+      benchmark::Counter(kills, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocations"] = static_cast<double>(allocated);
 }
 
@@ -44,14 +45,16 @@ void KillsThroughTheGoals(benchmark::State& state) {
   auto source = std::make_shared<CL::TimeManagement::SharedLogicTime>();
   source->LockTime(1'715'353'200'000);
   auto clock = std::make_shared<CL::TimeManagement::LocalClock>(source, std::chrono::minutes(0));
-  auto statistics = std::make_shared<CL::PlayerStatistics::StatisticsManager>(std::make_shared<NoSaves>(), nullptr,
-                                                                               bus, clock);
+  auto statistics = std::make_shared<CL::PlayerStatistics::StatisticsManager>(std::make_shared<NoSaves>(),
+                                                                              nullptr, bus, clock);
   statistics->Setup();
   std::array<int64_t, 10> heard{};
   std::vector<TW::RH::Common::Connection> listeners;
   for (auto& total : heard) {
     listeners.push_back(statistics->GetStatisticsObserver().OnChange.Connect(
-        [&total](CL::PlayerStatistics::GameStatistics, std::optional<std::string_view>, int32_t delta) { total += delta; }));
+        [&total](CL::PlayerStatistics::GameStatistics, std::optional<std::string_view>, int32_t delta) {
+          total += delta;
+        }));
   }
   QuietListener listener;
   CL::Tasks::TaskProcessor processor(bus, &listener);
@@ -65,7 +68,8 @@ void KillsThroughTheGoals(benchmark::State& state) {
     processor.AddTask(tasks.back().get());
   }
   // The first kill of each monster stores its counter.
-  for (const char* name : kMonsters) bus->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent(name, false, false));
+  for (const char* name : kMonsters)
+    bus->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent(name, false, false));
 
   int64_t allocated = 0;
   for (auto _ : state) {
@@ -80,7 +84,9 @@ void KillsThroughTheGoals(benchmark::State& state) {
 }
 
 struct BareReceiver : CL::Events::Receiver {
-  void OnKill(const CL::BattleLogic::Events::MonsterKilledEvent& e) { total += static_cast<int64_t>(e.Name.size()); }
+  void OnKill(const CL::BattleLogic::Events::MonsterKilledEvent& e) {
+    total += static_cast<int64_t>(e.Name.size());
+  }
   int64_t total = 0;
 };
 

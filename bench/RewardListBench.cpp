@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "CountingAllocator.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Items/MaterialData.h"
 #include "CoreLogic/Rewards/RewardItems.h"
+#include "CountingAllocator.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
@@ -49,8 +49,8 @@ std::shared_ptr<CoreLogic::Rewards::RewardItems> Bundle(int salt) {
 
 std::shared_ptr<ScenicLogic::GameResources::AtlasSpritesResource> Atlas() {
   auto atlas = std::make_shared<ScenicLogic::GameResources::AtlasSpritesResource>();
-  for (const char* id : {"Common", "Uncommon", "Rare", "Epic", "EnchantedEpic", "Legendary", "EnchantedLegendary",
-                         "Frame_Simple", "Frame_Epic", "Frame_Legendary"})
+  for (const char* id : {"Common", "Uncommon", "Rare", "Epic", "EnchantedEpic", "Legendary",
+                         "EnchantedLegendary", "Frame_Simple", "Frame_Epic", "Frame_Legendary"})
     atlas->spriteContainer.push_back({id, std::string("Items/") + id});
   return atlas;
 }

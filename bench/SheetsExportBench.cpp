@@ -37,7 +37,8 @@ const std::vector<std::unique_ptr<ExportLib::RecordSheet>>& Sheets() {
     for (int s = 0; s < kSheets; ++s) {
       out.push_back(ExportLib::SheetOf<TW::RH::CoreLogic::MergeOfferModule::Data::MergeOfferStoreEntity>(
           "TW.RH.CoreLogic.MergeOfferModule.Data.MergeOfferStoreEntity", gNames[static_cast<size_t>(s)],
-          {{.key = "id", .names = {"Id", "ID"}}, {.key = "discount", .names = {"Discount"}, .defaultIfEmpty = 0}},
+          {{.key = "id", .names = {"Id", "ID"}},
+           {.key = "discount", .names = {"Discount"}, .defaultIfEmpty = 0}},
           {base}));
     }
     return out;
@@ -48,19 +49,21 @@ const std::vector<std::unique_ptr<ExportLib::RecordSheet>>& Sheets() {
 const std::string& WorkbookBytes() {
   static const std::string bytes = [] {
     std::vector<ExportLib::TypedTable> tables;
-    const std::vector<std::string> columns = {"Id", "store_id", "default_store_price", "analytics_index",
-                                              "price_multiplty", "Discount", "rarity"};
+    const std::vector<std::string> columns = {
+        "Id", "store_id", "default_store_price", "analytics_index", "price_multiplty", "Discount", "rarity"};
     const std::vector<ExportLib::ColumnType> types = {
-        ExportLib::ColumnType::Text,   ExportLib::ColumnType::Text,   ExportLib::ColumnType::Text,
-        ExportLib::ColumnType::Text,   ExportLib::ColumnType::Number, ExportLib::ColumnType::Number,
+        ExportLib::ColumnType::Text, ExportLib::ColumnType::Text,   ExportLib::ColumnType::Text,
+        ExportLib::ColumnType::Text, ExportLib::ColumnType::Number, ExportLib::ColumnType::Number,
         ExportLib::ColumnType::Text};
     for (int s = 0; s < kSheets; ++s) {
       ExportLib::TypedTable table{"Offers" + std::to_string(s), columns, types, {}};
       for (int r = 0; r < kSheetRows; ++r) {
         const std::string id = "offer_" + std::to_string(s) + "_" + std::to_string(r);
         table.rows.push_back({ExportLib::CellValue::Text(id), ExportLib::CellValue::Text("store." + id),
-                              ExportLib::CellValue::Text("4,99"), ExportLib::CellValue::Text(std::to_string(r)),
-                              ExportLib::CellValue::Number(1.5), r % 4 == 0 ? ExportLib::CellValue() : ExportLib::CellValue::Number(0.25),
+                              ExportLib::CellValue::Text("4,99"),
+                              ExportLib::CellValue::Text(std::to_string(r)),
+                              ExportLib::CellValue::Number(1.5),
+                              r % 4 == 0 ? ExportLib::CellValue() : ExportLib::CellValue::Number(0.25),
                               ExportLib::CellValue::Text(r % 2 == 0 ? "Rare" : "Epic")});
       }
       tables.push_back(std::move(table));

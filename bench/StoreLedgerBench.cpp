@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "CoreLogic/Shop/LocalStore.h"
 #include "CoreLogic/Shop/StoreReceipt.h"
@@ -62,8 +62,10 @@ BENCHMARK(LedgerReplayAtStart)->Unit(benchmark::kMillisecond);
 void LedgerAsOneJsonDocument(benchmark::State& state) {
   nlohmann::json array = nlohmann::json::array();
   std::optional<std::string> problem;
-  for (const auto& line : Shop::LocalStore::ReadLedger(Shop::LocalStore::WriteLedger(Entries(10000)), problem))
-    array.push_back({{"TransactionId", line.TransactionId}, {"ProductId", line.ProductId}, {"Receipt", line.Receipt}});
+  for (const auto& line :
+       Shop::LocalStore::ReadLedger(Shop::LocalStore::WriteLedger(Entries(10000)), problem))
+    array.push_back(
+        {{"TransactionId", line.TransactionId}, {"ProductId", line.ProductId}, {"Receipt", line.Receipt}});
   const std::string text = array.dump();
   for (auto _ : state) {
     auto parsed = nlohmann::json::parse(text);

@@ -26,7 +26,8 @@ using namespace TW::RH;
 nlohmann::json DeckTemplate() {
   std::ifstream file(std::string(RH_BENCH_CONTENT_DIR) + "/Windows/InventoryBattleWindow.json");
   const nlohmann::json window = nlohmann::json::parse(file);
-  std::function<const nlohmann::json*(const nlohmann::json&)> find = [&](const nlohmann::json& node) -> const nlohmann::json* {
+  std::function<const nlohmann::json*(const nlohmann::json&)> find =
+      [&](const nlohmann::json& node) -> const nlohmann::json* {
     if (node.value("name", std::string()) == "deck") return &node;
     if (const auto children = node.find("children"); children != node.end())
       for (const auto& child : *children)
@@ -63,7 +64,8 @@ CoreLogic::TaroCards::TaroDeck Cards(int count) {
 void BM_TaroDeckRebuild200(benchmark::State& state) {
   Engine::Ui::UiSystem ui;
   ui.SetScreen({1280, 720});
-  Engine::Ui::Element& root = ui.AddRoot(Engine::Ui::BuildElement(DeckTemplate(), ScenicLogic::WidgetTypes()));
+  Engine::Ui::Element& root =
+      ui.AddRoot(Engine::Ui::BuildElement(DeckTemplate(), ScenicLogic::WidgetTypes()));
   auto* deck = root.Get<ScenicLogic::TaroCards::TaroCardsDeckView>();
   if (deck == nullptr) {
     state.SkipWithError("no deck in the inventory window's template");

@@ -25,10 +25,12 @@ constexpr int kSteps = 200;
 std::string StepsText() {
   std::string text = R"({"steps": [)";
   for (int i = 0; i < kSteps; ++i) {
-    text += (i ? ", " : "") + std::string(R"({"stepName": "Step_)") + std::to_string(i) +
-            R"(", "activatedConditions": [{"kind": "ConditionActiveWindowData", "windowsName": ["Shop", "Main"]},
+    text +=
+        (i ? ", " : "") + std::string(R"({"stepName": "Step_)") + std::to_string(i) +
+        R"(", "activatedConditions": [{"kind": "ConditionActiveWindowData", "windowsName": ["Shop", "Main"]},
                {"kind": "ConditionNotFinishedStepData", "stepName": "Step_Other"},
-               {"kind": "ConditionClickObjectData", "objectName": "Button_)" + std::to_string(i) + R"("}],
+               {"kind": "ConditionClickObjectData", "objectName": "Button_)" +
+        std::to_string(i) + R"("}],
             "activatedActions": [], "completedConditions": []})";
   }
   return text + "]}";
@@ -38,7 +40,8 @@ void BM_TutorialEvaluation(benchmark::State& state) {
   auto config = std::make_shared<CL::Configurations::MainConfig>();
   config->EnableTutorial = true;
   SLT::TutorialManager manager(std::make_shared<TW::RH::Bench::NoSaves>(), nullptr, nullptr,
-                               CL::Container::LazyDependency<CL::BattleLogic::IBattleManager>({}), {}, config, nullptr);
+                               CL::Container::LazyDependency<CL::BattleLogic::IBattleManager>({}), {}, config,
+                               nullptr);
   manager.Setup();
   const auto data = SLT::TutorialData::FromJson(StepsText());
   manager.LoadSteps(*data);
@@ -60,7 +63,8 @@ struct PlainStep {
 
 void BM_InlineScan(benchmark::State& state) {
   std::vector<PlainStep> steps;
-  for (int i = 0; i < kSteps; ++i) steps.push_back({{"Shop", "Main"}, "Step_Other", "Button_" + std::to_string(i)});
+  for (int i = 0; i < kSteps; ++i)
+    steps.push_back({{"Shop", "Main"}, "Step_Other", "Button_" + std::to_string(i)});
   const std::string activeWindow = "Main";
   const std::vector<std::string> completed;
   std::string clicked;

@@ -14,6 +14,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "Engine/Rendering/SceneDrawList.h"
+#include "Engine/Resources.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Layout.h"
@@ -21,7 +22,6 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiSystem.h"
-#include "Engine/Resources.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/Meta/ChapterSelectWindow/ChapterViewsScrollRectController.h"
@@ -145,7 +145,8 @@ void BM_HubMainPageFrame(benchmark::State& state) {
   const Engine::Resources resources(RH_BENCH_CONTENT_DIR);
   const Engine::Ui::WidgetRegistry widgets = ScenicLogic::WidgetTypes();
   Engine::Ui::Element& page = ui.AddRoot(Engine::Ui::LoadWindowTemplate(resources, "MainScreen", widgets));
-  auto* row = page.Find("Chapter/Row")->Get<ScenicLogic::Meta::ChapterSelectWindow::ChapterViewsScrollRectController>();
+  auto* row = page.Find("Chapter/Row")
+                  ->Get<ScenicLogic::Meta::ChapterSelectWindow::ChapterViewsScrollRectController>();
   row->Start();
   std::vector<std::string> ids;
   for (int i = 0; i < 30; ++i) ids.push_back("chapter_" + std::to_string(i + 1));

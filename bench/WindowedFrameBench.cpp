@@ -6,7 +6,8 @@
 // so are the results shown when the first stage's boss falls (within the first half minute).
 // Reported beside the frame: the share of the draw lists, how many meshes and interface commands a frame
 // draws, and the chapter world's objects among which it plays (the gates, the home zone, the quest giver,
-// the crates and pots). Beside it, what the walks of the scenes that used to find those would cost each frame.
+// the crates and pots). Beside it, what the walks of the scenes that used to find those would cost each
+// frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -59,10 +60,13 @@ void BM_WindowedBattleFrame(benchmark::State& state) {
   const auto& world = game.Host().World();
   state.counters["gates"] = static_cast<double>(Walk<ScenicLogic::Gate>(world));
   state.counters["home_zones"] = static_cast<double>(Walk<ScenicLogic::HomeExchangeZone>(world));
-  state.counters["quest_givers"] = static_cast<double>(Walk<ScenicLogic::LocalQuests::Entities::LocalQuestSender>(world));
-  state.counters["breakables"] = static_cast<double>(Walk<ScenicLogic::BreakableObjects::BreakableObjectController>(world));
+  state.counters["quest_givers"] =
+      static_cast<double>(Walk<ScenicLogic::LocalQuests::Entities::LocalQuestSender>(world));
+  state.counters["breakables"] =
+      static_cast<double>(Walk<ScenicLogic::BreakableObjects::BreakableObjectController>(world));
   // That the battle was playing, not waiting under a window: its clock ran and enemies were about.
-  state.counters["enemies"] = static_cast<double>(Walk<ScenicLogic::Battle::Entities::Enemies::EnemyController>(world));
+  state.counters["enemies"] =
+      static_cast<double>(Walk<ScenicLogic::Battle::Entities::Enemies::EnemyController>(world));
   state.counters["time_scale"] = world.GetTime().TimeScale();
   state.counters["windows_closed"] = static_cast<double>(closed);
 }

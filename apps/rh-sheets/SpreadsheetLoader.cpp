@@ -15,14 +15,16 @@ namespace {
 // The longest workbook a download may bring: the reader's limit for one sheet's part.
 constexpr int64_t kMaxWorkbookBytes = 64ll * 1024 * 1024;
 
-bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& text, const std::string& prefix) {
+  return text.rfind(prefix, 0) == 0;
+}
 
 }  // namespace
 
 std::string WhyNotSheetUrl(const std::string& url) {
   if (StartsWith(url, "https://") && url.size() > 8) return {};
-  for (const char* loopback : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/",
-                               "http://[::1]:", "http://[::1]/"}) {
+  for (const char* loopback : {"http://127.0.0.1:", "http://127.0.0.1/",
+                               "http://localhost:", "http://localhost/", "http://[::1]:", "http://[::1]/"}) {
     if (StartsWith(url, loopback)) return {};
   }
   return "must be an https:// address, or http:// to 127.0.0.1, localhost or [::1]";

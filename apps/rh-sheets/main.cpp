@@ -87,16 +87,20 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
 
   ExportOptions exportOptions;
-  auto* exportCommand = app.add_subcommand("export", "Read a workbook into the collections JSON of its records");
-  auto* workbook = exportCommand->add_option("workbook", exportOptions.workbook, "Workbook file (.xlsx or .ods)");
-  auto* url = exportCommand
-                  ->add_option("--url", exportOptions.url,
-                               "Fetch the workbook from this address instead (https, or http to this machine)")
-                  ->check(CLI::Validator([](std::string& value) { return Sheets::WhyNotSheetUrl(value); }, "URL"));
+  auto* exportCommand =
+      app.add_subcommand("export", "Read a workbook into the collections JSON of its records");
+  auto* workbook =
+      exportCommand->add_option("workbook", exportOptions.workbook, "Workbook file (.xlsx or .ods)");
+  auto* url =
+      exportCommand
+          ->add_option("--url", exportOptions.url,
+                       "Fetch the workbook from this address instead (https, or http to this machine)")
+          ->check(CLI::Validator([](std::string& value) { return Sheets::WhyNotSheetUrl(value); }, "URL"));
   workbook->excludes(url);
   exportCommand->add_option("-o,--output", exportOptions.output, "Collections JSON to write")->required();
   exportCommand
-      ->add_option("--exclude", exportOptions.excluded, "Full name of a record type to leave out (repeatable)")
+      ->add_option("--exclude", exportOptions.excluded,
+                   "Full name of a record type to leave out (repeatable)")
       ->check(CLI::Validator(
           [](std::string& value) -> std::string {
             return ExportLib::FindDefinitionSheet(value) != nullptr ? "" : "names no definitions record type";
@@ -107,7 +111,8 @@ int main(int argc, char** argv) {
   auto* importCommand = app.add_subcommand("import", "Write a collections JSON file as an .xlsx workbook");
   importCommand->add_option("collections", importOptions.collections, "Collections JSON file")->required();
   importCommand->add_option("-o,--output", importOptions.output, "Workbook to write (.xlsx)")->required();
-  importCommand->add_flag("--open", importOptions.open, "Open the written workbook with the desktop's application");
+  importCommand->add_flag("--open", importOptions.open,
+                          "Open the written workbook with the desktop's application");
 
   TextLengthOptions textOptions;
   textOptions.content = TW::RH::Apps::FindContent(argv[0]);
@@ -141,7 +146,8 @@ int main(int argc, char** argv) {
     if (exportCommand->parsed()) RunExport(exportOptions);
     if (importCommand->parsed()) RunImport(importOptions);
     if (textCommand->parsed())
-      Files::WriteFileAtomically(textOptions.output, Sheets::TextLengthsCsv(textOptions.content, textOptions.language));
+      Files::WriteFileAtomically(textOptions.output,
+                                 Sheets::TextLengthsCsv(textOptions.content, textOptions.language));
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "rh-sheets: " << OneLine(error.what()) << "\n";

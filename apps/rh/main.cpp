@@ -104,7 +104,8 @@ int Run(const Options& options, const std::filesystem::path& content) {
   def.platform = options.platform;
   if (options.demo) def.registerSceneTypes = &RegisterDemoSceneTypes;
   // Used only when a settings file names a server; the shipped settings name none.
-  def.makeHttp = [](std::function<void(std::function<void()>)> post) -> std::unique_ptr<Engine::Http::IHttpClient> {
+  def.makeHttp =
+      [](std::function<void(std::function<void()>)> post) -> std::unique_ptr<Engine::Http::IHttpClient> {
     return std::make_unique<Platform::Http::CurlHttpClient>(std::move(post));
   };
   if (window) {
@@ -157,7 +158,8 @@ int Run(const Options& options, const std::filesystem::path& content) {
   host.Loop().SetRender([&] {
     scene.Clear();
     uiList.Clear();
-    // The scene's drawn camera (the main one, or the map's while it is open) draws the world; without one the frame shows the interface alone.
+    // The scene's drawn camera (the main one, or the map's while it is open) draws the world; without one the
+    // frame shows the interface alone.
     const auto* main = Engine::Rendering::SceneCamera::Drawn(host.World());
     if (main != nullptr) {
       camera = main->ToCamera();

@@ -46,11 +46,16 @@ void PlayedGame::WaitForHub() {
 }
 
 void PlayedGame::PlayFirstStage(int settle) {
-  if (!Tests::PlayFromHub(Host(), [this] { Frame(); }, 900, true)) throw std::runtime_error("the stage never loaded");
+  if (!Tests::PlayFromHub(
+          Host(), [this] { Frame(); }, 900, true))
+    throw std::runtime_error("the stage never loaded");
   auto& world = Host().World();
-  if (auto* levelUps = world.FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+  if (auto* levelUps =
+          world.FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+              true))
     levelUps->Destroy();
-  if (auto* results = world.FindObjectOfType<ScenicLogic::Battle::UI::Finish::FinishBattleWindowTrigger>(true))
+  if (auto* results =
+          world.FindObjectOfType<ScenicLogic::Battle::UI::Finish::FinishBattleWindowTrigger>(true))
     results->Destroy();
   for (int frame = 0; frame < settle; ++frame) {
     Frame();
@@ -87,13 +92,18 @@ bool PlayedGame::Up(std::string_view path) {
   return driver.Exists(path) && driver.IsActive(path);
 }
 
-bool PlayedGame::Click(std::string_view path) { return Engine::Ui::UiTestDriver(Host().Ui()).Click(path); }
+bool PlayedGame::Click(std::string_view path) {
+  return Engine::Ui::UiTestDriver(Host().Ui()).Click(path);
+}
 
-void PlayedGame::PressBack() { Engine::Ui::UiTestDriver(Host().Ui()).PressBack(); }
+void PlayedGame::PressBack() {
+  Engine::Ui::UiTestDriver(Host().Ui()).PressBack();
+}
 
 ScenicLogic::Battle::BattleWindow* PlayedGame::ActiveWindow() {
   if (windows_.Get() == nullptr)
-    if (auto* found = Host().World().FindObjectOfType<WindowManager>()) windows_ = Engine::Handle<WindowManager>(found);
+    if (auto* found = Host().World().FindObjectOfType<WindowManager>())
+      windows_ = Engine::Handle<WindowManager>(found);
   const auto* windows = windows_.Get();
   return windows != nullptr ? windows->ActiveWindow() : nullptr;
 }

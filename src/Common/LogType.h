@@ -14,6 +14,8 @@ namespace TW::RH::Common {
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
 // "Error", "Assert", "Warning", "Log" or "Exception".
-[[nodiscard]] constexpr std::string_view LogTypeName(LogType type) { return EnumToString(type, "Log"); }
+[[nodiscard]] constexpr std::string_view LogTypeName(LogType type) {
+  return EnumToString(type, "Log");
+}
 
 }  // namespace TW::RH::Common

@@ -6,7 +6,9 @@ namespace {
 constexpr uint32_t kFnvOffset = 0x811C9DC5u;
 constexpr uint32_t kFnvPrime = 0x01000193u;
 
-constexpr uint32_t FnvStep(uint32_t h, uint8_t b) noexcept { return (h ^ b) * kFnvPrime; }
+constexpr uint32_t FnvStep(uint32_t h, uint8_t b) noexcept {
+  return (h ^ b) * kFnvPrime;
+}
 
 // Right shifts propagate the sign; adds and left shifts wrap in unsigned arithmetic.
 constexpr uint32_t ShiftRightSigned(uint32_t h, int bits) noexcept {

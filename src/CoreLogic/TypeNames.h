@@ -149,13 +149,15 @@ inline constexpr std::string_view StatisticsManager = "CoreLogic.PlayerStatistic
 inline constexpr std::string_view DailyQuestsManager = "TW.RH.CoreLogic.DailyQuests.DailyQuestsManager";
 // The permanent achievements and the battle pass.
 inline constexpr std::string_view AchievementManager = "CoreLogic.Achievements.AchievementManager";
-inline constexpr std::string_view RecurringEventsManager = "CoreLogic.RecurringInGameEvents.RecurringEventsManager";
+inline constexpr std::string_view RecurringEventsManager =
+    "CoreLogic.RecurringInGameEvents.RecurringEventsManager";
 inline constexpr std::string_view FestivalManager = "CoreLogic.Festivals.FestivalManager";
 inline constexpr std::string_view FestivalMiniGamesManager = "CoreLogic.Festivals.FestivalMiniGamesManager";
 inline constexpr std::string_view BattlePassManager = "TW.RH.CoreLogic.BattlePass.BattlePassManager";
 
 // The breakable objects of the chapter world, broken and standing.
-inline constexpr std::string_view BreakableObjectManager = "CoreLogic.BreakableObjects.BreakableObjectManager";
+inline constexpr std::string_view BreakableObjectManager =
+    "CoreLogic.BreakableObjects.BreakableObjectManager";
 
 // The quest givers of the chapter world and the linear quest line of the battle HUD.
 inline constexpr std::string_view LocalQuestsManager = "CoreLogic.LocalQuests.State.LocalQuestsManager";

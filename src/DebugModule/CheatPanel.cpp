@@ -62,7 +62,9 @@ bool PagesController::IsPageVisible(std::string_view page) const {
 
 }  // namespace Cheats
 
-void StatInfo::Set(const std::string& value) { text_ = fmt::format(fmt::runtime(format_), value); }
+void StatInfo::Set(const std::string& value) {
+  text_ = fmt::format(fmt::runtime(format_), value);
+}
 
 DebugStatsInfo::DebugStatsInfo(const std::vector<std::string>& formats) {
   for (size_t i = 0; i < 8; ++i) labels_.emplace_back(i < formats.size() ? formats[i] : "{0}");
@@ -77,8 +79,8 @@ void DebugStatsInfo::Initililize(
 
 void DebugStatsInfo::Update() {
   if (!shown_ || !health_ || !damage_) return;
-  const float values[] = {damage_->BaseDamage,       health_->Health(),       health_->MaxHealth(),
-                          health_->HealMultiplier(), damage_->CritChance,     damage_->CritMultiplier,
+  const float values[] = {damage_->BaseDamage,       health_->Health(),        health_->MaxHealth(),
+                          health_->HealMultiplier(), damage_->CritChance,      damage_->CritMultiplier,
                           damage_->AttackSpeed(),    damage_->HeadshotChance()};
   for (size_t i = 0; i < labels_.size(); ++i) labels_[i].Set(fmt::format("{}", values[i]));
 }
@@ -104,8 +106,8 @@ void DebugRamShower::Update(float realDeltaSeconds) {
 
 void DebugRamShower::Write() {
   const Reading reading = read_ ? read_() : Reading{};
-  text_ = fmt::format("Available RAM: {:.1f}mb\nUsedOnDevice: {:.1f}mb\nTotal RAM: {:.1f}", reading.availableMb,
-                      reading.totalMb - reading.availableMb, reading.totalMb);
+  text_ = fmt::format("Available RAM: {:.1f}mb\nUsedOnDevice: {:.1f}mb\nTotal RAM: {:.1f}",
+                      reading.availableMb, reading.totalMb - reading.availableMb, reading.totalMb);
 }
 
 void Hesoyam(CoreLogic::Characters::Progression* track, CoreLogic::Currency::CurrencyManager* currency,
@@ -131,7 +133,8 @@ CheatPages::CheatPages(CheatPanelServices services, const CheatPanelSettings& se
 
 std::vector<std::string> CheatPages::NpcNames() {
   std::vector<std::string> names;
-  for (int32_t i = 0; i <= static_cast<int32_t>(CoreLogic::BattleLogic::NpcManagement::NpcType::Engineer); ++i)
+  for (int32_t i = 0; i <= static_cast<int32_t>(CoreLogic::BattleLogic::NpcManagement::NpcType::Engineer);
+       ++i)
     names.emplace_back(Common::EnumToString(static_cast<CoreLogic::BattleLogic::NpcManagement::NpcType>(i)));
   return names;
 }
@@ -145,7 +148,8 @@ void CheatPages::SetResourceRate() {
   const auto rate = ParseFloat(rateText);
   if (!rate) {
     if (services_.log != nullptr)
-      services_.log->Warning(fmt::format("Cheat panel: \"{}\" is not a number for the resource rate", rateText));
+      services_.log->Warning(
+          fmt::format("Cheat panel: \"{}\" is not a number for the resource rate", rateText));
     return;
   }
   if (services_.battle) services_.battle->SetResourceRate(*rate);
@@ -167,7 +171,8 @@ void CheatPages::AddItemAll() {
   if (!services_.inventory) return;
   std::vector<CoreLogic::Inventory::InventoryItem> list;
   for (const auto& id : itemIds_) list.emplace_back(id, 1);
-  for (const char* scroll : {"scroll_armor", "scroll_ring", "scroll_weapon", "scroll_pet"}) list.emplace_back(scroll, 5000);
+  for (const char* scroll : {"scroll_armor", "scroll_ring", "scroll_weapon", "scroll_pet"})
+    list.emplace_back(scroll, 5000);
   services_.inventory->AddItems(list);
 }
 
@@ -199,14 +204,15 @@ void CheatPages::UnlockAllChapters() {
 
 void CheatPages::CompleteAllChapters() {
   if (!services_.chapters) return;
-  for (const auto& id : ChapterIds()) Cheat::Unlock(*services_.chapters, id, services_.chapters->GetChapterStagesCount(id));
+  for (const auto& id : ChapterIds())
+    Cheat::Unlock(*services_.chapters, id, services_.chapters->GetChapterStagesCount(id));
 }
 
 namespace {
 
 // The chapter's stages, none for a chapter the chapter data does not hold.
-const std::vector<CoreLogic::Chapters::StageData>* StagesOf(const CoreLogic::Chapters::ChaptersManager& chapters,
-                                                          const std::string& id) {
+const std::vector<CoreLogic::Chapters::StageData>* StagesOf(
+    const CoreLogic::Chapters::ChaptersManager& chapters, const std::string& id) {
   try {
     return &chapters.ChapterData(id).Stages();
   } catch (const std::out_of_range&) {
@@ -244,7 +250,9 @@ void CheatPages::SetLevels(size_t index) {
   loadLevelPick = index;
 }
 
-void CheatPages::Load() { CheatStart(chapterId_, stageId_, levelId_); }
+void CheatPages::Load() {
+  CheatStart(chapterId_, stageId_, levelId_);
+}
 
 void CheatPages::CheatStart(const std::string& chapter, int32_t stage, const std::string& level) {
   if (!services_.battle || !services_.chapters || !services_.chapters->ChapterExists(chapter)) return;
@@ -269,7 +277,9 @@ bool CheatPages::BackupLoadOn() const {
   return services_.saveSwitches && services_.saveSwitches->UseBackupSaveOnStartCheatActivity();
 }
 
-std::string CheatPages::BackupLoadLabel() const { return BackupLoadOn() ? "backup file load" : "default file load"; }
+std::string CheatPages::BackupLoadLabel() const {
+  return BackupLoadOn() ? "backup file load" : "default file load";
+}
 
 void CheatPages::SetBackupLoadOn(bool on) {
   if (services_.saveSwitches) services_.saveSwitches->SetUseBackupSaveOnStartCheatActivity(on);
@@ -279,7 +289,9 @@ bool CheatPages::SaveResetOn() const {
   return services_.saveSwitches && services_.saveSwitches->ResetSaveOnStartCheatActivity();
 }
 
-std::string CheatPages::SaveResetLabel() const { return SaveResetOn() ? "on" : "off"; }
+std::string CheatPages::SaveResetLabel() const {
+  return SaveResetOn() ? "on" : "off";
+}
 
 void CheatPages::SetSaveResetOn(bool on) {
   if (services_.saveSwitches) services_.saveSwitches->SetResetSaveOnStartCheatActivity(on);
@@ -296,7 +308,9 @@ void CheatPages::UnlockAllTalents() {
   services_.completeTutorialStep("Step_Talent_2");
 }
 
-bool CheatPages::AdvertisingOn() const { return !services_.advertisement || !services_.advertisement->IsCheatOff; }
+bool CheatPages::AdvertisingOn() const {
+  return !services_.advertisement || !services_.advertisement->IsCheatOff;
+}
 
 void CheatPages::SetAdvertisingOn(bool on) {
   if (services_.advertisement) services_.advertisement->IsCheatOff = !on;
@@ -352,7 +366,8 @@ void CheatPages::SetAccountLevel() {
 }
 
 void CheatPages::Hesoyam() {
-  Debug::Hesoyam(services_.battle ? services_.battle->Progression() : nullptr, services_.currency.get(), hesoyam_);
+  Debug::Hesoyam(services_.battle ? services_.battle->Progression() : nullptr, services_.currency.get(),
+                 hesoyam_);
 }
 
 std::string CheatPages::ImmortalLabel() const {
@@ -361,7 +376,8 @@ std::string CheatPages::ImmortalLabel() const {
 }
 
 void CheatPages::RevertImmortal() {
-  if (services_.battle) services_.battle->CheatManager().IsImmortal = !services_.battle->CheatManager().IsImmortal;
+  if (services_.battle)
+    services_.battle->CheatManager().IsImmortal = !services_.battle->CheatManager().IsImmortal;
 }
 
 std::string CheatPages::MaxDamageLabel() const {
@@ -389,7 +405,9 @@ void CheatPages::OnResetButtonClick() {
 }
 
 CheatPanel::CheatPanel(CheatPanelServices services, const CheatPanelSettings& settings)
-    : pages(settings.pages), stats(settings.statLabels), ram(services.readMemory),
+    : pages(settings.pages),
+      stats(settings.statLabels),
+      ram(services.readMemory),
       actions(std::move(services), settings) {
   menu.Initialize();
   FollowHero();
@@ -397,7 +415,8 @@ CheatPanel::CheatPanel(CheatPanelServices services, const CheatPanelSettings& se
 
 void CheatPanel::FollowHero() {
   if (const auto& battle = actions.Battle(); battle && battle->Player())
-    stats.Initililize(battle->Player()->HealthCharacteristic(), battle->Player()->ProjectileDamageCharacteristic());
+    stats.Initililize(battle->Player()->HealthCharacteristic(),
+                      battle->Player()->ProjectileDamageCharacteristic());
 }
 
 void CheatPanel::Update(float realDeltaSeconds) {

@@ -66,7 +66,8 @@ void DrawWorldPages(CheatPanel& panel) {
     bool ads = actions.AdvertisingOn();
     if (ImGui::Checkbox(ads ? "advertising: on" : "advertising: off", &ads)) actions.SetAdvertisingOn(ads);
   }
-  if (pages.IsPageVisible("Chapters") && ImGui::CollapsingHeader("Chapters", ImGuiTreeNodeFlags_DefaultOpen)) {
+  if (pages.IsPageVisible("Chapters") &&
+      ImGui::CollapsingHeader("Chapters", ImGuiTreeNodeFlags_DefaultOpen)) {
     const auto chapters = actions.ChapterIds();
     if (Dropdown("chapter", chapters, actions.chapterPick)) {
       ImGui::SameLine();
@@ -97,7 +98,8 @@ void DrawLoadWavesAndSaves(CheatPanel& panel) {
                  [&](size_t i) { actions.SetLevels(i); });
     if (ImGui::Button("load chapter")) actions.Load();
   }
-  if (pages.IsPageVisible("Mob waves") && ImGui::CollapsingHeader("Mob waves", ImGuiTreeNodeFlags_DefaultOpen)) {
+  if (pages.IsPageVisible("Mob waves") &&
+      ImGui::CollapsingHeader("Mob waves", ImGuiTreeNodeFlags_DefaultOpen)) {
     TextField("waves level", actions.mobWavesText);
     ImGui::SameLine();
     if (ImGui::Button("set waves level")) actions.SetMobWavesLevel();
@@ -116,7 +118,8 @@ void DrawLoadWavesAndSaves(CheatPanel& panel) {
 void DrawPages(CheatPanel& panel) {
   CheatPages& actions = panel.actions;
   const Cheats::PagesController& pages = panel.pages;
-  if (pages.IsPageVisible("Currency") && ImGui::CollapsingHeader("Currency", ImGuiTreeNodeFlags_DefaultOpen)) {
+  if (pages.IsPageVisible("Currency") &&
+      ImGui::CollapsingHeader("Currency", ImGuiTreeNodeFlags_DefaultOpen)) {
     TextField("amount##currency", actions.currencyText);
     if (ImGui::Button("add soft")) actions.AddSoft();
     ImGui::SameLine();
@@ -127,7 +130,8 @@ void DrawPages(CheatPanel& panel) {
     ImGui::SameLine();
     if (ImGui::Button("reset all currencies")) actions.ResetAllCurrencies();
   }
-  if (pages.IsPageVisible("Experience") && ImGui::CollapsingHeader("Experience", ImGuiTreeNodeFlags_DefaultOpen)) {
+  if (pages.IsPageVisible("Experience") &&
+      ImGui::CollapsingHeader("Experience", ImGuiTreeNodeFlags_DefaultOpen)) {
     TextField("experience", actions.experienceText);
     ImGui::SameLine();
     if (ImGui::Button("add experience")) actions.AddExperience();
@@ -136,7 +140,8 @@ void DrawPages(CheatPanel& panel) {
     if (ImGui::Button("set level")) actions.SetAccountLevel();
     if (ImGui::Button("hesoyam")) actions.Hesoyam();
   }
-  if (pages.IsPageVisible("Gameplay") && ImGui::CollapsingHeader("Gameplay", ImGuiTreeNodeFlags_DefaultOpen)) {
+  if (pages.IsPageVisible("Gameplay") &&
+      ImGui::CollapsingHeader("Gameplay", ImGuiTreeNodeFlags_DefaultOpen)) {
     if (ImGui::Button(actions.ImmortalLabel().c_str())) actions.RevertImmortal();
     ImGui::SameLine();
     if (ImGui::Button(actions.MaxDamageLabel().c_str())) actions.RevertMaxDamage();

@@ -66,7 +66,8 @@ void DebugConsoleOptions::ItemsForOffers() {
   const auto inventory = Manager<CoreLogic::Inventory::InventoryManager>();
   if (!inventory) return;
   std::vector<CoreLogic::Inventory::InventoryItem> list;
-  for (const char* id : {"revolvers_uncommon", "chakram_uncommon", "crossbow_uncommon", "winchester_rifle_uncommon"})
+  for (const char* id :
+       {"revolvers_uncommon", "chakram_uncommon", "crossbow_uncommon", "winchester_rifle_uncommon"})
     list.emplace_back(id, 1);
   inventory->AddItems(list);
 }
@@ -77,15 +78,18 @@ void DebugConsoleOptions::SetAddHours(int32_t hours) {
 }
 
 void DebugConsoleOptions::ResetTime() {
-  if (const auto clock = Manager<CoreLogic::TimeManagement::TimeTool>()) TamberWorks::TimeToolCheat::CheatsResetTime(*clock);
+  if (const auto clock = Manager<CoreLogic::TimeManagement::TimeTool>())
+    TamberWorks::TimeToolCheat::CheatsResetTime(*clock);
 }
 
 void DebugConsoleOptions::Hesoyam() {
-  Debug::Hesoyam(RunTrack(), Manager<CoreLogic::Currency::CurrencyManager>().get(), {1231231.0f, 10000000, 10000});
+  Debug::Hesoyam(RunTrack(), Manager<CoreLogic::Currency::CurrencyManager>().get(),
+                 {1231231.0f, 10000000, 10000});
 }
 
 void DebugConsoleOptions::ResetAllCurrency() {
-  if (const auto currency = Manager<CoreLogic::Currency::CurrencyManager>()) Cheat::Cheat_ResetAllCurrencies(*currency);
+  if (const auto currency = Manager<CoreLogic::Currency::CurrencyManager>())
+    Cheat::Cheat_ResetAllCurrencies(*currency);
 }
 
 void DebugConsoleOptions::MaxHealth() {

@@ -14,7 +14,8 @@ namespace TW::RH::Project::Scripts::Debug {
 class DebugConsoleOptions {
  public:
   // The console's categories, in the order it lists them.
-  static constexpr std::string_view kCategories[] = {"Experience", "Currency", "Inventory", "Time", "Gameplay"};
+  static constexpr std::string_view kCategories[] = {"Experience", "Currency", "Inventory", "Time",
+                                                     "Gameplay"};
   // The increment of the level's step buttons; the other numbers have none.
   static constexpr int32_t kSetLevelStep = 1;
 

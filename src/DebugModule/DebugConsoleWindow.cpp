@@ -14,7 +14,8 @@ namespace {
 using CoreLogic::Currency::CurrencyType;
 
 // A number option: shows its reading; a value entered (or stepped) is written to the option.
-void NumberOption(const char* label, int32_t reading, int32_t step, const std::function<void(int32_t)>& write) {
+void NumberOption(const char* label, int32_t reading, int32_t step,
+                  const std::function<void(int32_t)>& write) {
   int value = reading;
   ImGui::SetNextItemWidth(160.0f);
   if (ImGui::InputInt(label, &value, step, step * 10, ImGuiInputTextFlags_EnterReturnsTrue)) write(value);
@@ -38,7 +39,8 @@ void DrawDebugConsole(DebugConsoleOptions& options, const DebugConsoleRootMover&
     const std::string name(category);
     if (!ImGui::CollapsingHeader(name.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) continue;
     if (category == "Experience") {
-      NumberOption("AddExperience", options.AddExperience(), 0, [&](int32_t v) { options.SetAddExperience(v); });
+      NumberOption("AddExperience", options.AddExperience(), 0,
+                   [&](int32_t v) { options.SetAddExperience(v); });
       NumberOption("SetLevel", options.SetLevel(), DebugConsoleOptions::kSetLevelStep,
                    [&](int32_t v) { options.SetSetLevel(v); });
     } else if (category == "Currency") {
@@ -52,7 +54,8 @@ void DrawDebugConsole(DebugConsoleOptions& options, const DebugConsoleRootMover&
         }
         ImGui::EndCombo();
       }
-      NumberOption("CurrencyValue", options.CurrencyValue(), 0, [&](int32_t v) { options.SetCurrencyValue(v); });
+      NumberOption("CurrencyValue", options.CurrencyValue(), 0,
+                   [&](int32_t v) { options.SetCurrencyValue(v); });
     } else if (category == "Inventory") {
       if (ImGui::Button("AddAllItems")) options.AddAllItems();
       ImGui::SameLine();

@@ -43,7 +43,8 @@ void AngelTestFX::AngelEnd() {
   SetActive(AngelEndPS, true);
   FadeTo(0.0f, kEndFadeSeconds);
   if (!timers_) return;
-  switch_ = timers_->After(kEndEffectSeconds, Engine::Tasks::TimeKind::Game, [this] { SetActive(AngelEndPS, false); });
+  switch_ = timers_->After(kEndEffectSeconds, Engine::Tasks::TimeKind::Game,
+                           [this] { SetActive(AngelEndPS, false); });
 }
 
 float AngelTestFX::Fade() const {
@@ -63,7 +64,8 @@ void AngelTestFX::FadeTo(float value, double seconds) {
     SetFade(value);
     return;
   }
-  fade_ = tweens_->To<float>([this] { return Fade(); }, [this](const float& v) { SetFade(v); }, value, seconds);
+  fade_ =
+      tweens_->To<float>([this] { return Fade(); }, [this](const float& v) { SetFade(v); }, value, seconds);
 }
 
 }  // namespace TW::RH

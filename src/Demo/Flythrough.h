@@ -7,7 +7,8 @@
 //   v / b: the field of view -0.3 / +0.3 degrees a frame, n: back to defaultFov.
 // At start the camera takes defaultFov and the sun's rotation is kept in baseSunTransform. lookSpeed,
 // rotationX and rotationY are authored and read by no step.
-//   {"type": "Flythrough", "fields": {"sun": {"ref": "sun"}, "mycamera": {"ref": "camera"}, "defaultFov": 60}}
+//   {"type": "Flythrough", "fields": {"sun": {"ref": "sun"}, "mycamera": {"ref": "camera"}, "defaultFov":
+//   60}}
 #pragma once
 
 #include <memory>

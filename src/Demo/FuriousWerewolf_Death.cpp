@@ -10,8 +10,8 @@ void FuriousWerewolf_Death::InjectServices(CoreLogic::Container::IServiceProvide
 
 void FuriousWerewolf_Death::Start() {
   if (!tweens_) return;
-  glow_ = tweens_->To<float>([this] { return Glow(); }, [this](const float& value) { SetGlow(value); }, kGlowPeak,
-                             kGlowSeconds);
+  glow_ = tweens_->To<float>([this] { return Glow(); }, [this](const float& value) { SetGlow(value); },
+                             kGlowPeak, kGlowSeconds);
 }
 
 void FuriousWerewolf_Death::OnDisable() {

@@ -15,7 +15,8 @@ Common::Color ReadColor(const Engine::Rendering::Material& material, std::string
           material.GetFloat(base + ".a")};
 }
 
-void WriteColor(Engine::Rendering::MaterialPropertyBlock& block, std::string_view name, const Common::Color& color) {
+void WriteColor(Engine::Rendering::MaterialPropertyBlock& block, std::string_view name,
+                const Common::Color& color) {
   const std::string base(name);
   block.SetFloat(base + ".r", color.r);
   block.SetFloat(base + ".g", color.g);
@@ -27,7 +28,8 @@ void WriteColor(Engine::Rendering::MaterialPropertyBlock& block, std::string_vie
 
 void FogSettings::ReadFrom(const Engine::Rendering::Material& material) {
   mainColor = ReadColor(material, "_Color");
-  fogSimulationSpace = material.GetFloat("_FogRelativeWorldOrLocal") >= 0.5f ? FogSpace::World : FogSpace::Local;
+  fogSimulationSpace =
+      material.GetFloat("_FogRelativeWorldOrLocal") >= 0.5f ? FogSpace::World : FogSpace::Local;
   fogColor = ReadColor(material, "_FogColor");
   fogMinimalHeight = material.GetFloat("_FogMin");
   fogMaximalHeight = material.GetFloat("_FogMax");
@@ -103,7 +105,8 @@ void GlobalObjectFogController::RemoveFogController(ObjectFogController& control
 
 Engine::Rendering::MeshRenderer* ObjectFogController::Renderer() {
   if (renderer.Get() == nullptr)
-    if (auto* own = GetComponent<Engine::Rendering::MeshRenderer>()) renderer = Engine::Handle<Engine::Rendering::MeshRenderer>(*own);
+    if (auto* own = GetComponent<Engine::Rendering::MeshRenderer>())
+      renderer = Engine::Handle<Engine::Rendering::MeshRenderer>(*own);
   return renderer.Get();
 }
 

@@ -22,9 +22,8 @@ struct LootEffect {
   int32_t count;
 };
 // By the draw 0, 1, 2.
-constexpr std::array<LootEffect, 3> kLootEffects = {{{"Demo/PS_Loot_Animated", 10},
-                                                    {"Demo/PS_Loot_Static", 5},
-                                                    {"Demo/PS_Loot_Static_Sword", 1}}};
+constexpr std::array<LootEffect, 3> kLootEffects = {
+    {{"Demo/PS_Loot_Animated", 10}, {"Demo/PS_Loot_Static", 5}, {"Demo/PS_Loot_Static_Sword", 1}}};
 
 }  // namespace
 
@@ -161,7 +160,8 @@ void TestDieSpawn::PlayEndLevel() {
     DiedPS.clear();
     return;
   }
-  endLevel_ = timers_->After(kEndLevelClearSeconds, Engine::Tasks::TimeKind::Game, [this] { DiedPS.clear(); });
+  endLevel_ =
+      timers_->After(kEndLevelClearSeconds, Engine::Tasks::TimeKind::Game, [this] { DiedPS.clear(); });
 }
 
 }  // namespace TW::RH

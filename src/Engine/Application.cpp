@@ -70,8 +70,8 @@ void Application::PrepareDataFolder(const fs::path& folder) {
   if (fd >= 0) ::close(fd);
   if (!written) {
     fs::remove(probe, error);
-    throw DataFolderError(Quoted(folder) + " cannot be written: " +
-                          std::error_code(reason, std::generic_category()).message());
+    throw DataFolderError(
+        Quoted(folder) + " cannot be written: " + std::error_code(reason, std::generic_category()).message());
   }
   fs::remove(probe, error);
 }

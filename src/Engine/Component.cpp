@@ -5,11 +5,17 @@
 
 namespace TW::RH::Engine {
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+Transform& Component::GetTransform() const {
+  return gameObject_->GetTransform();
+}
 
-World& Component::GetWorld() const { return gameObject_->GetWorld(); }
+World& Component::GetWorld() const {
+  return gameObject_->GetWorld();
+}
 
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+  return gameObject_->CompareTag(tag);
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

@@ -31,7 +31,8 @@ class ComponentCast {
     const std::size_t home = Bucket(type);
     for (std::size_t probe = 0; probe < kProbes; ++probe) {
       Entry& entry = entries_[(home + probe) & (kEntries - 1)];
-      if (entry.type == type) [[likely]] return Answer(component, entry.offset);
+      if (entry.type == type) [[likely]]
+        return Answer(component, entry.offset);
       if (entry.type == nullptr) return Learn(entry, component, type);
     }
     // Every place this type may take is held by others: the first gives way.

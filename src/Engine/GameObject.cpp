@@ -19,7 +19,8 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::SetTag(std::string_view tag) {
-  if (!world_->Tags().Contains(tag)) throw std::invalid_argument("Tag: " + std::string(tag) + " is not defined.");
+  if (!world_->Tags().Contains(tag))
+    throw std::invalid_argument("Tag: " + std::string(tag) + " is not defined.");
   tag_ = tag;
 }
 
@@ -30,9 +31,13 @@ void GameObject::SetLayer(int layer) {
   layer_ = layer;
 }
 
-void GameObject::Destroy() { world_->Destroy(*this); }
+void GameObject::Destroy() {
+  world_->Destroy(*this);
+}
 
-void GameObject::SetSurvivesSceneLoad() { world_->MoveToSurvivors(*this); }
+void GameObject::SetSurvivesSceneLoad() {
+  world_->MoveToSurvivors(*this);
+}
 
 void GameObject::Attach(std::shared_ptr<Component> component, int executionOrder, uint8_t phases,
                         LiveList liveList) {

@@ -111,9 +111,12 @@ class GameObject final : public Object {
   template <class T>
   static constexpr uint8_t PhasesOf() {
     uint8_t phases = 0;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) phases |= Component::kFixedBit;
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) phases |= Component::kUpdateBit;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) phases |= Component::kLateBit;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+      phases |= Component::kFixedBit;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+      phases |= Component::kUpdateBit;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+      phases |= Component::kLateBit;
     return phases;
   }
 

@@ -11,9 +11,13 @@ void Keyboard::SetKey(std::string_view key, bool down) {
   if (held_.insert(name).second) pressed_.insert(std::move(name));
 }
 
-bool Keyboard::IsHeld(std::string_view key) const { return held_.contains(std::string(key)); }
+bool Keyboard::IsHeld(std::string_view key) const {
+  return held_.contains(std::string(key));
+}
 
-bool Keyboard::WasPressed(std::string_view key) const { return pressed_.contains(std::string(key)); }
+bool Keyboard::WasPressed(std::string_view key) const {
+  return pressed_.contains(std::string(key));
+}
 
 void Keyboard::RunPhase(FramePhase phase, const Time& /*time*/) {
   if (phase == FramePhase::EndOfFrame) pressed_.clear();

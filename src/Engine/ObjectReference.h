@@ -29,7 +29,8 @@ class ReferenceScope {
   [[nodiscard]] static T* Resolve(std::string_view id) {
     if (current_ == nullptr) throw Common::Json::JsonReadError("references are only read from content");
     const auto it = current_->ids_.find(std::string(id));
-    if (it == current_->ids_.end()) throw Common::Json::JsonReadError("no object or component with id '" + std::string(id) + "'");
+    if (it == current_->ids_.end())
+      throw Common::Json::JsonReadError("no object or component with id '" + std::string(id) + "'");
     if (auto* typed = dynamic_cast<T*>(it->second)) return typed;
     if constexpr (std::is_base_of_v<Component, T>) {
       if (auto* object = dynamic_cast<GameObject*>(it->second)) {
@@ -61,7 +62,8 @@ struct Converter<Engine::Handle<T>> {
     }
     const auto ref = j.is_object() ? j.find("ref") : j.end();
     if (ref == j.end() || !ref->is_string()) throw JsonReadError("expected {\"ref\": \"<id>\"}");
-    out = Engine::Handle<T>(Engine::ReferenceScope::Resolve<T>(ref->template get_ref<const typename J::string_t&>()));
+    out = Engine::Handle<T>(
+        Engine::ReferenceScope::Resolve<T>(ref->template get_ref<const typename J::string_t&>()));
   }
 };
 

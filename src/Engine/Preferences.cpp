@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "Engine/Preferences.h"
+#include "Common/Json/JsonFields.h"
 
 #include <cmath>
 

@@ -35,7 +35,9 @@ int32_t Random::Range(int32_t min, int32_t max) {
   return static_cast<int32_t>(static_cast<int64_t>(min) + draw % span);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * Value();
+}
 
 Common::Vector2 Random::InsideUnitCircle() {
   for (;;) {

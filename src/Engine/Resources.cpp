@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "Engine/Resources.h"
+#include "Common/Json/JsonFields.h"
 
 #include <array>
 #include <fstream>

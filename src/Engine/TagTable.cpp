@@ -5,7 +5,8 @@
 namespace TW::RH::Engine {
 
 TagTable::TagTable()
-    : tags_{std::string(kUntagged), "Respawn", "Finish", "EditorOnly", "MainCamera", "Player", "GameController"} {}
+    : tags_{std::string(kUntagged), "Respawn", "Finish",        "EditorOnly",
+            "MainCamera",           "Player",  "GameController"} {}
 
 void TagTable::Add(std::string_view tag) {
   if (tag.empty() || Contains(tag)) return;

@@ -120,7 +120,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 scale = LossyScale();
 
   auto& from = SiblingList();
-  const auto it = std::find_if(from.begin(), from.end(), [&](const auto& entry) { return entry.get() == &self; });
+  const auto it =
+      std::find_if(from.begin(), from.end(), [&](const auto& entry) { return entry.get() == &self; });
   std::shared_ptr<GameObject> owned = std::move(*it);
   from.erase(it);
   parent_ = parent;
@@ -150,7 +151,9 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   return false;
 }
 
-Transform& Transform::GetChild(size_t index) const { return children_.at(index)->GetTransform(); }
+Transform& Transform::GetChild(size_t index) const {
+  return children_.at(index)->GetTransform();
+}
 
 Transform* Transform::Find(std::string_view path) const {
   const Transform* node = this;
@@ -189,11 +192,14 @@ void Transform::SetSiblingIndex(size_t index) {
                 siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1,
                 siblings.begin() + static_cast<std::ptrdiff_t>(to) + 1);
   } else if (to < from) {
-    std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(to), siblings.begin() + static_cast<std::ptrdiff_t>(from),
+    std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(to),
+                siblings.begin() + static_cast<std::ptrdiff_t>(from),
                 siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1);
   }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(SiblingList().size() - 1); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(SiblingList().size() - 1);
+}
 
 }  // namespace TW::RH::Engine

@@ -249,7 +249,8 @@ void World::SetLive(Component& component, bool live) {
       PhaseList& list = phaseLists_[phase];
       // A destroyed component has left the lists when it was freed.
       const uint32_t slot = component.phaseSlots_[phase];
-      if (slot < list.components.size() && list.components[slot] == &component) list.live[slot] = live ? 1 : 0;
+      if (slot < list.components.size() && list.components[slot] == &component)
+        list.live[slot] = live ? 1 : 0;
     }
   }
   if (component.liveList_ == LiveList::None) return;

@@ -77,7 +77,8 @@ class World {
   template <class T, class Visit>
   void ForEachLive(Visit&& visit) const {
     static_assert(T::kLiveList != LiveList::None, "T declares the live list it joins");
-    for (Component* component : liveLists_[static_cast<size_t>(T::kLiveList)]) visit(*static_cast<T*>(component));
+    for (Component* component : liveLists_[static_cast<size_t>(T::kLiveList)])
+      visit(*static_cast<T*>(component));
   }
   // Active objects only.
   [[nodiscard]] GameObject* FindWithTag(std::string_view tag) const;

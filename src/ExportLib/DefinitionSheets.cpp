@@ -27,18 +27,19 @@ std::vector<std::unique_ptr<RecordSheet>> MakeSheets() {
   sheets.push_back(SheetOf<Core::Chapters::StageData>(
       "TW.RH.CoreLogic.Chapters.StageData", "Chapter",
       {kIdColumn, {.key = "levelNameToProbProbWeight", .names = {"Уровни"}, .newIfEmpty = true}}));
-  sheets.push_back(SheetOf<Core::Chapters::ChapterDescriptionData>("TW.RH.CoreLogic.Chapters.ChapterDescriptionData",
-                                                                   "Chapters Info", {kIdColumn}, {entity}));
-  sheets.push_back(SheetOf<Core::ABTesting::ABTestingData>("TW.RH.CoreLogic.ABTesting.ABTestingData", "ABTestingData",
-                                                           {kIdColumn}, {entity}));
-  sheets.push_back(SheetOf<Core::PushNotifications::PushPriority>("TW.RH.CoreLogic.PushNotifications.PushPriority",
-                                                                  "PushPriority", {{.key = "Id", .names = {"Id", "ID"}}}));
+  sheets.push_back(SheetOf<Core::Chapters::ChapterDescriptionData>(
+      "TW.RH.CoreLogic.Chapters.ChapterDescriptionData", "Chapters Info", {kIdColumn}, {entity}));
+  sheets.push_back(SheetOf<Core::ABTesting::ABTestingData>("TW.RH.CoreLogic.ABTesting.ABTestingData",
+                                                           "ABTestingData", {kIdColumn}, {entity}));
+  sheets.push_back(
+      SheetOf<Core::PushNotifications::PushPriority>("TW.RH.CoreLogic.PushNotifications.PushPriority",
+                                                     "PushPriority", {{.key = "Id", .names = {"Id", "ID"}}}));
   sheets.push_back(SheetOf<Core::Analytics::Data::DevToDevCommonData>(
       "TW.RH.CoreLogic.Analytics.Data.DevToDevCommonData", "DevToDevCommonData"));
   // The rows of the tutorial's lock table.
-  sheets.push_back(SheetOf<TamberWorks::TutorialStepLocksData>(
-      "TamberWorks.TutorialStepLocksData", "TutorialStepsLock",
-      {kIdColumn, {.key = "is_locked", .names = {"IsLocked"}}}));
+  sheets.push_back(
+      SheetOf<TamberWorks::TutorialStepLocksData>("TamberWorks.TutorialStepLocksData", "TutorialStepsLock",
+                                                  {kIdColumn, {.key = "is_locked", .names = {"IsLocked"}}}));
   AppendQuestAndStoreSheets(sheets);
   return sheets;
 }

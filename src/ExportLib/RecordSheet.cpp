@@ -22,8 +22,8 @@ namespace Detail {
 void ApplyDeclarations(std::string_view sheetName, std::vector<SheetField>& fields,
                        const std::vector<ColumnDeclaration>& columns) {
   for (const auto& column : columns) {
-    const auto field = std::find_if(fields.begin(), fields.end(),
-                                    [&](const SheetField& f) { return f.name == column.key; });
+    const auto field =
+        std::find_if(fields.begin(), fields.end(), [&](const SheetField& f) { return f.name == column.key; });
     if (field == fields.end())
       throw std::logic_error("the sheet " + std::string(sheetName) + " declares a column for \"" +
                              std::string(column.key) + "\", which is no field of a column");

@@ -56,7 +56,9 @@ struct SheetField {
   std::function<nlohmann::json(const void* record)> get;
 
   // The header an import writes.
-  [[nodiscard]] std::string_view ColumnName() const { return columnNames.empty() ? name : columnNames.front(); }
+  [[nodiscard]] std::string_view ColumnName() const {
+    return columnNames.empty() ? name : columnNames.front();
+  }
 };
 
 class RecordSheet {

@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "ExportLib/ValueConverters.h"
+#include "Common/Json/JsonFields.h"
 
 #include <fmt/format.h>
 
@@ -15,7 +15,9 @@ namespace TW::RH::ExportLib {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
@@ -23,7 +25,9 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+bool Contains(std::string_view text, char c) {
+  return text.find(c) != std::string_view::npos;
+}
 
 std::string Without(std::string_view text, std::string_view removed) {
   std::string out;
@@ -62,13 +66,15 @@ ConversionError CannotChange(std::string_view text, const FieldType& type) {
   return ConversionError(fmt::format("\"{}\" cannot be changed to {}", text, KindName(type)));
 }
 
-nlohmann::json CheckedInteger(bool negative, uint64_t magnitude, std::string_view text, const FieldType& type) {
+nlohmann::json CheckedInteger(bool negative, uint64_t magnitude, std::string_view text,
+                              const FieldType& type) {
   if (negative) {
     if (magnitude > static_cast<uint64_t>(-(type.min + 1)) + 1)
       throw ConversionError(fmt::format("{} is out of the range of {}", text, type.code));
     return magnitude == 0 ? int64_t{0} : static_cast<int64_t>(0 - magnitude);
   }
-  if (magnitude > type.max) throw ConversionError(fmt::format("{} is out of the range of {}", text, type.code));
+  if (magnitude > type.max)
+    throw ConversionError(fmt::format("{} is out of the range of {}", text, type.code));
   if (magnitude > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return magnitude;
   return static_cast<int64_t>(magnitude);
 }
@@ -122,7 +128,8 @@ double ParseReal(std::string_view original, bool single, bool allowExponent) {
     ++i;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) clean += text[i++];
     size_t exponentDigits = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i, ++exponentDigits) clean += text[i];
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i, ++exponentDigits)
+      clean += text[i];
     if (exponentDigits == 0) digits = 0;
   }
   if (digits == 0 || i != text.size()) throw ConversionError(fmt::format("\"{}\" is not a number", original));
@@ -133,14 +140,16 @@ double ParseReal(std::string_view original, bool single, bool allowExponent) {
     const auto [end, error] = std::from_chars(first, last, value);
     if (error == std::errc::result_out_of_range || !std::isfinite(value))
       throw ConversionError(fmt::format("{} is out of the range of Single", original));
-    if (error != std::errc() || end != last) throw ConversionError(fmt::format("\"{}\" is not a number", original));
+    if (error != std::errc() || end != last)
+      throw ConversionError(fmt::format("\"{}\" is not a number", original));
     return value;
   }
   double value = 0;
   const auto [end, error] = std::from_chars(first, last, value);
   if (error == std::errc::result_out_of_range || !std::isfinite(value))
     throw ConversionError(fmt::format("{} is out of the range of Double", original));
-  if (error != std::errc() || end != last) throw ConversionError(fmt::format("\"{}\" is not a number", original));
+  if (error != std::errc() || end != last)
+    throw ConversionError(fmt::format("\"{}\" is not a number", original));
   return value;
 }
 
@@ -171,12 +180,33 @@ nlohmann::json ChangeMapPart(std::string_view text, const FieldType& type) {
 // The holder fields through which list elements and map entries pass: of no type of their own, so an
 // element comes out as a text (normalised when it looks like a number).
 const SheetField& Proxy(std::string_view name) {
-  static const SheetField obj{.name = "obj", .columnNames = {}, .type = {}, .defaultIfEmpty = {}, .newIfEmpty = false,
-                              .range = {}, .level = 0, .set = {}, .get = {}};
-  static const SheetField key{.name = "key", .columnNames = {}, .type = {}, .defaultIfEmpty = {}, .newIfEmpty = false,
-                              .range = {}, .level = 0, .set = {}, .get = {}};
-  static const SheetField value{.name = "value", .columnNames = {}, .type = {}, .defaultIfEmpty = {},
-                                .newIfEmpty = false, .range = {}, .level = 0, .set = {}, .get = {}};
+  static const SheetField obj{.name = "obj",
+                              .columnNames = {},
+                              .type = {},
+                              .defaultIfEmpty = {},
+                              .newIfEmpty = false,
+                              .range = {},
+                              .level = 0,
+                              .set = {},
+                              .get = {}};
+  static const SheetField key{.name = "key",
+                              .columnNames = {},
+                              .type = {},
+                              .defaultIfEmpty = {},
+                              .newIfEmpty = false,
+                              .range = {},
+                              .level = 0,
+                              .set = {},
+                              .get = {}};
+  static const SheetField value{.name = "value",
+                                .columnNames = {},
+                                .type = {},
+                                .defaultIfEmpty = {},
+                                .newIfEmpty = false,
+                                .range = {},
+                                .level = 0,
+                                .set = {},
+                                .get = {}};
   return name == "key" ? key : name == "value" ? value : obj;
 }
 
@@ -262,7 +292,8 @@ bool CompositeConverter::CanConvert(const CellValue& value, const SheetField& fi
   return false;
 }
 
-std::optional<nlohmann::json> CompositeConverter::Convert(const CellValue& value, const SheetField& field) const {
+std::optional<nlohmann::json> CompositeConverter::Convert(const CellValue& value,
+                                                          const SheetField& field) const {
   for (const auto& converter : converters_) {
     if (converter->CanConvert(value, field)) return converter->Convert(value, field);
   }
@@ -277,7 +308,8 @@ bool DictionaryConverter::CanConvert(const CellValue& value, const SheetField& f
   return (Contains(text, '{') && Contains(text, '}') && Contains(text, ':')) || text == "{}";
 }
 
-std::optional<nlohmann::json> DictionaryConverter::Convert(const CellValue& value, const SheetField& field) const {
+std::optional<nlohmann::json> DictionaryConverter::Convert(const CellValue& value,
+                                                           const SheetField& field) const {
   const std::string text = value.AsText();
   nlohmann::json map = nlohmann::json::array();
   if (text == "{}") return map;
@@ -306,7 +338,8 @@ std::optional<nlohmann::json> ArrayConverter::Convert(const CellValue& value, co
   if (value.kind != CellValue::Kind::Text)
     throw ConversionError(fmt::format("the list cell of field {} is not a text", field.name));
   if (field.type.kind != FieldType::Kind::List)
-    throw ConversionError(fmt::format("the cell \"{}\" holds a list, but field {} is no list", value.text, field.name));
+    throw ConversionError(
+        fmt::format("the cell \"{}\" holds a list, but field {} is no list", value.text, field.name));
   nlohmann::json list = nlohmann::json::array();
   if (value.text == "[]") return list;
   const std::string elements = Without(value.text, "[]");
@@ -335,7 +368,8 @@ bool DigitsConverter::CanConvert(const CellValue& value, const SheetField&) cons
   return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::optional<nlohmann::json> DigitsConverter::Convert(const CellValue& value, const SheetField& field) const {
+std::optional<nlohmann::json> DigitsConverter::Convert(const CellValue& value,
+                                                       const SheetField& field) const {
   std::string text = Without(value.AsText(), " ");
   std::replace(text.begin(), text.end(), ',', '.');
   return ChangeText(text, field.type);
@@ -356,7 +390,8 @@ bool DefaultTypeConverter::CanConvert(const CellValue& value, const SheetField&)
   return !Contains(text, '[') && !Contains(text, ']');
 }
 
-std::optional<nlohmann::json> DefaultTypeConverter::Convert(const CellValue& value, const SheetField& field) const {
+std::optional<nlohmann::json> DefaultTypeConverter::Convert(const CellValue& value,
+                                                            const SheetField& field) const {
   return ChangeCell(value, field.type);
 }
 
@@ -365,20 +400,22 @@ std::shared_ptr<const CompositeConverter> MakeExporterConverter() {
   const auto digits = std::make_shared<const DigitsConverter>();
   const auto enumeration = std::make_shared<const EnumConverter>();
   const auto direct = std::make_shared<const DefaultTypeConverter>();
-  const auto elements =
-      std::make_shared<const CompositeConverter>(std::vector<std::shared_ptr<const IValueConverter>>{boolean, digits, enumeration, direct});
+  const auto elements = std::make_shared<const CompositeConverter>(
+      std::vector<std::shared_ptr<const IValueConverter>>{boolean, digits, enumeration, direct});
   return std::make_shared<const CompositeConverter>(std::vector<std::shared_ptr<const IValueConverter>>{
-      std::make_shared<const DictionaryConverter>(elements), std::make_shared<const ArrayConverter>(elements), boolean,
-      digits, enumeration, direct});
+      std::make_shared<const DictionaryConverter>(elements), std::make_shared<const ArrayConverter>(elements),
+      boolean, digits, enumeration, direct});
 }
 
 // ---- range ---------------------------------------------------------------------------------------
 
 CellValue RangeIfNumeric(const CellValue& value, const SheetField& field) {
   if (field.type.kind != FieldType::Kind::Float || !field.type.single)
-    throw ConversionError("Range attribute not implemented for this type code : " + std::string(field.type.code));
+    throw ConversionError("Range attribute not implemented for this type code : " +
+                          std::string(field.type.code));
   const auto number = static_cast<float>(ParseReal(value.AsText(), true, true));
-  return CellValue::Number(Clamp(number, static_cast<float>(field.range->first), static_cast<float>(field.range->second)));
+  return CellValue::Number(
+      Clamp(number, static_cast<float>(field.range->first), static_cast<float>(field.range->second)));
 }
 
 }  // namespace TW::RH::ExportLib

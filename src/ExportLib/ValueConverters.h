@@ -26,8 +26,8 @@ class ConversionError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Changes a text to `type` with the invariant culture (value form of Common/Json/FieldValueForm.h). An enumeration, list,
-// map or record type cannot be changed to, and fails. Throws ConversionError.
+// Changes a text to `type` with the invariant culture (value form of Common/Json/FieldValueForm.h). An
+// enumeration, list, map or record type cannot be changed to, and fails. Throws ConversionError.
 [[nodiscard]] nlohmann::json ChangeText(std::string_view text, const FieldType& type);
 // Changes the cell's value itself (not its text) to `type`. Throws ConversionError.
 [[nodiscard]] nlohmann::json ChangeCell(const CellValue& value, const FieldType& type);
@@ -57,7 +57,8 @@ class CompositeConverter final : public IValueConverter {
 // A map field whose text holds "{", "}" and ":", or is exactly "{}": "{a:1;b:2}".
 class DictionaryConverter final : public IValueConverter {
  public:
-  explicit DictionaryConverter(std::shared_ptr<const CompositeConverter> elements) : elements_(std::move(elements)) {}
+  explicit DictionaryConverter(std::shared_ptr<const CompositeConverter> elements)
+      : elements_(std::move(elements)) {}
   [[nodiscard]] bool CanConvert(const CellValue& value, const SheetField& field) const override;
   [[nodiscard]] std::optional<nlohmann::json> Convert(const CellValue& value,
                                                       const SheetField& field) const override;
@@ -69,7 +70,8 @@ class DictionaryConverter final : public IValueConverter {
 // Any text with both "[" and "]": "[1;2;3]", "[]".
 class ArrayConverter final : public IValueConverter {
  public:
-  explicit ArrayConverter(std::shared_ptr<const CompositeConverter> elements) : elements_(std::move(elements)) {}
+  explicit ArrayConverter(std::shared_ptr<const CompositeConverter> elements)
+      : elements_(std::move(elements)) {}
   [[nodiscard]] bool CanConvert(const CellValue& value, const SheetField& field) const override;
   [[nodiscard]] std::optional<nlohmann::json> Convert(const CellValue& value,
                                                       const SheetField& field) const override;
@@ -117,7 +119,9 @@ class DefaultTypeConverter final : public IValueConverter {
 
 // ---- range declarations ------------------------------------------------------------------------
 
-[[nodiscard]] inline bool CanRangeFieldByAttribute(const SheetField& field) { return field.range.has_value(); }
+[[nodiscard]] inline bool CanRangeFieldByAttribute(const SheetField& field) {
+  return field.range.has_value();
+}
 
 template <class T>
 [[nodiscard]] T Clamp(T value, T min, T max) {

@@ -17,7 +17,9 @@ struct CellValue {
   double number = 0.0;
   bool boolean = false;
 
-  [[nodiscard]] static CellValue Text(std::string value) { return {Kind::Text, std::move(value), 0.0, false}; }
+  [[nodiscard]] static CellValue Text(std::string value) {
+    return {Kind::Text, std::move(value), 0.0, false};
+  }
   [[nodiscard]] static CellValue Number(double value) { return {Kind::Number, {}, value, false}; }
   [[nodiscard]] static CellValue Bool(bool value) { return {Kind::Bool, {}, 0.0, value}; }
   [[nodiscard]] static CellValue Date(std::string iso) { return {Kind::Date, std::move(iso), 0.0, false}; }

@@ -36,8 +36,12 @@ uLong ReadMemory(voidpf, voidpf handle, void* buffer, uLong size) {
   stream->position += count;
   return static_cast<uLong>(count);
 }
-uLong WriteMemory(voidpf, voidpf, const void*, uLong) { return 0; }
-ZPOS64_T TellMemory(voidpf, voidpf handle) { return static_cast<MemoryStream*>(handle)->position; }
+uLong WriteMemory(voidpf, voidpf, const void*, uLong) {
+  return 0;
+}
+ZPOS64_T TellMemory(voidpf, voidpf handle) {
+  return static_cast<MemoryStream*>(handle)->position;
+}
 long SeekMemory(voidpf, voidpf handle, ZPOS64_T offset, int origin) {
   auto* stream = static_cast<MemoryStream*>(handle);
   uint64_t base = 0;
@@ -58,8 +62,12 @@ long SeekMemory(voidpf, voidpf handle, ZPOS64_T offset, int origin) {
   stream->position = base + offset;
   return 0;
 }
-int CloseMemory(voidpf, voidpf) { return 0; }
-int ErrorMemory(voidpf, voidpf) { return 0; }
+int CloseMemory(voidpf, voidpf) {
+  return 0;
+}
+int ErrorMemory(voidpf, voidpf) {
+  return 0;
+}
 
 struct ZipCloser {
   void operator()(void* zip) const { unzClose(zip); }
@@ -82,7 +90,9 @@ class ZipReader {
     if (!zip_) throw WorkbookError("the workbook is not a zip archive");
   }
 
-  [[nodiscard]] bool Has(const std::string& entry) const { return unzLocateFile(zip_.get(), entry.c_str(), 1) == UNZ_OK; }
+  [[nodiscard]] bool Has(const std::string& entry) const {
+    return unzLocateFile(zip_.get(), entry.c_str(), 1) == UNZ_OK;
+  }
 
   // The entry's bytes, or none when it is absent.
   [[nodiscard]] std::optional<std::string> Read(const std::string& entry) const {
@@ -141,7 +151,8 @@ class ZipReader {
 
 pugi::xml_document ParseXml(const std::string& text, const std::string& entry) {
   pugi::xml_document document;
-  const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
+  const auto result =
+      document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
   if (!result) throw WorkbookError("broken XML in " + entry + ": " + result.description());
   return document;
 }
@@ -182,7 +193,8 @@ class CellBudget {
  public:
   explicit CellBudget(uint64_t limit) : limit_(limit) {}
   void Take(uint64_t count) {
-    if (count > limit_ - used_) throw WorkbookError("the workbook holds more than " + std::to_string(limit_) + " cells");
+    if (count > limit_ - used_)
+      throw WorkbookError("the workbook holds more than " + std::to_string(limit_) + " cells");
     used_ += count;
   }
 
@@ -235,7 +247,8 @@ CellValue XlsxCell(const pugi::xml_node& cell, const std::vector<std::string>& s
   const char* text = value.text().get();
   if (type == "s") {
     const auto index = ParseNumber(text);
-    if (!index || *index < 0 || *index >= static_cast<double>(shared.size()) || *index != static_cast<uint64_t>(*index))
+    if (!index || *index < 0 || *index >= static_cast<double>(shared.size()) ||
+        *index != static_cast<uint64_t>(*index))
       throw WorkbookError("a cell names a shared string that does not exist");
     return CellValue::Text(shared[static_cast<size_t>(*index)]);
   }
@@ -266,7 +279,8 @@ TableSet ReadXlsx(const ZipReader& zip, const WorkbookLimits& limits) {
   if (const auto strings = zip.Read("xl/sharedStrings.xml")) {
     const auto document = ParseXml(*strings, "xl/sharedStrings.xml");
     for (const auto& item : document.document_element().children()) {
-      if (item.type() == pugi::node_element && LocalName(item) == "si") shared.push_back(StringItemText(item));
+      if (item.type() == pugi::node_element && LocalName(item) == "si")
+        shared.push_back(StringItemText(item));
     }
   }
 
@@ -293,7 +307,8 @@ TableSet ReadXlsx(const ZipReader& zip, const WorkbookLimits& limits) {
       if (rowNode.type() != pugi::node_element || LocalName(rowNode) != "row") continue;
       // Rows without cells may be left out of the part; they are kept as empty rows, so a row's index
       // is its number in the sheet.
-      if (const auto number = ParseNumber(rowNode.attribute("r").value()); number && *number >= 1 && *number <= 1048576) {
+      if (const auto number = ParseNumber(rowNode.attribute("r").value());
+          number && *number >= 1 && *number <= 1048576) {
         const auto index = static_cast<size_t>(*number) - 1;
         if (index > table.rows.size()) {
           budget.Take(index - table.rows.size());
@@ -404,7 +419,8 @@ class OdsSheetReader {
   OdsSheetReader(Table& table, CellBudget& budget) : table_(table), budget_(budget) {}
 
   void ReadRows(const pugi::xml_node& parent, int depth = 0) {
-    if (depth > kMaxNesting) throw WorkbookError("the row groups of sheet \"" + table_.name + "\" nest too deep");
+    if (depth > kMaxNesting)
+      throw WorkbookError("the row groups of sheet \"" + table_.name + "\" nest too deep");
     for (const auto& node : parent.children()) {
       if (node.type() != pugi::node_element) continue;
       const auto name = LocalName(node);

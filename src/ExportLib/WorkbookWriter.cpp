@@ -23,7 +23,8 @@ void WriteTables(lxw_workbook* workbook, const std::vector<TypedTable>& tables) 
   lxw_format* text = workbook_add_format(workbook);
   format_set_num_format(text, "@");
   for (const auto& table : tables) {
-    Check(workbook_validate_sheet_name(workbook, table.name.c_str()), "the sheet name \"" + table.name + "\"");
+    Check(workbook_validate_sheet_name(workbook, table.name.c_str()),
+          "the sheet name \"" + table.name + "\"");
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, table.name.c_str());
     if (sheet == nullptr) throw WorkbookWriteError("the sheet \"" + table.name + "\" cannot be added");
     for (size_t c = 0; c < table.columnNames.size(); ++c) {

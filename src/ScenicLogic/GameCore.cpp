@@ -9,28 +9,26 @@
 
 #include "Common/Files/AtomicFile.h"
 #include "CoreLogic/Account/Events/AccountEvents.h"
+#include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "CoreLogic/Analytics/Data/AnalyticsDataContainer.h"
+#include "CoreLogic/AppOpen/AppOpenManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
 #include "CoreLogic/Chapters/ChapterKind.h"
 #include "CoreLogic/Container/ChainServiceProvider.h"
 #include "CoreLogic/Container/CoreAssembly.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/SharedTime.h"
+#include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
-#include "Engine/Tasks/UnobservedFailures.h"
-#include "CoreLogic/Advertisement/AdvertisementManager.h"
-#include "ScenicLogic/Advertisement/MediationAdsProvider.h"
-#include "ScenicLogic/Analytics/AnalyticsManager.h"
-#include "ScenicLogic/Analytics/AnalyticsServices.h"
-#include "CoreLogic/Analytics/Data/AnalyticsDataContainer.h"
 #include "DebugModule/CheatPanel.h"
 #include "DebugModule/DebugConsoleWindow.h"
-#include "ScenicLogic/Settings/InstallInfo.h"
-#include "ScenicLogic/Tester/TesterManager.h"
-#include "CoreLogic/SharedTime.h"
+#include "Engine/Tasks/UnobservedFailures.h"
+#include "ScenicLogic/Advertisement/MediationAdsProvider.h"
 #include "ScenicLogic/Advertisement/ShowAdvertisingManager.h"
+#include "ScenicLogic/Analytics/AnalyticsManager.h"
+#include "ScenicLogic/Analytics/AnalyticsServices.h"
 #include "ScenicLogic/AppOpen/AppOpenController.h"
-#include "CoreLogic/AppOpen/AppOpenManager.h"
-#include "CoreLogic/Shop/ShopManager.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Audio/AudioController.h"
 #include "ScenicLogic/Battle/DamageEffect/EffectsBuilder.h"
@@ -47,8 +45,10 @@
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
 #include "ScenicLogic/ScenicLogicAssembly.h"
 #include "ScenicLogic/ScenicPreferences.h"
+#include "ScenicLogic/Settings/InstallInfo.h"
 #include "ScenicLogic/Settings/PlatformSettingsLoader.h"
 #include "ScenicLogic/TamberWorks/GameCoreEvents.h"
+#include "ScenicLogic/Tester/TesterManager.h"
 #include "ScenicLogic/TimeInitializer.h"
 
 namespace TW::RH::ScenicLogic {
@@ -107,9 +107,11 @@ GameCore::~GameCore() = default;
 void GameCore::StartDebugConsole() {
   const auto windows = serviceProvider_->GetService<Engine::Rendering::DebugWindows>();
   if (!windows) return;
-  const auto settings = services_.resources->Load<Project::Scripts::Debug::CheatPanelSettings>("Settings/CheatPanel");
+  const auto settings =
+      services_.resources->Load<Project::Scripts::Debug::CheatPanelSettings>("Settings/CheatPanel");
   debugConsole_ = std::make_unique<Project::Scripts::Debug::DebugConsole>(
-      *windows, services_.loop->GetTime(), settings ? settings->consolePivot : TW::RH::Common::Vector2{0.0f, 0.0f});
+      *windows, services_.loop->GetTime(),
+      settings ? settings->consolePivot : TW::RH::Common::Vector2{0.0f, 0.0f});
 }
 
 bool GameCore::LogEnabled() {
@@ -221,7 +223,8 @@ Task<> GameCore::PostInitAsync() {
 
   appOpen_ = std::make_unique<AppOpen::AppOpenController>();
   appOpen_->Initialize(GetManager<CoreLogic::Advertisement::AdvertisementManager>(),
-                       GetManager<CoreLogic::AppOpen::AppOpenManager>(), GetManager<CoreLogic::Shop::ShopManager>(),
+                       GetManager<CoreLogic::AppOpen::AppOpenManager>(),
+                       GetManager<CoreLogic::Shop::ShopManager>(),
                        serviceProvider_->GetService<Engine::Tasks::TaskScheduler>(), logger_);
   if (auto* audio = Audio::AudioController::Instance()) audio->Initialize();
   if (config_->EnableCheats) StartDebugConsole();
@@ -235,7 +238,8 @@ Task<> GameCore::PostInitAsync() {
 
   co_await StartChapterAsync();
 
-  if (const auto ads = GetManager<CoreLogic::Advertisement::AdvertisementManager>()) ads->TryToShowAppOpenAd();
+  if (const auto ads = GetManager<CoreLogic::Advertisement::AdvertisementManager>())
+    ads->TryToShowAppOpenAd();
   eventManager_->SubscribeTo<&GameCore::OnLevelChanged>(this);
 }
 
@@ -253,7 +257,8 @@ Task<bool> GameCore::InitCoreLogic(CoreLogic::RateUs::StoreUrlOption option) {
   InitAnalytics(analyticsData && analyticsData->DevToDevCommonData.IsEnabled);
   const ServiceCollection collection = BuildServiceCollection(definitions, std::move(option), version);
   co_await InitCoreLogicManagerAsync(collection, std::move(definitions), version);
-  // Every manager is set up, the analytics manager listens: what the notifications found at start-up goes out.
+  // Every manager is set up, the analytics manager listens: what the notifications found at start-up goes
+  // out.
   if (pushNotifications_) pushNotifications_->ReleaseStartupReport();
 
   if (const auto analyticsManager = coreLogicManager_->GetManager<Analytics::AnalyticsManager>())

@@ -76,7 +76,7 @@ namespace Advertisement {
 class ShowAdvertisingManager;
 class LocalAdNetwork;
 class MediationAdsProvider;
-}
+}  // namespace Advertisement
 namespace AppOpen {
 class AppOpenController;
 }
@@ -191,7 +191,9 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   [[nodiscard]] Advertisement::MediationAdsProvider* AdsProvider() const { return adsProvider_.get(); }
   [[nodiscard]] Advertisement::LocalAdNetwork* AdNetwork() const { return adNetwork_.get(); }
   // The placement of offers and adverts at game moments; none before the rules layer is up.
-  [[nodiscard]] Advertisement::ShowAdvertisingManager* ShowAdvertising() const { return showAdvertising_.get(); }
+  [[nodiscard]] Advertisement::ShowAdvertisingManager* ShowAdvertising() const {
+    return showAdvertising_.get();
+  }
   // The app-open advert's trigger on return from the background; none before start-up initialised it.
   [[nodiscard]] AppOpen::AppOpenController* AppOpen() const { return appOpen_.get(); }
   // Whether this install is a tester's; none before start-up has decided.

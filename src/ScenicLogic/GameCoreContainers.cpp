@@ -47,6 +47,7 @@
 #include "ScenicLogic/CoreLogic/GameTasks/InitializeNetworkBundleManagerTask.h"
 #include "ScenicLogic/GameResources/ChapterDropoutRateManager.h"
 #include "ScenicLogic/IAP/PurchaseScreen.h"
+#include "ScenicLogic/IpLocation/DesktopNetworkReachability.h"
 #include "ScenicLogic/LevelLoader.h"
 #include "ScenicLogic/Loader/LocalSaveProvider.h"
 #include "ScenicLogic/Loader/Saves/Migration/SaveProviderProxy.h"
@@ -58,7 +59,6 @@
 #include "ScenicLogic/Notifications/NotificationModule.h"
 #include "ScenicLogic/PushNotifications/PushNotificationManager.h"
 #include "ScenicLogic/PushNotifications/PushProviderMock.h"
-#include "ScenicLogic/IpLocation/DesktopNetworkReachability.h"
 #include "ScenicLogic/ScenicPreferences.h"
 #include "ScenicLogic/Settings/InstallInfo.h"
 #include "ScenicLogic/Tester/TesterManager.h"
@@ -101,7 +101,8 @@ void GameCore::SetupPushNotifications() {
   push.scheduler = services_.scheduler;
   push.dataFolder = services_.application->DataFolder();
   // In the editor nothing is scheduled: the provider only logs.
-  if (services_.inEditor) push.provider = std::make_shared<PushNotifications::PushProviderMock>(services_.log);
+  if (services_.inEditor)
+    push.provider = std::make_shared<PushNotifications::PushProviderMock>(services_.log);
   // The rules container comes later: the plan asks it only while planning.
   push.sources.leftTimeToNextReward = [this]() -> int64_t {
     const auto rewards = GetManager<CoreLogic::DailyRewards::DailyRewardsStartManager>();
@@ -235,8 +236,9 @@ void GameCore::AddStoreServices(ServiceCollection& services) {
   services.AddInstance<CoreLogic::Shop::LocalStore>(std::move(store));
   services.AddInstance<const CoreLogic::Shop::ReceiptValidator>(
       std::make_shared<const CoreLogic::Shop::ReceiptValidator>(settings.SigningKey));
-  services.AddInstance<const CoreLogic::Shop::StoreIdentity>(std::make_shared<const CoreLogic::Shop::StoreIdentity>(
-      CoreLogic::Shop::StoreIdentity{platformSetting_ ? platformSetting_->packageName : std::string()}));
+  services.AddInstance<const CoreLogic::Shop::StoreIdentity>(
+      std::make_shared<const CoreLogic::Shop::StoreIdentity>(
+          CoreLogic::Shop::StoreIdentity{platformSetting_ ? platformSetting_->packageName : std::string()}));
   services.AddInstance<CoreLogic::Shop::IPurchaseScreen>(
       std::make_shared<IAP::PurchaseScreen>(services_.loop->GetTime(), eventManager_));
 }
@@ -253,7 +255,8 @@ std::shared_ptr<CoreLogic::Advertisement::IAdvertisementProvider> GameCore::Make
   }
   if (settings.Provider != "LocalAdNetwork") {
     if (!settings.Provider.empty())
-      logger_->LogError(fmt::format("The advertising settings name an unknown provider: {0}", settings.Provider));
+      logger_->LogError(
+          fmt::format("The advertising settings name an unknown provider: {0}", settings.Provider));
     return nullptr;
   }
   settings.Network.PlayerAnswers = services_.playerAnswersAds;
@@ -314,12 +317,14 @@ void GameCore::InitAnalytics(bool devToDevEnabled) {
   analytics_ = std::make_unique<Analytics::AnalyticsServices>(std::move(environment));
   testers_ = std::make_unique<Tester::TesterManager>(
       config_->EnableCheats, services_.inEditor, install ? install->PlayerId : std::string(),
-      Tester::TesterManager::GetData(*services_.resources, services_.application->DataFolder(), services_.log));
+      Tester::TesterManager::GetData(*services_.resources, services_.application->DataFolder(),
+                                     services_.log));
 }
 
 void GameCore::StartMeasurements() {
   const std::filesystem::path& dataFolder = services_.application->DataFolder();
-  const auto settings = Analytics::Other::MeasurementSettings::Load(*services_.resources, dataFolder, *services_.log);
+  const auto settings =
+      Analytics::Other::MeasurementSettings::Load(*services_.resources, dataFolder, *services_.log);
   auto downloads = std::make_shared<const ABTesting::DownloadUtility>(ABTesting::DownloadServices{
       services_.http, services_.scheduler, services_.log, dataFolder, &services_.loop->GetTime()});
   Analytics::Other::MeasurementServices measurement;

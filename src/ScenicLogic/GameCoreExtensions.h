@@ -53,10 +53,12 @@ inline std::shared_ptr<CoreLogic::Fusion::DeconstructManager> DeconstructManager
 inline std::shared_ptr<CoreLogic::TaroCards::TaroCardsManager> TaroCardsManager(const GameCore& core) {
   return core.GetManager<CoreLogic::TaroCards::TaroCardsManager>();
 }
-inline std::shared_ptr<CoreLogic::BattleLogic::Abilities::AbilitiesManager> AbilitiesManager(const GameCore& core) {
+inline std::shared_ptr<CoreLogic::BattleLogic::Abilities::AbilitiesManager> AbilitiesManager(
+    const GameCore& core) {
   return core.GetManager<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
 }
-inline std::shared_ptr<CoreLogic::Characteristics::CharacteristicsManager> CharacteristicsManager(const GameCore& core) {
+inline std::shared_ptr<CoreLogic::Characteristics::CharacteristicsManager> CharacteristicsManager(
+    const GameCore& core) {
   return core.GetManager<CoreLogic::Characteristics::CharacteristicsManager>();
 }
 inline std::shared_ptr<CoreLogic::Talents::TalentManager> TalentManager(const GameCore& core) {
@@ -74,7 +76,8 @@ inline std::shared_ptr<CoreLogic::Heroes::HeroesSkinsManager> HeroesSkinsManager
 inline std::shared_ptr<CoreLogic::Chapters::ChaptersManager> ChaptersManager(const GameCore& core) {
   return core.GetManager<CoreLogic::Chapters::ChaptersManager>();
 }
-inline std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> AdvertisementManager(const GameCore& core) {
+inline std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> AdvertisementManager(
+    const GameCore& core) {
   return core.GetManager<CoreLogic::Advertisement::AdvertisementManager>();
 }
 inline std::shared_ptr<CoreLogic::Subscription::SubscriptionStateManager> SubscriptionStateManager(

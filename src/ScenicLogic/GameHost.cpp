@@ -16,12 +16,12 @@
 #include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/Rendering/QualitySettings.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyAIController.h"
-#include "ScenicLogic/CrashHandlers/CrashHandlerControllers.h"
 #include "ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsAssets.h"
 #include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/InAppReviewService.h"
 #include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/CoreLogic/GameTasks/InitializeNetworkBundleManagerTask.h"
+#include "ScenicLogic/CrashHandlers/CrashHandlerControllers.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
 #include "ScenicLogic/Quality/QualityManager.h"
@@ -143,15 +143,19 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
       def_.seed ? SeededWords(*def_.seed ^ 0x1D5u) : std::function<uint32_t()>();
   auto installInfo = std::make_shared<Settings::InstallInfo>(
       Settings::InstallInfo::ForInstall(*preferences_, application.Version(), "", installWords));
-  ABTesting::ABTestingServices abServices{resources_.get(),      &log_,
-                                          preferences_,          scheduler_.get(),
-                                          http,                  application.DataFolder(),
-                                          application.Version(), installInfo->PlayerId,
+  ABTesting::ABTestingServices abServices{resources_.get(),
+                                          &log_,
+                                          preferences_,
+                                          scheduler_.get(),
+                                          http,
+                                          application.DataFolder(),
+                                          application.Version(),
+                                          installInfo->PlayerId,
                                           &loop_->GetTime()};
   auto abSettings = ABTesting::ABTestingSettings::Load(*resources_, application.DataFolder(), log_);
-  services.abTesting =
-      def_.makeABTesting ? def_.makeABTesting(std::move(abServices), std::move(abSettings))
-                         : std::make_shared<ABTesting::ABTesting>(std::move(abServices), std::move(abSettings));
+  services.abTesting = def_.makeABTesting ? def_.makeABTesting(std::move(abServices), std::move(abSettings))
+                                          : std::make_shared<ABTesting::ABTesting>(std::move(abServices),
+                                                                                   std::move(abSettings));
   // The stored group until start-up has chosen the definitions.
   installInfo->AbGroup = services.abTesting->GroupId();
   services.installInfo = installInfo;
@@ -167,7 +171,8 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   services.sceneServices.AddInstance(std::make_shared<Engine::Animation::AnimationSetLibrary>(*resources_));
   services.sceneServices.AddInstance(ui_);
   services.sceneServices.AddInstance(debugWindows_);
-  services.sceneServices.AddInstance(std::make_shared<const Common::UI::SafeArea::DeviceSafeArea>(def_.safeArea));
+  services.sceneServices.AddInstance(
+      std::make_shared<const Common::UI::SafeArea::DeviceSafeArea>(def_.safeArea));
   services.sceneServices.AddInstance(scheduler_);
   services.sceneServices.AddInstance(timers_);
   services.sceneServices.AddInstance(tweens_);
@@ -181,7 +186,8 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
       std::shared_ptr<Engine::SceneLoader>(std::shared_ptr<void>(), sceneLoader_.get()));
   services.sceneServices.AddInstance(std::shared_ptr<Engine::Log>(std::shared_ptr<void>(), &log_));
   // The presentation's random numbers, seeded with the world: a replayed game shows the same picks.
-  services.sceneServices.AddInstance(std::shared_ptr<Engine::Random>(std::shared_ptr<void>(), &world_.GetRandom()));
+  services.sceneServices.AddInstance(
+      std::shared_ptr<Engine::Random>(std::shared_ptr<void>(), &world_.GetRandom()));
   auto shootingAssets = std::make_shared<Battle::Shooting::ShootingAssets>(*resources_, &log_);
   services.sceneServices.AddInstance(shootingAssets);
   auto effectsAssets = std::make_shared<Battle::EnvironmentEffects::EnvironmentEffectsAssets>(
@@ -228,13 +234,15 @@ GameHost::GameHost(GameHostDef def) : def_(std::move(def)) {
   Engine::GameObject& root = world_.CreateGameObject("GameCore");
   core_ = &root.AddComponent<GameCore>(std::move(services), bus_);
 
-  IpLocation::SceneLocationServices locationServices{http, scheduler_.get(), &log_, def_.isNetworkReachable,
-                                                     [this]() -> std::shared_ptr<CoreLogic::UserIP::UserIpManager> {
-                                                       if (core_ == nullptr || !core_->IsInitialized()) return nullptr;
-                                                       return core_->GetManager<CoreLogic::UserIP::UserIpManager>();
-                                                     }};
+  IpLocation::SceneLocationServices locationServices{
+      http, scheduler_.get(), &log_, def_.isNetworkReachable,
+      [this]() -> std::shared_ptr<CoreLogic::UserIP::UserIpManager> {
+        if (core_ == nullptr || !core_->IsInitialized()) return nullptr;
+        return core_->GetManager<CoreLogic::UserIP::UserIpManager>();
+      }};
   location_ = std::make_unique<IpLocation::SceneLocationService>(
-      std::move(locationServices), IpLocation::IpLocationSettings::Load(*resources_, application.DataFolder(), log_));
+      std::move(locationServices),
+      IpLocation::IpLocationSettings::Load(*resources_, application.DataFolder(), log_));
   location_->Start();
 }
 

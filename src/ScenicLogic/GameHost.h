@@ -22,20 +22,20 @@
 #include "Engine/LinkOpener.h"
 #include "Engine/Log.h"
 #include "Engine/Preferences.h"
+#include "Engine/Rendering/DebugWindows.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Tween/Tween.h"
-#include "Engine/Rendering/DebugWindows.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/WallClock.h"
 #include "Engine/World.h"
 #include "ScenicLogic/ABTesting/ABTesting.h"
 #include "ScenicLogic/Common/UI/SafeArea/DeviceSafeArea.h"
 #include "ScenicLogic/GameCore.h"
-#include "ScenicLogic/IpLocation/SceneLocationService.h"
 #include "ScenicLogic/Injection/SingletonHost.h"
+#include "ScenicLogic/IpLocation/SceneLocationService.h"
 #include "ScenicLogic/ShaderGlobals.h"
 #include "ScenicLogic/UI/InputLock.h"
 
@@ -63,7 +63,8 @@ struct GameHostDef {
   // replayed run fixes them, so that its analytics lines are the same on every machine.
   std::function<std::optional<std::pair<int64_t, int64_t>>(const std::filesystem::path&)> storage;
   // Makes the host's own network client when `http` is unset, given the loop's main-thread queue.
-  std::function<std::unique_ptr<Engine::Http::IHttpClient>(std::function<void(std::function<void()>)>)> makeHttp;
+  std::function<std::unique_ptr<Engine::Http::IHttpClient>(std::function<void(std::function<void()>)>)>
+      makeHttp;
   // The platform's rumble and browser; none headless (nothing is felt or opened).
   std::shared_ptr<Engine::Haptics::IHaptics> haptics;
   std::shared_ptr<Engine::ILinkOpener> linkOpener;
@@ -78,7 +79,8 @@ struct GameHostDef {
   // managers).
   CoreLogic::Container::ServiceCollection managerServices;
   // The A/B service made from the host's services and the A/B settings; a plain one when unset.
-  std::function<std::shared_ptr<ABTesting::ABTesting>(ABTesting::ABTestingServices, ABTesting::ABTestingSettings)>
+  std::function<std::shared_ptr<ABTesting::ABTesting>(ABTesting::ABTestingServices,
+                                                      ABTesting::ABTestingSettings)>
       makeABTesting;
   // The device's calendar and steady clocks as the rules read them, for the host's lifetime (a test
   // loop's clock, for a run that replays); the system's when unset. Must outlive the host.
@@ -145,7 +147,8 @@ class GameHost {
   std::shared_ptr<Engine::Timers::TimerService> timers_;
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::shared_ptr<Engine::Ui::UiSystem> ui_;
-  std::shared_ptr<Engine::Rendering::DebugWindows> debugWindows_ = std::make_shared<Engine::Rendering::DebugWindows>();
+  std::shared_ptr<Engine::Rendering::DebugWindows> debugWindows_ =
+      std::make_shared<Engine::Rendering::DebugWindows>();
   std::unique_ptr<Engine::Audio::IAudioBackend> ownBackend_;
   std::unique_ptr<Engine::Audio::ClipLoader> clips_;
   std::shared_ptr<Engine::Audio::AudioSystem> audio_;

@@ -31,7 +31,8 @@ void Gate::Start() {
   }
   OnLevelUp(HeroLevel());
   if (battleManager_ && battleManager_->Progression() != nullptr)
-    levelUp_ = battleManager_->Progression()->OnLevelUp().Connect([this](int32_t level) { OnLevelUp(level); });
+    levelUp_ =
+        battleManager_->Progression()->OnLevelUp().Connect([this](int32_t level) { OnLevelUp(level); });
 }
 
 void Gate::OnDisable() {
@@ -39,7 +40,8 @@ void Gate::OnDisable() {
 }
 
 int32_t Gate::HeroLevel() const {
-  return battleManager_ && battleManager_->Progression() != nullptr ? battleManager_->Progression()->Level() : 0;
+  return battleManager_ && battleManager_->Progression() != nullptr ? battleManager_->Progression()->Level()
+                                                                    : 0;
 }
 
 bool Gate::IsGateOpenedByLevel() const {
@@ -61,7 +63,8 @@ void Gate::OnTriggerEnter(Engine::Physics::Collider& other) {
     OpenGate();
     return;
   }
-  if (eventManager_) eventManager_->PushEvent(Battle::BattleRequireLevelWindowEvent(true, requireLevelForOpen));
+  if (eventManager_)
+    eventManager_->PushEvent(Battle::BattleRequireLevelWindowEvent(true, requireLevelForOpen));
 }
 
 void Gate::OnTriggerExit(Engine::Physics::Collider& other) {

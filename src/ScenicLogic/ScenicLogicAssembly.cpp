@@ -1,9 +1,9 @@
 #include "ScenicLogic/ScenicLogicAssembly.h"
 
-#include "CoreLogic/Container/ServiceCollection.h"
-#include "CoreLogic/Container/ServiceProvider.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
+#include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Container/ServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/TamberWorks/TutorialDefinition.h"
 #include "CoreLogic/TimeManagement/TimeManager.h"
@@ -35,20 +35,22 @@ void RegisterManagers(CoreLogic::Container::ServiceCollection& services) {
       });
   services.AddSingleton<Localization::LocalizationManager>();
   services.AddSingleton<Analytics::AnalyticsManager, Analytics::IAnalyticsProvider,
-                        CoreLogic::Analytics::IAnalyticsManager>([](CoreLogic::Container::ServiceProvider& provider) {
-    // A container built without the running game's analytics (tests of the rules) sends nothing.
-    const auto environment = provider.GetService<const Analytics::AnalyticsManagerEnvironment>();
-    return std::make_shared<Analytics::AnalyticsManager>(
-        provider.GetRequiredService<CoreLogic::StateLoading::IStateProvider>(),
-        provider.GetRequiredService<CoreLogic::ILog>(), provider.GetRequiredService<CoreLogic::Events::EventManager>(),
-        provider.GetService<CoreLogic::BattleLogic::BattleManager>(),
-        provider.GetService<CoreLogic::TimeManagement::TimeManager>(),
-        provider.GetService<CoreLogic::Currency::CurrencyManager>(),
-        provider.GetService<const CoreLogic::TimeManagement::TimeTool>(),
-        provider.GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>(),
-        provider.GetService<const CoreLogic::Configurations::MainConfig>(),
-        environment ? *environment : Analytics::AnalyticsManagerEnvironment{});
-  });
+                        CoreLogic::Analytics::IAnalyticsManager>(
+      [](CoreLogic::Container::ServiceProvider& provider) {
+        // A container built without the running game's analytics (tests of the rules) sends nothing.
+        const auto environment = provider.GetService<const Analytics::AnalyticsManagerEnvironment>();
+        return std::make_shared<Analytics::AnalyticsManager>(
+            provider.GetRequiredService<CoreLogic::StateLoading::IStateProvider>(),
+            provider.GetRequiredService<CoreLogic::ILog>(),
+            provider.GetRequiredService<CoreLogic::Events::EventManager>(),
+            provider.GetService<CoreLogic::BattleLogic::BattleManager>(),
+            provider.GetService<CoreLogic::TimeManagement::TimeManager>(),
+            provider.GetService<CoreLogic::Currency::CurrencyManager>(),
+            provider.GetService<const CoreLogic::TimeManagement::TimeTool>(),
+            provider.GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>(),
+            provider.GetService<const CoreLogic::Configurations::MainConfig>(),
+            environment ? *environment : Analytics::AnalyticsManagerEnvironment{});
+      });
   services.AddSingleton<Quality::QualityManager>();
   services.AddSingleton<Tutorial::TutorialManager, CoreLogic::Tutorial::ITutorialManager>(
       [](CoreLogic::Container::ServiceProvider& provider) {
@@ -56,7 +58,8 @@ void RegisterManagers(CoreLogic::Container::ServiceCollection& services) {
             provider.GetRequiredService<CoreLogic::StateLoading::IStateProvider>(),
             provider.GetRequiredService<CoreLogic::ILog>(),
             provider.GetRequiredService<CoreLogic::Events::EventManager>(),
-            CoreLogic::Container::LazyDependency<CoreLogic::BattleLogic::IBattleManager>(provider.weak_from_this()),
+            CoreLogic::Container::LazyDependency<CoreLogic::BattleLogic::IBattleManager>(
+                provider.weak_from_this()),
             provider.weak_from_this(), provider.GetService<const CoreLogic::Configurations::MainConfig>(),
             provider.GetService<const TamberWorks::TutorialDefinition>());
       });

@@ -37,7 +37,9 @@ ExportLib::Table TableOf(std::string name, const std::vector<std::vector<std::st
   return table;
 }
 
-const ExportLib::RecordSheet& SheetNamed(const char* type) { return *ExportLib::FindDefinitionSheet(type); }
+const ExportLib::RecordSheet& SheetNamed(const char* type) {
+  return *ExportLib::FindDefinitionSheet(type);
+}
 
 std::string ExportFailure(const ExportLib::Table& table, const char* type) {
   try {
@@ -60,7 +62,8 @@ TEST(DefinitionSheets, DeclareEveryRuleOnAFieldOfTheirType) {
   EXPECT_EQ(SheetNamed("TW.RH.CoreLogic.Chapters.StageData").SheetName(), "Chapter");
   EXPECT_EQ(SheetNamed("TW.RH.CoreLogic.Chapters.ChapterDescriptionData").SheetName(), "Chapters Info");
   EXPECT_EQ(SheetNamed("TamberWorks.TutorialStepLocksData").SheetName(), "TutorialStepsLock");
-  EXPECT_EQ(ExportLib::FindDefinitionSheet(std::string(kABTesting) + ", Assembly-CSharp"), &SheetNamed(kABTesting));
+  EXPECT_EQ(ExportLib::FindDefinitionSheet(std::string(kABTesting) + ", Assembly-CSharp"),
+            &SheetNamed(kABTesting));
 }
 
 TEST(DefinitionSheets, EmptyCellRulesStandOnTheirColumns) {
@@ -87,8 +90,9 @@ TEST(DefinitionSheets, EmptyCellRulesStandOnTheirColumns) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.column);
     const auto& fields = SheetNamed(c.type).Fields();
-    const auto field = std::find_if(fields.begin(), fields.end(),
-                                    [&](const ExportLib::SheetField& f) { return f.ColumnName() == c.column; });
+    const auto field = std::find_if(fields.begin(), fields.end(), [&](const ExportLib::SheetField& f) {
+      return f.ColumnName() == c.column;
+    });
     ASSERT_NE(field, fields.end());
     EXPECT_EQ(field->defaultIfEmpty, c.defaultIfEmpty);
     EXPECT_EQ(field->newIfEmpty, c.newIfEmpty);
@@ -105,11 +109,13 @@ TEST(DefinitionSheets, ExporterReadsOwnFieldsBeforeTheBasesAndImporterWritesTheB
 
 TEST(DefaultExporter, AHeaderRowThatIsNotFirstFailsOnTheFirstUnmatchedField) {
   const auto table = TableOf("ABTestingData", {{"", ""}, {"Balance", "v2"}, {"Id", "IsEnabled"}, {"a", "1"}});
-  EXPECT_EQ(ExportFailure(table, kABTesting), "Not found property with ID:IsEnabled in table ABTestingData, data Balance#v2");
+  EXPECT_EQ(ExportFailure(table, kABTesting),
+            "Not found property with ID:IsEnabled in table ABTestingData, data Balance#v2");
 }
 
 TEST(DefaultExporter, IdWinsOverIDAndARepeatedHeaderKeepsItsLeftmostColumn) {
-  const auto table = TableOf("ABTestingData", {{"ID", "IsEnabled", "Id", "Id"}, {"upper", "1", "mixed", "late"}});
+  const auto table =
+      TableOf("ABTestingData", {{"ID", "IsEnabled", "Id", "Id"}, {"upper", "1", "mixed", "late"}});
   const auto collection = DefaultExporter().GetParsedObjectsFromTable(table, SheetNamed(kABTesting));
   ASSERT_EQ(collection.Data.size(), 1u);
   EXPECT_EQ(collection.Data[0]["id"], "mixed");
@@ -127,18 +133,21 @@ TEST(DefaultExporter, SkipsRowsWhoseMappedCellsAreBlankEvenWithTextElsewhere) {
 TEST(DefaultExporter, ASheetWithoutANonBlankRowFails) {
   EXPECT_NE(ExportFailure(TableOf("ABTestingData", {{"", " "}}), kABTesting).find("holds no non-blank row"),
             std::string::npos);
-  EXPECT_NE(ExportFailure(TableOf("ABTestingData", {}), kABTesting).find("holds no non-blank row"), std::string::npos);
+  EXPECT_NE(ExportFailure(TableOf("ABTestingData", {}), kABTesting).find("holds no non-blank row"),
+            std::string::npos);
 }
 
 TEST(DefaultExporter, ACellThatDoesNotConvertNamesItsSheetRowAndColumn) {
   const auto table = TableOf("ABTestingData", {{"Id", "IsEnabled"}, {"a", "1"}, {"b", "yes"}});
-  EXPECT_EQ(ExportFailure(table, kABTesting), "sheet \"ABTestingData\", row 3, column \"IsEnabled\": \"yes\" is not a number");
+  EXPECT_EQ(ExportFailure(table, kABTesting),
+            "sheet \"ABTestingData\", row 3, column \"IsEnabled\": \"yes\" is not a number");
 }
 
 TEST(DefaultExporter, ExcludedTypesAndMissingSheetsGiveNoCollection) {
-  const ExportLib::TableSet tables = {TableOf("ABTestingData", {{"Id", "IsEnabled"}, {"a", "1"}}),
-                                      TableOf("PushPriority", {{"Id", "Priority", "CoolDown"}, {"p", "1", "2"}}),
-                                      TableOf("Unrelated", {{"x"}})};
+  const ExportLib::TableSet tables = {
+      TableOf("ABTestingData", {{"Id", "IsEnabled"}, {"a", "1"}}),
+      TableOf("PushPriority", {{"Id", "Priority", "CoolDown"}, {"p", "1", "2"}}),
+      TableOf("Unrelated", {{"x"}})};
   const auto all = DefaultExporter().GetDefCollections(tables);
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[0].TypeName, kABTesting);
@@ -149,19 +158,21 @@ TEST(DefaultExporter, ExcludedTypesAndMissingSheetsGiveNoCollection) {
 }
 
 TEST(DefaultExporter, DeclaredEmptyCellRulesOfTheGameTypes) {
-  const auto table = TableOf("Chapter", {{"Id", "frameID", "groundID", "stageType", "Уровни", "minMiniBossesAmount",
-                                          "maxMiniBossesAmount"},
+  const auto table = TableOf("Chapter", {{"Id", "frameID", "groundID", "stageType", "Уровни",
+                                          "minMiniBossesAmount", "maxMiniBossesAmount"},
                                          {"3", "f", "g", "MiniBoss", "", "1", "1"}});
-  const auto stages = DefaultExporter().GetParsedObjectsFromTable(table, SheetNamed("TW.RH.CoreLogic.Chapters.StageData"));
+  const auto stages =
+      DefaultExporter().GetParsedObjectsFromTable(table, SheetNamed("TW.RH.CoreLogic.Chapters.StageData"));
   ASSERT_EQ(stages.Data.size(), 1u);
   EXPECT_EQ(stages.Data[0]["stageType"], 4);
   EXPECT_TRUE(stages.Data[0]["levelNameToProbProbWeight"].empty());
 
-  const auto rules = TableOf("QuestRule", {{"Id", "LevelMin", "LevelMax", "needHeroicMode", "TalentsLevelMin",
-                                            "needDailyRewardsActive"},
-                                           {"q", "", "7", "0", "", "1"}});
-  const auto quests =
-      DefaultExporter().GetParsedObjectsFromTable(rules, SheetNamed("TW.RH.CoreLogic.DailyQuests.Data.QuestRule"));
+  const auto rules =
+      TableOf("QuestRule",
+              {{"Id", "LevelMin", "LevelMax", "needHeroicMode", "TalentsLevelMin", "needDailyRewardsActive"},
+               {"q", "", "7", "0", "", "1"}});
+  const auto quests = DefaultExporter().GetParsedObjectsFromTable(
+      rules, SheetNamed("TW.RH.CoreLogic.DailyQuests.Data.QuestRule"));
   ASSERT_EQ(quests.Data.size(), 1u);
   EXPECT_EQ(quests.Data[0]["lvlMin"], -1);
   EXPECT_EQ(quests.Data[0]["lvlMax"], 7);
@@ -193,7 +204,8 @@ TEST(BaseImporter, IntColumnsAreTextAndFloatColumnsNumbersAndBothReadBackEqual) 
   EXPECT_EQ(push.rows[0][2].kind, CellValue::Kind::Text);
   EXPECT_EQ(push.rows[1][2].kind, CellValue::Kind::Number);
   const auto& merge = tables[1];
-  const auto discount = std::find(merge.columnNames.begin(), merge.columnNames.end(), "Discount") - merge.columnNames.begin();
+  const auto discount =
+      std::find(merge.columnNames.begin(), merge.columnNames.end(), "Discount") - merge.columnNames.begin();
   EXPECT_EQ(merge.columnTypes[static_cast<size_t>(discount)], ExportLib::ColumnType::Number);
   EXPECT_EQ(merge.rows[0][static_cast<size_t>(discount)].number, -0.25);
 
@@ -215,17 +227,21 @@ TEST(BaseImporter, RefusesUnknownTypesAndValuesThatWouldNotReadBack) {
     const char* message;
   } cases[] = {
       {R"([{"TypeName": "Game.Missing", "Data": []}])", "Game.Missing not found"},
-      {R"([{"TypeName": "TW.RH.CoreLogic.ABTesting.ABTestingData", "Data": [{"id": "1,5"}]}])", "would not read back"},
-      {R"([{"TypeName": "TW.RH.CoreLogic.ABTesting.ABTestingData", "Data": [{"id": "a[b"}]}])", "would not read back"},
+      {R"([{"TypeName": "TW.RH.CoreLogic.ABTesting.ABTestingData", "Data": [{"id": "1,5"}]}])",
+       "would not read back"},
+      {R"([{"TypeName": "TW.RH.CoreLogic.ABTesting.ABTestingData", "Data": [{"id": "a[b"}]}])",
+       "would not read back"},
       {R"([{"TypeName": "TW.RH.CoreLogic.ABTesting.ABTestingData", "Data": [{"id": "x", "IsEnabled": "maybe"}]}])",
        "does not read"},
       {R"([{"TypeName": "TW.RH.CoreLogic.ABTesting.ABTestingData", "Data": []},
-           {"TypeName": "TW.RH.CoreLogic.ABTesting.ABTestingData", "Data": []}])", "twice"},
+           {"TypeName": "TW.RH.CoreLogic.ABTesting.ABTestingData", "Data": []}])",
+       "twice"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);
     try {
-      (void)ExportLib::Importers::BaseImporter().ParseCollections(ExportLib::Exporters::ReadCollections(c.json));
+      (void)ExportLib::Importers::BaseImporter().ParseCollections(
+          ExportLib::Exporters::ReadCollections(c.json));
       ADD_FAILURE() << "imported without an error";
     } catch (const ExportLib::Importers::ImportError& error) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();

@@ -56,29 +56,28 @@ struct SampleRow : SampleBase {
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
     using S = SampleRow;
-    static const auto fields = Extend<S>(
-        SampleBase::JsonFields(), Field("text", &S::text), Field("count", &S::count), Field("big", &S::big),
-        Field("ratio", &S::ratio), Field("precise", &S::precise), Field("flag", &S::flag),
-        Field("shade", &S::shade, EnumByName<Shade>()),
-        Field("numbers", &S::numbers), Field("flags", &S::flags), Field("words", &S::words),
-        Field("ratios", &S::ratios), Field("weights", &S::weights),
-        Field("shades", &S::shades,
-              MapOf(EnumByName<Shade>(), Converter<float>{})),
-        Field("fallback", &S::fallback), Field("fresh", &S::fresh), Field("clamped", &S::clamped),
-        Field("clampedInt", &S::clampedInt));
+    static const auto fields =
+        Extend<S>(SampleBase::JsonFields(), Field("text", &S::text), Field("count", &S::count),
+                  Field("big", &S::big), Field("ratio", &S::ratio), Field("precise", &S::precise),
+                  Field("flag", &S::flag), Field("shade", &S::shade, EnumByName<Shade>()),
+                  Field("numbers", &S::numbers), Field("flags", &S::flags), Field("words", &S::words),
+                  Field("ratios", &S::ratios), Field("weights", &S::weights),
+                  Field("shades", &S::shades, MapOf(EnumByName<Shade>(), Converter<float>{})),
+                  Field("fallback", &S::fallback), Field("fresh", &S::fresh), Field("clamped", &S::clamped),
+                  Field("clampedInt", &S::clampedInt));
     return fields;
   }
 };
 
 inline const ExportLib::RecordSheet& SampleSheet() {
-  static const auto sheet = ExportLib::SheetOf<SampleRow>(
-      "TW.RH.Tests.Sheets.SampleRow", "Sample",
-      {{.key = "id", .names = {"Id", "ID"}},
-       {.key = "fallback", .names = {"Fallback"}, .defaultIfEmpty = 999},
-       {.key = "fresh", .names = {}, .newIfEmpty = true},
-       {.key = "clamped", .names = {}, .range = std::pair{0.0, 1.0}},
-       {.key = "clampedInt", .names = {}, .range = std::pair{0.0, 10.0}}},
-      {SampleBase::JsonFields().Count()});
+  static const auto sheet =
+      ExportLib::SheetOf<SampleRow>("TW.RH.Tests.Sheets.SampleRow", "Sample",
+                                    {{.key = "id", .names = {"Id", "ID"}},
+                                     {.key = "fallback", .names = {"Fallback"}, .defaultIfEmpty = 999},
+                                     {.key = "fresh", .names = {}, .newIfEmpty = true},
+                                     {.key = "clamped", .names = {}, .range = std::pair{0.0, 1.0}},
+                                     {.key = "clampedInt", .names = {}, .range = std::pair{0.0, 10.0}}},
+                                    {SampleBase::JsonFields().Count()});
   return *sheet;
 }
 

@@ -47,9 +47,13 @@ ToolRun RunSheets(const TempDir& dir, const std::vector<std::string>& arguments)
   return run;
 }
 
-std::filesystem::path Sample(const char* name) { return FixturesDir() / "Sheets" / name; }
+std::filesystem::path Sample(const char* name) {
+  return FixturesDir() / "Sheets" / name;
+}
 
-nlohmann::json Collections(const std::filesystem::path& path) { return nlohmann::json::parse(ReadFile(path)); }
+nlohmann::json Collections(const std::filesystem::path& path) {
+  return nlohmann::json::parse(ReadFile(path));
+}
 
 // The samples as written here and as LibreOffice Calc saved them again (libreoffice.ods and .xlsx, made
 // from sample.xlsx with `soffice --headless --convert-to`).
@@ -77,9 +81,9 @@ TEST(SheetsTool, ImportThenExportGivesTheCollectionsAgain) {
 
 TEST(SheetsTool, ExcludedTypesAreLeftOut) {
   TempDir dir;
-  const ToolRun run = RunSheets(dir, {"export", Sample("sample.xlsx").string(), "-o", (dir / "some.json").string(),
-                                  "--exclude", "TW.RH.CoreLogic.Equipment.EquipmentData", "--exclude",
-                                  "TW.RH.CoreLogic.Chapters.StageData"});
+  const ToolRun run = RunSheets(
+      dir, {"export", Sample("sample.xlsx").string(), "-o", (dir / "some.json").string(), "--exclude",
+            "TW.RH.CoreLogic.Equipment.EquipmentData", "--exclude", "TW.RH.CoreLogic.Chapters.StageData"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto some = Collections(dir / "some.json");
   ASSERT_EQ(some.size(), 4u);
@@ -92,7 +96,7 @@ TEST(SheetsTool, ExportsAWorkbookFetchedFromAnAddress) {
   LocalHttpServer server;
   server.ServeFile("/balance/sample.ods", Sample("sample.ods"));
   const ToolRun run = RunSheets(dir, {"export", "--url", server.BaseUrl() + "/balance/sample.ods", "-o",
-                                  (dir / "fetched.json").string()});
+                                      (dir / "fetched.json").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(Collections(dir / "fetched.json"), Collections(Sample("collections.json")));
   EXPECT_EQ(server.Requests("/balance/sample.ods"), 1);
@@ -104,7 +108,8 @@ TEST(SheetsTool, AFailedRunPrintsOneLineAndLeavesNoOutput) {
   std::ofstream(dir / "notes.xlsx") << "not a workbook";
   std::ofstream(dir / "unknown.json") << R"([{"TypeName": "Game.Missing", "Data": []}])";
   std::ofstream(dir / "broken.json") << R"([{"TypeName": )";
-  std::ofstream(dir / "ab.json") << R"([{"TypeName": "TW.RH.CoreLogic.ABTesting.ABTestingData", "Data": [{"id": "a"}]},
+  std::ofstream(dir / "ab.json")
+      << R"([{"TypeName": "TW.RH.CoreLogic.ABTesting.ABTestingData", "Data": [{"id": "a"}]},
                                         {"TypeName": "Game.Missing", "Data": []}])";
   const auto output = dir / "out.file";
   const struct {
@@ -113,12 +118,16 @@ TEST(SheetsTool, AFailedRunPrintsOneLineAndLeavesNoOutput) {
   } cases[] = {
       {{"export", (dir / "missing.xlsx").string(), "-o", output.string()},
        "rh-sheets: File not found. " + (dir / "missing.xlsx").string()},
-      {{"export", (dir / "notes.xlsx").string(), "-o", output.string()}, "rh-sheets: the workbook is not a zip archive"},
-      {{"export", "--url", server.BaseUrl() + "/none.xlsx", "-o", output.string()}, "rh-sheets: " + server.BaseUrl()},
-      {{"import", (dir / "unknown.json").string(), "-o", output.string()}, "rh-sheets: Game.Missing not found"},
+      {{"export", (dir / "notes.xlsx").string(), "-o", output.string()},
+       "rh-sheets: the workbook is not a zip archive"},
+      {{"export", "--url", server.BaseUrl() + "/none.xlsx", "-o", output.string()},
+       "rh-sheets: " + server.BaseUrl()},
+      {{"import", (dir / "unknown.json").string(), "-o", output.string()},
+       "rh-sheets: Game.Missing not found"},
       // A known type before the unknown one: still nothing is written.
       {{"import", (dir / "ab.json").string(), "-o", output.string()}, "rh-sheets: Game.Missing not found"},
-      {{"import", (dir / "broken.json").string(), "-o", output.string()}, "rh-sheets: " + (dir / "broken.json").string()},
+      {{"import", (dir / "broken.json").string(), "-o", output.string()},
+       "rh-sheets: " + (dir / "broken.json").string()},
       {{"import", (dir / "missing.json").string(), "-o", output.string()},
        "rh-sheets: File not found. " + (dir / "missing.json").string()},
   };
@@ -140,8 +149,10 @@ TEST(SheetsTool, AUsageErrorExitsTwoWithOneLine) {
       {"export", "-o", (dir / "a.json").string()},
       {"export", Sample("sample.xlsx").string()},
       {"export", "--url", "http://example.com/a.xlsx", "-o", (dir / "a.json").string()},
-      {"export", Sample("sample.xlsx").string(), "--url", "https://example.com/a.xlsx", "-o", (dir / "a.json").string()},
-      {"export", Sample("sample.xlsx").string(), "-o", (dir / "a.json").string(), "--exclude", "EquipmentData"},
+      {"export", Sample("sample.xlsx").string(), "--url", "https://example.com/a.xlsx", "-o",
+       (dir / "a.json").string()},
+      {"export", Sample("sample.xlsx").string(), "-o", (dir / "a.json").string(), "--exclude",
+       "EquipmentData"},
       {"import", Sample("collections.json").string()},
       {"frobnicate"},
   };
@@ -159,16 +170,18 @@ TEST(SheetsTool, AUsageErrorExitsTwoWithOneLine) {
 
 TEST(SheetsTool, ListsTheVisibleLengthOfEveryKeyedWindowText) {
   TempDir dir;
-  const ToolRun run = RunSheets(dir, {"text-lengths", "--content", ContentDir().string(), "-o", (dir / "t.csv").string()});
+  const ToolRun run =
+      RunSheets(dir, {"text-lengths", "--content", ContentDir().string(), "-o", (dir / "t.csv").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string csv = ReadFile(dir / "t.csv");
   EXPECT_EQ(csv.rfind("language,key,path,length,text\r\n", 0), 0u);
-  for (const char* row : {"English,Window_pause_title,PauseWindow->Panel->title,5,Pause\r\n",
-                          "Russian,Window_pause_title,PauseWindow->Panel->title,5,Пауза\r\n",
-                          "English,Window_pause_continue,PauseWindow->Panel->continueButton->label,8,Continue\r\n",
-                          "Russian,Window_pause_continue,PauseWindow->Panel->continueButton->label,10,Продолжить\r\n",
-                          // An inline sprite shows as one character.
-                          "English,Window_engineer_ads,EngineerWindow->Panel->adsButton->label,6,<sprite name=AD> Take\r\n"}) {
+  for (const char* row :
+       {"English,Window_pause_title,PauseWindow->Panel->title,5,Pause\r\n",
+        "Russian,Window_pause_title,PauseWindow->Panel->title,5,Пауза\r\n",
+        "English,Window_pause_continue,PauseWindow->Panel->continueButton->label,8,Continue\r\n",
+        "Russian,Window_pause_continue,PauseWindow->Panel->continueButton->label,10,Продолжить\r\n",
+        // An inline sprite shows as one character.
+        "English,Window_engineer_ads,EngineerWindow->Panel->adsButton->label,6,<sprite name=AD> Take\r\n"}) {
     EXPECT_NE(csv.find(row), std::string::npos) << row;
   }
   // Both languages list the same texts.
@@ -181,12 +194,12 @@ TEST(SheetsTool, ListsTheVisibleLengthOfEveryKeyedWindowText) {
   EXPECT_GT(english, 100u);
   EXPECT_EQ(english, russian);
 
-  const ToolRun one = RunSheets(dir, {"text-lengths", "--content", ContentDir().string(), "--language", "Russian", "-o",
-                                  (dir / "ru.csv").string()});
+  const ToolRun one = RunSheets(dir, {"text-lengths", "--content", ContentDir().string(), "--language",
+                                      "Russian", "-o", (dir / "ru.csv").string()});
   ASSERT_EQ(one.exitCode, 0) << one.err;
   EXPECT_EQ(ReadFile(dir / "ru.csv").find("English,"), std::string::npos);
-  const ToolRun unknown = RunSheets(dir, {"text-lengths", "--content", ContentDir().string(), "--language", "Klingon",
-                                      "-o", (dir / "k.csv").string()});
+  const ToolRun unknown = RunSheets(dir, {"text-lengths", "--content", ContentDir().string(), "--language",
+                                          "Klingon", "-o", (dir / "k.csv").string()});
   EXPECT_EQ(unknown.exitCode, 1);
   EXPECT_EQ(unknown.err, "rh-sheets: the content has no language Klingon\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "k.csv"));

@@ -15,7 +15,9 @@ namespace {
 
 using ExportLib::CellValue;
 
-std::string SampleBytes(const char* name) { return ReadFile(FixturesDir() / "Sheets" / name); }
+std::string SampleBytes(const char* name) {
+  return ReadFile(FixturesDir() / "Sheets" / name);
+}
 
 // A zip archive of the given entries, for workbooks no spreadsheet program would write.
 std::string MakeZip(const std::vector<std::pair<std::string, std::string>>& entries) {
@@ -23,7 +25,8 @@ std::string MakeZip(const std::vector<std::pair<std::string, std::string>>& entr
   const auto path = (dir.Path() / "made.zip").string();
   zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
   for (const auto& [name, body] : entries) {
-    zipOpenNewFileInZip64(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1);
+    zipOpenNewFileInZip64(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                          Z_DEFAULT_COMPRESSION, 1);
     zipWriteInFileInZip(zip, body.data(), static_cast<unsigned>(body.size()));
     zipCloseFileInZip(zip);
   }
@@ -67,13 +70,17 @@ TEST(WorkbookReader, ExpandsRepeatedCellsAndRowsUpToTheLastNonEmptyOne) {
   EXPECT_TRUE(equipment->rows[2].empty());
   EXPECT_EQ(equipment->rows[1][11].kind, CellValue::Kind::Bool);
   const auto* chapter = ExportLib::FindTable(tables, "Chapter");
-  EXPECT_EQ(Texts(chapter->rows[1]), (std::vector<std::string>{"1", "frame_forest", "ground_grass", "Start", "", "0", "0"}));
+  EXPECT_EQ(Texts(chapter->rows[1]),
+            (std::vector<std::string>{"1", "frame_forest", "ground_grass", "Start", "", "0", "0"}));
 }
 
 TEST(WorkbookReader, ReadsWhatTheWriterWrites) {
   TempDir dir;
-  ExportLib::TypedTable table{"Mixed", {"a", "b", "c"}, {ExportLib::ColumnType::Text, ExportLib::ColumnType::Number,
-                                                         ExportLib::ColumnType::Text}, {}};
+  ExportLib::TypedTable table{
+      "Mixed",
+      {"a", "b", "c"},
+      {ExportLib::ColumnType::Text, ExportLib::ColumnType::Number, ExportLib::ColumnType::Text},
+      {}};
   table.rows.push_back({CellValue::Text("007"), CellValue::Number(-0.25), CellValue()});
   table.rows.push_back({CellValue(), CellValue::Number(1e20), CellValue::Text("Урон: коллизия")});
   ExportLib::WriteXlsx({table}, dir / "nested" / "mixed.xlsx");
@@ -90,9 +97,10 @@ TEST(WorkbookReader, ReadsInlineStringsBooleansAndDatesOfXlsx) {
       R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
       R"(<row r="1"><c r="A1" t="inlineStr"><is><r><t>in</t></r><r><t>line</t></r></is></c><c r="C1" t="b"><v>1</v></c></row>)"
       R"(<row r="3"><c r="B3" t="d"><v>2024-05-01T10:30:00</v></c><c r="D3"><v>2.5</v></c></row></sheetData></worksheet>)";
-  const auto bytes = MakeZip({{"[Content_Types].xml", "<Types/>"},
-                              {"xl/workbook.xml", R"(<workbook><sheets><sheet name="S" sheetId="1"/></sheets></workbook>)"},
-                              {"xl/worksheets/sheet1.xml", sheet}});
+  const auto bytes =
+      MakeZip({{"[Content_Types].xml", "<Types/>"},
+               {"xl/workbook.xml", R"(<workbook><sheets><sheet name="S" sheetId="1"/></sheets></workbook>)"},
+               {"xl/worksheets/sheet1.xml", sheet}});
   const auto tables = ExportLib::ReadWorkbook(bytes);
   ASSERT_EQ(tables[0].rows.size(), 3u);
   EXPECT_EQ(Texts(tables[0].rows[0]), (std::vector<std::string>{"inline", "", "1"}));
@@ -113,11 +121,15 @@ TEST(WorkbookReader, RefusesWhatIsNoWorkbookOrPastALimit) {
       {"plain text", {}, "not a zip archive"},
       {MakeZip({{"readme.txt", "hi"}}), {}, "neither .xlsx nor .ods"},
       {MakeZip({{"mimetype", "application/vnd.oasis.opendocument.text"}}), {}, "not a spreadsheet"},
-      {MakeZip({{"[Content_Types].xml", "<Types/>"}, {"xl/workbook.xml", "<workbook><sheets>"}}), {}, "broken XML"},
+      {MakeZip({{"[Content_Types].xml", "<Types/>"}, {"xl/workbook.xml", "<workbook><sheets>"}}),
+       {},
+       "broken XML"},
       {MakeZip({{"[Content_Types].xml", "<Types/>"},
                 {"xl/workbook.xml", R"(<workbook><sheets><sheet name="S"/></sheets></workbook>)"},
-                {"xl/worksheets/sheet1.xml", R"(<worksheet><sheetData><row><c t="s"><v>4</v></c></row></sheetData></worksheet>)"}}),
-       {}, "shared string that does not exist"},
+                {"xl/worksheets/sheet1.xml",
+                 R"(<worksheet><sheetData><row><c t="s"><v>4</v></c></row></sheetData></worksheet>)"}}),
+       {},
+       "shared string that does not exist"},
       {xlsx, {.maxEntryBytes = 512, .maxSheets = 1000, .maxCells = 2'000'000}, "larger than"},
       {xlsx, {.maxEntryBytes = 64u << 20, .maxSheets = 3, .maxCells = 2'000'000}, "more than 3 sheets"},
       {xlsx, {.maxEntryBytes = 64u << 20, .maxSheets = 1000, .maxCells = 20}, "more than 20 cells"},
@@ -165,7 +177,8 @@ TEST(WorkbookReader, RepeatedRowsCountAgainstTheCellLimit) {
       R"(<table:table table:name="Big"><table:table-row table:number-rows-repeated="1000000">)"
       R"(<table:table-cell office:value-type="float" office:value="1" table:number-columns-repeated="1000000"/>)"
       R"(</table:table-row></table:table></office:spreadsheet></office:body></office:document-content>)";
-  const auto bytes = MakeZip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", content}});
+  const auto bytes =
+      MakeZip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", content}});
   EXPECT_THROW((void)ExportLib::ReadWorkbook(bytes), ExportLib::WorkbookError);
 }
 

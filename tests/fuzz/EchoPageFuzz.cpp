@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto address = TW::RH::ScenicLogic::IpLocation::SceneLocationService::CutEchoPage(text);
   if (!address) return 0;
   unsigned char buffer[16];
-  const bool literal = inet_pton(AF_INET, address->c_str(), buffer) == 1 ||
-                       inet_pton(AF_INET6, address->c_str(), buffer) == 1;
+  const bool literal =
+      inet_pton(AF_INET, address->c_str(), buffer) == 1 || inet_pton(AF_INET6, address->c_str(), buffer) == 1;
   TW::RH::Fuzz::Expect(literal, "the echo page gives only an address literal", *address);
   TW::RH::Fuzz::Expect(address->find_first_of("/?#<>% ") == std::string::npos, "nothing beyond an address",
                        *address);

@@ -1,7 +1,7 @@
 // The input is a tutorial data file: it reads, or fails with a reading error (a foreign kind, an empty
 // entry, malformed text), and nothing else; each step read builds its conditions and actions.
-#include "FuzzSupport.h"
 #include "Common/Json/JsonRead.h"
+#include "FuzzSupport.h"
 #include "ScenicLogic/Tutorial/TutorialData.h"
 #include "ScenicLogic/Tutorial/TutorialManager.h"
 #include "ScenicLogic/Tutorial/TutorialStep.h"
@@ -18,9 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const TW::RH::Common::Json::JsonReadError&) {
     return 0;
   }
-  TutorialManager manager(std::make_shared<TW::RH::Tests::TextStateProvider>(), nullptr, nullptr,
-                          TW::RH::CoreLogic::Container::LazyDependency<TW::RH::CoreLogic::BattleLogic::IBattleManager>({}),
-                          {}, nullptr, nullptr);
+  TutorialManager manager(
+      std::make_shared<TW::RH::Tests::TextStateProvider>(), nullptr, nullptr,
+      TW::RH::CoreLogic::Container::LazyDependency<TW::RH::CoreLogic::BattleLogic::IBattleManager>({}), {},
+      nullptr, nullptr);
   manager.Setup();
   const TutorialFacts facts;
   for (const auto& step : tutorial->Steps()) {

@@ -71,8 +71,8 @@ inline bool IsSaveRecord(const std::filesystem::path& file) {
 
 // The regular files under `folder` that `keep` takes (all without it), by their "/"-separated paths
 // relative to it, with their texts.
-inline std::map<std::string, std::string> ReadFolder(const std::filesystem::path& folder,
-                                                     const std::function<bool(const std::filesystem::path&)>& keep = {}) {
+inline std::map<std::string, std::string> ReadFolder(
+    const std::filesystem::path& folder, const std::function<bool(const std::filesystem::path&)>& keep = {}) {
   std::map<std::string, std::string> files;
   if (!std::filesystem::is_directory(folder)) return files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
@@ -105,7 +105,8 @@ inline void ExpectSameFiles(const std::map<std::string, std::string>& first,
     const std::string difference = FirstDifference(text, other->second);
     EXPECT_TRUE(difference.empty()) << "the second run's " << name << ": " << difference;
   }
-  for (const auto& [name, text] : second) EXPECT_TRUE(first.contains(name)) << "only the second run wrote " << name;
+  for (const auto& [name, text] : second)
+    EXPECT_TRUE(first.contains(name)) << "only the second run wrote " << name;
 }
 
 }  // namespace TW::RH::Tests

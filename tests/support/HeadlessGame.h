@@ -39,9 +39,10 @@ inline std::optional<std::pair<int64_t, int64_t>> ReplayedStorage(const std::fil
 }
 
 // A game host's definition for a seeded run on `clock` (the replayed storage figures): the test loop at 60
-// frames a second, its wall clock starting at the clock's start, the packed content. Neither argument is owned; both must outlive the host.
-inline ScenicLogic::GameHostDef SeededHostDef(Engine::Application& application, LoopClock& clock, uint32_t seed,
-                                              std::filesystem::path content = ContentDir()) {
+// frames a second, its wall clock starting at the clock's start, the packed content. Neither argument is
+// owned; both must outlive the host.
+inline ScenicLogic::GameHostDef SeededHostDef(Engine::Application& application, LoopClock& clock,
+                                              uint32_t seed, std::filesystem::path content = ContentDir()) {
   ScenicLogic::GameHostDef def;
   def.content = std::move(content);
   def.application = &application;

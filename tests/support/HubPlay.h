@@ -39,7 +39,8 @@ bool StageIsLoaded(ScenicLogic::GameHost& host);
 // The loading screen is gone: faded out, so it takes no press meant for what lies under it.
 inline bool LoadingScreenIsGone(ScenicLogic::GameHost& host) {
   const auto* loader =
-      host.World().FindObjectOfType<ScenicLogic::SceneManagement::LoadingScreen::LoadingScreenController>(true);
+      host.World().FindObjectOfType<ScenicLogic::SceneManagement::LoadingScreen::LoadingScreenController>(
+          true);
   const auto* screen = loader != nullptr ? loader->Screen() : nullptr;
   return screen == nullptr || !screen->ActiveSelf();
 }
@@ -55,7 +56,8 @@ inline bool HubIsReady(ScenicLogic::GameHost& host) {
 inline bool PressPlayWhenHubIsReady(ScenicLogic::GameHost& host) {
   auto* hub = FindHub(host);
   if (hub == nullptr) return false;
-  if (!hub->PlayPressed() && HubIsReady(host)) (void)Engine::Ui::UiTestDriver(host.Ui()).Click(kHubPlayButton);
+  if (!hub->PlayPressed() && HubIsReady(host))
+    (void)Engine::Ui::UiTestDriver(host.Ui()).Click(kHubPlayButton);
   return hub->PlayPressed();
 }
 
@@ -80,9 +82,12 @@ inline constexpr std::string_view kStageOfferCloseButtons[] = {
 // As a player who came to play: for up to `frames` frames after a stage loaded, closes the window the
 // stage's moment brought, if any, once a press reaches it, and waits until it has gone. True when one was
 // closed.
-inline bool CloseStageOffer(ScenicLogic::GameHost& host, const std::function<void()>& step, int frames = 240) {
+inline bool CloseStageOffer(ScenicLogic::GameHost& host, const std::function<void()>& step,
+                            int frames = 240) {
   const Engine::Ui::UiTestDriver driver(host.Ui());
-  const auto shown = [&driver](std::string_view path) { return driver.Exists(path) && driver.IsActive(path); };
+  const auto shown = [&driver](std::string_view path) {
+    return driver.Exists(path) && driver.IsActive(path);
+  };
   // Once one is up, the press waits while the stage's entrance keeps input off.
   bool up = false;
   for (int frame = 0; frame < (up ? 900 : frames); ++frame) {

@@ -5,8 +5,10 @@
 //   {"steps": [
 //     {"at": 1.5, "stick": [1, 0]},                          // hold the stick right from 1.5 s on
 //     {"at": 3.0, "stick": [0, 0]},                          // let go
-//     {"at": 4.0, "press": "BattleHud/PauseButton"},         // a click (or, with "finger": true, a tap) there
-//     {"at": 5.0, "drag": "Shop/Scroll", "delta": [0, 300]}, // press there, move by delta canvas units, let go
+//     {"at": 4.0, "press": "BattleHud/PauseButton"},         // a click (or, with "finger": true, a tap)
+//     there
+//     {"at": 5.0, "drag": "Shop/Scroll", "delta": [0, 300]}, // press there, move by delta canvas units, let
+//     go
 //     {"at": 6.0, "wheel": "Shop/Scroll", "turns": -2},      // mouse-wheel notches over the element
 //     {"at": 7.0, "back": true},                             // the back key
 //     {"at": 8.0, "clock": 86400000},                        // the device clock jumps forward (ms)
@@ -26,8 +28,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -242,7 +244,8 @@ class InputScriptPlayer {
       return InputScriptError(fmt::format("at {} s: the {} on {} was refused", step.at, what, step.path));
     };
     const auto hook = [&step](const auto& function, std::string_view what) -> const auto& {
-      if (!function) throw InputScriptError(fmt::format("at {} s: this run does not play {} steps", step.at, what));
+      if (!function)
+        throw InputScriptError(fmt::format("at {} s: this run does not play {} steps", step.at, what));
       return function;
     };
     switch (step.action) {

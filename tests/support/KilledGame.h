@@ -28,7 +28,8 @@
 namespace TW::RH::Tests {
 
 // `loop` is set to the host's loop.
-inline std::unique_ptr<ScenicLogic::GameHost> MakeGameHost(Engine::Application& application, Engine::TestLoop*& loop) {
+inline std::unique_ptr<ScenicLogic::GameHost> MakeGameHost(Engine::Application& application,
+                                                           Engine::TestLoop*& loop) {
   ScenicLogic::GameHostDef def;
   def.content = ContentDir();
   def.application = &application;
@@ -88,7 +89,8 @@ class SavesCutOff {
  public:
   SavesCutOff(ScenicLogic::GameHost& host, const std::filesystem::path& dataFolder)
       : saves_(dataFolder / "SaveData"),
-        savedFirst_(host.Core().StateProvider()->Save(false) == CoreLogic::StateLoading::SaveStatus::Written) {
+        savedFirst_(host.Core().StateProvider()->Save(false) ==
+                    CoreLogic::StateLoading::SaveStatus::Written) {
     std::filesystem::rename(saves_, Held());
     std::ofstream(saves_) << "no folder";
   }

@@ -20,14 +20,16 @@ inline void PlayKillingFrame(ScenicLogic::GameHost& host, Engine::TestLoop& loop
   Engine::Ui::UiTestDriver ui(host.Ui());
   const std::string levelUp = Tests::WindowPaths::LevelUpWindow::kWindow;
   if (ui.Exists(levelUp) && ui.IsActive(levelUp) && ui.IsActive(levelUp + "/Panel/Cards/Card0")) {
-    const auto* window = host.World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
+    const auto* window =
+        host.World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
     if (window != nullptr && !window->IsWaitingForSpin()) ui.Click(levelUp + "/Panel/Cards/Card0");
   }
   if (frame % 30 == 0) {
     std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
     host.World().FindObjectsOfType(enemies);
     for (auto* enemy : enemies) {
-      if (enemy->IsBoss() || enemy->Model() == nullptr || !enemy->Model()->BaseHealthCharacteristic()->IsAlive())
+      if (enemy->IsBoss() || enemy->Model() == nullptr ||
+          !enemy->Model()->BaseHealthCharacteristic()->IsAlive())
         continue;
       enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
       break;

@@ -213,7 +213,8 @@ class LocalHttpServer {
       std::unique_lock lock(mutex_);
       ++stalled_;
       bool hungUp = false;
-      while (!changed_.wait_for(lock, std::chrono::milliseconds(5), [this] { return released_ || stopping_; }))
+      while (
+          !changed_.wait_for(lock, std::chrono::milliseconds(5), [this] { return released_ || stopping_; }))
         if ((hungUp = PeerClosed(fd))) break;
       --stalled_;
       if (stopping_ || hungUp) return;

@@ -14,10 +14,13 @@ bool StageIsLoaded(ScenicLogic::GameHost& host) {
 }
 
 void HeadlessGame::WaitForStage(bool noLevelUps, bool closeOffer) {
-  ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }, 900, closeOffer));
+  ASSERT_TRUE(PlayFromHub(
+      *host_, [this] { loop_->Step(); }, 900, closeOffer));
   if (noLevelUps)
-    if (auto* levelUps = host_->World().FindObjectOfType<
-                         ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+    if (auto* levelUps =
+            host_->World()
+                .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+                    true))
       levelUps->Destroy();
   Run(120);
 }

@@ -90,7 +90,8 @@ void ProcessStateCheck::OnTestEnd(const ::testing::TestInfo&) {
   for (size_t i = 0; i < watches.size() && i < before_.size(); ++i) {
     const std::string after = watches[i].read();
     if (after != before_[i])
-      ADD_FAILURE() << "the test left the process changed: " << watches[i].part << Difference(before_[i], after);
+      ADD_FAILURE() << "the test left the process changed: " << watches[i].part
+                    << Difference(before_[i], after);
   }
 }
 

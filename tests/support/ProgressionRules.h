@@ -204,13 +204,12 @@ inline void RegisterProgressionManagers(Rules::Container::ServiceCollection& ser
             BattleLogic::BattleManager::Services::From(provider.weak_from_this()));
       });
   services.AddSingleton<BattleLogic::UpgradeStats::UpgradeShopManager>();
-  services.AddSingleton<Advertisement::AdvertisementManager>(
-      [](Container::ServiceProvider& provider) {
-        return std::make_shared<Advertisement::AdvertisementManager>(
-            provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetService<ILog>(),
-            provider.GetRequiredService<TW::RH::CoreLogic::Events::EventManager>(),
-            Advertisement::AdvertisementManager::Services::From(provider.weak_from_this()));
-      });
+  services.AddSingleton<Advertisement::AdvertisementManager>([](Container::ServiceProvider& provider) {
+    return std::make_shared<Advertisement::AdvertisementManager>(
+        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetService<ILog>(),
+        provider.GetRequiredService<TW::RH::CoreLogic::Events::EventManager>(),
+        Advertisement::AdvertisementManager::Services::From(provider.weak_from_this()));
+  });
   services.AddSingleton<Account::AccountManager, Account::IAccountManager>();
   services.AddSingleton<ShopSpawn::ShopSpawnsManager>();
 }

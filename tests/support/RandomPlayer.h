@@ -62,7 +62,8 @@ class RandomPlayer {
     }
     if (now >= nextStick_) {
       const bool still = random_.Next(5) == 0;
-      axes_.SetRaw(Engine::InputAxes::kStickHorizontal, still ? 0.0f : static_cast<float>(Between(-1.0, 1.0)));
+      axes_.SetRaw(Engine::InputAxes::kStickHorizontal,
+                   still ? 0.0f : static_cast<float>(Between(-1.0, 1.0)));
       axes_.SetRaw(Engine::InputAxes::kStickVertical, still ? 0.0f : static_cast<float>(Between(-1.0, 1.0)));
       nextStick_ = now + Between(0.3, 2.5);
     }
@@ -141,7 +142,8 @@ class RandomPlayer {
     std::vector<Engine::Ui::Element*> live;
     CollectLive(*view, live);
     // A pop-up over the window (the reward pop-up of a purchase) takes the press before it.
-    if (std::none_of(live.begin(), live.end(), [this](Engine::Ui::Element* element) { return Reaches(*element); }))
+    if (std::none_of(live.begin(), live.end(),
+                     [this](Engine::Ui::Element* element) { return Reaches(*element); }))
       for (const auto& root : ui_.Roots()) CollectLive(*root, live);
     ClickOne(std::move(live));
   }

@@ -19,7 +19,8 @@ class RulesLogSink {
  public:
   // `debugBuild`, when given, sets the development switch for the sink's life.
   explicit RulesLogSink(CoreLogic::Debug::Sink sink, std::optional<bool> debugBuild = std::nullopt)
-      : previous_(CoreLogic::Debug::SetSink(std::move(sink))), wasDebugBuild_(CoreLogic::Debug::IsDebugBuild()) {
+      : previous_(CoreLogic::Debug::SetSink(std::move(sink))),
+        wasDebugBuild_(CoreLogic::Debug::IsDebugBuild()) {
     if (debugBuild) CoreLogic::Debug::SetDebugBuild(*debugBuild);
   }
   ~RulesLogSink() {

@@ -12,9 +12,8 @@ const bool kScenicWatched = [] {
     const auto& host = ScenicLogic::Injection::SingletonHost::Current();
     return std::string(host.world ? "a world" : "no world") + (host.quitting ? ", quitting" : "");
   });
-  WatchProcessState("analytics provider", [] {
-    return ScenicLogic::Analytics::AnalyticsProvider::Instance() ? "live" : "none";
-  });
+  WatchProcessState("analytics provider",
+                    [] { return ScenicLogic::Analytics::AnalyticsProvider::Instance() ? "live" : "none"; });
   return true;
 }();
 

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Engine/Http/IHttpClient.h"
@@ -84,7 +84,8 @@ class ScriptedHttpClient final : public Engine::Http::IHttpClient {
     for (Transfer& transfer : transfers) {
       if (transfer.ended || !transfer.request->AbortRequested()) continue;
       std::error_code ignored;
-      if (transfer.request->Def().targetFile) std::filesystem::remove(*transfer.request->Def().targetFile, ignored);
+      if (transfer.request->Def().targetFile)
+        std::filesystem::remove(*transfer.request->Def().targetFile, ignored);
       End(transfer, HttpResponse::Failure("aborted", 0, true));
     }
   }

@@ -32,7 +32,8 @@ inline void PushMouse(Uint32 type, TW::RH::Common::Vector2 pixel) {
 }
 
 // A touch of finger `finger` (down, motion or up) at `pixel` of a window `screen` pixels large.
-inline void PushFinger(Uint32 type, SDL_FingerID finger, TW::RH::Common::Vector2 pixel, TW::RH::Common::Vector2 screen) {
+inline void PushFinger(Uint32 type, SDL_FingerID finger, TW::RH::Common::Vector2 pixel,
+                       TW::RH::Common::Vector2 screen) {
   SDL_Event event{};
   event.type = type;
   event.tfinger.fingerId = finger;
@@ -66,7 +67,8 @@ void MouseDrag(Step&& step, TW::RH::Common::Vector2 from, TW::RH::Common::Vector
 
 // The same drag by finger 1 on a window `screen` pixels large.
 template <class Step>
-void FingerDrag(Step&& step, TW::RH::Common::Vector2 from, TW::RH::Common::Vector2 delta, TW::RH::Common::Vector2 screen) {
+void FingerDrag(Step&& step, TW::RH::Common::Vector2 from, TW::RH::Common::Vector2 delta,
+                TW::RH::Common::Vector2 screen) {
   PushFinger(SDL_FINGERDOWN, 1, from, screen);
   step();
   for (int move = 1; move <= 8; ++move) {

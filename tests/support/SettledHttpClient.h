@@ -27,7 +27,8 @@ class SettledHttpClient final : public Engine::Http::IHttpClient {
         }) {}
 
   // Every transfer gets a completion, so that each one counts as settled once it has been handed over.
-  std::shared_ptr<Engine::Http::HttpRequest> Get(Engine::Http::HttpRequestDef def, Completion onDone) override {
+  std::shared_ptr<Engine::Http::HttpRequest> Get(Engine::Http::HttpRequestDef def,
+                                                 Completion onDone) override {
     ++begun_;
     if (!onDone) onDone = [](const Engine::Http::HttpRequest&) {};
     return inner_.Get(std::move(def), std::move(onDone));

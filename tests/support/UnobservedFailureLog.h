@@ -14,8 +14,9 @@ namespace TW::RH::Tests {
 class UnobservedFailureLog {
  public:
   UnobservedFailureLog()
-      : previous_(Engine::Tasks::SetUnobservedFailureHook(
-            [this](std::exception_ptr failure) { failures.push_back(Engine::Tasks::DescribeFailure(failure)); })) {}
+      : previous_(Engine::Tasks::SetUnobservedFailureHook([this](std::exception_ptr failure) {
+          failures.push_back(Engine::Tasks::DescribeFailure(failure));
+        })) {}
   ~UnobservedFailureLog() { Engine::Tasks::SetUnobservedFailureHook(std::move(previous_)); }
   UnobservedFailureLog(const UnobservedFailureLog&) = delete;
   UnobservedFailureLog& operator=(const UnobservedFailureLog&) = delete;

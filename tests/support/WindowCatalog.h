@@ -175,7 +175,10 @@ struct CatalogPanel {
 
 inline const std::vector<CatalogPanel>& PanelCatalog() {
   static const std::vector<CatalogPanel> panels{
-      {"InventoryBattleWindow", "heroSelection", {"Panel/equipmentLayout/heroesButton"}, {"heroSelection/closeButton"}},
+      {"InventoryBattleWindow",
+       "heroSelection",
+       {"Panel/equipmentLayout/heroesButton"},
+       {"heroSelection/closeButton"}},
       {"InventoryBattleWindow",
        "heroSelection/upgrade",
        {"Panel/equipmentLayout/heroesButton", "heroSelection/buttons/upgradeButton"},

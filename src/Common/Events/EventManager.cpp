@@ -13,7 +13,9 @@ std::size_t NextEventTypeId() noexcept {
 
 namespace {
 
-[[nodiscard]] bool IsTargetAlive(const Slot& slot) noexcept { return slot.token != nullptr && slot.token->IsLive(); }
+[[nodiscard]] bool IsTargetAlive(const Slot& slot) noexcept {
+  return slot.token != nullptr && slot.token->IsLive();
+}
 
 [[nodiscard]] bool IsEqual(const Slot& entry, const Slot& handler) noexcept {
   return entry.token == handler.token && entry.method == handler.method;
@@ -122,7 +124,8 @@ bool EventManager::Contains(std::size_t typeId, const Detail::Slot& entry) const
 std::int32_t EventManager::LiveCount(std::size_t typeId) const noexcept {
   const Detail::SlotList* list = Find(typeId);
   if (list == nullptr) return 0;
-  return static_cast<std::int32_t>(std::count_if(list->slots.begin(), list->slots.end(), Detail::IsTargetAlive));
+  return static_cast<std::int32_t>(
+      std::count_if(list->slots.begin(), list->slots.end(), Detail::IsTargetAlive));
 }
 
 }  // namespace TW::RH::CoreLogic::Events

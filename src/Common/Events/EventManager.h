@@ -4,8 +4,8 @@
 //   struct LevelChangedEvent { using event_tag = Events::IEvent; int32_t Level = 0; };
 //
 //   bus.SubscribeTo<&HudView::OnLevel>(this);       // in a class deriving from Events::Receiver
-//   bus.PushEvent(LevelChangedEvent{.Level = 3});    // OnLevel(const LevelChangedEvent&) runs before this returns
-//   bus.PushEvent<GameStartedEvent>();               // pushes a default record
+//   bus.PushEvent(LevelChangedEvent{.Level = 3});    // OnLevel(const LevelChangedEvent&) runs before this
+//   returns bus.PushEvent<GameStartedEvent>();               // pushes a default record
 //   bus.UnSubscribeFrom<&HudView::OnLevel>(this);    // optional: a destroyed receiver stops receiving anyway
 //
 // - A handler is a member `void OnX(const T&)` (or `void OnX(T)` for a private copy) of a class deriving from
@@ -61,7 +61,9 @@ void RemoveEmptySlots(SlotList& list);
 // than a second read-modify-write, which keeps back-to-back pushes from waiting on each other.
 class PushScope {
  public:
-  explicit PushScope(SlotList& list) noexcept : list_(list), outer_(list.pushDepth) { list_.pushDepth = outer_ + 1; }
+  explicit PushScope(SlotList& list) noexcept : list_(list), outer_(list.pushDepth) {
+    list_.pushDepth = outer_ + 1;
+  }
   ~PushScope() { list_.pushDepth = outer_; }
   PushScope(const PushScope&) = delete;
   PushScope& operator=(const PushScope&) = delete;
@@ -128,8 +130,9 @@ class EventManager {
     PushEvent(T{});
   }
 
-  // Throws NullReferenceError for an absent handler, NotImplementedError (kReceiverlessHandlerMessage) for one
-  // without a receiver, EventBusError (kAlreadySubscribedMessage) when the handler is subscribed and alive.
+  // Throws NullReferenceError for an absent handler, NotImplementedError (kReceiverlessHandlerMessage) for
+  // one without a receiver, EventBusError (kAlreadySubscribedMessage) when the handler is subscribed and
+  // alive.
   template <EventRecord T>
   void SubscribeTo(const Handler<T>& handler) {
     Check(handler);

@@ -10,6 +10,6 @@ struct IEvent {};
 
 template <class T>
 concept EventRecord = std::is_class_v<T> && std::is_same_v<typename T::event_tag, IEvent> &&
-                      std::is_default_constructible_v<T> && std::is_copy_constructible_v<T>;
+    std::is_default_constructible_v<T> && std::is_copy_constructible_v<T>;
 
 }  // namespace TW::RH::CoreLogic::Events

@@ -6,7 +6,9 @@ namespace TW::RH::CoreLogic::Events {
 
 namespace Detail {
 
-void AddRef(LifeToken* token) noexcept { ++token->refs; }
+void AddRef(LifeToken* token) noexcept {
+  ++token->refs;
+}
 
 void Release(LifeToken* token) noexcept {
   if (--token->refs == 0) {
@@ -14,11 +16,15 @@ void Release(LifeToken* token) noexcept {
   }
 }
 
-LifeToken* TokenOf(const Receiver& receiver) noexcept { return receiver.token_; }
+LifeToken* TokenOf(const Receiver& receiver) noexcept {
+  return receiver.token_;
+}
 
 }  // namespace Detail
 
-Receiver::Receiver() : token_(std::make_unique<Detail::LifeToken>().release()) { token_->receiver = this; }
+Receiver::Receiver() : token_(std::make_unique<Detail::LifeToken>().release()) {
+  token_->receiver = this;
+}
 
 Receiver::Receiver(const Receiver&) : Receiver() {}
 
@@ -30,7 +36,9 @@ Receiver::~Receiver() {
   Detail::Release(token_);
 }
 
-void Receiver::MarkDestroyed() noexcept { token_->deadFlags |= Detail::LifeToken::kDestroyed; }
+void Receiver::MarkDestroyed() noexcept {
+  token_->deadFlags |= Detail::LifeToken::kDestroyed;
+}
 
 void ReceiverDeleter::operator()(Receiver* receiver) const noexcept {
   Detail::LifeToken* token = receiver->token_;

@@ -17,7 +17,8 @@
 //   destroyed, see MarkDestroyed), its subscriptions stop; unsubscribing is not required.
 // - A receiver owned by std::shared_ptr is created with MakeReceiver<T>(...). If its last owner lets go while
 //   one of its handlers runs, the delete waits until that handler has returned.
-// - Any other receiver (a member, a local, a std::unique_ptr, a std::make_shared object) must not be destroyed
+// - Any other receiver (a member, a local, a std::unique_ptr, a std::make_shared object) must not be
+// destroyed
 //   from inside one of its own handlers. Scene objects are safe: the engine deletes them at the end of the
 //   frame and marks them destroyed at once.
 // - A derived destructor must not publish an event that reaches the object itself: by then the object is

@@ -26,8 +26,8 @@ inline constexpr const char* kCommitFileName = "commit.json";
 // earlier set's. Flushes each file once and the folder twice, whatever the number of files; an empty set
 // writes nothing. Throws std::system_error; when it throws before the commit, no file has changed and the
 // staged files are removed.
-void CommitFileSet(const std::filesystem::path& folder, uint64_t generation, const std::vector<SetFile>& files,
-                   Previous previous);
+void CommitFileSet(const std::filesystem::path& folder, uint64_t generation,
+                   const std::vector<SetFile>& files, Previous previous);
 
 // Completes the latest committed set of `folder` and removes the staged files of any later, unfinished
 // one. Gives the committed generation, 0 when the folder holds no commit file. Throws std::system_error;

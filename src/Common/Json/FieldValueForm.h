@@ -22,8 +22,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/EnumNames.h"
-#include "Common/OrderedMap.h"
 #include "Common/FeatureNames.h"
+#include "Common/OrderedMap.h"
 
 namespace TW::RH::Common::Json {
 
@@ -109,17 +109,18 @@ constexpr std::string_view IntegerCode() {
 
 // Whether a member of type M can stand in a cell: not a nested record, nor a list or map of them.
 template <class M>
-inline constexpr bool kHasValueForm = std::is_same_v<M, std::string> || std::is_arithmetic_v<M> || std::is_enum_v<M>;
+inline constexpr bool kHasValueForm =
+    std::is_same_v<M, std::string> || std::is_arithmetic_v<M> || std::is_enum_v<M>;
 template <class T>
 inline constexpr bool kHasValueForm<std::optional<T>> = kHasValueForm<T>;
 template <class E, class A>
 inline constexpr bool kHasValueForm<std::vector<E, A>> = kHasValueForm<E>;
 template <class K, class V, class C, class A>
-inline constexpr bool kHasValueForm<std::map<K, V, C, A>> = kHasValueForm<K> && kHasValueForm<V>;
+inline constexpr bool kHasValueForm<std::map<K, V, C, A>> = kHasValueForm<K>&& kHasValueForm<V>;
 template <class K, class V, class H, class Q, class A>
-inline constexpr bool kHasValueForm<std::unordered_map<K, V, H, Q, A>> = kHasValueForm<K> && kHasValueForm<V>;
+inline constexpr bool kHasValueForm<std::unordered_map<K, V, H, Q, A>> = kHasValueForm<K>&& kHasValueForm<V>;
 template <class K, class V, class H, class Q>
-inline constexpr bool kHasValueForm<OrderedMap<K, V, H, Q>> = kHasValueForm<K> && kHasValueForm<V>;
+inline constexpr bool kHasValueForm<OrderedMap<K, V, H, Q>> = kHasValueForm<K>&& kHasValueForm<V>;
 
 // The type of a member of type M; a named enumeration (kNamedEnum) lists its members.
 template <class M>
@@ -182,7 +183,8 @@ template <class M>
     return out;
   } else if constexpr (Detail::IsMap<M>::value) {
     nlohmann::json out = nlohmann::json::array();
-    for (const auto& [key, value] : member) out.push_back(nlohmann::json::array({ValueOf(key), ValueOf(value)}));
+    for (const auto& [key, value] : member)
+      out.push_back(nlohmann::json::array({ValueOf(key), ValueOf(value)}));
     if constexpr (Detail::IsUnorderedMap<M>::value) std::sort(out.begin(), out.end());
     return out;
   } else {

@@ -65,9 +65,7 @@ class AccountManager final : public StateManager<AccountState>, public IAccountM
   [[nodiscard]] float ProgressValue() const { return state_->ProgressValue; }
   // The progression's notifications; the bonus and the progress value are connected first.
   [[nodiscard]] Signal<int32_t>& OnLevelChanged() { return progression_->OnLevelUp(); }
-  [[nodiscard]] Signal<float>& OnExperienceChanged() {
-    return progression_->OnExperienceChanged();
-  }
+  [[nodiscard]] Signal<float>& OnExperienceChanged() { return progression_->OnExperienceChanged(); }
 
   // The bundle's experience with the battle pass bonus, when the bundle carries at least 1.
   void ApplyReward(const Rewards::RewardItems& rewardItems) override;

@@ -20,7 +20,8 @@ bool ParseRequirement(const std::string& text, int64_t& value) {
 }  // namespace
 
 AchievementManager::AchievementManager(std::shared_ptr<Defaults::DefsManager> defs,
-                                       std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+                                       std::shared_ptr<StateLoading::IStateProvider> state,
+                                       std::shared_ptr<ILog> log,
                                        std::shared_ptr<CoreLogic::Events::EventManager> eventManager)
     : AchievementManagerBase(std::move(state), std::move(log), std::move(eventManager)) {
   if (defs && defs->CommonData() && defs->CommonData()->AchievementDatas())
@@ -48,7 +49,8 @@ void AchievementManager::InitializeAchievements() {
 std::string AchievementManager::GetLocalizationKey(PlayerStatistics::GameStatistics kind) const {
   for (const auto& data : data_)
     if (data.GameStatistics == kind) return data.LocalizationKey;
-  Debug::LogError(fmt::format("Can not find localization key for {}", PlayerStatistics::GameStatisticsName(kind)));
+  Debug::LogError(
+      fmt::format("Can not find localization key for {}", PlayerStatistics::GameStatisticsName(kind)));
   return {};
 }
 
@@ -67,7 +69,8 @@ bool AchievementManager::TryGetNextRung(PlayerStatistics::GameStatistics kind, i
   return false;
 }
 
-bool AchievementManager::UpdateAchievement(PlayerStatistics::GameStatistics kind, AchievementHolder*& holder) {
+bool AchievementManager::UpdateAchievement(PlayerStatistics::GameStatistics kind,
+                                           AchievementHolder*& holder) {
   holder = &GetCurrentAchievement(kind);
   int64_t requirement = 0;
   int64_t reward = 0;
@@ -79,7 +82,8 @@ bool AchievementManager::UpdateAchievement(PlayerStatistics::GameStatistics kind
   return true;
 }
 
-bool AchievementManager::HasNextAchievement(PlayerStatistics::GameStatistics kind, int64_t requiredAmount) const {
+bool AchievementManager::HasNextAchievement(PlayerStatistics::GameStatistics kind,
+                                            int64_t requiredAmount) const {
   int64_t requirement = 0;
   int64_t reward = 0;
   return TryGetNextRung(kind, requiredAmount, requirement, reward);

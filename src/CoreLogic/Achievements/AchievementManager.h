@@ -29,8 +29,9 @@ class AchievementManager final : public AchievementManagerBase<AchievementManage
 
   // The definitions are taken from the common data (none: no achievements); a definition without rungs
   // is reported and left out.
-  AchievementManager(std::shared_ptr<Defaults::DefsManager> defs, std::shared_ptr<StateLoading::IStateProvider> state,
-                     std::shared_ptr<ILog> log, std::shared_ptr<CoreLogic::Events::EventManager> eventManager);
+  AchievementManager(std::shared_ptr<Defaults::DefsManager> defs,
+                     std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+                     std::shared_ptr<CoreLogic::Events::EventManager> eventManager);
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
   [[nodiscard]] const std::vector<AchievementData>& Definitions() const { return data_; }
@@ -56,8 +57,8 @@ class AchievementManager final : public AchievementManagerBase<AchievementManage
 
  private:
   // The first rung above `requiredAmount` in written order: (requirement, reward).
-  [[nodiscard]] bool TryGetNextRung(PlayerStatistics::GameStatistics kind, int64_t requiredAmount, int64_t& requirement,
-                                    int64_t& reward) const;
+  [[nodiscard]] bool TryGetNextRung(PlayerStatistics::GameStatistics kind, int64_t requiredAmount,
+                                    int64_t& requirement, int64_t& reward) const;
 
   std::vector<AchievementData> data_;
   std::vector<Defaults::Validation::DefinitionIssue> issues_;

@@ -6,8 +6,7 @@
 
 namespace TW::RH::CoreLogic::AdaptiveRV {
 
-const Json::Fields<AdaptiveRVState::RvStageState>&
-AdaptiveRVState::RvStageState::JsonFields() {
+const Json::Fields<AdaptiveRVState::RvStageState>& AdaptiveRVState::RvStageState::JsonFields() {
   using namespace Json;
   using S = RvStageState;
   static const auto fields =
@@ -75,8 +74,7 @@ const Json::Fields<AdaptiveRVDataContainer>& AdaptiveRVDataContainer::JsonFields
   return fields;
 }
 
-const Json::Fields<SimpleAdvertisingRewardSettingsData>&
-SimpleAdvertisingRewardSettingsData::JsonFields() {
+const Json::Fields<SimpleAdvertisingRewardSettingsData>& SimpleAdvertisingRewardSettingsData::JsonFields() {
   using namespace Json;
   using S = SimpleAdvertisingRewardSettingsData;
   static const auto fields =

@@ -16,13 +16,13 @@ namespace TW::RH::CoreLogic::AdaptiveRV {
 
 using RvType = AdaptiveRVState::RvStageState::RvType;
 
-AdaptiveRVManager::AdaptiveRVManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-                                     std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                                     std::shared_ptr<const TimeManagement::TimeTool> time,
-                                     std::shared_ptr<const Data::AdaptiveRVDataContainer> data,
-                                     Container::LazyDependency<Advertisement::AdvertisementManager> advertisement,
-                                     Battle battle, Container::LazyDependency<TimeManagement::PauseManager> pause,
-                                     std::function<double()> random)
+AdaptiveRVManager::AdaptiveRVManager(
+    std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+    std::shared_ptr<const TimeManagement::TimeTool> time,
+    std::shared_ptr<const Data::AdaptiveRVDataContainer> data,
+    Container::LazyDependency<Advertisement::AdvertisementManager> advertisement, Battle battle,
+    Container::LazyDependency<TimeManagement::PauseManager> pause, std::function<double()> random)
     : StateManager(std::move(state), std::move(log), std::move(eventManager)),
       time_(std::move(time)),
       data_(std::move(data)),
@@ -143,7 +143,8 @@ std::string AdaptiveRVManager::GetAdaptiveRvPoolId() {
 
 const Data::AdaptiveRVData* AdaptiveRVManager::GetRandomRvFromPool(const std::string& poolId) {
   const auto pool = data_->PoolData.find(poolId);
-  if (pool == data_->PoolData.end()) throw std::runtime_error("Cannot find adaptive rvs from pool = " + poolId);
+  if (pool == data_->PoolData.end())
+    throw std::runtime_error("Cannot find adaptive rvs from pool = " + poolId);
   double total = 0.0;
   for (const auto& [id, weight] : pool->second.rvsByChance) total += weight;
   double r = 0.0;
@@ -168,7 +169,8 @@ const Data::AdaptiveRVData* AdaptiveRVManager::GetRandomRvFromPool(const std::st
 
 void AdaptiveRVManager::SwitchStage() {
   const RvType current = state_->Current().TypeOfRv;
-  if (current != RvType::Simple && current != RvType::SpecialRv) throw std::runtime_error("Unknown type of RV");
+  if (current != RvType::Simple && current != RvType::SpecialRv)
+    throw std::runtime_error("Unknown type of RV");
   state_->CurrentStageState.TypeOfRv = current == RvType::Simple ? RvType::SpecialRv : RvType::Simple;
   state_->Current().EnterState();
 }
@@ -217,21 +219,21 @@ namespace TW::RH::CoreLogic::Container {
 void RegisterAdaptiveRVManager(ServiceCollection& services) {
   services.AddSingleton<AdaptiveRV::AdaptiveRVManager>([](ServiceProvider& provider) {
     const Container::LazyDependency<BattleLogic::BattleManager> battle(provider.weak_from_this());
-    AdaptiveRV::AdaptiveRVManager::Battle reads{
-        [battle] {
-          const auto manager = battle.Value();
-          return manager && manager->IsChapterLoaded();
-        },
-        [battle] {
-          const auto manager = battle.Value();
-          return manager ? manager->ProgressionLevel() : 0;
-        }};
+    AdaptiveRV::AdaptiveRVManager::Battle reads{[battle] {
+                                                  const auto manager = battle.Value();
+                                                  return manager && manager->IsChapterLoaded();
+                                                },
+                                                [battle] {
+                                                  const auto manager = battle.Value();
+                                                  return manager ? manager->ProgressionLevel() : 0;
+                                                }};
     return std::make_shared<AdaptiveRV::AdaptiveRVManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetService<ILog>(),
-        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<TimeManagement::TimeTool>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>(),
         provider.GetService<const AdaptiveRV::Data::AdaptiveRVDataContainer>(),
-        Container::LazyDependency<Advertisement::AdvertisementManager>(provider.weak_from_this()), std::move(reads),
-        Container::LazyDependency<TimeManagement::PauseManager>(provider.weak_from_this()));
+        Container::LazyDependency<Advertisement::AdvertisementManager>(provider.weak_from_this()),
+        std::move(reads), Container::LazyDependency<TimeManagement::PauseManager>(provider.weak_from_this()));
   });
 }
 

@@ -50,13 +50,14 @@ AdvertisementManager::AdvertisementManager(std::shared_ptr<StateLoading::IStateP
                                            std::shared_ptr<ILog> log,
                                            std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                                            Services services)
-    : StateManager(std::move(state), std::move(log), std::move(eventManager)), services_(std::move(services)) {}
+    : StateManager(std::move(state), std::move(log), std::move(eventManager)),
+      services_(std::move(services)) {}
 
 std::shared_ptr<AdvertisementManager> AdvertisementManager::Create(Container::ServiceProvider& provider) {
-  return std::make_shared<AdvertisementManager>(provider.GetRequiredService<StateLoading::IStateProvider>(),
-                                                provider.GetService<ILog>(),
-                                                provider.GetRequiredService<CoreLogic::Events::EventManager>(),
-                                                Services::From(provider.weak_from_this()));
+  return std::make_shared<AdvertisementManager>(
+      provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetService<ILog>(),
+      provider.GetRequiredService<CoreLogic::Events::EventManager>(),
+      Services::From(provider.weak_from_this()));
 }
 
 // ---- set-up ----------------------------------------------------------------------------------------
@@ -154,7 +155,8 @@ bool AdvertisementManager::IsRewardedAdsAvailable(std::string_view namePlacement
   return !IsCheatOff && provider_ && provider_->CanShowRewarded(namePlacement);
 }
 
-bool AdvertisementManager::TryToShowRewarded(std::string_view namePlacement, std::function<void(bool)> callback,
+bool AdvertisementManager::TryToShowRewarded(std::string_view namePlacement,
+                                             std::function<void(bool)> callback,
                                              AdvertisingPlacementType advertisingPlacementType,
                                              TypeReward rewardType, int64_t amount) {
   if (SkipsRewardedByBenefit()) {
@@ -283,7 +285,8 @@ bool AdvertisementManager::CanShowBanner() {
   bool country = false;
   const auto banners = services_.Banners.Value();
   const auto userIp = services_.UserIp.Value();
-  if (banners && banners->CommonData.BannerEnabled && userIp && userIp->IsIpDefined() && userIp->UserCountryKey()) {
+  if (banners && banners->CommonData.BannerEnabled && userIp && userIp->IsIpDefined() &&
+      userIp->UserCountryKey()) {
     const std::string& key = *userIp->UserCountryKey();
     for (const auto& [id, group] : banners->BannersGroups) {
       if (group.IsActive && std::find(group.Geos.begin(), group.Geos.end(), key) != group.Geos.end()) {

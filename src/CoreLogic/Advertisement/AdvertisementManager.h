@@ -204,7 +204,9 @@ class AdvertisementManager final : public StateManager<AdvertisementState>,
 
   // ---- daily allowances and ad rewards -----------------------------------------------------------
   // Currency-for-ad views left today; writing a negative value is ignored.
-  [[nodiscard]] int32_t CountAvailableShowCurrencyAd() const { return state_ ? state_->CountShowedAdsCurrency : 0; }
+  [[nodiscard]] int32_t CountAvailableShowCurrencyAd() const {
+    return state_ ? state_->CountShowedAdsCurrency : 0;
+  }
   void SetCountAvailableShowCurrencyAd(int32_t value);
   [[nodiscard]] int32_t CountAvailableAdsUpgrade() const override {
     return state_ ? state_->CountShowedAdsUpgradedEquip : 0;

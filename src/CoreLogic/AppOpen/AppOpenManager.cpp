@@ -10,8 +10,8 @@ namespace TW::RH::CoreLogic::AppOpen {
 
 namespace {
 std::chrono::year_month_day DayOf(int64_t ms) {
-  return std::chrono::year_month_day(
-      std::chrono::floor<std::chrono::days>(std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(ms))));
+  return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(
+      std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(ms))));
 }
 }  // namespace
 
@@ -75,7 +75,8 @@ void RegisterAppOpenManager(ServiceCollection& services) {
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
         provider.GetRequiredService<Events::EventManager>(),
         provider.GetService<const AppOpen::Data::AppOpenDataContainer>(),
-        provider.GetRequiredService<NoAds::NoAdsManager>(), provider.GetRequiredService<TimeManagement::TimeTool>());
+        provider.GetRequiredService<NoAds::NoAdsManager>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>());
   });
 }
 

@@ -33,8 +33,8 @@ class AppOpenManager final : public StateManager<AppOpenManagerState> {
   // Without the definitions record both kinds of advert are off.
   AppOpenManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
                  std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                 std::shared_ptr<const Data::AppOpenDataContainer> data, std::shared_ptr<NoAds::NoAdsManager> noAds,
-                 std::shared_ptr<TimeManagement::TimeTool> time)
+                 std::shared_ptr<const Data::AppOpenDataContainer> data,
+                 std::shared_ptr<NoAds::NoAdsManager> noAds, std::shared_ptr<TimeManagement::TimeTool> time)
       : StateManager(std::move(state), std::move(log), std::move(eventManager)),
         data_(std::move(data)),
         noAds_(std::move(noAds)),

@@ -33,9 +33,7 @@ class BattleInventorySystem {
   void ApplyToInventory(Inventory::InventoryManager& inventory) const;
 
   [[nodiscard]] const std::vector<EquipmentPtr>& Equipment() const { return equipment_; }
-  [[nodiscard]] const OrderedMap<MaterialPtr, int32_t>& Materials() const {
-    return materials_;
-  }
+  [[nodiscard]] const OrderedMap<MaterialPtr, int32_t>& Materials() const { return materials_; }
 
  private:
   std::shared_ptr<BattleInventoryState> state_;

@@ -205,16 +205,13 @@ const Json::Fields<RewardItemBase>& RewardItemBase::JsonFields() {
 template <LuckyWheelType Tag, const std::string_view& FullName>
 const Json::Fields<TaggedLuckyWheelItemData<Tag, FullName>>&
 TaggedLuckyWheelItemData<Tag, FullName>::JsonFields() {
-  static const auto fields =
-      Json::Extend<TaggedLuckyWheelItemData>(LuckyWheelItemData::JsonFields());
+  static const auto fields = Json::Extend<TaggedLuckyWheelItemData>(LuckyWheelItemData::JsonFields());
   return fields;
 }
 
-template const Json::Fields<StartingLuckyWheelItemData>&
-StartingLuckyWheelItemData::JsonFields();
+template const Json::Fields<StartingLuckyWheelItemData>& StartingLuckyWheelItemData::JsonFields();
 template const Json::Fields<BossLuckyWheelItemData>& BossLuckyWheelItemData::JsonFields();
-template const Json::Fields<SpecialLuckyWheelItemData>&
-SpecialLuckyWheelItemData::JsonFields();
+template const Json::Fields<SpecialLuckyWheelItemData>& SpecialLuckyWheelItemData::JsonFields();
 
 const Json::Fields<LuckyWheelItemData>& LuckyWheelItemData::JsonFields() {
   using namespace Json;

@@ -106,16 +106,16 @@ void BattleManager::RestoreSessionAsync(std::function<void()> callback, Done don
     }
   }
   const int32_t savedLives = state_->PlayerState ? state_->PlayerState->LifesCount : 1;
-  InitBattleAsync([this, savedLives, callback = std::move(callback),
-                   done = std::move(done)](std::exception_ptr failure) {
-    if (!failure) {
-      RestoreLives(savedLives);
-      Save();
-      HealToMax();
-      if (callback) callback();
-    }
-    Finish(done, std::move(failure));
-  });
+  InitBattleAsync(
+      [this, savedLives, callback = std::move(callback), done = std::move(done)](std::exception_ptr failure) {
+        if (!failure) {
+          RestoreLives(savedLives);
+          Save();
+          HealToMax();
+          if (callback) callback();
+        }
+        Finish(done, std::move(failure));
+      });
 }
 
 void BattleManager::InitBattleAsync(Done done) {
@@ -412,7 +412,8 @@ void BattleManager::RestoreLives(int32_t saved) {
   int32_t most = 1;
   if (const auto abilities = services_.Abilities.Value()) {
     const auto& byId = abilities->AbilityDataById();
-    for (const auto* recorded : {&state_->AbilityState.AppliedAbilities, &state_->AbilityState.AppliedDefaultAbilities}) {
+    for (const auto* recorded :
+         {&state_->AbilityState.AppliedAbilities, &state_->AbilityState.AppliedDefaultAbilities}) {
       for (const auto& id : *recorded) {
         const auto it = byId.find(id);
         if (it == byId.end()) continue;
@@ -679,7 +680,9 @@ void BattleManager::ApplyAbilitiesFromEquipment() {
   if (abilitySystem_) {
     std::vector<std::string> givenNow;
     for (const auto& id : ids) {
-      const auto times = [&id](const std::vector<std::string>& list) { return std::count(list.begin(), list.end(), id); };
+      const auto times = [&id](const std::vector<std::string>& list) {
+        return std::count(list.begin(), list.end(), id);
+      };
       const bool givenBefore = times(givenNow) < times(equipmentGivenInFull_);
       givenNow.push_back(id);
       if (!givenBefore) equipmentGivenInFull_.push_back(id);

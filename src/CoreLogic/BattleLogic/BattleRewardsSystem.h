@@ -22,8 +22,8 @@ class BattleRewardsSystem {
 
   [[nodiscard]] bool IsRewardedAbilityAvailable() const { return isRewardedAbilityAvailable_; }
   [[nodiscard]] bool CanOfferAbilityForAds() const {
-    return config_ && config_->AdditionalAds && !(tutorial_ && tutorial_->WillDictate(AbilityHolder::LevelUp)) &&
-           !offeredOnce_;
+    return config_ && config_->AdditionalAds &&
+           !(tutorial_ && tutorial_->WillDictate(AbilityHolder::LevelUp)) && !offeredOnce_;
   }
   void OnRewardedOfferedOnce() { offeredOnce_ = true; }
   void OnRewardedAbilityAccepted() { isRewardedAbilityAvailable_ = true; }

@@ -27,8 +27,7 @@ using SourceEquipmentMap = std::unordered_map<std::string, std::vector<std::stri
 struct HitInfoProjectile {
   HitInfoProjectile() = default;
   explicit HitInfoProjectile(std::string source) : Source(std::move(source)) {}
-  HitInfoProjectile(Vector3 position, Vector3 direction,
-                    IProjectile* projectile)
+  HitInfoProjectile(Vector3 position, Vector3 direction, IProjectile* projectile)
       : Position(position), Direction(direction), Projectile(projectile) {}
   HitInfoProjectile(Vector3 position, Vector3 direction, std::string source)
       : Position(position), Direction(direction), Source(std::move(source)) {}

@@ -1,6 +1,6 @@
 // What the chapter rules, the chapter loading and the spawn points read of the hero's battle session: the
-// hero's level on the session's level track, the track's highest level, and its level-ups. The battle session manager implements it and is
-// registered under it.
+// hero's level on the session's level track, the track's highest level, and its level-ups. The battle session
+// manager implements it and is registered under it.
 #pragma once
 
 #include <cstdint>

@@ -69,8 +69,7 @@ const Json::Fields<BattlePassBaseRewardData>& BattlePassBaseRewardData::JsonFiel
   return fields;
 }
 
-const Json::Fields<BattlePassProgressionRewardData>&
-BattlePassProgressionRewardData::JsonFields() {
+const Json::Fields<BattlePassProgressionRewardData>& BattlePassProgressionRewardData::JsonFields() {
   using namespace Json;
   using D = BattlePassProgressionRewardData;
   static const auto fields =

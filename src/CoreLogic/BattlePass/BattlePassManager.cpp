@@ -20,7 +20,8 @@ namespace TW::RH::CoreLogic::BattlePass {
 
 using namespace BattlePass::Events;
 
-BattlePassManager::BattlePassManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+BattlePassManager::BattlePassManager(std::shared_ptr<StateLoading::IStateProvider> state,
+                                     std::shared_ptr<ILog> log,
                                      std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                                      std::shared_ptr<const TimeManagement::TimeTool> time,
                                      Container::LazyDependency<Rewards::RewardsManager> rewards,
@@ -43,7 +44,8 @@ BattlePassManager::BattlePassManager(std::shared_ptr<StateLoading::IStateProvide
 void BattlePassManager::OnStateLoaded() {
   auto groups = std::make_shared<const RewardGroups>(data_->RewardGroupsById);
   seasons_.clear();
-  for (const auto& row : data_->BattlePasses) seasons_.push_back(std::make_shared<BattlePassSeason>(row, *data_, groups));
+  for (const auto& row : data_->BattlePasses)
+    seasons_.push_back(std::make_shared<BattlePassSeason>(row, *data_, groups));
   if (!state_->ProcessorState) state_->ProcessorState = std::make_shared<BattlePassProcessorState>();
   const auto rewards = rewards_.Value();
   processor_ = std::make_unique<BattlePassProcessor>(state_->ProcessorState, seasons_,
@@ -55,7 +57,8 @@ void BattlePassManager::OnStateLoaded() {
   CreditReplacedLeftovers(result);
   EventManager->SubscribeTo<&BattlePassManager::OnDailyQuestCompleted>(this);
   if (const auto shop = shop_.Value())
-    postponed_ = shop->OnPostponedItemApplied.Connect([this](const std::string& id) { ApplyDelayedPurchase(id); });
+    postponed_ =
+        shop->OnPostponedItemApplied.Connect([this](const std::string& id) { ApplyDelayedPurchase(id); });
 }
 
 void BattlePassManager::Dispose() {
@@ -65,7 +68,8 @@ void BattlePassManager::Dispose() {
 
 void BattlePassManager::CreditReplacedLeftovers(const ValidateResult& result) {
   if (!result.ReplacedLeftovers) return;
-  if (const auto rewards = rewards_.Value()) rewards->ApplyReward(*result.ReplacedLeftovers, std::string(kRewardSource));
+  if (const auto rewards = rewards_.Value())
+    rewards->ApplyReward(*result.ReplacedLeftovers, std::string(kRewardSource));
   Save(true);
 }
 
@@ -121,9 +125,10 @@ void BattlePassManager::BuyPremium() {
   if (!TryToGetStoreEntity(entity)) return;
   const auto shop = shop_.Value();
   if (!shop) return;
-  shop->TryToBuyBattlePass(*entity, [this](const Shop::Data::StoreEntity*, bool success, const std::optional<std::string>&) {
-    ProcessBattlePassPurchase(success);
-  });
+  shop->TryToBuyBattlePass(
+      *entity, [this](const Shop::Data::StoreEntity*, bool success, const std::optional<std::string>&) {
+        ProcessBattlePassPurchase(success);
+      });
 }
 
 void BattlePassManager::ProcessBattlePassPurchase(bool success) {
@@ -159,9 +164,12 @@ bool BattlePassManager::NeedToOpenPromoWindow() const {
   return processor_->CanShowStartPromo() || processor_->CanShowFinishPromo(Now());
 }
 
-int64_t BattlePassManager::GetTimeLeft() const { return processor_ ? processor_->GetTimeLeft(Now()) : 0; }
+int64_t BattlePassManager::GetTimeLeft() const {
+  return processor_ ? processor_->GetTimeLeft(Now()) : 0;
+}
 
-bool BattlePassManager::TryTakeReward(const IBattlePassReward* reward, std::shared_ptr<Rewards::RewardItems>& rewardItems) {
+bool BattlePassManager::TryTakeReward(const IBattlePassReward* reward,
+                                      std::shared_ptr<Rewards::RewardItems>& rewardItems) {
   if (!processor_ || !processor_->TryTakeReward(reward, rewardItems)) return false;
   if (rewardItems) {
     if (const auto rewards = rewards_.Value()) rewards->ApplyReward(*rewardItems, std::string(kRewardSource));
@@ -209,17 +217,19 @@ namespace TW::RH::CoreLogic::Container {
 void RegisterBattlePassManager(ServiceCollection& services) {
   // Definitions without the battle pass give no season. Set up after the wallet and the
   // items, so that leftovers of an ended season it pays at start-up reach them.
-  services.AddSingleton<BattlePass::BattlePassManager, BattlePass::IBattlePassFeatures>([](ServiceProvider& provider) {
-    auto data = provider.GetService<BattlePass::BattlePassDataContainer>();
-    if (!data) data = std::make_shared<BattlePass::BattlePassDataContainer>();
-    return std::make_shared<BattlePass::BattlePassManager>(
-        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<TimeManagement::TimeTool>(),
-        Container::LazyDependency<Rewards::RewardsManager>(provider.weak_from_this()),
-        provider.GetRequiredService<Defaults::DefsManager>(),
-        Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this()),
-        provider.GetRequiredService<Currency::CurrencyManager>(), std::move(data));
-  });
+  services.AddSingleton<BattlePass::BattlePassManager, BattlePass::IBattlePassFeatures>(
+      [](ServiceProvider& provider) {
+        auto data = provider.GetService<BattlePass::BattlePassDataContainer>();
+        if (!data) data = std::make_shared<BattlePass::BattlePassDataContainer>();
+        return std::make_shared<BattlePass::BattlePassManager>(
+            provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+            provider.GetRequiredService<Events::EventManager>(),
+            provider.GetRequiredService<TimeManagement::TimeTool>(),
+            Container::LazyDependency<Rewards::RewardsManager>(provider.weak_from_this()),
+            provider.GetRequiredService<Defaults::DefsManager>(),
+            Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this()),
+            provider.GetRequiredService<Currency::CurrencyManager>(), std::move(data));
+      });
 }
 
 }  // namespace TW::RH::CoreLogic::Container

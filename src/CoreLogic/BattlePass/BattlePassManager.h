@@ -55,7 +55,8 @@ class BattlePassManager final : public StateManager<BattlePassManagerState>,
                     std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                     std::shared_ptr<const TimeManagement::TimeTool> time,
                     Container::LazyDependency<Rewards::RewardsManager> rewards,
-                    std::shared_ptr<Defaults::DefsManager> defs, Container::LazyDependency<Shop::ShopManager> shop,
+                    std::shared_ptr<Defaults::DefsManager> defs,
+                    Container::LazyDependency<Shop::ShopManager> shop,
                     std::shared_ptr<Currency::CurrencyManager> currency,
                     std::shared_ptr<const BattlePassDataContainer> data);
 

@@ -81,13 +81,15 @@ void BattlePassProcessor::IncreasePremiumPassesAmount() {
 }
 
 void BattlePassProcessor::TrySetNotificationShowed() {
-  if (active_ && !state_->IsPremiumEnabled && !state_->IsNotificationShowed) state_->IsNotificationShowed = true;
+  if (active_ && !state_->IsPremiumEnabled && !state_->IsNotificationShowed)
+    state_->IsNotificationShowed = true;
 }
 
 std::shared_ptr<FinishedBattlePassRewards> BattlePassProcessor::LeftoversOfActiveSeason() const {
   const auto free = WithRewards(state_->NotTakenFreeRewards, active_->FreeRewards());
-  const auto premium = state_->IsPremiumEnabled ? WithRewards(state_->NotTakenPremiumRewards, active_->PremiumRewards())
-                                                : std::vector<int32_t>{};
+  const auto premium = state_->IsPremiumEnabled
+                           ? WithRewards(state_->NotTakenPremiumRewards, active_->PremiumRewards())
+                           : std::vector<int32_t>{};
   const bool extra = HasAvailableAdditionalRewards();
   if (free.empty() && premium.empty() && !extra) return nullptr;
   auto record = std::make_shared<FinishedBattlePassRewards>();
@@ -178,7 +180,8 @@ int64_t BattlePassProcessor::GetTimeLeft(TimeManagement::Timestamp now) const {
   return (active_->EndDate() - now).value;
 }
 
-std::vector<const BattlePassSeason*> BattlePassProcessor::GetFinishedSeasons(TimeManagement::Timestamp now) const {
+std::vector<const BattlePassSeason*> BattlePassProcessor::GetFinishedSeasons(
+    TimeManagement::Timestamp now) const {
   std::vector<const BattlePassSeason*> finished;
   for (const auto& season : seasons_)
     if (season->EndDate() < now) finished.push_back(season.get());
@@ -207,7 +210,8 @@ AddExperienceResult BattlePassProcessor::AddExperience(int32_t experience) {
 }
 
 BattlePassRewardStatus BattlePassProcessor::GetStatusForReward(const IBattlePassReward* reward) const {
-  if (!reward || !active_ || !active_->IsValidDefaultReward(*reward)) return BattlePassRewardStatus::Undefined;
+  if (!reward || !active_ || !active_->IsValidDefaultReward(*reward))
+    return BattlePassRewardStatus::Undefined;
   const auto& level = static_cast<const DefaultBattlePassReward&>(*reward);
   if (reward->IsPremiumReward() && !state_->IsPremiumEnabled) return BattlePassRewardStatus::Disabled;
   if (SeasonLevel() < level.Index()) return BattlePassRewardStatus::Disabled;
@@ -234,7 +238,8 @@ bool BattlePassProcessor::HasAvailableRewards() const {
           state_->CollectedAdditionalRewards < state_->AvailableAdditionalRewards);
 }
 
-bool BattlePassProcessor::TryTakeReward(const IBattlePassReward* reward, std::shared_ptr<Rewards::RewardItems>& items) {
+bool BattlePassProcessor::TryTakeReward(const IBattlePassReward* reward,
+                                        std::shared_ptr<Rewards::RewardItems>& items) {
   items = nullptr;
   if (!reward || !active_) return false;
   if (active_->IsValidDefaultReward(*reward))

@@ -36,8 +36,8 @@ class BattlePassProcessor {
   // `state` and every season must be given; `items` (the reward tables) may be null, and then no claim
   // builds prizes. A saved season id that names no season resets the season's part of the state.
   BattlePassProcessor(std::shared_ptr<BattlePassProcessorState> state,
-                      std::vector<std::shared_ptr<BattlePassSeason>> seasons, std::shared_ptr<Items::ItemsManager> items,
-                      int32_t seed);
+                      std::vector<std::shared_ptr<BattlePassSeason>> seasons,
+                      std::shared_ptr<Items::ItemsManager> items, int32_t seed);
 
   [[nodiscard]] ValidateResult Validate(TimeManagement::Timestamp now);
   AddExperienceResult AddExperience(int32_t experience);
@@ -63,7 +63,9 @@ class BattlePassProcessor {
   [[nodiscard]] bool CanShowBattlePassNotification() const {
     return active_ && !state_->IsPremiumEnabled && !state_->IsNotificationShowed;
   }
-  [[nodiscard]] bool HasRewardsFromFinishedBattlePass() const { return state_->FinishedBattlePassRewards != nullptr; }
+  [[nodiscard]] bool HasRewardsFromFinishedBattlePass() const {
+    return state_->FinishedBattlePassRewards != nullptr;
+  }
   [[nodiscard]] bool CanShowStartPromo() const { return !state_->StartWindowShowed; }
   [[nodiscard]] bool CanShowFinishPromo(TimeManagement::Timestamp now) const;
   // Milliseconds until the active season ends; 0 without one.
@@ -86,7 +88,8 @@ class BattlePassProcessor {
   // pass button's badge. A level whose index has no row on a track counts for nothing there.
   [[nodiscard]] bool HasAvailableRewards() const;
   [[nodiscard]] bool HasAvailableAdditionalRewards() const {
-    return state_->IsPremiumEnabled && state_->CollectedAdditionalRewards < state_->AvailableAdditionalRewards;
+    return state_->IsPremiumEnabled &&
+           state_->CollectedAdditionalRewards < state_->AvailableAdditionalRewards;
   }
   [[nodiscard]] bool IsAdditionalRewardEnabled() const {
     return active_ && state_->IsPremiumEnabled && state_->Experience >= active_->DefaultPassMaxExperience();
@@ -104,7 +107,8 @@ class BattlePassProcessor {
   // The leftovers of the active season, the levels without a row left out (none when nothing is left).
   [[nodiscard]] std::shared_ptr<FinishedBattlePassRewards> LeftoversOfActiveSeason() const;
   [[nodiscard]] const BattlePassSeason* FindSeason(const std::string& id) const;
-  bool TryTakeDefaultReward(const DefaultBattlePassReward& reward, std::shared_ptr<Rewards::RewardItems>& items);
+  bool TryTakeDefaultReward(const DefaultBattlePassReward& reward,
+                            std::shared_ptr<Rewards::RewardItems>& items);
   bool TryTakeAdditionalReward(const BattlePassReward& reward, std::shared_ptr<Rewards::RewardItems>& items);
 
   std::shared_ptr<BattlePassProcessorState> state_;

@@ -12,8 +12,8 @@ const BattlePassRewardsGroup* BattlePassReward::DrawGroup(TW::RH::Common::System
   return it == groups_->end() ? nullptr : it->second.get();
 }
 
-std::shared_ptr<Rewards::RewardItems> BattlePassReward::GenerateReward(TW::RH::Common::SystemRandom& random,
-                                                                       const Items::ItemsManager& items) const {
+std::shared_ptr<Rewards::RewardItems> BattlePassReward::GenerateReward(
+    TW::RH::Common::SystemRandom& random, const Items::ItemsManager& items) const {
   const auto* group = DrawGroup(random);
   if (!group) return nullptr;
   return Rewards::RewardItems::CreateRewardItems(items, group->_items);

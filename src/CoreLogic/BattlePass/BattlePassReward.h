@@ -32,7 +32,8 @@ class IBattlePassReward {
 
 class BattlePassReward : public IBattlePassReward {
  public:
-  BattlePassReward(std::shared_ptr<const BattlePassBaseRewardData> data, std::shared_ptr<const RewardGroups> groups)
+  BattlePassReward(std::shared_ptr<const BattlePassBaseRewardData> data,
+                   std::shared_ptr<const RewardGroups> groups)
       : data_(std::move(data)), groups_(std::move(groups)) {}
 
   [[nodiscard]] bool IsFreeReward() const override { return IsKind(BattlePassRewardKind::Free); }

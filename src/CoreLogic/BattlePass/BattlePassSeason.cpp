@@ -8,27 +8,31 @@ namespace TW::RH::CoreLogic::BattlePass {
 
 namespace {
 std::vector<std::shared_ptr<DefaultBattlePassReward>> CreateIndexedRewards(
-    const std::vector<std::shared_ptr<const BattlePassProgressionRewardData>>& rows, const std::string& containerId,
-    const std::shared_ptr<const RewardGroups>& groups) {
+    const std::vector<std::shared_ptr<const BattlePassProgressionRewardData>>& rows,
+    const std::string& containerId, const std::shared_ptr<const RewardGroups>& groups) {
   std::vector<std::shared_ptr<const BattlePassProgressionRewardData>> track;
   for (const auto& row : rows)
     if (row->_containerId == containerId) track.push_back(row);
-  std::stable_sort(track.begin(), track.end(), [](const auto& a, const auto& b) { return a->_level < b->_level; });
+  std::stable_sort(track.begin(), track.end(),
+                   [](const auto& a, const auto& b) { return a->_level < b->_level; });
   std::vector<std::shared_ptr<DefaultBattlePassReward>> rewards;
   for (size_t i = 0; i < track.size(); ++i)
     rewards.push_back(std::make_shared<DefaultBattlePassReward>(track[i], groups, static_cast<int32_t>(i)));
   return rewards;
 }
 
-bool IsOwnReward(const std::vector<std::shared_ptr<DefaultBattlePassReward>>& track, const IBattlePassReward& reward) {
+bool IsOwnReward(const std::vector<std::shared_ptr<DefaultBattlePassReward>>& track,
+                 const IBattlePassReward& reward) {
   const auto* level = dynamic_cast<const DefaultBattlePassReward*>(&reward);
   if (!level) return false;
   const auto index = level->Index();
-  return index >= 0 && static_cast<size_t>(index) < track.size() && track[static_cast<size_t>(index)].get() == level;
+  return index >= 0 && static_cast<size_t>(index) < track.size() &&
+         track[static_cast<size_t>(index)].get() == level;
 }
 }  // namespace
 
-BattlePassSeason::BattlePassSeason(std::shared_ptr<const BattlePassData> data, const BattlePassDataContainer& container,
+BattlePassSeason::BattlePassSeason(std::shared_ptr<const BattlePassData> data,
+                                   const BattlePassDataContainer& container,
                                    std::shared_ptr<const RewardGroups> groups)
     : data_(std::move(data)) {
   for (const auto& name : data_->_features)
@@ -78,8 +82,8 @@ std::shared_ptr<Rewards::RewardItems> BattlePassSeason::GenerateFinishedBattlePa
   };
   drawTrack(record.NotTakenFreeRewards, free_);
   drawTrack(record.NotTakenPremiumRewards, premium_);
-  const int32_t extra =
-      std::min(record.AvailableAdditionalRewards, AdditionalLevelsCount()) - record.CollectedAdditionalRewards;
+  const int32_t extra = std::min(record.AvailableAdditionalRewards, AdditionalLevelsCount()) -
+                        record.CollectedAdditionalRewards;
   for (int32_t i = 0; i < extra; ++i) additional_->FillUpBuilderWithRewards(table, random);
   return Rewards::RewardItems::CreateRewardItems(items, table);
 }

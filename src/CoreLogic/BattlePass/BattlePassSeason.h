@@ -39,14 +39,18 @@ class BattlePassSeason {
   [[nodiscard]] int32_t AdditionalPassMaxExperience() const {
     return AdditionalLevelsCount() * AdditionalLevelExperience();
   }
-  [[nodiscard]] int32_t MaxExperience() const { return DefaultPassMaxExperience() + AdditionalPassMaxExperience(); }
+  [[nodiscard]] int32_t MaxExperience() const {
+    return DefaultPassMaxExperience() + AdditionalPassMaxExperience();
+  }
   [[nodiscard]] const std::string& PromoId() const { return data_->_promoId; }
   [[nodiscard]] const std::string& ShopItemId() const { return data_->_shopItemId; }
   [[nodiscard]] const std::string& InAppId() const { return data_->_inAppId; }
   // The listed features; names that are no member are left out (the definitions check reports them).
   [[nodiscard]] const std::vector<BattlePassFeature>& Features() const { return features_; }
 
-  [[nodiscard]] const std::vector<std::shared_ptr<DefaultBattlePassReward>>& FreeRewards() const { return free_; }
+  [[nodiscard]] const std::vector<std::shared_ptr<DefaultBattlePassReward>>& FreeRewards() const {
+    return free_;
+  }
   [[nodiscard]] const std::vector<std::shared_ptr<DefaultBattlePassReward>>& PremiumRewards() const {
     return premium_;
   }
@@ -66,9 +70,9 @@ class BattlePassSeason {
     return &reward == additional_.get() && reward.IsAdditionalReward();
   }
 
-  [[nodiscard]] std::shared_ptr<Rewards::RewardItems> GenerateRewardItems(const BattlePassReward& reward,
-                                                                          TW::RH::Common::SystemRandom& random,
-                                                                          const Items::ItemsManager& items) const {
+  [[nodiscard]] std::shared_ptr<Rewards::RewardItems> GenerateRewardItems(
+      const BattlePassReward& reward, TW::RH::Common::SystemRandom& random,
+      const Items::ItemsManager& items) const {
     return reward.GenerateReward(random, items);
   }
   // One bundle of every reward the record names: free indexes within the track, premium ones, then the

@@ -10,13 +10,12 @@
 
 namespace TW::RH::CoreLogic::BreakableObjects {
 
-BreakableObjectManager::BreakableObjectManager(std::shared_ptr<StateLoading::IStateProvider> state,
-                                               std::shared_ptr<ILog> log,
-                                               std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                                               std::shared_ptr<const Data::BreakableObjectsDataContainer> data,
-                                               Container::LazyDependency<BattleLogic::BattleManager> battle,
-                                               std::shared_ptr<const TimeManagement::TimeTool> time,
-                                               Container::LazyDependency<Loot::LootSystem> loot)
+BreakableObjectManager::BreakableObjectManager(
+    std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+    std::shared_ptr<const Data::BreakableObjectsDataContainer> data,
+    Container::LazyDependency<BattleLogic::BattleManager> battle,
+    std::shared_ptr<const TimeManagement::TimeTool> time, Container::LazyDependency<Loot::LootSystem> loot)
     : StateManager(std::move(state), std::move(log), std::move(eventManager)),
       data_(std::move(data)),
       battle_(std::move(battle)),

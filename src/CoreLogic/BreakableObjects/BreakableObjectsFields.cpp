@@ -34,8 +34,7 @@ const Json::Fields<BreakableObjectsData>& BreakableObjectsData::JsonFields() {
   return fields;
 }
 
-const Json::Fields<BreakableObjectsDataContainer>&
-BreakableObjectsDataContainer::JsonFields() {
+const Json::Fields<BreakableObjectsDataContainer>& BreakableObjectsDataContainer::JsonFields() {
   using namespace Json;
   using C = BreakableObjectsDataContainer;
   static const auto fields = MakeFields<C>(Field("itemsDataMap", &C::itemsDataMap_));

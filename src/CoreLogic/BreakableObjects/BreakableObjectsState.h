@@ -63,7 +63,8 @@ struct BreakableObjectsState : StateLoading::JsonState<BreakableObjectsState> {
                                                   int64_t now) {
     if (state.IsActive) return false;
     // Unsigned, so that a huge authored cooldown cannot overflow.
-    const uint64_t due = static_cast<uint64_t>(state.LastBreakTime) + static_cast<uint64_t>(coolDownSeconds) * 1000u;
+    const uint64_t due =
+        static_cast<uint64_t>(state.LastBreakTime) + static_cast<uint64_t>(coolDownSeconds) * 1000u;
     return static_cast<int64_t>(due) <= now;
   }
   [[nodiscard]] bool IsActive(const std::string& objectId) const {

@@ -34,9 +34,7 @@ struct MonsterStageData {
 
   [[nodiscard]] float Crystals() const { return static_cast<float>(crystals_); }
   // The drop cells read, in the order written (each entry is rolled in turn).
-  [[nodiscard]] const OrderedMap<std::string, Loot::LootInfo>& DropLoot() const {
-    return dropLoot_;
-  }
+  [[nodiscard]] const OrderedMap<std::string, Loot::LootInfo>& DropLoot() const { return dropLoot_; }
 
   // Reads the drop cells. A cell that is not "chance|count" refuses the row when the definitions are
   // read, with its message logged, rather than failing later at a kill.

@@ -23,8 +23,7 @@ namespace TW::RH::CoreLogic::Characteristics {
 
 class ActiveEffectsCharacteristic : public Characteristic {
  public:
-  using AbilitySignal =
-      Signal<const std::shared_ptr<BattleLogic::Abilities::ActiveEffectAbility>&>;
+  using AbilitySignal = Signal<const std::shared_ptr<BattleLogic::Abilities::ActiveEffectAbility>&>;
 
   using Characteristic::Characteristic;
 

@@ -52,8 +52,7 @@ class IBaseHealthCharacteristic {
   // The last life was lost: the kind and record of the killing hit.
   [[nodiscard]] virtual Signal<BattleLogic::HitType, const BattleLogic::HitInfo&>& Died() = 0;
   // A hit reached the character: the value asked, the value taken, its kind and record.
-  [[nodiscard]] virtual Signal<float, float, BattleLogic::HitType,
-                                               const BattleLogic::HitInfo&>&
+  [[nodiscard]] virtual Signal<float, float, BattleLogic::HitType, const BattleLogic::HitInfo&>&
   DamageReceived() = 0;
   [[nodiscard]] virtual Signal<>& RiseStart() = 0;
   [[nodiscard]] virtual Signal<>& RiseFinished() = 0;
@@ -104,8 +103,7 @@ class BaseHealthCharacteristic : public Characteristic, public IBaseHealthCharac
 
   Signal<>& HPChanged() override { return hpChanged_; }
   Signal<BattleLogic::HitType, const BattleLogic::HitInfo&>& Died() override { return died_; }
-  Signal<float, float, BattleLogic::HitType, const BattleLogic::HitInfo&>& DamageReceived()
-      override {
+  Signal<float, float, BattleLogic::HitType, const BattleLogic::HitInfo&>& DamageReceived() override {
     return damageReceived_;
   }
   Signal<>& RiseStart() override { return riseStart_; }

@@ -110,7 +110,7 @@ class Character : public virtual ICharacter,
   std::shared_ptr<Characteristics::BaseProjectileDamageCharacteristic> projectileDamageCharacteristic_;
   std::shared_ptr<Characteristics::BaseHealthCharacteristic> healthCharacteristic_;
   OrderedMap<BattleLogic::ActiveEffects::ActiveEffectKind,
-                             std::vector<std::shared_ptr<BattleLogic::ActiveEffects::ActiveEffect>>>
+             std::vector<std::shared_ptr<BattleLogic::ActiveEffects::ActiveEffect>>>
       appliedActiveEffects_;
   BattleLogic::IProjectilesSystem* projectilesSystem_;
   std::shared_ptr<TW::RH::Common::SystemRandom> random_;

@@ -29,8 +29,7 @@ class ICharacter : public BattleLogic::IProjectileDamageReceiver,
                    public BattleLogic::IProjectileDamageApplier,
                    public BattleLogic::ActiveEffects::IEffectReceiver {
  public:
-  using EffectSignal =
-      Signal<const std::shared_ptr<BattleLogic::ActiveEffects::ActiveEffect>&>;
+  using EffectSignal = Signal<const std::shared_ptr<BattleLogic::ActiveEffects::ActiveEffect>&>;
 
   // A timed effect was registered (a new entry or a stacked one), or a held kind was applied again.
   [[nodiscard]] virtual EffectSignal& EffectAdded() = 0;

@@ -70,8 +70,7 @@ class PlayerCharacter : public Character,
   // Called once, right after construction. `playerStateSlot` is the session record's hero state: a
   // missing one is created (CreateState) and stored there. `levelUpCompleted` is the level-up system's
   // notification. Every pointer must be given.
-  void Inject(std::shared_ptr<BattleLogic::PlayerState>& playerStateSlot,
-              Signal<>& levelUpCompleted,
+  void Inject(std::shared_ptr<BattleLogic::PlayerState>& playerStateSlot, Signal<>& levelUpCompleted,
               std::shared_ptr<Characteristics::PlayerCharacteristicsSystem> characteristicsSystem,
               std::shared_ptr<const Characteristics::CharacteristicsManager> characteristics,
               std::shared_ptr<CoreLogic::Events::EventManager> eventManager,

@@ -10,7 +10,6 @@ namespace TW::RH::CoreLogic::Common {
 
 namespace {
 
-
 std::string TypeNameOf(const nlohmann::ordered_json& element) {
   if (!element.is_object()) return "?";
   const auto name = element.find(Json::kTypeKey);
@@ -22,9 +21,10 @@ std::string TypeNameOf(const nlohmann::ordered_json& element) {
 const Json::TypeRegistry<Defaults::Data::IDefinition>& Definitions::Registry() {
   static const auto registry = [] {
     DefinitionTypes::Entries entries;
-    for (auto part : {&DefinitionTypes::MetaTypes, &DefinitionTypes::WorldTypes, &DefinitionTypes::ChapterTypes,
-                      &DefinitionTypes::SideModeTypes, &DefinitionTypes::GoalTypes, &DefinitionTypes::EventTypes,
-                      &DefinitionTypes::ProgressionTypes, &DefinitionTypes::HeroTypes}) {
+    for (auto part :
+         {&DefinitionTypes::MetaTypes, &DefinitionTypes::WorldTypes, &DefinitionTypes::ChapterTypes,
+          &DefinitionTypes::SideModeTypes, &DefinitionTypes::GoalTypes, &DefinitionTypes::EventTypes,
+          &DefinitionTypes::ProgressionTypes, &DefinitionTypes::HeroTypes}) {
       auto more = part();
       entries.insert(entries.end(), more.begin(), more.end());
     }

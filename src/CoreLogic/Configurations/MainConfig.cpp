@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "CoreLogic/Configurations/MainConfig.h"
+#include "Common/Json/JsonFields.h"
 
 namespace TW::RH::CoreLogic::Configurations {
 

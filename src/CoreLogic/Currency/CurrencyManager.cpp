@@ -87,8 +87,7 @@ bool CurrencyManager::TryToSpendCurrency(CurrencyType currencyType, int64_t amou
   return true;
 }
 
-bool CurrencyManager::TryToSpendCurrency(
-    const OrderedMap<CurrencyType, int64_t>& currencyToSpent) {
+bool CurrencyManager::TryToSpendCurrency(const OrderedMap<CurrencyType, int64_t>& currencyToSpent) {
   const auto [type, amount] = CurrencyManagerExtension::Single(currencyToSpent);
   return TryToSpendCurrency(type, amount);
 }

@@ -60,9 +60,7 @@ class CurrencyManager final : public StateManager<CurrencyState>,
   }
   [[nodiscard]] Signal<>& CurrencyAmountChanged() override { return currencyAmountChanged_; }
   // Emitted after each credit with the currency, the amount and the source tag ("" without one).
-  [[nodiscard]] Signal<CurrencyType, int64_t, const std::string&>& CurrencyAdded() {
-    return currencyAdded_;
-  }
+  [[nodiscard]] Signal<CurrencyType, int64_t, const std::string&>& CurrencyAdded() { return currencyAdded_; }
 
   [[nodiscard]] const CurrencyState::Table& SpentCurrencyAmount() const {
     return state_->SpentCurrencyAmount;

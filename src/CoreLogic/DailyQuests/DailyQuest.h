@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "CoreLogic/DailyQuests/Data/DailyQuestData.h"
 #include "CoreLogic/DailyQuests/DailyQuestsManagerState.h"
+#include "CoreLogic/DailyQuests/Data/DailyQuestData.h"
 #include "CoreLogic/Tasks/Task.h"
 
 namespace TW::RH::CoreLogic::DailyQuests {
@@ -39,7 +39,9 @@ class DailyQuest final : public IDailyQuest {
   [[nodiscard]] bool IsRewardTaken() const override { return state_->IsRewardTaken; }
   [[nodiscard]] bool IsRewardAvailable() const override { return IsCompleted() && !IsRewardTaken(); }
   [[nodiscard]] int32_t RewardExperience() const override { return state_->Experience; }
-  [[nodiscard]] int32_t AvailableRewardExperience() const { return IsRewardAvailable() ? RewardExperience() : 0; }
+  [[nodiscard]] int32_t AvailableRewardExperience() const {
+    return IsRewardAvailable() ? RewardExperience() : 0;
+  }
   [[nodiscard]] Tasks::TaskType TaskType() const override { return task_.GetTaskType(); }
   [[nodiscard]] Tasks::Task& Task() { return task_; }
   [[nodiscard]] int64_t CurrentAmount() const override { return task_.CurrentAmount(); }

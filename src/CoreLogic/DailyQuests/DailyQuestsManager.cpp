@@ -20,9 +20,11 @@ constexpr int64_t kDayMilliseconds = 86'400'000;
 
 DailyQuestsManager::DailyQuestsManager(
     std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-    std::shared_ptr<CoreLogic::Events::EventManager> eventManager, std::shared_ptr<const TimeManagement::TimeTool> time,
-    std::shared_ptr<Rewards::RewardsManager> rewards, std::shared_ptr<const Data::DailyQuestDataContainer> data,
-    Container::LazyDependency<Talents::TalentManager> talent, Container::LazyDependency<Chapters::ChaptersManager> chapters,
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+    std::shared_ptr<const TimeManagement::TimeTool> time, std::shared_ptr<Rewards::RewardsManager> rewards,
+    std::shared_ptr<const Data::DailyQuestDataContainer> data,
+    Container::LazyDependency<Talents::TalentManager> talent,
+    Container::LazyDependency<Chapters::ChaptersManager> chapters,
     Container::LazyDependency<Account::AccountManager> account,
     Container::LazyDependency<DailyRewards::IDailyRewardsStartManager> dailyRewardsStartManager)
     : StateManager(std::move(state), std::move(log), std::move(eventManager)),
@@ -85,7 +87,8 @@ void DailyQuestsManager::OnStateLoaded() {
 
   if (!state_->ProgressState) state_->ProgressState = std::make_shared<Progress::DailyQuestProgressState>();
   const auto items = rewards_->Items();
-  progress_ = std::make_unique<Progress::DailyQuestProgress>(state_->ProgressState, data_->Rewards, this, items);
+  progress_ =
+      std::make_unique<Progress::DailyQuestProgress>(state_->ProgressState, data_->Rewards, this, items);
 
   TryToStartNewQuests(time_->GetTimestamp());
 }
@@ -105,7 +108,8 @@ bool DailyQuestsManager::TryToStartNewQuests(TimeManagement::Timestamp now) {
 
   // The next reset time of day after now; one landing exactly on now belongs to the next day, so a
   // tick at the reset instant restarts once.
-  const int64_t dayStart = now.value - (((now.value % kDayMilliseconds) + kDayMilliseconds) % kDayMilliseconds);
+  const int64_t dayStart =
+      now.value - (((now.value % kDayMilliseconds) + kDayMilliseconds) % kDayMilliseconds);
   int64_t next = dayStart + static_cast<int64_t>(data_->ResetSecondsOfDay) * 1000;
   if (next <= now.value) next += kDayMilliseconds;
   state_->NextRestartDate = next;
@@ -208,7 +212,8 @@ void RegisterDailyQuestsManager(ServiceCollection& services) {
     if (!data) data = std::make_shared<DailyQuests::Data::DailyQuestDataContainer>();
     return std::make_shared<DailyQuests::DailyQuestsManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<TimeManagement::TimeTool>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>(),
         provider.GetRequiredService<Rewards::RewardsManager>(), std::move(data),
         Container::LazyDependency<Talents::TalentManager>(provider.weak_from_this()),
         Container::LazyDependency<Chapters::ChaptersManager>(provider.weak_from_this()),

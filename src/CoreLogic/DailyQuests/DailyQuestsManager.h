@@ -42,15 +42,15 @@ class DailyQuestsManager final : public StateManager<DailyQuestsManagerState>,
 
   // `data` must be given. The talents, chapters, account and starting login rewards are looked up when a
   // rule needs them; one that is absent reads as level 0, heroic mode closed, rewards window unavailable.
-  DailyQuestsManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-                     std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                     std::shared_ptr<const TimeManagement::TimeTool> time,
-                     std::shared_ptr<Rewards::RewardsManager> rewards,
-                     std::shared_ptr<const Data::DailyQuestDataContainer> data,
-                     Container::LazyDependency<Talents::TalentManager> talent,
-                     Container::LazyDependency<Chapters::ChaptersManager> chapters,
-                     Container::LazyDependency<Account::AccountManager> account,
-                     Container::LazyDependency<DailyRewards::IDailyRewardsStartManager> dailyRewardsStartManager);
+  DailyQuestsManager(
+      std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+      std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+      std::shared_ptr<const TimeManagement::TimeTool> time, std::shared_ptr<Rewards::RewardsManager> rewards,
+      std::shared_ptr<const Data::DailyQuestDataContainer> data,
+      Container::LazyDependency<Talents::TalentManager> talent,
+      Container::LazyDependency<Chapters::ChaptersManager> chapters,
+      Container::LazyDependency<Account::AccountManager> account,
+      Container::LazyDependency<DailyRewards::IDailyRewardsStartManager> dailyRewardsStartManager);
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
 

@@ -39,8 +39,8 @@ class RuleChecker {
     const auto it = rules_.find(rulesId);
     if (rulesId.empty() || it == rules_.end()) return false;
     const Data::QuestRule& rule = *it->second;
-    return rule.IsLevelPassed(inputs_.AccountLevel()) && rule.IsHeroicModePassed(inputs_.IsHeroicModeOpen()) &&
-           rule.IsTalentsPassed(inputs_.TalentLevel) &&
+    return rule.IsLevelPassed(inputs_.AccountLevel()) &&
+           rule.IsHeroicModePassed(inputs_.IsHeroicModeOpen()) && rule.IsTalentsPassed(inputs_.TalentLevel) &&
            rule.IsDailyRewardsAvailable(inputs_.IsDailyRewardsWindowAvailable());
   }
   [[nodiscard]] int32_t AccountLevel() const { return inputs_.AccountLevel(); }
@@ -55,8 +55,9 @@ struct QuestGroup {
   std::vector<std::shared_ptr<const Data::QuestData>> Quests;
 
   void Sort() {
-    std::stable_sort(Quests.begin(), Quests.end(),
-                     [](const auto& a, const auto& b) { return Data::QuestData::CompareByLevelReversed(*a, *b); });
+    std::stable_sort(Quests.begin(), Quests.end(), [](const auto& a, const auto& b) {
+      return Data::QuestData::CompareByLevelReversed(*a, *b);
+    });
   }
 };
 

@@ -32,7 +32,8 @@ class DailyRewardsManagerBase : public StateManager<State>, public ITickable {
   // `data` may be none: both tracks then have no days.
   DailyRewardsManagerBase(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
                           std::shared_ptr<const TimeManagement::TimeTool> time,
-                          std::shared_ptr<Rewards::RewardsManager> rewards, std::shared_ptr<Items::ItemsManager> items,
+                          std::shared_ptr<Rewards::RewardsManager> rewards,
+                          std::shared_ptr<Items::ItemsManager> items,
                           std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                           std::shared_ptr<const Data::DailyRewardsDataContainer> data)
       : StateManager<State>(std::move(state), std::move(log), std::move(eventManager)),
@@ -48,7 +49,9 @@ class DailyRewardsManagerBase : public StateManager<State>, public ITickable {
     const auto& days = GetAllDays();
     const auto it = days.find(day);
     if (day == -1 || it == days.end() || !it->second) return false;
-    if (rewards_) rewards_->ApplyReward(*it->second, std::string(Defaults::ConstDefaults::Analytics::RewardSources::DailyRewards));
+    if (rewards_)
+      rewards_->ApplyReward(*it->second,
+                            std::string(Defaults::ConstDefaults::Analytics::RewardSources::DailyRewards));
     RewardReceived();
     this->PushEvent(Events::DailyRewardReceivedEvent{static_cast<int32_t>(GetAllDays().size()), day});
     rewardItems = it->second;
@@ -77,8 +80,9 @@ class DailyRewardsManagerBase : public StateManager<State>, public ITickable {
   void FillDays(const std::vector<Data::DailyRewardsDaysData>& rows) {
     rewardByDayNumber_.clear();
     for (const auto& row : rows)
-      rewardByDayNumber_[row.DayNumber] =
-          items_ ? Rewards::RewardItems::CreateRewardItems(*items_, row.Rewards) : std::make_shared<Rewards::RewardItems>();
+      rewardByDayNumber_[row.DayNumber] = items_
+                                              ? Rewards::RewardItems::CreateRewardItems(*items_, row.Rewards)
+                                              : std::make_shared<Rewards::RewardItems>();
   }
 
   std::shared_ptr<const TimeManagement::TimeTool> time_;

@@ -7,7 +7,9 @@ namespace TW::RH::CoreLogic::DailyRewards {
 
 namespace {
 constexpr int64_t kDay = 86400000;
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
 }  // namespace
 
 // ---- start track ----------------------------------------------------------------------------------------
@@ -16,10 +18,11 @@ DailyRewardsStartManager::DailyRewardsStartManager(
     std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
     std::shared_ptr<const TimeManagement::TimeTool> time, std::shared_ptr<Rewards::RewardsManager> rewards,
     std::shared_ptr<Items::ItemsManager> items, std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-    std::shared_ptr<const Data::DailyRewardsDataContainer> data, std::shared_ptr<DailyRewardsRegularManager> regular,
+    std::shared_ptr<const Data::DailyRewardsDataContainer> data,
+    std::shared_ptr<DailyRewardsRegularManager> regular,
     Container::LazyDependency<Analytics::IAnalyticsManager> analytics)
-    : DailyRewardsManagerBase(std::move(state), std::move(log), std::move(time), std::move(rewards), std::move(items),
-                              std::move(eventManager), std::move(data)),
+    : DailyRewardsManagerBase(std::move(state), std::move(log), std::move(time), std::move(rewards),
+                              std::move(items), std::move(eventManager), std::move(data)),
       regular_(std::move(regular)),
       analytics_(std::move(analytics)) {}
 
@@ -68,9 +71,10 @@ DailyRewardsRegularManager::DailyRewardsRegularManager(
     std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
     std::shared_ptr<const TimeManagement::TimeTool> time, std::shared_ptr<Rewards::RewardsManager> rewards,
     std::shared_ptr<Items::ItemsManager> items, std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-    std::shared_ptr<const Data::DailyRewardsDataContainer> data, Container::LazyDependency<DailyRewardsStartManager> start)
-    : DailyRewardsManagerBase(std::move(state), std::move(log), std::move(time), std::move(rewards), std::move(items),
-                              std::move(eventManager), std::move(data)),
+    std::shared_ptr<const Data::DailyRewardsDataContainer> data,
+    Container::LazyDependency<DailyRewardsStartManager> start)
+    : DailyRewardsManagerBase(std::move(state), std::move(log), std::move(time), std::move(rewards),
+                              std::move(items), std::move(eventManager), std::move(data)),
       start_(std::move(start)) {}
 
 int64_t DailyRewardsRegularManager::NextDayChange(int64_t now, int32_t daySeconds) {
@@ -107,8 +111,8 @@ void DailyRewardsRegularManager::UpdatePrevNextDay() {
 }
 
 void DailyRewardsRegularManager::UpdateNextResetDay() {
-  state_->NextResetDay =
-      TimeManagement::Timestamp(NextReset(Now().value, data_ ? data_->Common.ResetDayOfWeek : 1, DaySeconds()));
+  state_->NextResetDay = TimeManagement::Timestamp(
+      NextReset(Now().value, data_ ? data_->Common.ResetDayOfWeek : 1, DaySeconds()));
   Save(true);
 }
 
@@ -137,7 +141,9 @@ int64_t DailyRewardsRegularManager::GetLeftTimeToNextReward() const {
   return std::max<int64_t>(state_->NextRewardDay.value - Now().value, 0);
 }
 
-int64_t DailyRewardsRegularManager::GetLeftTimeToReset() const { return state_->NextResetDay.value - Now().value; }
+int64_t DailyRewardsRegularManager::GetLeftTimeToReset() const {
+  return state_->NextResetDay.value - Now().value;
+}
 
 void DailyRewardsRegularManager::Activate() {
   state_->LastGettingRewardTime = Now();

@@ -14,8 +14,9 @@ void RegisterDailyRewardsRegularManager(ServiceCollection& services) {
   services.AddSingleton<DailyRewards::DailyRewardsRegularManager>([](ServiceProvider& provider) {
     return std::make_shared<DailyRewards::DailyRewardsRegularManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-        provider.GetRequiredService<TimeManagement::TimeTool>(), provider.GetService<Rewards::RewardsManager>(),
-        provider.GetService<Items::ItemsManager>(), provider.GetRequiredService<Events::EventManager>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>(),
+        provider.GetService<Rewards::RewardsManager>(), provider.GetService<Items::ItemsManager>(),
+        provider.GetRequiredService<Events::EventManager>(),
         provider.GetService<DailyRewards::Data::DailyRewardsDataContainer>(),
         Container::LazyDependency<DailyRewards::DailyRewardsStartManager>(provider.weak_from_this()));
   });

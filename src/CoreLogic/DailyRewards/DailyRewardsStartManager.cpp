@@ -14,8 +14,9 @@ void RegisterDailyRewardsStartManager(ServiceCollection& services) {
       [](ServiceProvider& provider) {
         return std::make_shared<DailyRewards::DailyRewardsStartManager>(
             provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-            provider.GetRequiredService<TimeManagement::TimeTool>(), provider.GetService<Rewards::RewardsManager>(),
-            provider.GetService<Items::ItemsManager>(), provider.GetRequiredService<Events::EventManager>(),
+            provider.GetRequiredService<TimeManagement::TimeTool>(),
+            provider.GetService<Rewards::RewardsManager>(), provider.GetService<Items::ItemsManager>(),
+            provider.GetRequiredService<Events::EventManager>(),
             provider.GetService<DailyRewards::Data::DailyRewardsDataContainer>(),
             provider.GetRequiredService<DailyRewards::DailyRewardsRegularManager>(),
             Container::LazyDependency<Analytics::IAnalyticsManager>(provider.weak_from_this()));

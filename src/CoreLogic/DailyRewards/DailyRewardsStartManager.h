@@ -22,7 +22,8 @@ class DailyRewardsStartManager final : public DailyRewardsManagerBase<DailyRewar
   // Without the analytics manager the run number reads 0 (the window is not available).
   DailyRewardsStartManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
                            std::shared_ptr<const TimeManagement::TimeTool> time,
-                           std::shared_ptr<Rewards::RewardsManager> rewards, std::shared_ptr<Items::ItemsManager> items,
+                           std::shared_ptr<Rewards::RewardsManager> rewards,
+                           std::shared_ptr<Items::ItemsManager> items,
                            std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                            std::shared_ptr<const Data::DailyRewardsDataContainer> data,
                            std::shared_ptr<DailyRewardsRegularManager> regular,

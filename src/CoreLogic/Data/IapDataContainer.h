@@ -1,5 +1,5 @@
-// The product catalogue of the definitions document: the store's products by id in table order, the merge offers by
-// rarity (the first row of a rarity stays), and the special item sale.
+// The product catalogue of the definitions document: the store's products by id in table order, the merge
+// offers by rarity (the first row of a rarity stays), and the special item sale.
 #pragma once
 
 #include <optional>

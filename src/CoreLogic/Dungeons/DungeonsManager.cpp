@@ -10,7 +10,8 @@
 
 namespace TW::RH::CoreLogic::Dungeons {
 
-DungeonsManager::DungeonsManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+DungeonsManager::DungeonsManager(std::shared_ptr<StateLoading::IStateProvider> state,
+                                 std::shared_ptr<ILog> log,
                                  std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                                  std::shared_ptr<const CoreLogic::Data::DungeonsDataContainer> data,
                                  std::shared_ptr<const TimeManagement::TimeTool> time)

@@ -31,7 +31,8 @@ bool EnergyManager::CanBuyEnergyForHard() const {
 }
 
 bool EnergyManager::TryToBuyEnergyForHard() {
-  if (!CanBuyEnergyForHard() || !wallet_->TryToSpendCurrency(Currency::CurrencyType::Hard, data_.EnergyGoldCost))
+  if (!CanBuyEnergyForHard() ||
+      !wallet_->TryToSpendCurrency(Currency::CurrencyType::Hard, data_.EnergyGoldCost))
     return false;
   CreditPurchase(data_.EnergyGoldAmount, Events::EnergyGetKind::hard);
   onBoughtEnergyForHard_.Emit(data_.EnergyGoldAmount);
@@ -60,7 +61,8 @@ bool EnergyManager::TryToBuyEnergyForAds(std::function<void(bool)> done) {
         }
         if (done) done(bought);
       },
-      Advertisement::AdvertisingPlacementType::Energy, Advertisement::TypeReward::Energy, data_.EnergyADAmount);
+      Advertisement::AdvertisingPlacementType::Energy, Advertisement::TypeReward::Energy,
+      data_.EnergyADAmount);
 }
 
 void EnergyManager::CreditPurchase(int32_t amount, Events::EnergyGetKind kind) {

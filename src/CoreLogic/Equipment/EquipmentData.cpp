@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
+#include "Common/Json/JsonFields.h"
 
 #include <fmt/format.h>
 

@@ -44,11 +44,14 @@ int32_t FakeLeaderboardManager::NicknameHash(std::string_view nickname) {
 void FakeLeaderboardManager::CreateNewState() {
   state_ = std::make_shared<FakeLeaderboardState>();
   for (const auto& player : FakeLeaderboardPlayers())
-    state_->LeaderboardPositions.push_back({NicknameHash(player.Nickname), player.BaseRating, player.WinRate});
+    state_->LeaderboardPositions.push_back(
+        {NicknameHash(player.Nickname), player.BaseRating, player.WinRate});
   state_->LastUpdateLeaderboardTime = time_ ? time_->GetTimestamp().value : 0;
 }
 
-std::string FakeLeaderboardManager::PlayerNickname() const { return data_ ? data_->CommonData.PlayerNickname : ""; }
+std::string FakeLeaderboardManager::PlayerNickname() const {
+  return data_ ? data_->CommonData.PlayerNickname : "";
+}
 
 const Data::FakeMultiplayerCommonData* FakeLeaderboardManager::FakeMultiplayerCommonData() const {
   return data_ ? &data_->CommonData : nullptr;
@@ -64,7 +67,8 @@ void FakeLeaderboardManager::TryUpdateLeaderboard() {
   const int64_t elapsed = now - state_->LastUpdateLeaderboardTime;
   int32_t count = 0;
   for (const auto& row : data_->FakeLeaderboardUpdateData)
-    if (static_cast<int64_t>(row.SecondsAfterUpdate) * 1000 <= elapsed) count = std::max(count, row.UpdateCount);
+    if (static_cast<int64_t>(row.SecondsAfterUpdate) * 1000 <= elapsed)
+      count = std::max(count, row.UpdateCount);
   if (count < 1) return;
   const int32_t step = data_->CommonData.RoundWinRating;
   for (auto& position : state_->LeaderboardPositions) {
@@ -79,8 +83,9 @@ void FakeLeaderboardManager::TryUpdateLeaderboard() {
 
 std::vector<LeaderboardPosition> FakeLeaderboardManager::GetDescendingSortedPositions() const {
   std::vector<LeaderboardPosition> sorted = state_->LeaderboardPositions;
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const LeaderboardPosition& a, const LeaderboardPosition& b) { return a.Rating > b.Rating; });
+  std::stable_sort(
+      sorted.begin(), sorted.end(),
+      [](const LeaderboardPosition& a, const LeaderboardPosition& b) { return a.Rating > b.Rating; });
   return sorted;
 }
 

@@ -16,7 +16,8 @@ namespace TW::RH::CoreLogic::FakeMultiplayer {
 
 FakeMultiplayerManager::FakeMultiplayerManager(
     std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-    std::shared_ptr<CoreLogic::Events::EventManager> eventManager, std::shared_ptr<const Data::MultiplayerDataContainer> data,
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+    std::shared_ptr<const Data::MultiplayerDataContainer> data,
     Container::LazyDependency<Rewards::RewardsManager> rewards,
     Container::LazyDependency<Characteristics::CharacteristicsManager> characteristics,
     std::shared_ptr<TW::RH::Common::SystemRandom> random)

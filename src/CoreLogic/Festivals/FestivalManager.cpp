@@ -16,14 +16,14 @@
 
 namespace TW::RH::CoreLogic::Festivals {
 
-FestivalManager::FestivalManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-                                 std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                                 std::shared_ptr<const Data::FestivalDataContainer> data,
-                                 std::shared_ptr<Rewards::RewardsManager> rewards,
-                                 std::shared_ptr<PlayerStatistics::StatisticsManager> statistics,
-                                 std::shared_ptr<RecurringInGameEvents::RecurringEventsManager> recurringEvents,
-                                 std::shared_ptr<Currency::CurrencyManager> currency,
-                                 std::shared_ptr<const TimeManagement::LocalClock> clock)
+FestivalManager::FestivalManager(
+    std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+    std::shared_ptr<const Data::FestivalDataContainer> data, std::shared_ptr<Rewards::RewardsManager> rewards,
+    std::shared_ptr<PlayerStatistics::StatisticsManager> statistics,
+    std::shared_ptr<RecurringInGameEvents::RecurringEventsManager> recurringEvents,
+    std::shared_ptr<Currency::CurrencyManager> currency,
+    std::shared_ptr<const TimeManagement::LocalClock> clock)
     : AchievementManagerBase(std::move(state), std::move(log), std::move(eventManager)),
       data_(data ? std::move(data) : std::make_shared<const Data::FestivalDataContainer>()),
       rewards_(std::move(rewards)),
@@ -39,10 +39,11 @@ FestivalManager::FestivalManager(std::shared_ptr<StateLoading::IStateProvider> s
 
 void FestivalManager::OnSetup() {
   EventManager->SubscribeTo<&FestivalManager::OnFestivalExchanged>(this);
-  currencyAdded_ = currency_->CurrencyAdded().Connect([this](Currency::CurrencyType type, int64_t amount, const std::string& source) {
-    if (type != Currency::CurrencyType::FestivalCurrency) return;
-    PushEvent(GetFestivalCurrencyEvent{source.empty() ? std::string("in_app") : source, amount});
-  });
+  currencyAdded_ = currency_->CurrencyAdded().Connect(
+      [this](Currency::CurrencyType type, int64_t amount, const std::string& source) {
+        if (type != Currency::CurrencyType::FestivalCurrency) return;
+        PushEvent(GetFestivalCurrencyEvent{source.empty() ? std::string("in_app") : source, amount});
+      });
 }
 
 void FestivalManager::Dispose() {
@@ -53,7 +54,8 @@ void FestivalManager::Dispose() {
 void FestivalManager::AddMissingEntries() {
   for (const auto& [id, offer] : data_->RewardData)
     if (!state_->ExchangesMap.contains(id))
-      state_->ExchangesMap.insert_or_assign(id, RecurringInGameEvents::ExchangeState{offer.AvailableCount, offer.AvailableCount});
+      state_->ExchangesMap.insert_or_assign(
+          id, RecurringInGameEvents::ExchangeState{offer.AvailableCount, offer.AvailableCount});
   for (const auto& [id, milestone] : data_->MilestoneRewardData)
     if (!state_->MilestoneRewardsMap.contains(id))
       state_->MilestoneRewardsMap.insert_or_assign(
@@ -135,8 +137,8 @@ void FestivalManager::InitializeAchievements() {
 
 int32_t FestivalManager::GetCurrentStatisticAmount(PlayerStatistics::GameStatistics kind,
                                                    const std::vector<std::string>& parameters) const {
-  return RecurringInGameEvents::StartStatistics::Progress(*statistics_, state_->StartStatisticParamsData.get(), kind,
-                                                          parameters);
+  return RecurringInGameEvents::StartStatistics::Progress(
+      *statistics_, state_->StartStatisticParamsData.get(), kind, parameters);
 }
 
 std::string FestivalManager::GetQuestLocalization(PlayerStatistics::GameStatistics kind,
@@ -147,7 +149,8 @@ std::string FestivalManager::GetQuestLocalization(PlayerStatistics::GameStatisti
 bool FestivalManager::IsAvailableReward() const {
   for (const auto& holder : state_->CurrentAchievementProgress) {
     if (!holder || holder->IsRewardTaken) continue;
-    if (GetCurrentStatisticAmount(holder->Achievement, holder->Parameter.value_or(std::vector<std::string>{})) >=
+    if (GetCurrentStatisticAmount(holder->Achievement,
+                                  holder->Parameter.value_or(std::vector<std::string>{})) >=
         holder->RequiredAmount)
       return true;
   }
@@ -177,7 +180,8 @@ void FestivalManager::ApplyReward(const Rewards::RewardTable& rewards) {
 bool FestivalManager::TryExchange(const std::string& offerId) {
   const auto offer = data_->RewardData.find(offerId);
   if (offer == data_->RewardData.end() || !ExchangeAvailable(offerId)) return false;
-  if (!currency_->TryToSpendCurrency(Currency::CurrencyType::FestivalCurrency, offer->second.ExchangeCost)) return false;
+  if (!currency_->TryToSpendCurrency(Currency::CurrencyType::FestivalCurrency, offer->second.ExchangeCost))
+    return false;
   ApplyReward(offer->second.RewardItemName, offer->second.RewardItemCount);
   PushEvent(FestivalExchangedEvent{offerId, offer->second.ExchangeCost});
   return true;
@@ -222,7 +226,8 @@ void FestivalManager::OpenMilestoneReward(const std::string& milestoneId) {
 
 int32_t FestivalManager::GetMilestoneFillingProgress() const {
   int32_t most = 0;
-  for (const auto& [id, milestone] : data_->MilestoneRewardData) most = std::max(most, milestone.requiredExperience);
+  for (const auto& [id, milestone] : data_->MilestoneRewardData)
+    most = std::max(most, milestone.requiredExperience);
   return most;
 }
 
@@ -241,10 +246,12 @@ void RegisterFestivalManager(ServiceCollection& services) {
     return std::make_shared<Festivals::FestivalManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
         provider.GetRequiredService<Events::EventManager>(),
-        provider.GetService<Festivals::Data::FestivalDataContainer>(), provider.GetRequiredService<Rewards::RewardsManager>(),
+        provider.GetService<Festivals::Data::FestivalDataContainer>(),
+        provider.GetRequiredService<Rewards::RewardsManager>(),
         provider.GetRequiredService<PlayerStatistics::StatisticsManager>(),
         provider.GetService<RecurringInGameEvents::RecurringEventsManager>(),
-        provider.GetRequiredService<Currency::CurrencyManager>(), provider.GetRequiredService<TimeManagement::LocalClock>());
+        provider.GetRequiredService<Currency::CurrencyManager>(),
+        provider.GetRequiredService<TimeManagement::LocalClock>());
   });
 }
 

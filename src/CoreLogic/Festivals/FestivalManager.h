@@ -37,7 +37,8 @@ namespace TW::RH::CoreLogic::Festivals {
 
 struct FestivalExchangedEvent;
 
-class FestivalManager final : public Achievements::AchievementManagerBase<FestivalManagerState>, public ITickable {
+class FestivalManager final : public Achievements::AchievementManagerBase<FestivalManagerState>,
+                              public ITickable {
  public:
   static constexpr std::string_view kFullTypeName = TypeNames::FestivalManager;
   static constexpr std::string_view kRewardSource = "festival_exchanger";
@@ -64,10 +65,13 @@ class FestivalManager final : public Achievements::AchievementManagerBase<Festiv
   [[nodiscard]] std::string GetQuestLocalization(PlayerStatistics::GameStatistics kind,
                                                  const std::vector<std::string>& parameters) const;
   [[nodiscard]] bool IsAvailableReward() const;
-  [[nodiscard]] const Data::FestivalDataContainer::Table<Data::FestivalRewardExchangeData>& GetConversionRewardsData() const {
+  [[nodiscard]] const Data::FestivalDataContainer::Table<Data::FestivalRewardExchangeData>&
+  GetConversionRewardsData() const {
     return data_->RewardData;
   }
-  [[nodiscard]] bool ExchangeAvailable(const std::string& offerId) const { return GetAvailableExchangeCount(offerId) > 0; }
+  [[nodiscard]] bool ExchangeAvailable(const std::string& offerId) const {
+    return GetAvailableExchangeCount(offerId) > 0;
+  }
   [[nodiscard]] int32_t GetAvailableExchangeCount(const std::string& offerId) const;
   [[nodiscard]] int32_t GetMaxExchangeCount(const std::string& offerId) const;
   void ApplyReward(const std::string& rewardKey, int32_t amount);

@@ -12,12 +12,11 @@
 
 namespace TW::RH::CoreLogic::Festivals {
 
-FestivalMiniGamesManager::FestivalMiniGamesManager(std::shared_ptr<StateLoading::IStateProvider> state,
-                                                   std::shared_ptr<ILog> log,
-                                                   std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                                                   std::shared_ptr<const Data::FestivalDataContainer> data,
-                                                   std::shared_ptr<const FestivalManager> festival,
-                                                   std::shared_ptr<const TimeManagement::LocalClock> clock)
+FestivalMiniGamesManager::FestivalMiniGamesManager(
+    std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+    std::shared_ptr<const Data::FestivalDataContainer> data, std::shared_ptr<const FestivalManager> festival,
+    std::shared_ptr<const TimeManagement::LocalClock> clock)
     : StateManager(std::move(state), std::move(log), std::move(eventManager)),
       data_(data ? std::move(data) : std::make_shared<const Data::FestivalDataContainer>()),
       festival_(std::move(festival)),
@@ -26,9 +25,13 @@ FestivalMiniGamesManager::FestivalMiniGamesManager(std::shared_ptr<StateLoading:
   if (!clock_) throw std::invalid_argument("localClock");
 }
 
-void FestivalMiniGamesManager::OnSetup() { EventManager->SubscribeTo<&FestivalMiniGamesManager::StartNewDay>(this); }
+void FestivalMiniGamesManager::OnSetup() {
+  EventManager->SubscribeTo<&FestivalMiniGamesManager::StartNewDay>(this);
+}
 
-void FestivalMiniGamesManager::Dispose() { EventManager->UnSubscribeFrom<&FestivalMiniGamesManager::StartNewDay>(this); }
+void FestivalMiniGamesManager::Dispose() {
+  EventManager->UnSubscribeFrom<&FestivalMiniGamesManager::StartNewDay>(this);
+}
 
 void FestivalMiniGamesManager::CreateNewState() {
   state_ = std::make_shared<FestivalMiniGamesManagerState>();
@@ -44,7 +47,8 @@ bool FestivalMiniGamesManager::IsMiniGameEnterAvailable(MiniGameType type) const
   const auto saved = state_->LastMiniGameStartDate.find(type);
   if (saved == state_->LastMiniGameStartDate.end()) return true;
   // Whole dates: a later day of an earlier month is still an earlier date.
-  return std::chrono::floor<std::chrono::days>(saved->second) < std::chrono::floor<std::chrono::days>(clock_->Now());
+  return std::chrono::floor<std::chrono::days>(saved->second) <
+         std::chrono::floor<std::chrono::days>(clock_->Now());
 }
 
 void FestivalMiniGamesManager::SetMiniGameEnterTimeNow(MiniGameType type) {
@@ -57,15 +61,21 @@ void FestivalMiniGamesManager::SetHideAndSeekProgress(int32_t count) {
   Save(false);
 }
 
-void FestivalMiniGamesManager::StartNewDay(const FestivalNewDayStartedEvent&) { SetHideAndSeekProgress(0); }
+void FestivalMiniGamesManager::StartNewDay(const FestivalNewDayStartedEvent&) {
+  SetHideAndSeekProgress(0);
+}
 
 int32_t FestivalMiniGamesManager::GetEntryLevelToFestivalMiniGames() const {
   return data_->CommonData.OpenMiniGamesByLevel;
 }
 
-float FestivalMiniGamesManager::GetPinataMiniGameDuration() const { return data_->PinataMiniGameData.DurationInSec; }
+float FestivalMiniGamesManager::GetPinataMiniGameDuration() const {
+  return data_->PinataMiniGameData.DurationInSec;
+}
 
-int64_t FestivalMiniGamesManager::GetPinataMiniGameReward() const { return data_->PinataMiniGameData.RewardForBoss; }
+int64_t FestivalMiniGamesManager::GetPinataMiniGameReward() const {
+  return data_->PinataMiniGameData.RewardForBoss;
+}
 
 float FestivalMiniGamesManager::GetPinataBossPhraseShowTime() const {
   return data_->PinataMiniGameData.BossShowDialogSec;
@@ -74,12 +84,13 @@ float FestivalMiniGamesManager::GetPinataBossPhraseShowTime() const {
 std::string FestivalMiniGamesManager::GetRandomPinataBossPhrase() const {
   const auto& phrases = data_->PinataMiniGameData.bossPhrases;
   if (phrases.empty()) return {};
-  std::mt19937 random(static_cast<std::mt19937::result_type>(
-      std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::mt19937 random(
+      static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
   return phrases[std::uniform_int_distribution<size_t>(0, phrases.size() - 1)(random)];
 }
 
-const std::vector<float>* FestivalMiniGamesManager::GetPinataBossLootOnDamageData(const std::string& bossId) const {
+const std::vector<float>* FestivalMiniGamesManager::GetPinataBossLootOnDamageData(
+    const std::string& bossId) const {
   return data_->GetBossLootOnDamageData(bossId);
 }
 

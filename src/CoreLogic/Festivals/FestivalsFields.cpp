@@ -96,8 +96,7 @@ const Json::Fields<FestivalManagerState>& FestivalManagerState::JsonFields() {
   return fields;
 }
 
-const Json::Fields<FestivalMiniGamesManagerState>&
-FestivalMiniGamesManagerState::JsonFields() {
+const Json::Fields<FestivalMiniGamesManagerState>& FestivalMiniGamesManagerState::JsonFields() {
   using namespace Json;
   using S = FestivalMiniGamesManagerState;
   static const auto fields =

@@ -5,8 +5,8 @@
 namespace TW::RH::CoreLogic::Haptic {
 
 const Json::Fields<HapticManagerState>& HapticManagerState::JsonFields() {
-  static const auto fields = Json::MakeFields<HapticManagerState>(
-      Json::Field("Enabled", &HapticManagerState::Enabled));
+  static const auto fields =
+      Json::MakeFields<HapticManagerState>(Json::Field("Enabled", &HapticManagerState::Enabled));
   return fields;
 }
 

@@ -17,8 +17,7 @@ namespace TW::RH::CoreLogic::Inventory {
 // Up to `count` entries of each id of `items` among `held` (in inventory order): the unworn ones oldest
 // first, then worn ones oldest first while the count is not met. A count of 0 or less takes none.
 inline std::vector<std::shared_ptr<Equipment::EquipmentState>> QuestItemsToTake(
-    const std::vector<Equipment::EquipmentItemInfo>& held,
-    const OrderedMap<std::string, int32_t>& items) {
+    const std::vector<Equipment::EquipmentItemInfo>& held, const OrderedMap<std::string, int32_t>& items) {
   std::vector<std::shared_ptr<Equipment::EquipmentState>> taken;
   for (const auto& [id, count] : items) {
     if (count <= 0) continue;

@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "CoreLogic/Levels/LevelDataV1.h"
+#include "Common/Json/JsonFields.h"
 
 #include <algorithm>
 #include <exception>

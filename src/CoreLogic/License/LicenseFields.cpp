@@ -5,8 +5,7 @@
 namespace TW::RH::CoreLogic::License {
 
 const Json::Fields<LicenseState>& LicenseState::JsonFields() {
-  static const auto fields = Json::MakeFields<LicenseState>(
-      Json::Field("IsAgree", &LicenseState::IsAgree));
+  static const auto fields = Json::MakeFields<LicenseState>(Json::Field("IsAgree", &LicenseState::IsAgree));
   return fields;
 }
 

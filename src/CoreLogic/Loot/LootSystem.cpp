@@ -31,8 +31,7 @@ Loot LootSystem::GetRandomizedLoot(const Characters::EnemyData& data) {
   return GetLoot(stage, GetRandomizeLoot(stage.DropLoot()));
 }
 
-LootObjectsTable LootSystem::GetRandomizeLoot(
-    const OrderedMap<std::string, LootInfo>& lootInfo) {
+LootObjectsTable LootSystem::GetRandomizeLoot(const OrderedMap<std::string, LootInfo>& lootInfo) {
   LootObjectsTable kept;
   for (const auto& [id, info] : lootInfo) {
     const double r = Random().NextDouble();

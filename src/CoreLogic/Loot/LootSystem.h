@@ -72,8 +72,7 @@ class LootSystem final : public StateManager<LootSystemState> {
   [[nodiscard]] Loot GetRandomizedLoot(const Characters::EnemyData& data);
   // The entries kept, each by one draw of the session's generator; each kept entry counts towards the
   // daily reduction.
-  [[nodiscard]] LootObjectsTable GetRandomizeLoot(
-      const OrderedMap<std::string, LootInfo>& lootInfo);
+  [[nodiscard]] LootObjectsTable GetRandomizeLoot(const OrderedMap<std::string, LootInfo>& lootInfo);
   // The drop built from the stage's amounts and the items kept: "heart" entries become hearts (when
   // they add up to more than 0), and one weighted draw over the stage's heart weights adds more.
   [[nodiscard]] Loot GetLoot(const Chapters::MonsterStageData& stageData, LootObjectsTable lootData);

@@ -15,7 +15,8 @@
 
 namespace TW::RH::CoreLogic::MergeOfferModule {
 
-MergeOfferManager::MergeOfferManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+MergeOfferManager::MergeOfferManager(std::shared_ptr<StateLoading::IStateProvider> state,
+                                     std::shared_ptr<ILog> log,
                                      std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                                      std::shared_ptr<const Data::MergeOfferDataContainer> data,
                                      Container::LazyDependency<Inventory::InventoryManager> inventory,
@@ -27,7 +28,9 @@ MergeOfferManager::MergeOfferManager(std::shared_ptr<StateLoading::IStateProvide
       time_(std::move(time)),
       defs_(std::move(defs)) {}
 
-int64_t MergeOfferManager::Now() const { return time_ ? time_->GetTimestamp().value : 0; }
+int64_t MergeOfferManager::Now() const {
+  return time_ ? time_->GetTimestamp().value : 0;
+}
 
 void MergeOfferManager::CreateNewState() {
   state_ = std::make_shared<MergeOfferManagerState>();
@@ -55,9 +58,11 @@ bool MergeOfferManager::CanShowMergeOffer(std::shared_ptr<const Equipment::Equip
 const Data::MergeOfferStoreEntity& MergeOfferManager::GetPackStoreEntity(Equipment::Rarity rarity) const {
   const auto iap = defs_ ? defs_->IapDataContainer() : nullptr;
   if (iap) {
-    if (const auto it = iap->MergeOfferDatas.find(rarity); it != iap->MergeOfferDatas.end()) return it->second;
+    if (const auto it = iap->MergeOfferDatas.find(rarity); it != iap->MergeOfferDatas.end())
+      return it->second;
   }
-  throw std::out_of_range(fmt::format("No store entity with rarity {0}", TW::RH::Common::EnumToString(rarity)));
+  throw std::out_of_range(
+      fmt::format("No store entity with rarity {0}", TW::RH::Common::EnumToString(rarity)));
 }
 
 }  // namespace TW::RH::CoreLogic::MergeOfferModule
@@ -71,7 +76,8 @@ void RegisterMergeOfferManager(ServiceCollection& services) {
         provider.GetRequiredService<Events::EventManager>(),
         provider.GetService<const MergeOfferModule::Data::MergeOfferDataContainer>(),
         Container::LazyDependency<Inventory::InventoryManager>(provider.weak_from_this()),
-        provider.GetRequiredService<TimeManagement::TimeTool>(), provider.GetRequiredService<Defaults::DefsManager>());
+        provider.GetRequiredService<TimeManagement::TimeTool>(),
+        provider.GetRequiredService<Defaults::DefsManager>());
   });
 }
 

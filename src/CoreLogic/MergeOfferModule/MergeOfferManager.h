@@ -48,7 +48,8 @@ class MergeOfferManager final : public StateManager<MergeOfferManagerState> {
                     std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                     std::shared_ptr<const Data::MergeOfferDataContainer> data,
                     Container::LazyDependency<Inventory::InventoryManager> inventory,
-                    std::shared_ptr<const TimeManagement::TimeTool> time, std::shared_ptr<Defaults::DefsManager> defs);
+                    std::shared_ptr<const TimeManagement::TimeTool> time,
+                    std::shared_ptr<Defaults::DefsManager> defs);
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
 

@@ -13,7 +13,8 @@ bool NoAdsManager::IsActiveInApp() const {
   return catalogue && catalogue->NoAdsCommonData && catalogue->NoAdsCommonData->IsActive;
 }
 
-bool NoAdsManager::TryGetStoreEntity(const std::string& inAppId, const Data::NoAdsStoreEntity*& entity) const {
+bool NoAdsManager::TryGetStoreEntity(const std::string& inAppId,
+                                     const Data::NoAdsStoreEntity*& entity) const {
   entity = nullptr;
   const auto catalogue = defs_ ? defs_->IapDataContainer() : nullptr;
   if (!catalogue) return false;
@@ -26,7 +27,8 @@ bool NoAdsManager::TryGetStoreEntity(const std::string& inAppId, const Data::NoA
 void NoAdsManager::OnStateLoaded() {
   // A purchase paid while the game was not waiting (or before a new install) activates here too.
   if (const auto shop = shop_.Value())
-    postponedConnection_ = shop->OnPostponedNoAds.Connect([this](const Data::NoAdsStoreEntity&) { Activate(); });
+    postponedConnection_ =
+        shop->OnPostponedNoAds.Connect([this](const Data::NoAdsStoreEntity&) { Activate(); });
 }
 
 void NoAdsManager::Dispose() {

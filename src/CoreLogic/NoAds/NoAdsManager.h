@@ -45,7 +45,8 @@ class NoAdsManager final : public StateManager<NoAdsManagerState> {
   [[nodiscard]] bool IsEnable() const { return IsActiveInApp() && IsBoughtInApp(); }
   [[nodiscard]] bool IsActiveInApp() const;
   [[nodiscard]] bool IsBoughtInApp() const { return state_ && state_->IsActive; }
-  [[nodiscard]] bool TryGetStoreEntity(const std::string& inAppId, const Data::NoAdsStoreEntity*& entity) const;
+  [[nodiscard]] bool TryGetStoreEntity(const std::string& inAppId,
+                                       const Data::NoAdsStoreEntity*& entity) const;
   // Buys the product of that id; nothing for an id the definitions do not hold.
   void BuyNoAdsInAppPurchase(const std::string& inAppId);
 

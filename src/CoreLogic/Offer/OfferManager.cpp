@@ -28,7 +28,8 @@ constexpr int64_t kSecond = 1000;
 
 // "dd/MM/yyyy HH:mm" exactly; none for any other text.
 std::optional<TimeManagement::LocalDateTime> ParseOfferDate(std::string_view text) {
-  if (text.size() != 16 || text[2] != '/' || text[5] != '/' || text[10] != ' ' || text[13] != ':') return std::nullopt;
+  if (text.size() != 16 || text[2] != '/' || text[5] != '/' || text[10] != ' ' || text[13] != ':')
+    return std::nullopt;
   const auto number = [&text](size_t from, size_t count, int& out) {
     out = 0;
     for (size_t i = from; i < from + count; ++i) {
@@ -41,7 +42,8 @@ std::optional<TimeManagement::LocalDateTime> ParseOfferDate(std::string_view tex
   if (!number(0, 2, day) || !number(3, 2, month) || !number(6, 4, year) || !number(11, 2, hour) ||
       !number(14, 2, minute))
     return std::nullopt;
-  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+  const std::chrono::year_month_day date{std::chrono::year(year),
+                                         std::chrono::month(static_cast<unsigned>(month)),
                                          std::chrono::day(static_cast<unsigned>(day))};
   if (!date.ok() || hour > 23 || minute > 59) return std::nullopt;
   return TimeManagement::LocalDateTime(std::chrono::local_days(date).time_since_epoch() +
@@ -49,7 +51,8 @@ std::optional<TimeManagement::LocalDateTime> ParseOfferDate(std::string_view tex
 }
 
 bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
 }  // namespace
@@ -74,7 +77,9 @@ void OfferManager::Dispose() {
   EventManager->UnSubscribeFrom<&OfferManager::DiscardOffer>(this);
 }
 
-int64_t OfferManager::Now() const { return services_.Time ? services_.Time->GetTimestamp().value : 0; }
+int64_t OfferManager::Now() const {
+  return services_.Time ? services_.Time->GetTimestamp().value : 0;
+}
 
 void OfferManager::OnStateLoaded() {
   for (const auto& [id, config] : data_->Offers) {
@@ -91,10 +96,12 @@ void OfferManager::OnStateLoaded() {
     const Data::OfferPackData* pack = nullptr;
     if (shop && !shop->OfferPacks().TryGetData(id, pack)) {
       withoutPack_.push_back(id);
-      Debug::LogError("OfferDataContainer \"" + id + "\": no offer pack of that id; the offer is never chosen");
+      Debug::LogError("OfferDataContainer \"" + id +
+                      "\": no offer pack of that id; the offer is never chosen");
     }
     if (!config.TriggerId.empty() && !data_->Triggers.contains(config.TriggerId))
-      Debug::LogError("OfferDataContainer \"" + id + "\": its trigger \"" + config.TriggerId + "\" has no row");
+      Debug::LogError("OfferDataContainer \"" + id + "\": its trigger \"" + config.TriggerId +
+                      "\" has no row");
   }
   index_.clear();
   for (size_t i = 0; i < state_->Offers.size(); ++i) index_[state_->Offers[i].Id] = i;
@@ -161,7 +168,8 @@ bool OfferManager::CheckCondition(const Data::OfferCondition& condition) const {
   const int32_t c = condition.CompareCounter;
   const auto compare = [&condition, c](int64_t count) {
     // A "multiple of 0" is never met, either way round.
-    if (c == 0 && (condition.Compare == CompareType::MultipleOf || condition.Compare == CompareType::NotMultipleOf))
+    if (c == 0 &&
+        (condition.Compare == CompareType::MultipleOf || condition.Compare == CompareType::NotMultipleOf))
       return false;
     return CommonModules::ConfigUtils::CompareByType(condition.Compare, count, c);
   };
@@ -210,8 +218,9 @@ bool OfferManager::CheckCondition(const Data::OfferCondition& condition) const {
     case ActionType::Kill: {
       const auto statistics = services_.Statistics.Value();
       if (!statistics) return compare(0);
-      return compare(std::max(statistics->GetCount(PlayerStatistics::GameStatistics::KillBoss, condition.CompareId),
-                              statistics->GetCount(PlayerStatistics::GameStatistics::KillMonster, condition.CompareId)));
+      return compare(
+          std::max(statistics->GetCount(PlayerStatistics::GameStatistics::KillBoss, condition.CompareId),
+                   statistics->GetCount(PlayerStatistics::GameStatistics::KillMonster, condition.CompareId)));
     }
     case ActionType::None:
     case ActionType::Subscription:
@@ -237,7 +246,8 @@ void OfferManager::ActivateOffer(Offer& offer, const Data::OfferConfig& config) 
   const Data::OfferPackData* pack = nullptr;
   if (!shop || !shop->OfferPacks().TryGetData(offer.Id, pack))
     throw std::runtime_error("No Shop Offer Data for offer with id = " + offer.Id);
-  if (config.Cooldown > 0) offer.NextActivationTime = offer.ShowTime + (config.Cooldown + pack->Time) * kSecond;
+  if (config.Cooldown > 0)
+    offer.NextActivationTime = offer.ShowTime + (config.Cooldown + pack->Time) * kSecond;
   offer.ShowingCount += 1;
   offer.IsShowing = true;
   Save();
@@ -252,17 +262,20 @@ bool OfferManager::CanShowAnyOffer(OfferTriggers moment, std::string& offerId) {
   Offer* candidateState = nullptr;
   const auto triggers = moments_.find(moment);
   for (const auto& [id, conditions] : data_->Conditions) {
-    if (const auto* special = SpecialOffer(id); special != nullptr && !IsSpecialOfferAvailableByDate(*special))
+    if (const auto* special = SpecialOffer(id);
+        special != nullptr && !IsSpecialOfferAvailableByDate(*special))
       continue;
     const auto* config = TryGetOfferConfig(id);
     if (config == nullptr || !config->IsActive) continue;
     if (std::find(withoutPack_.begin(), withoutPack_.end(), id) != withoutPack_.end()) continue;
     if (triggers == moments_.end()) {
       // The moment is not configured: nothing can be chosen for it.
-      Debug::LogError("Offers: no trigger row names the moment " + std::to_string(static_cast<int32_t>(moment)));
+      Debug::LogError("Offers: no trigger row names the moment " +
+                      std::to_string(static_cast<int32_t>(moment)));
       return false;
     }
-    if (std::find(triggers->second.begin(), triggers->second.end(), config->TriggerId) == triggers->second.end())
+    if (std::find(triggers->second.begin(), triggers->second.end(), config->TriggerId) ==
+        triggers->second.end())
       continue;
     Offer* offer = FindOffer(id);
     if (offer == nullptr) continue;
@@ -335,7 +348,8 @@ bool OfferManager::IsTimerIconOffer(const std::string& offerId) const {
 int64_t OfferManager::GetIconOfferTimer(const std::string& offerId) const {
   const auto* special = SpecialOffer(offerId);
   const auto* offer = GetOfferState(offerId);
-  if (!state_->ActiveIconOffer || state_->ActiveIconOffer->Id != offerId || special == nullptr || offer == nullptr)
+  if (!state_->ActiveIconOffer || state_->ActiveIconOffer->Id != offerId || special == nullptr ||
+      offer == nullptr)
     throw std::runtime_error("Error on get timer for " + offerId + " timer");
   return offer->ShowTime + special->IconOfferTimer * kSecond - Now();
 }
@@ -360,7 +374,9 @@ void OfferManager::CheckIconOffer() {
   Save();
 }
 
-void OfferManager::Tick(TimeManagement::Timestamp) { CheckIconOffer(); }
+void OfferManager::Tick(TimeManagement::Timestamp) {
+  CheckIconOffer();
+}
 
 void OfferManager::BoughtOffer(const Shop::Events::OfferBoughtEvent& e) {
   if (e.Data == nullptr) return;
@@ -396,15 +412,16 @@ void RegisterOfferManager(ServiceCollection& services) {
     offers.Time = provider.GetRequiredService<TimeManagement::TimeTool>();
     offers.LocalTime = provider.GetService<TimeManagement::LocalClock>();
     offers.Battle = Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this());
-    offers.Statistics = Container::LazyDependency<PlayerStatistics::StatisticsManager>(provider.weak_from_this());
+    offers.Statistics =
+        Container::LazyDependency<PlayerStatistics::StatisticsManager>(provider.weak_from_this());
     offers.Inventory = Container::LazyDependency<Inventory::InventoryManager>(provider.weak_from_this());
     offers.Shop = Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this());
     offers.Skins = Container::LazyDependency<Heroes::HeroesSkinsManager>(provider.weak_from_this());
-    offers.IsPremiumPassBought = [pass = Container::LazyDependency<BattlePass::BattlePassManager>(
-                                      provider.weak_from_this())] {
-      const auto manager = pass.Value();
-      return manager && manager->HasBoughtBattlePass();
-    };
+    offers.IsPremiumPassBought =
+        [pass = Container::LazyDependency<BattlePass::BattlePassManager>(provider.weak_from_this())] {
+          const auto manager = pass.Value();
+          return manager && manager->HasBoughtBattlePass();
+        };
     return std::make_shared<Offer::OfferManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
         provider.GetRequiredService<Events::EventManager>(),

@@ -55,10 +55,12 @@ class OfferManager final : public StateManager<OfferManagerState>, public ITicka
     std::shared_ptr<const TimeManagement::TimeTool> Time;
     // The device's local time, for the special offers' dates; none: every date window is open.
     std::shared_ptr<const TimeManagement::LocalClock> LocalTime;
-    Container::LazyDependency<BattleLogic::BattleManager> Battle{std::weak_ptr<Container::IServiceProvider>()};
+    Container::LazyDependency<BattleLogic::BattleManager> Battle{
+        std::weak_ptr<Container::IServiceProvider>()};
     Container::LazyDependency<PlayerStatistics::StatisticsManager> Statistics{
         std::weak_ptr<Container::IServiceProvider>()};
-    Container::LazyDependency<Inventory::InventoryManager> Inventory{std::weak_ptr<Container::IServiceProvider>()};
+    Container::LazyDependency<Inventory::InventoryManager> Inventory{
+        std::weak_ptr<Container::IServiceProvider>()};
     Container::LazyDependency<Shop::ShopManager> Shop{std::weak_ptr<Container::IServiceProvider>()};
     Container::LazyDependency<Heroes::HeroesSkinsManager> Skins{std::weak_ptr<Container::IServiceProvider>()};
     // Whether the premium battle pass is bought.

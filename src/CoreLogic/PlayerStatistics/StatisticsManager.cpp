@@ -20,14 +20,17 @@ int32_t EmptyTextHash() {
 }
 }  // namespace
 
-StatisticsManager::StatisticsManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+StatisticsManager::StatisticsManager(std::shared_ptr<StateLoading::IStateProvider> state,
+                                     std::shared_ptr<ILog> log,
                                      std::shared_ptr<Events::EventManager> eventManager,
                                      std::shared_ptr<const TimeManagement::LocalClock> localClock)
-    : StateManager(std::move(state), std::move(log), std::move(eventManager)), localClock_(std::move(localClock)) {
+    : StateManager(std::move(state), std::move(log), std::move(eventManager)),
+      localClock_(std::move(localClock)) {
   if (!localClock_) throw std::invalid_argument("localClock");
 }
 
-int32_t StatisticsManager::GetHashKey(GameStatistics gameStatistics, std::optional<std::string_view> parameter) {
+int32_t StatisticsManager::GetHashKey(GameStatistics gameStatistics,
+                                      std::optional<std::string_view> parameter) {
   const int32_t hash =
       parameter && !parameter->empty() ? HashHelper::ComputeHash(*parameter) : EmptyTextHash();
   return WrapAdd(static_cast<int32_t>(gameStatistics), hash);
@@ -40,7 +43,8 @@ int32_t& StatisticsManager::Counter(GameStatistics type, int32_t key) {
   return it->second;
 }
 
-int32_t StatisticsManager::GetCount(GameStatistics gameStatistics, std::optional<std::string_view> parameter) {
+int32_t StatisticsManager::GetCount(GameStatistics gameStatistics,
+                                    std::optional<std::string_view> parameter) {
   return Counter(gameStatistics, GetHashKey(gameStatistics, parameter));
 }
 
@@ -55,14 +59,14 @@ void StatisticsManager::CreateNewState() {
 
 void StatisticsManager::OnStateLoaded() {
   observer_ = std::make_unique<StatisticsObserver>(EventManager);
-  ownHandler_ = observer_->OnChange.Connect(
-      [this](GameStatistics type, std::optional<std::string_view> parameter, int32_t delta) {
-        OnChange(type, parameter, delta);
-      });
+  ownHandler_ =
+      observer_->OnChange.Connect([this](GameStatistics type, std::optional<std::string_view> parameter,
+                                         int32_t delta) { OnChange(type, parameter, delta); });
   TryUpdateLogInStatistic();
 }
 
-void StatisticsManager::OnChange(GameStatistics type, std::optional<std::string_view> parameter, int32_t delta) {
+void StatisticsManager::OnChange(GameStatistics type, std::optional<std::string_view> parameter,
+                                 int32_t delta) {
   int32_t& total = Counter(type, GetHashKey(type));
   total = WrapAdd(total, delta);
   if (parameter) {
@@ -70,7 +74,8 @@ void StatisticsManager::OnChange(GameStatistics type, std::optional<std::string_
     int32_t& own = Counter(type, GetHashKey(type, parameter));
     own = WrapAdd(own, delta);
   }
-  if (type == GameStatistics::KilledBy) state_->LastKilledByEnemyId =
+  if (type == GameStatistics::KilledBy)
+    state_->LastKilledByEnemyId =
         parameter ? std::optional<std::string>(std::string(*parameter)) : std::nullopt;
 }
 

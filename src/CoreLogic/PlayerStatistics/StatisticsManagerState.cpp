@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManagerState.h"
+#include "Common/Json/JsonFields.h"
 
 #include <fmt/format.h>
 
@@ -7,8 +7,7 @@
 
 namespace TW::RH::CoreLogic::PlayerStatistics {
 
-void LocalDateTimeConverter::Write(Json::JsonWriter& w,
-                                   const TimeManagement::LocalDateTime& value) const {
+void LocalDateTimeConverter::Write(Json::JsonWriter& w, const TimeManagement::LocalDateTime& value) const {
   using namespace std::chrono;
   if (value == StatisticsManagerState::kZeroDate) return w.String("0001-01-01T00:00:00");
   const TimeManagement::DateTime asUtc(value.time_since_epoch());

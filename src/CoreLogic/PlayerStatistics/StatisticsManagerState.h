@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <map>
 
 #include "Common/Json/Fields.h"
 #include "CoreLogic/StateLoading/JsonState.h"

@@ -21,7 +21,9 @@ namespace TW::RH::CoreLogic::PlayerStatistics {
 
 namespace {
 // The low 32 bits, as the counters hold them.
-int32_t Low32(int64_t amount) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(amount))); }
+int32_t Low32(int64_t amount) {
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(amount)));
+}
 }  // namespace
 
 StatisticsObserver::StatisticsObserver(std::shared_ptr<Events::EventManager> eventManager)
@@ -67,11 +69,13 @@ void StatisticsObserver::IncreaseStatisticNumber(GameStatistics type, int32_t pa
 
 void StatisticsObserver::IncreaseLevelStatistic(int32_t oldLevel, int32_t newLevel,
                                                 std::optional<std::string_view> parameter) {
-  for (int64_t level = oldLevel; level < newLevel; ++level) IncreaseStatistic(GameStatistics::Level, parameter, 1);
+  for (int64_t level = oldLevel; level < newLevel; ++level)
+    IncreaseStatistic(GameStatistics::Level, parameter, 1);
 }
 
 void StatisticsObserver::OnMonsterKilled(const BattleLogic::Events::MonsterKilledEvent& e) {
-  IncreaseStatistic(e.IsBoss ? GameStatistics::KillBoss : GameStatistics::KillMonster, std::string_view(e.Name));
+  IncreaseStatistic(e.IsBoss ? GameStatistics::KillBoss : GameStatistics::KillMonster,
+                    std::string_view(e.Name));
 }
 void StatisticsObserver::OnItemUpgradedEquipment(const CoreLogic::ItemUpgradedEvent&) {
   IncreaseStatistic(GameStatistics::UpgradeEquipment);
@@ -100,7 +104,8 @@ void StatisticsObserver::OnAdsWatched(const Advertisement::Events::AdsWatchedEve
 void StatisticsObserver::OnLevelChanged(const CoreLogic::LevelChangedEvent& e) {
   IncreaseLevelStatistic(e.OldLevel, e.NewLevel);
 }
-void StatisticsObserver::OnMercenaryUpgraded(const BattleLogic::Mercenary::Events::MercenaryUpgradedEvent& e) {
+void StatisticsObserver::OnMercenaryUpgraded(
+    const BattleLogic::Mercenary::Events::MercenaryUpgradedEvent& e) {
   IncreaseStatistic(GameStatistics::MercenaryLevel, std::string_view(e.Id));
 }
 void StatisticsObserver::OnNpcSummoned(const CoreLogic::NpcSummonedEvent& e) {

@@ -42,7 +42,9 @@ struct StoredPushState {
   }
 };
 
-std::string Describe(const std::exception& e) { return e.what(); }
+std::string Describe(const std::exception& e) {
+  return e.what();
+}
 
 std::string General(LocalDateTime date) {
   return TimeManagement::DateTimeText::FormatGeneral(date.time_since_epoch().count());
@@ -54,15 +56,18 @@ using PushPlannerStored::Describe;
 using PushPlannerStored::General;
 using PushPlannerStored::StoredPushData;
 using PushPlannerStored::StoredPushState;
-using TimeManagement::DateTimeText;
 using std::chrono::hours;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
+using TimeManagement::DateTimeText;
 
 PushPlanner::PushPlanner(std::shared_ptr<IPreferences> preferences,
                          std::shared_ptr<const TimeManagement::LocalClock> clock, std::shared_ptr<ILog> log,
                          PushPlanSources sources)
-    : preferences_(std::move(preferences)), clock_(std::move(clock)), log_(std::move(log)), sources_(std::move(sources)) {
+    : preferences_(std::move(preferences)),
+      clock_(std::move(clock)),
+      log_(std::move(log)),
+      sources_(std::move(sources)) {
   if (!preferences_) throw std::invalid_argument("preferences");
   if (!clock_) throw std::invalid_argument("clock");
   if (!log_) throw std::invalid_argument("log");
@@ -70,7 +75,8 @@ PushPlanner::PushPlanner(std::shared_ptr<IPreferences> preferences,
   try {
     const LocalDateTime now = Now();
     const int64_t offset = now.time_since_epoch().count() - clock_->ToUtc(now).value;
-    preferences_->SetString(GameStartKey, DateTimeText::FormatRoundTrip(now.time_since_epoch().count(), offset));
+    preferences_->SetString(GameStartKey,
+                            DateTimeText::FormatRoundTrip(now.time_since_epoch().count(), offset));
     preferences_->Save();
   } catch (const std::exception& e) {
     log_->LogError(Describe(e));
@@ -159,7 +165,8 @@ void PushPlanner::CacheSentPushes() {
   const LocalDateTime now = Now();
   for (const PushData& push : GetPushData()) {
     if (push.Date >= now) continue;
-    log_->Log(fmt::format("<color=#3c6dc3>process push {0} sent at {1}</color>", push.Id, General(push.Date)));
+    log_->Log(
+        fmt::format("<color=#3c6dc3>process push {0} sent at {1}</color>", push.Id, General(push.Date)));
     _sentPushes[push.Id] = {push.Id, push.Date};
   }
   for (auto it = _sentPushes.begin(); it != _sentPushes.end();) {
@@ -225,12 +232,14 @@ void PushPlanner::AddPushToList(std::string_view kind, LocalDateTime date) {
     return;
   }
   if (const auto sent = _sentPushes.find(std::string(kind)); sent != _sentPushes.end()) {
-    log_->Log(fmt::format("<color=#3c6dc3>push {0} last sent date {1}</color>", kind, General(sent->second.Date)));
+    log_->Log(
+        fmt::format("<color=#3c6dc3>push {0} last sent date {1}</color>", kind, General(sent->second.Date)));
     const LocalDateTime coolDownEnd = sent->second.Date + seconds(priority->CoolDown);
     if (date < coolDownEnd) {
-      log_->Log(fmt::format("<color=#3c6dc3>can not add push cause push cd will complete at {0} but push time is "
-                            "{1}</color>",
-                            General(coolDownEnd), General(date)));
+      log_->Log(
+          fmt::format("<color=#3c6dc3>can not add push cause push cd will complete at {0} but push time is "
+                      "{1}</color>",
+                      General(coolDownEnd), General(date)));
       return;
     }
   }
@@ -258,8 +267,7 @@ LocalDateTime PushPlanner::GetFixedPushTime(LocalDateTime time) {
 
 LocalDateTime PushPlanner::GetGameStarted() const {
   const std::string text = preferences_->GetString(GameStartKey, {});
-  const auto reading =
-      text.size() > kMaxStoredTextBytes ? std::nullopt : DateTimeText::ParseRoundTrip(text);
+  const auto reading = text.size() > kMaxStoredTextBytes ? std::nullopt : DateTimeText::ParseRoundTrip(text);
   if (!reading) {
     log_->LogError(fmt::format("String '{}' was not recognized as a valid DateTime.", text));
     return Now();

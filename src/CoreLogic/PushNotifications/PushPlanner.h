@@ -86,8 +86,9 @@ class PushPlanner {
   static constexpr auto kMercenaryDelay = std::chrono::hours(1);
 
   // Stores the first start ("GameStartKey") when it is missing. None of the pointers may be null.
-  PushPlanner(std::shared_ptr<IPreferences> preferences, std::shared_ptr<const TimeManagement::LocalClock> clock,
-              std::shared_ptr<ILog> log, PushPlanSources sources);
+  PushPlanner(std::shared_ptr<IPreferences> preferences,
+              std::shared_ptr<const TimeManagement::LocalClock> clock, std::shared_ptr<ILog> log,
+              PushPlanSources sources);
 
   // A respawn countdown announced when its enemy comes back; the latest of the run is planned.
   void OnEnemyRespawn(LocalDateTime respawnTime);

@@ -5,8 +5,8 @@
 namespace TW::RH::CoreLogic::QuickSave {
 
 const Json::Fields<QuickSaveManagerState>& QuickSaveManagerState::JsonFields() {
-  static const auto fields = Json::MakeFields<QuickSaveManagerState>(
-      Json::Field("SavedData", &QuickSaveManagerState::SavedData));
+  static const auto fields =
+      Json::MakeFields<QuickSaveManagerState>(Json::Field("SavedData", &QuickSaveManagerState::SavedData));
   return fields;
 }
 

@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "CoreLogic/RateUs/RateUsState.h"
+#include "Common/Json/JsonFields.h"
 
 #include <fmt/format.h>
 
@@ -30,8 +30,7 @@ void Expect(std::string_view text, size_t& at, char c) {
 
 }  // namespace
 
-void IsoDateTimeConverter::Write(Json::JsonWriter& w,
-                                 const TimeManagement::DateTime& value) const {
+void IsoDateTimeConverter::Write(Json::JsonWriter& w, const TimeManagement::DateTime& value) const {
   if (value == RateUsState::kEmptyDate) return w.String("0001-01-01T00:00:00");
   if (value < RateUsState::kEmptyDate || value > RateUsState::kLatestDate)
     w.Refuse("date-time outside the years 1 to 9999");
@@ -63,8 +62,7 @@ TimeManagement::DateTime IsoDateTimeConverter::Parse(std::string_view text) {
   Expect(text, at, ':');
   const int s = ReadNumber(text, at, 2);
   const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
-  if (!date.ok() || h > 23 || mi > 59 || s > 59)
-    throw Json::JsonReadError("date-time out of range");
+  if (!date.ok() || h > 23 || mi > 59 || s > 59) throw Json::JsonReadError("date-time out of range");
   milliseconds fraction{0};
   if (at < text.size() && text[at] == '.') {
     ++at;

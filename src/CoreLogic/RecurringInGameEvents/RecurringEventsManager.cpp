@@ -31,7 +31,8 @@ StartStatisticParams StartStatistics::Take(PlayerStatistics::StatisticsManager& 
   p.BossKilled = s.GetCount(GameStatistics::KillBoss);
   p.Upgraded = s.GetCount(GameStatistics::UpgradeEquipment);
   p.Merged = s.GetCount(GameStatistics::ItemMerged);
-  p.SteelChest = s.GetCount(GameStatistics::ChestOpened, "chest_2") + s.GetCount(GameStatistics::ChestOpened, "chest_3");
+  p.SteelChest =
+      s.GetCount(GameStatistics::ChestOpened, "chest_2") + s.GetCount(GameStatistics::ChestOpened, "chest_3");
   p.IronChest = s.GetCount(GameStatistics::ChestOpened, "chest_1");
   p.ItemDismantled = s.GetCount(GameStatistics::ItemDismantled);
   p.HardCurrencySpent = s.GetCount(GameStatistics::HardCurrencySpent);
@@ -53,16 +54,36 @@ int32_t StartStatistics::Progress(PlayerStatistics::StatisticsManager& s, const 
   const auto& p = start ? *start : none;
   int64_t base = 0;
   switch (kind) {
-    case GameStatistics::KillMonster: base = p.MobsKilled; break;
-    case GameStatistics::KillBoss: base = p.BossKilled; break;
-    case GameStatistics::UpgradeEquipment: base = p.Upgraded; break;
-    case GameStatistics::ItemMerged: base = p.Merged; break;
-    case GameStatistics::ItemDismantled: base = p.ItemDismantled; break;
-    case GameStatistics::HardCurrencySpent: base = p.HardCurrencySpent; break;
-    case GameStatistics::HardCurrencyBought: base = p.HardCurrencyBought; break;
-    case GameStatistics::WatchRV: base = p.RvWatched; break;
-    case GameStatistics::EnterDungeon: base = p.DungeonEntered; break;
-    case GameStatistics::LogIn: base = p.LogInCount; break;
+    case GameStatistics::KillMonster:
+      base = p.MobsKilled;
+      break;
+    case GameStatistics::KillBoss:
+      base = p.BossKilled;
+      break;
+    case GameStatistics::UpgradeEquipment:
+      base = p.Upgraded;
+      break;
+    case GameStatistics::ItemMerged:
+      base = p.Merged;
+      break;
+    case GameStatistics::ItemDismantled:
+      base = p.ItemDismantled;
+      break;
+    case GameStatistics::HardCurrencySpent:
+      base = p.HardCurrencySpent;
+      break;
+    case GameStatistics::HardCurrencyBought:
+      base = p.HardCurrencyBought;
+      break;
+    case GameStatistics::WatchRV:
+      base = p.RvWatched;
+      break;
+    case GameStatistics::EnterDungeon:
+      base = p.DungeonEntered;
+      break;
+    case GameStatistics::LogIn:
+      base = p.LogInCount;
+      break;
     case GameStatistics::ChestOpened:
       if (Has(parameters, "chest_1")) {
         base = p.IronChest;
@@ -70,19 +91,19 @@ int32_t StartStatistics::Progress(PlayerStatistics::StatisticsManager& s, const 
         base = p.SteelChest;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   return static_cast<int32_t>(std::clamp<int64_t>(raw - base, INT32_MIN, INT32_MAX));
 }
 
-RecurringEventsManager::RecurringEventsManager(std::shared_ptr<StateLoading::IStateProvider> state,
-                                               std::shared_ptr<ILog> log,
-                                               std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                                               std::shared_ptr<Rewards::RewardsManager> rewards,
-                                               std::shared_ptr<Currency::CurrencyManager> currency,
-                                               std::shared_ptr<PlayerStatistics::StatisticsManager> statistics,
-                                               std::shared_ptr<const Data::RecurringEventsDataContainer> data,
-                                               std::shared_ptr<const TimeManagement::LocalClock> clock, HeroLevel heroLevel)
+RecurringEventsManager::RecurringEventsManager(
+    std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+    std::shared_ptr<Rewards::RewardsManager> rewards, std::shared_ptr<Currency::CurrencyManager> currency,
+    std::shared_ptr<PlayerStatistics::StatisticsManager> statistics,
+    std::shared_ptr<const Data::RecurringEventsDataContainer> data,
+    std::shared_ptr<const TimeManagement::LocalClock> clock, HeroLevel heroLevel)
     : AchievementManagerBase(std::move(state), std::move(log), std::move(eventManager)),
       rewards_(std::move(rewards)),
       currency_(std::move(currency)),
@@ -98,13 +119,16 @@ RecurringEventsManager::RecurringEventsManager(std::shared_ptr<StateLoading::ISt
 }
 
 void RecurringEventsManager::OnSetup() {
-  currencyAdded_ = currency_->CurrencyAdded().Connect([this](Currency::CurrencyType type, int64_t amount, const std::string&) {
-    if (type == Currency::CurrencyType::RecurringCurrency)
-      PushEvent(RecurringEventCurrencyCollected{static_cast<float>(amount)});
-  });
+  currencyAdded_ = currency_->CurrencyAdded().Connect(
+      [this](Currency::CurrencyType type, int64_t amount, const std::string&) {
+        if (type == Currency::CurrencyType::RecurringCurrency)
+          PushEvent(RecurringEventCurrencyCollected{static_cast<float>(amount)});
+      });
 }
 
-void RecurringEventsManager::Dispose() { currencyAdded_ = {}; }
+void RecurringEventsManager::Dispose() {
+  currencyAdded_ = {};
+}
 
 void RecurringEventsManager::OnStateLoaded() {
   const auto now = clock_->Now();
@@ -114,7 +138,8 @@ void RecurringEventsManager::OnStateLoaded() {
     return;
   }
   const auto it = data_->DateLimits.find(CurrentEventId());
-  const bool active = it != data_->DateLimits.end() && it->second.StartTime <= now && now <= it->second.EndTime;
+  const bool active =
+      it != data_->DateLimits.end() && it->second.StartTime <= now && now <= it->second.EndTime;
   if (!active) CompleteEvent();
 }
 
@@ -143,7 +168,8 @@ void RecurringEventsManager::StartEvent(const std::string& id) {
   state_->ExchangeAvailableCount = {};
   if (const auto offers = data_->ExchangeData.find(id); offers != data_->ExchangeData.end()) {
     for (const auto& offer : offers->second)
-      state_->ExchangeAvailableCount.insert_or_assign(offer.ID(), ExchangeState{offer.AvailableCount, offer.AvailableCount});
+      state_->ExchangeAvailableCount.insert_or_assign(
+          offer.ID(), ExchangeState{offer.AvailableCount, offer.AvailableCount});
   }
   state_->IsEventWatched = false;
   PushEvent(StartRecurringInGameEvent{id});
@@ -164,12 +190,14 @@ void RecurringEventsManager::InitializeAchievements() {
     holder->Parameter = challenge.Parameter;
     state_->CurrentAchievementProgress.push_back(std::move(holder));
   }
-  state_->StartStatisticParamsData = std::make_shared<StartStatisticParams>(StartStatistics::Take(*statistics_));
+  state_->StartStatisticParamsData =
+      std::make_shared<StartStatisticParams>(StartStatistics::Take(*statistics_));
 }
 
 void RecurringEventsManager::CompleteEvent() {
   const std::string finished = CurrentEventId();
-  if (const auto it = data_->DateLimits.find(finished); it != data_->DateLimits.end() && it->second.CurrencyEraseEvent)
+  if (const auto it = data_->DateLimits.find(finished);
+      it != data_->DateLimits.end() && it->second.CurrencyEraseEvent)
     _resetCurrency = true;
   state_->ActiveEventId = std::string();
   _nextEventId = GetNextEventId(clock_->Now());
@@ -197,9 +225,10 @@ int32_t RecurringEventsManager::GetCurrentStatisticAmount(GameStatistics kind,
   return StartStatistics::Progress(*statistics_, state_->StartStatisticParamsData.get(), kind, parameters);
 }
 
-std::string RecurringEventsManager::GetChallengeLocalizationKey(GameStatistics kind,
-                                                                const std::vector<std::string>& parameters) const {
-  const auto it = data_->QuestsLocalizationMap.find(Data::RecurringEventsDataContainer::GetHashKey(kind, parameters));
+std::string RecurringEventsManager::GetChallengeLocalizationKey(
+    GameStatistics kind, const std::vector<std::string>& parameters) const {
+  const auto it =
+      data_->QuestsLocalizationMap.find(Data::RecurringEventsDataContainer::GetHashKey(kind, parameters));
   return it == data_->QuestsLocalizationMap.end() ? std::string() : it->second.LocalizationKey;
 }
 
@@ -253,9 +282,11 @@ void RecurringEventsManager::DoExchange(const std::string& offerId) {
 
 bool RecurringEventsManager::TryExchange(const std::string& offerId) {
   const auto& offers = GetExchangeData();
-  const auto offer = std::find_if(offers.begin(), offers.end(), [&](const auto& o) { return o.ID() == offerId; });
+  const auto offer =
+      std::find_if(offers.begin(), offers.end(), [&](const auto& o) { return o.ID() == offerId; });
   if (offer == offers.end() || !CanExchange(offerId)) return false;
-  if (!currency_->TryToSpendCurrency(Currency::CurrencyType::RecurringCurrency, offer->ExchangeCost)) return false;
+  if (!currency_->TryToSpendCurrency(Currency::CurrencyType::RecurringCurrency, offer->ExchangeCost))
+    return false;
   DoExchange(offerId);
   ApplyReward(offer->RewardItemName, offer->RewardItemCount);
   PushEvent(RecurringEventExchangedEvent{offerId, offer->ExchangeCost});
@@ -272,7 +303,8 @@ void RecurringEventsManager::UpdateChallengeFlags() {
   bool changed = false;
   for (const auto& holder : state_->CurrentAchievementProgress) {
     if (!holder || (holder->IsTaskStarted && holder->IsTaskCompleted)) continue;
-    const int32_t progress = GetCurrentStatisticAmount(holder->Achievement, holder->Parameter.value_or(std::vector<std::string>{}));
+    const int32_t progress = GetCurrentStatisticAmount(
+        holder->Achievement, holder->Parameter.value_or(std::vector<std::string>{}));
     if (progress > 0 && !holder->IsTaskStarted) {
       holder->IsTaskStarted = true;
       changed = true;
@@ -303,7 +335,8 @@ void RecurringEventsManager::WatchEvent() {
 bool RecurringEventsManager::IsAvailableReward() const {
   for (const auto& holder : state_->CurrentAchievementProgress) {
     if (!holder || holder->IsRewardTaken) continue;
-    if (GetCurrentStatisticAmount(holder->Achievement, holder->Parameter.value_or(std::vector<std::string>{})) >=
+    if (GetCurrentStatisticAmount(holder->Achievement,
+                                  holder->Parameter.value_or(std::vector<std::string>{})) >=
         holder->RequiredAmount)
       return true;
   }
@@ -323,7 +356,8 @@ void RegisterRecurringEventsManager(ServiceCollection& services) {
     Container::LazyDependency<BattleLogic::BattleManager> battle(provider.weak_from_this());
     return std::make_shared<RecurringInGameEvents::RecurringEventsManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Rewards::RewardsManager>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetRequiredService<Rewards::RewardsManager>(),
         provider.GetRequiredService<Currency::CurrencyManager>(),
         provider.GetRequiredService<PlayerStatistics::StatisticsManager>(), std::move(data),
         provider.GetRequiredService<TimeManagement::LocalClock>(), [battle]() -> std::optional<int32_t> {

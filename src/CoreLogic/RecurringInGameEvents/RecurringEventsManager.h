@@ -35,8 +35,10 @@ namespace TW::RH::CoreLogic::RecurringInGameEvents {
 // The snapshot of the counters a dated event starts from, and a challenge's progress measured from it.
 struct StartStatistics {
   [[nodiscard]] static StartStatisticParams Take(PlayerStatistics::StatisticsManager& statistics);
-  [[nodiscard]] static int32_t Progress(PlayerStatistics::StatisticsManager& statistics, const StartStatisticParams* start,
-                                        PlayerStatistics::GameStatistics kind, const std::vector<std::string>& parameters);
+  [[nodiscard]] static int32_t Progress(PlayerStatistics::StatisticsManager& statistics,
+                                        const StartStatisticParams* start,
+                                        PlayerStatistics::GameStatistics kind,
+                                        const std::vector<std::string>& parameters);
 };
 
 class RecurringEventsManager final : public Achievements::AchievementManagerBase<RecurringEventsManagerState>,

@@ -14,8 +14,7 @@ const Json::Fields<RestorablePackData>& RestorablePackData::JsonFields() {
   return fields;
 }
 
-const Json::Fields<RestorableRewardsManagerState>&
-RestorableRewardsManagerState::JsonFields() {
+const Json::Fields<RestorableRewardsManagerState>& RestorableRewardsManagerState::JsonFields() {
   using namespace Json;
   using S = RestorableRewardsManagerState;
   static const auto fields = MakeFields<S>(Field("FirstPurchasePackTaken", &S::FirstPurchasePackTaken),

@@ -12,18 +12,19 @@
 
 namespace TW::RH::CoreLogic::RestorableRewards {
 
-RestorableRewardsManager::RestorableRewardsManager(std::shared_ptr<StateLoading::IStateProvider> state,
-                                                   std::shared_ptr<ILog> log,
-                                                   std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                                                   std::shared_ptr<Defaults::DefsManager> defs,
-                                                   std::shared_ptr<const TimeManagement::TimeTool> time,
-                                                   Container::LazyDependency<Shop::ShopManager> shop)
+RestorableRewardsManager::RestorableRewardsManager(
+    std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+    std::shared_ptr<Defaults::DefsManager> defs, std::shared_ptr<const TimeManagement::TimeTool> time,
+    Container::LazyDependency<Shop::ShopManager> shop)
     : StateManager(std::move(state), std::move(log), std::move(eventManager)),
       defs_(std::move(defs)),
       time_(std::move(time)),
       shop_(std::move(shop)) {}
 
-int64_t RestorableRewardsManager::Now() const { return time_ ? time_->GetTimestamp().value : 0; }
+int64_t RestorableRewardsManager::Now() const {
+  return time_ ? time_->GetTimestamp().value : 0;
+}
 
 void RestorableRewardsManager::OnSetup() {
   const auto common = defs_ ? defs_->CommonData() : nullptr;
@@ -63,8 +64,9 @@ void RestorableRewardsManager::CreateNewState() {
   state_ = std::make_shared<RestorableRewardsManagerState>();
   for (const auto& [category, row] : rows_) {
     for (const auto& pack : row._packs) {
-      state_->PacksStateByCategory[pack] =
-          category == RestorablePackCategory::FirstPurchase ? PackStateKind::Recharge : PackStateKind::ReadyToClaim;
+      state_->PacksStateByCategory[pack] = category == RestorablePackCategory::FirstPurchase
+                                               ? PackStateKind::Recharge
+                                               : PackStateKind::ReadyToClaim;
     }
   }
   if (const auto* daily = Row(RestorablePackCategory::Daily))
@@ -100,8 +102,8 @@ void RestorableRewardsManager::UpdateState() {
 void RestorableRewardsManager::UpdateTimers() {
   const int64_t now = Now();
   const RestorablePackCategory order[] = {
-      RestorablePackCategory::Daily,
-      state_->FirstPurchasePackTaken ? RestorablePackCategory::Weekly : RestorablePackCategory::FirstPurchase};
+      RestorablePackCategory::Daily, state_->FirstPurchasePackTaken ? RestorablePackCategory::Weekly
+                                                                    : RestorablePackCategory::FirstPurchase};
   for (const auto category : order) {
     const auto* row = Row(category);
     const auto time = state_->TimeLeftByCategories.find(category);
@@ -125,7 +127,8 @@ void RegisterRestorableRewardsManager(ServiceCollection& services) {
   services.AddSingleton<RestorableRewards::RestorableRewardsManager>([](ServiceProvider& provider) {
     return std::make_shared<RestorableRewards::RestorableRewardsManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetRequiredService<Defaults::DefsManager>(),
         provider.GetRequiredService<TimeManagement::TimeTool>(),
         Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this()));
   });

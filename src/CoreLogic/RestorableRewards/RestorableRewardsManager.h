@@ -43,7 +43,8 @@ struct RestorableRewardsManagerState : StateLoading::JsonState<RestorableRewards
 
 class RestorableRewardsManager final : public StateManager<RestorableRewardsManagerState>, public ITickable {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.RestorableRewards.RestorableRewardsManager";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.CoreLogic.RestorableRewards.RestorableRewardsManager";
 
   RestorableRewardsManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
                            std::shared_ptr<CoreLogic::Events::EventManager> eventManager,

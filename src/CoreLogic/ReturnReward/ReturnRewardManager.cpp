@@ -40,7 +40,9 @@ ReturnRewardManager::ReturnRewardManager(std::shared_ptr<StateLoading::IStatePro
 
 ReturnRewardManager::~ReturnRewardManager() = default;
 
-int64_t ReturnRewardManager::Now() const { return time_ ? time_->GetTimestamp().value : 0; }
+int64_t ReturnRewardManager::Now() const {
+  return time_ ? time_->GetTimestamp().value : 0;
+}
 
 void ReturnRewardManager::CreateNewState() {
   state_ = std::make_shared<ReturnRewardManagerState>();
@@ -102,7 +104,9 @@ bool ReturnRewardManager::ClaimReward(ClaimCallback callback) {
   return true;
 }
 
-void ReturnRewardManager::PauseStateChanged(bool) { MarkVisit(); }
+void ReturnRewardManager::PauseStateChanged(bool) {
+  MarkVisit();
+}
 
 void ReturnRewardManager::MarkVisit() {
   // Never back: a visit under a clock set back must not make the next absence look longer.
@@ -118,7 +122,8 @@ void RegisterReturnRewardManager(ServiceCollection& services) {
   services.AddSingleton<ReturnReward::ReturnRewardManager>([](ServiceProvider& provider) {
     return std::make_shared<ReturnReward::ReturnRewardManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetRequiredService<Defaults::DefsManager>(),
         provider.GetRequiredService<TimeManagement::TimeTool>(),
         Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this()),
         Container::LazyDependency<TimeManagement::PauseManager>(provider.weak_from_this()));

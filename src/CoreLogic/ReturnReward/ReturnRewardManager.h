@@ -48,11 +48,13 @@ struct ReturnRewardManagerState : StateLoading::JsonState<ReturnRewardManagerSta
 class ReturnRewardManager final : public StateManager<ReturnRewardManagerState> {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.ReturnReward.ReturnRewardManager";
-  using ClaimCallback = std::function<void(const Shop::Data::PackData&, std::shared_ptr<const Rewards::RewardItems>)>;
+  using ClaimCallback =
+      std::function<void(const Shop::Data::PackData&, std::shared_ptr<const Rewards::RewardItems>)>;
 
   ReturnRewardManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
                       std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                      std::shared_ptr<Defaults::DefsManager> defs, std::shared_ptr<const TimeManagement::TimeTool> time,
+                      std::shared_ptr<Defaults::DefsManager> defs,
+                      std::shared_ptr<const TimeManagement::TimeTool> time,
                       Container::LazyDependency<Shop::ShopManager> shop,
                       Container::LazyDependency<TimeManagement::PauseManager> pause);
   ~ReturnRewardManager() override;

@@ -49,8 +49,7 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
 
 }  // namespace
 
-RewardItems::RewardItems()
-    : random_(std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::NewSeed())) {}
+RewardItems::RewardItems() : random_(std::make_shared<TW::RH::Common::SystemRandom>(SharedTime::NewSeed())) {}
 
 RewardItems::RewardItems(std::shared_ptr<const Items::InventoryItemsTable> items,
                          std::shared_ptr<const Items::RandomItemsTable> randomItems,
@@ -101,8 +100,8 @@ void RewardItems::AddItem(const std::shared_ptr<const Items::IInventoryItemData>
     AddMaterials(material, count);
 }
 
-OrderedMap<std::string, int32_t> RewardItems::GetRandomItems(
-    const Items::IRandomItemData& data, int32_t count) {
+OrderedMap<std::string, int32_t> RewardItems::GetRandomItems(const Items::IRandomItemData& data,
+                                                             int32_t count) {
   OrderedMap<std::string, int32_t> drawn;
   const auto& weights = data.Items();
   const bool anyPositive =

@@ -91,8 +91,8 @@ class RewardItems {
 
   // The draw: every entry gets floor(count / entries), the rest is drawn one unit at a time by weight
   // with the bundle's own generator. A random item without a positive weight draws nothing and logs.
-  [[nodiscard]] OrderedMap<std::string, int32_t> GetRandomItems(
-      const Items::IRandomItemData& data, int32_t count);
+  [[nodiscard]] OrderedMap<std::string, int32_t> GetRandomItems(const Items::IRandomItemData& data,
+                                                                int32_t count);
 
   // The entries a reward list shows: a positive soft, hard, hero-progress, energy and free-resurrection
   // amount count one each, plus material kinds, equipment pieces and chest-key kinds.

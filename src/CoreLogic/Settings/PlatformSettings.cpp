@@ -10,8 +10,7 @@ const PlatformSetting* PlatformSettings::GetSetting() const {
 }
 
 PlatformSettings PlatformSettings::FromJson(std::string_view text) {
-  return Json::ReadText<PlatformSettings>(text,
-                                                          {.caseInsensitiveKeys = true, .tolerant = false});
+  return Json::ReadText<PlatformSettings>(text, {.caseInsensitiveKeys = true, .tolerant = false});
 }
 
 }  // namespace TW::RH::Settings

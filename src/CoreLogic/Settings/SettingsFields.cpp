@@ -26,7 +26,6 @@ const Json::Fields<AppmetricaDeeplinks>& AppmetricaDeeplinks::JsonFields() {
   return fields;
 }
 
-
 const Json::Fields<AppsFlyerSettings>& AppsFlyerSettings::JsonFields() {
   using namespace Json;
   static const auto fields = MakeFields<AppsFlyerSettings>(RH_SETTINGS_FIELD(AppsFlyerSettings, devKey));

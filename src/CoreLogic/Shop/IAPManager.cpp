@@ -15,7 +15,8 @@ namespace TW::RH::CoreLogic::Shop {
 
 IAPManager::IAPManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
                        std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                       std::shared_ptr<Defaults::DefsManager> defs, std::shared_ptr<Heroes::HeroesManager> heroes,
+                       std::shared_ptr<Defaults::DefsManager> defs,
+                       std::shared_ptr<Heroes::HeroesManager> heroes,
                        std::shared_ptr<Heroes::HeroesSkinsManager> skins, std::shared_ptr<LocalStore> store,
                        std::shared_ptr<IPurchaseScreen> screen, std::string packageName)
     : Manager(std::move(state), std::move(log), std::move(eventManager)),
@@ -39,13 +40,15 @@ std::string IAPManager::GetConfigProductId(const std::string& productStoreId) co
   if (packageName_.empty()) return productStoreId;
   const std::string prefix = packageName_ + ".";
   std::string id = productStoreId;
-  for (size_t at = id.find(prefix); at != std::string::npos; at = id.find(prefix)) id.erase(at, prefix.size());
+  for (size_t at = id.find(prefix); at != std::string::npos; at = id.find(prefix))
+    id.erase(at, prefix.size());
   return id;
 }
 
 void IAPManager::RegisterCatalogue() {
   const auto add = [this](const Data::StoreEntity& entity, ProductKind kind) {
-    if (!entity.productStoreId_.empty()) store_->RegisterProduct(GetStoreProductId(entity.productStoreId_), kind);
+    if (!entity.productStoreId_.empty())
+      store_->RegisterProduct(GetStoreProductId(entity.productStoreId_), kind);
   };
   if (const auto iap = defs_ ? defs_->IapDataContainer() : nullptr) {
     for (const auto& [id, row] : iap->CoinPacks) add(row, ProductKind::Consumable);
@@ -82,7 +85,8 @@ void IAPManager::PostInit() {
   OnPricesUpdated.Emit();
   LogDebug("The store is ready");
   for (const auto& transaction : store_->Deliveries()) {
-    LogDebug("There is no current purchase to process, fulfilling postponed purchase " + transaction.ProductId);
+    LogDebug("There is no current purchase to process, fulfilling postponed purchase " +
+             transaction.ProductId);
     OnPostponedPurchase.Emit(transaction.ProductId, ResultOf(nullptr, transaction));
   }
   // Payments taken back while the game was closed (or before it heard): whatever waits on them lets go.
@@ -130,7 +134,8 @@ void IAPManager::Purchase(const Data::StoreEntity& storeEntity, PurchaseCallback
                              screen_ ? screen_->TimeScale() : 1.0f, false};
   if (!initialized_) return Finish(Failure(&storeEntity, "PurchasingUnavailable"));
   if (!store_->Knows(productId)) {
-    const std::string message = "Cannot find product: " + storeEntity.productStoreId_ + " in store controller";
+    const std::string message =
+        "Cannot find product: " + storeEntity.productStoreId_ + " in store controller";
     Debug::LogError(message);
     return Finish(Failure(&storeEntity, message));
   }
@@ -204,7 +209,8 @@ void RegisterIAPManager(ServiceCollection& services) {
     const auto identity = provider.GetService<const Shop::StoreIdentity>();
     return std::make_shared<Shop::IAPManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetRequiredService<Defaults::DefsManager>(),
         provider.GetRequiredService<Heroes::HeroesManager>(),
         provider.GetRequiredService<Heroes::HeroesSkinsManager>(), provider.GetService<Shop::LocalStore>(),
         provider.GetService<Shop::IPurchaseScreen>(), identity ? identity->PackageName : std::string());

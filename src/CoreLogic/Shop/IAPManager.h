@@ -41,7 +41,8 @@ class IAPManager final : public Manager, public IIapManager {
   [[nodiscard]] std::string GetConfigProductId(const std::string& productStoreId) const override;
   [[nodiscard]] bool IsInitialized() const override { return initialized_; }
   void Acknowledge(const std::string& transactionId) override;
-  [[nodiscard]] std::optional<int64_t> GetSubscriptionExpiry(const std::string& storeProductId) const override;
+  [[nodiscard]] std::optional<int64_t> GetSubscriptionExpiry(
+      const std::string& storeProductId) const override;
 
   [[nodiscard]] bool HasCurrentPurchase() const { return current_.has_value(); }
   [[nodiscard]] const std::shared_ptr<LocalStore>& Store() const { return store_; }

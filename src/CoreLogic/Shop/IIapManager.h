@@ -38,7 +38,8 @@ class IIapManager {
   virtual void Acknowledge(const std::string& transactionId) = 0;
   // When the subscription sold under that store product id ends (ms since 1970 UTC); none when the store
   // knows no running one.
-  [[nodiscard]] virtual std::optional<int64_t> GetSubscriptionExpiry(const std::string& storeProductId) const = 0;
+  [[nodiscard]] virtual std::optional<int64_t> GetSubscriptionExpiry(
+      const std::string& storeProductId) const = 0;
 
   // The store became ready.
   Signal<> OnPricesUpdated;

@@ -140,11 +140,16 @@ class FlatLine {
   bool Value(int index, LedgerEntry& e) {
     int64_t n = 0;
     switch (index) {
-      case 0: return String(e.TransactionId);
-      case 1: return String(e.ProductId);
-      case 2: return String(e.OriginalTransactionId);
-      case 3: return String(e.CurrencyCode);
-      case 4: return String(e.Receipt);
+      case 0:
+        return String(e.TransactionId);
+      case 1:
+        return String(e.ProductId);
+      case 2:
+        return String(e.OriginalTransactionId);
+      case 3:
+        return String(e.CurrencyCode);
+      case 4:
+        return String(e.Receipt);
       case 5:
         if (!Integer(n) || n < 0 || n > kLastKind) return false;
         e.Kind = static_cast<ProductKind>(n);
@@ -153,9 +158,12 @@ class FlatLine {
         if (!Integer(n) || n < 0 || n > kLastState) return false;
         e.State = static_cast<TransactionState>(n);
         return true;
-      case 7: return Integer(e.PurchaseTime);
-      case 8: return Integer(e.ExpiryTime);
-      default: return Number(e.Price);
+      case 7:
+        return Integer(e.PurchaseTime);
+      case 8:
+        return Integer(e.ExpiryTime);
+      default:
+        return Number(e.Price);
     }
   }
 
@@ -190,15 +198,32 @@ class FlatLine {
       if (text_[stop] == '"') return true;
       if (at_ >= text_.size()) return false;
       switch (text_[at_++]) {
-        case '"': out.push_back('"'); break;
-        case '\\': out.push_back('\\'); break;
-        case '/': out.push_back('/'); break;
-        case 'n': out.push_back('\n'); break;
-        case 't': out.push_back('\t'); break;
-        case 'r': out.push_back('\r'); break;
-        case 'b': out.push_back('\b'); break;
-        case 'f': out.push_back('\f'); break;
-        default: return false;  // \u and the rest: the full reader's business
+        case '"':
+          out.push_back('"');
+          break;
+        case '\\':
+          out.push_back('\\');
+          break;
+        case '/':
+          out.push_back('/');
+          break;
+        case 'n':
+          out.push_back('\n');
+          break;
+        case 't':
+          out.push_back('\t');
+          break;
+        case 'r':
+          out.push_back('\r');
+          break;
+        case 'b':
+          out.push_back('\b');
+          break;
+        case 'f':
+          out.push_back('\f');
+          break;
+        default:
+          return false;  // \u and the rest: the full reader's business
       }
     }
     return false;
@@ -246,7 +271,8 @@ class FlatLine {
     if (length == 0) return false;
     const char* begin = text_.data() + at_;
     const auto [end, error] = std::from_chars(begin, begin + length, out);
-    // Out of range (an overflow, or an underflow the full reader rounds its own way): the full reader decides.
+    // Out of range (an overflow, or an underflow the full reader rounds its own way): the full reader
+    // decides.
     if (error != std::errc() || end != begin + length || !std::isfinite(out)) return false;
     at_ += length;
     return true;
@@ -267,7 +293,8 @@ std::string LocalStore::WriteLedger(const std::vector<LedgerEntry>& entries) {
   return text;
 }
 
-std::vector<LedgerEntry> LocalStore::ReadLedger(const std::string& text, std::optional<std::string>& problem) {
+std::vector<LedgerEntry> LocalStore::ReadLedger(const std::string& text,
+                                                std::optional<std::string>& problem) {
   std::vector<LedgerEntry> entries;
   size_t start = 0;
   size_t line = 0;
@@ -298,7 +325,8 @@ std::vector<LedgerEntry> LocalStore::ReadLedger(const std::string& text, std::op
   return entries;
 }
 
-std::optional<LedgerEntry> LocalStore::ReadLedgerLine(std::string_view line, LineReader reader, std::string* why) {
+std::optional<LedgerEntry> LocalStore::ReadLedgerLine(std::string_view line, LineReader reader,
+                                                      std::string* why) {
   if (reader == LineReader::Fast) {
     LedgerEntry entry;
     if (FlatLine(line).Read(entry)) return entry;
@@ -329,8 +357,7 @@ LocalStore::LocalStore(LocalStoreSettings settings, std::filesystem::path ledger
     // Kept for a look: the next write would otherwise drop what could not be read.
     moveAsideBeforeWrite_ = true;
     Debug::LogError(fmt::format("The store's ledger {0}: {1}; {2} transactions read, the file is kept aside",
-                                ledgerPath_.string(),
-                                *ledgerProblem_, ledger_.size()));
+                                ledgerPath_.string(), *ledgerProblem_, ledger_.size()));
   }
 }
 
@@ -401,7 +428,8 @@ void LocalStore::Pay(LedgerEntry& entry) {
   entry.State = TransactionState::Paid;
   if (entry.Kind == ProductKind::Subscription && entry.ExpiryTime == 0)
     entry.ExpiryTime = entry.PurchaseTime + int64_t{settings_.SubscriptionPeriodHours} * 3600000;
-  entry.Receipt = StoreReceipt::Sign(settings_.SigningKey, entry.TransactionId, entry.ProductId, entry.PurchaseTime);
+  entry.Receipt =
+      StoreReceipt::Sign(settings_.SigningKey, entry.TransactionId, entry.ProductId, entry.PurchaseTime);
 }
 
 void LocalStore::Answer(uint64_t requestId, const std::string& productId, StoreOutcome outcome) {
@@ -547,7 +575,8 @@ void LocalStore::Save() {
     }
     TW::RH::Common::Files::WriteFileAtomically(ledgerPath_, WriteLedger(ledger_));
   } catch (const std::exception& e) {
-    Debug::LogError(fmt::format("The store's ledger {0} cannot be written: {1}", ledgerPath_.string(), e.what()));
+    Debug::LogError(
+        fmt::format("The store's ledger {0} cannot be written: {1}", ledgerPath_.string(), e.what()));
   }
 }
 

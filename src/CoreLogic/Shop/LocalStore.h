@@ -163,7 +163,8 @@ class LocalStore {
   [[nodiscard]] static std::string WriteLedger(const std::vector<LedgerEntry>& entries);
   // Reads every line that holds what WriteLedger can write back (valid UTF-8, a finite price, whole numbers
   // within their field's range) and sets the others aside; `problem` names the first of them.
-  [[nodiscard]] static std::vector<LedgerEntry> ReadLedger(const std::string& text, std::optional<std::string>& problem);
+  [[nodiscard]] static std::vector<LedgerEntry> ReadLedger(const std::string& text,
+                                                           std::optional<std::string>& problem);
   // One line (without its newline) read by one of the two readers ReadLedger uses: the fast one, which
   // gives none for any line it cannot vouch for, or the full JSON reader, which gives none for a line it
   // sets aside. Whatever the fast reader gives, the full reader gives the same.

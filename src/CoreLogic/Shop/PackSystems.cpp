@@ -10,15 +10,16 @@ namespace TW::RH::CoreLogic::Shop {
 
 using Rewards::RewardItems;
 
-std::shared_ptr<RewardItems> CoinPackSystem::GetReward(const Data::CoinPackData& data, int32_t multiplier) const {
+std::shared_ptr<RewardItems> CoinPackSystem::GetReward(const Data::CoinPackData& data,
+                                                       int32_t multiplier) const {
   auto bundle = std::make_shared<RewardItems>();
   const float amount = static_cast<float>(data.CoinReward) * static_cast<float>(multiplier);
   bundle->AddHardCurrency(static_cast<int64_t>(std::trunc(amount)));
   return bundle;
 }
 
-std::shared_ptr<RewardItems> RollPrizes(const ItemTables& tables, const Data::WeightTable& weights, int32_t count,
-                                        TW::RH::Common::SystemRandom& random) {
+std::shared_ptr<RewardItems> RollPrizes(const ItemTables& tables, const Data::WeightTable& weights,
+                                        int32_t count, TW::RH::Common::SystemRandom& random) {
   auto bundle = tables.NewBundle();
   for (int32_t i = 0; i < count; ++i) {
     const std::string id = Common::RandomSelectUtils::SelectByWeight(weights, random);
@@ -60,7 +61,8 @@ const std::string& CrystalPackSystem::GetDescription(const Data::CrystalPackData
 }
 
 std::shared_ptr<const RewardItems> OfferPackSystem::GetReward(const Offer::Data::OfferPackData& data) const {
-  auto bundle = std::make_shared<RewardItems>(tables_.Items, tables_.RandomItems, heroIds_ ? heroIds_() : std::vector<std::string>{},
+  auto bundle = std::make_shared<RewardItems>(tables_.Items, tables_.RandomItems,
+                                              heroIds_ ? heroIds_() : std::vector<std::string>{},
                                               skinIds_ ? skinIds_() : std::vector<std::string>{});
   for (const auto& [key, amount] : data.Parameters) bundle->AddReward(key, amount);
   return bundle;
@@ -97,7 +99,8 @@ std::shared_ptr<RewardItems> SpecialPackSystem::GetRewardItems(const Data::Speci
   return bundle;
 }
 
-std::string SpecialPackSystem::GetRandomBox(const Data::SpecialPack& pack, const std::string& currentBox) const {
+std::string SpecialPackSystem::GetRandomBox(const Data::SpecialPack& pack,
+                                            const std::string& currentBox) const {
   std::vector<std::string> boxes;
   for (const auto& [id, box] : pack.Boxes) boxes.push_back(id);
   if (!currentBox.empty() && boxes.size() > 1) std::erase(boxes, currentBox);
@@ -111,7 +114,8 @@ std::shared_ptr<const RewardItems> CommonPackSystem::GetReward(const Data::PackD
   return bundle;
 }
 
-std::shared_ptr<const RewardItems> SubscriptionSystem::GetReward(const Subscription::SubscriptionData&) const {
+std::shared_ptr<const RewardItems> SubscriptionSystem::GetReward(
+    const Subscription::SubscriptionData&) const {
   auto bundle = tables_.NewBundle();
   for (const auto& [key, amount] : instantReward_) bundle->AddReward(key, amount);
   return bundle;

@@ -77,7 +77,8 @@ class PackSystem {
 class CoinPackSystem final : public PackSystem<std::string, Data::CoinPackData> {
  public:
   using PackSystem::PackSystem;
-  [[nodiscard]] std::shared_ptr<const Rewards::RewardItems> GetReward(const Data::CoinPackData& data) const override {
+  [[nodiscard]] std::shared_ptr<const Rewards::RewardItems> GetReward(
+      const Data::CoinPackData& data) const override {
     return GetReward(data, 1);
   }
   // Hard currency: the reward times `multiplier`, in single precision and truncated (2 on a first purchase).
@@ -87,7 +88,8 @@ class CoinPackSystem final : public PackSystem<std::string, Data::CoinPackData> 
 
 // Rolls `count` prizes by weight from a table with the shared generator; the same id may come back.
 [[nodiscard]] std::shared_ptr<Rewards::RewardItems> RollPrizes(const ItemTables& tables,
-                                                               const Data::WeightTable& weights, int32_t count,
+                                                               const Data::WeightTable& weights,
+                                                               int32_t count,
                                                                TW::RH::Common::SystemRandom& random);
 
 class ChestPackSystem final : public PackSystem<std::string, Data::ChestPackData> {
@@ -95,10 +97,12 @@ class ChestPackSystem final : public PackSystem<std::string, Data::ChestPackData
   ChestPackSystem(std::shared_ptr<const Map> packs, std::shared_ptr<TW::RH::Common::SystemRandom> random,
                   ItemTables tables)
       : PackSystem(std::move(packs)), random_(std::move(random)), tables_(std::move(tables)) {}
-  [[nodiscard]] std::shared_ptr<const Rewards::RewardItems> GetReward(const Data::ChestPackData& pack) const override {
+  [[nodiscard]] std::shared_ptr<const Rewards::RewardItems> GetReward(
+      const Data::ChestPackData& pack) const override {
     return GetReward(pack.Parameters, pack.Count);
   }
-  [[nodiscard]] std::shared_ptr<Rewards::RewardItems> GetGuaranteedReward(const Data::ChestPackData& pack) const {
+  [[nodiscard]] std::shared_ptr<Rewards::RewardItems> GetGuaranteedReward(
+      const Data::ChestPackData& pack) const {
     return GetReward(pack.GuaranteedRewards, pack.Count);
   }
   [[nodiscard]] std::shared_ptr<Rewards::RewardItems> GetReward(const Data::WeightTable& weights,
@@ -113,16 +117,16 @@ class ChestPackSystem final : public PackSystem<std::string, Data::ChestPackData
 
 class PremiumChestPackSystem final : public PackSystem<std::string, Data::PremiumChestPackData> {
  public:
-  PremiumChestPackSystem(std::shared_ptr<const Map> packs, std::shared_ptr<TW::RH::Common::SystemRandom> random,
-                         ItemTables tables)
+  PremiumChestPackSystem(std::shared_ptr<const Map> packs,
+                         std::shared_ptr<TW::RH::Common::SystemRandom> random, ItemTables tables)
       : PackSystem(std::move(packs)), random_(std::move(random)), tables_(std::move(tables)) {}
   using PackSystem::GetReward;
   [[nodiscard]] std::shared_ptr<Rewards::RewardItems> GetReward(const Data::PremiumChestPackData& pack,
                                                                 int32_t multiplier) const {
     return RollPrizes(tables_, pack.Parameters, multiplier * pack.Count, *random_);
   }
-  [[nodiscard]] std::shared_ptr<Rewards::RewardItems> GetGuaranteedReward(const Data::PremiumChestPackData& pack,
-                                                                          int32_t multiplier) const {
+  [[nodiscard]] std::shared_ptr<Rewards::RewardItems> GetGuaranteedReward(
+      const Data::PremiumChestPackData& pack, int32_t multiplier) const {
     return RollPrizes(tables_, pack.GuaranteedRewards, multiplier * pack.Count, *random_);
   }
 
@@ -144,7 +148,8 @@ class CrystalPackSystem final {
   // The first band whose level is at least the hero's, else the last. `rows` must not be empty.
   [[nodiscard]] const Data::CrystalPackData& GetCurrentProgressionData(
       const std::vector<Data::CrystalPackData>& rows) const;
-  [[nodiscard]] std::shared_ptr<Rewards::RewardItems> GetReward(const std::vector<Data::CrystalPackData>& rows) const {
+  [[nodiscard]] std::shared_ptr<Rewards::RewardItems> GetReward(
+      const std::vector<Data::CrystalPackData>& rows) const {
     return GetReward(GetCurrentProgressionData(rows));
   }
   // Soft currency: with the talent, its value truncated x 60 x `Time`; without, `BaseSoftReward`.
@@ -160,7 +165,8 @@ class CrystalPackSystem final {
 class OfferPackSystem final : public PackSystem<std::string, Offer::Data::OfferPackData> {
  public:
   // Heroes and skins named by a pack's keys are granted as such.
-  OfferPackSystem(std::shared_ptr<const Map> packs, ItemTables tables, std::function<std::vector<std::string>()> heroIds,
+  OfferPackSystem(std::shared_ptr<const Map> packs, ItemTables tables,
+                  std::function<std::vector<std::string>()> heroIds,
                   std::function<std::vector<std::string>()> skinIds)
       : PackSystem(std::move(packs)),
         tables_(std::move(tables)),
@@ -199,7 +205,8 @@ class CommonPackSystem final : public PackSystem<std::string, Data::PackData> {
  public:
   CommonPackSystem(std::shared_ptr<const Map> packs, ItemTables tables)
       : PackSystem(std::move(packs)), tables_(std::move(tables)) {}
-  [[nodiscard]] std::shared_ptr<const Rewards::RewardItems> GetReward(const Data::PackData& data) const override;
+  [[nodiscard]] std::shared_ptr<const Rewards::RewardItems> GetReward(
+      const Data::PackData& data) const override;
 
  private:
   ItemTables tables_;

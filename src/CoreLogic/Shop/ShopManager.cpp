@@ -42,7 +42,9 @@ ShopManager::ShopManager(std::shared_ptr<StateLoading::IStateProvider> state, st
 
 ShopManager::~ShopManager() = default;
 
-int64_t ShopManager::Now() const { return services_.Time ? services_.Time->GetTimestamp().value : 0; }
+int64_t ShopManager::Now() const {
+  return services_.Time ? services_.Time->GetTimestamp().value : 0;
+}
 
 ItemTables ShopManager::Tables() const {
   const auto items = services_.Items.Value();
@@ -57,12 +59,16 @@ void ShopManager::OnSetup() {
       pricesConnection_.Disconnect();
       OnPricesUpdated.Emit();
     });
-    postponedConnection_ = iap_->OnPostponedPurchase.Connect(
-        [this](const std::string& id, const IapResult& transaction) { ApplyPostponedPurchaseReward(id, transaction); });
-    refundedConnection_ =
-        iap_->OnPaymentRefunded.Connect([this](const std::string& transactionId) { OnPaymentRefunded.Emit(transactionId); });
-    succeedConnection_ = iap_->OnPurchaseSucceed.Connect([this](const std::string& id) { PurchaseSucceeded.Emit(id); });
-    failedConnection_ = iap_->OnPurchasingFailed.Connect([this](const std::string& id) { OnPurchaseFailed.Emit(id); });
+    postponedConnection_ =
+        iap_->OnPostponedPurchase.Connect([this](const std::string& id, const IapResult& transaction) {
+          ApplyPostponedPurchaseReward(id, transaction);
+        });
+    refundedConnection_ = iap_->OnPaymentRefunded.Connect(
+        [this](const std::string& transactionId) { OnPaymentRefunded.Emit(transactionId); });
+    succeedConnection_ =
+        iap_->OnPurchaseSucceed.Connect([this](const std::string& id) { PurchaseSucceeded.Emit(id); });
+    failedConnection_ =
+        iap_->OnPurchasingFailed.Connect([this](const std::string& id) { OnPurchaseFailed.Emit(id); });
   }
 
   const auto defs = services_.Defs;
@@ -75,8 +81,8 @@ void ShopManager::OnSetup() {
     return owner ? std::shared_ptr<const Map>(owner, &member) : nullptr;
   };
   coinPacks_ = std::make_unique<CoinPackSystem>(iap ? part(iap, iap->CoinPacks) : nullptr);
-  premiumChestPacks_ =
-      std::make_unique<PremiumChestPackSystem>(iap ? part(iap, iap->PremiumChestPacks) : nullptr, random_, tables);
+  premiumChestPacks_ = std::make_unique<PremiumChestPackSystem>(
+      iap ? part(iap, iap->PremiumChestPacks) : nullptr, random_, tables);
   const auto heroes = services_.Heroes;
   const auto skins = services_.Skins;
   offerPacks_ = std::make_unique<OfferPackSystem>(
@@ -88,20 +94,24 @@ void ShopManager::OnSetup() {
   if (iap && iap->SubscriptionCommonData) {
     for (const auto& [key, amount] : iap->SubscriptionCommonData->InstantReward) instant[key] = amount;
   }
-  subscriptions_ =
-      std::make_unique<SubscriptionSystem>(iap ? part(iap, iap->Subscriptions) : nullptr, std::move(instant), tables);
+  subscriptions_ = std::make_unique<SubscriptionSystem>(iap ? part(iap, iap->Subscriptions) : nullptr,
+                                                        std::move(instant), tables);
   const auto talents = services_.Talents;
   const auto battle = services_.Battle;
   crystalPacks_ = std::make_unique<CrystalPackSystem>(
       special ? part(special, special->CrystalPacks) : nullptr,
       [talents] { return talents ? talents->SoftCurrencyTimeReward() : 0.0f; },
       [battle] { return BattleLogic::HeroLevelOf(battle.Value().get()); });
-  chestPacks_ = std::make_unique<ChestPackSystem>(special ? part(special, special->ChestPacks) : nullptr, random_, tables);
-  specialPacks_ =
-      std::make_unique<SpecialPackSystem>(special ? part(special, special->SpecialPacks) : nullptr, tables, random_);
+  chestPacks_ = std::make_unique<ChestPackSystem>(special ? part(special, special->ChestPacks) : nullptr,
+                                                  random_, tables);
+  specialPacks_ = std::make_unique<SpecialPackSystem>(
+      special ? part(special, special->SpecialPacks) : nullptr, tables, random_);
 }
 
-void ShopManager::CreateNewState() { state_ = std::make_shared<State::ShopState>(); state_->GuaranteedCount.emplace(); }
+void ShopManager::CreateNewState() {
+  state_ = std::make_shared<State::ShopState>();
+  state_->GuaranteedCount.emplace();
+}
 
 void ShopManager::OnStateLoaded() {
   if (!state_->GuaranteedCount) state_->GuaranteedCount.emplace();
@@ -148,7 +158,8 @@ int32_t ShopManager::GetPurchaseCount(const std::string& productId) const {
 }
 
 int32_t ShopManager::PurchasesCount(const Data::StoreEntity& storeEntity) const {
-  return GetPurchaseCount(iap_ ? iap_->GetStoreProductId(storeEntity.productStoreId_) : storeEntity.productStoreId_);
+  return GetPurchaseCount(iap_ ? iap_->GetStoreProductId(storeEntity.productStoreId_)
+                               : storeEntity.productStoreId_);
 }
 
 bool ShopManager::IsFirstCoinPackBuy(const Data::StoreEntity& storeEntity) const {
@@ -169,7 +180,9 @@ void ShopManager::StarterPackShowed() {
   Save();
 }
 
-void ShopManager::OnPremiumChestPackBought() { InvokeBoughtHardInStoreEvent(Events::PurchaseCurrencyKind::inapp); }
+void ShopManager::OnPremiumChestPackBought() {
+  InvokeBoughtHardInStoreEvent(Events::PurchaseCurrencyKind::inapp);
+}
 void ShopManager::InvokeBoughtHardInStoreEvent(Events::PurchaseCurrencyKind kind) {
   PushEvent(Events::BoughtHardInStoreEvent{kind});
 }
@@ -298,7 +311,8 @@ void ShopManager::Settle(const IapResult& result, const std::function<void()>& n
 
 // ---- purchases -------------------------------------------------------------------------------------
 
-void ShopManager::Request(Kind kind, const Data::StoreEntity& entity, std::function<void(const IapResult&)> onSuccess,
+void ShopManager::Request(Kind kind, const Data::StoreEntity& entity,
+                          std::function<void(const IapResult&)> onSuccess,
                           std::function<void(const IapResult&)> onFailure, bool raiseStarted) {
   if (raiseStarted) OnPurchaseStarted.Emit();
   if (kind == Kind::NoAds) OnNoAdsPurchaseStarted.Emit();
@@ -326,7 +340,8 @@ void ShopManager::Request(Kind kind, const Data::StoreEntity& entity, std::funct
   });
 }
 
-void ShopManager::Succeed(const Data::StoreEntity& entity, const IapResult& result, const SuccessSteps& steps) {
+void ShopManager::Succeed(const Data::StoreEntity& entity, const IapResult& result,
+                          const SuccessSteps& steps) {
   Debug::Log("Successfully purchased product '" + entity.productStoreId_ + "'");
   if (steps.Grant) steps.Grant();
   if (steps.AnswerGrants && steps.Answer) steps.Answer();
@@ -357,17 +372,26 @@ void ShopManager::TryToPurchase(const Data::StoreEntity& storeEntity, PurchaseCa
                 {.Grant =
                      [&] {
                        Record(iap_->GetStoreProductId(storeEntity.productStoreId_));
-                       if (dynamic_cast<const Subscription::SubscriptionData*>(&storeEntity) == nullptr) return;
-                       // The instant reward is paid once per subscription: renewals and restores do not pay it again.
+                       if (dynamic_cast<const Subscription::SubscriptionData*>(&storeEntity) == nullptr)
+                         return;
+                       // The instant reward is paid once per subscription: renewals and restores do not pay
+                       // it again.
                        if (!state_->RewardedSubscriptions) state_->RewardedSubscriptions.emplace();
                        state_->RewardedSubscriptions->insert(result.OriginalTransactionId.empty()
                                                                  ? result.TransactionId
                                                                  : result.OriginalTransactionId);
                      },
-                 .Answer = [&] { if (callback) callback(result); },
+                 .Answer =
+                     [&] {
+                       if (callback) callback(result);
+                     },
                  .AnswerGrants = true});
       },
-      [this, callback](const IapResult& result) { Fail(result, [&] { if (callback) callback(result); }); });
+      [this, callback](const IapResult& result) {
+        Fail(result, [&] {
+          if (callback) callback(result);
+        });
+      });
 }
 
 void ShopManager::TryToBuyCoinPack(const Data::CoinPackData& data, RewardCallback callback) {
@@ -383,10 +407,17 @@ void ShopManager::TryToBuyCoinPack(const Data::CoinPackData& data, RewardCallbac
                        Credit(*reward);
                        RecordCoinPack(data);
                      },
-                 .Answer = [&] { if (callback) callback(result, reward); },
+                 .Answer =
+                     [&] {
+                       if (callback) callback(result, reward);
+                     },
                  .BoughtHard = SuccessSteps::Hard::BeforeCompleted});
       },
-      [this, callback](const IapResult& result) { Fail(result, [&] { if (callback) callback(result, nullptr); }); });
+      [this, callback](const IapResult& result) {
+        Fail(result, [&] {
+          if (callback) callback(result, nullptr);
+        });
+      });
 }
 
 void ShopManager::BuyBundle(Kind kind, const Data::StoreEntity& entity,
@@ -394,7 +425,8 @@ void ShopManager::BuyBundle(Kind kind, const Data::StoreEntity& entity,
                             bool boughtHard, bool raiseStarted, std::function<void()> bought) {
   Request(
       kind, entity,
-      [this, &entity, roll = std::move(roll), callback, boughtHard, bought = std::move(bought)](const IapResult& result) {
+      [this, &entity, roll = std::move(roll), callback, boughtHard,
+       bought = std::move(bought)](const IapResult& result) {
         std::shared_ptr<const RewardItems> reward;
         Succeed(entity, result,
                 {.Grant =
@@ -403,18 +435,25 @@ void ShopManager::BuyBundle(Kind kind, const Data::StoreEntity& entity,
                        reward = roll();
                        if (reward) Credit(*reward);
                      },
-                 .Answer = [&] { if (callback) callback(result, reward); },
+                 .Answer =
+                     [&] {
+                       if (callback) callback(result, reward);
+                     },
                  .BoughtHard = boughtHard ? SuccessSteps::Hard::BeforeCompleted : SuccessSteps::Hard::None,
                  .Bought = bought});
       },
-      [this, callback](const IapResult& result) { Fail(result, [&] { if (callback) callback(result, nullptr); }); },
+      [this, callback](const IapResult& result) {
+        Fail(result, [&] {
+          if (callback) callback(result, nullptr);
+        });
+      },
       raiseStarted);
 }
 
 void ShopManager::TryToBuyOfferPack(const Offer::Data::OfferPackData& data, RewardCallback callback) {
   BuyBundle(
-      Kind::Coin, data, [this, &data] { return offerPacks_->GetReward(data); }, std::move(callback), true, true,
-      [this, &data] { PushEvent(Events::OfferBoughtEvent{&data}); });
+      Kind::Coin, data, [this, &data] { return offerPacks_->GetReward(data); }, std::move(callback), true,
+      true, [this, &data] { PushEvent(Events::OfferBoughtEvent{&data}); });
 }
 
 void ShopManager::TryToBuyMergePack(const MergeOfferModule::Data::MergeOfferStoreEntity& data,
@@ -443,7 +482,8 @@ void ShopManager::TryToBuyMergePack(const MergeOfferModule::Data::MergeOfferStor
         if (state_->PendingMergePacks) state_->PendingMergePacks->erase(product);
         return rewardItems;
       },
-      [this, product, callback = std::move(callback)](const IapResult& result, std::shared_ptr<const RewardItems> reward) {
+      [this, product, callback = std::move(callback)](const IapResult& result,
+                                                      std::shared_ptr<const RewardItems> reward) {
         // A deferred payment keeps its piece pending; any other failure drops it.
         const bool deferred = result.ErrorMessage && *result.ErrorMessage == "PaymentPending";
         if (!result.IsSuccess() && !deferred && state_->PendingMergePacks) {
@@ -455,8 +495,10 @@ void ShopManager::TryToBuyMergePack(const MergeOfferModule::Data::MergeOfferStor
       true, false, [this, &data] { PushEvent(Events::MergeOfferBoughtEvent{&data}); });
 }
 
-void ShopManager::TryToBuyPremiumChestPackForReal(const Data::PremiumChestPackData& data, RewardCallback callback) {
-  BuyBundle(Kind::PremiumChest, data, [this, &data] { return RollPremiumChest(data); }, std::move(callback), false);
+void ShopManager::TryToBuyPremiumChestPackForReal(const Data::PremiumChestPackData& data,
+                                                  RewardCallback callback) {
+  BuyBundle(
+      Kind::PremiumChest, data, [this, &data] { return RollPremiumChest(data); }, std::move(callback), false);
 }
 
 namespace {
@@ -466,23 +508,30 @@ const Data::StoreEntity* AsRequested(const IapResult& result) {
 }
 }  // namespace
 
-void ShopManager::BuyEntity(Kind kind, const Data::StoreEntity& entity, EntityCallback callback, bool boughtHardAfter,
-                            const Data::StoreEntity* (*requested)(const IapResult&)) {
+void ShopManager::BuyEntity(Kind kind, const Data::StoreEntity& entity, EntityCallback callback,
+                            bool boughtHardAfter, const Data::StoreEntity* (*requested)(const IapResult&)) {
   Request(
       kind, entity,
       [this, &entity, callback, boughtHardAfter, requested](const IapResult& result) {
-        Succeed(entity, result,
-                {.Grant = [&] { Record(iap_->GetStoreProductId(entity.productStoreId_)); },
-                 .Answer = [&] { if (callback) callback(requested(result), true, std::nullopt); },
-                 .AnswerGrants = true,
-                 .BoughtHard = boughtHardAfter ? SuccessSteps::Hard::AfterCompleted : SuccessSteps::Hard::None});
+        Succeed(
+            entity, result,
+            {.Grant = [&] { Record(iap_->GetStoreProductId(entity.productStoreId_)); },
+             .Answer =
+                 [&] {
+                   if (callback) callback(requested(result), true, std::nullopt);
+                 },
+             .AnswerGrants = true,
+             .BoughtHard = boughtHardAfter ? SuccessSteps::Hard::AfterCompleted : SuccessSteps::Hard::None});
       },
       [this, callback, requested](const IapResult& result) {
-        Fail(result, [&] { if (callback) callback(requested(result), false, result.ErrorMessage); });
+        Fail(result, [&] {
+          if (callback) callback(requested(result), false, result.ErrorMessage);
+        });
       });
 }
 
-void ShopManager::TryToBuyBattlePass(const BattlePass::BattlePassStoreEntity& storeEntity, EntityCallback callback) {
+void ShopManager::TryToBuyBattlePass(const BattlePass::BattlePassStoreEntity& storeEntity,
+                                     EntityCallback callback) {
   BuyEntity(Kind::Battlepass, storeEntity, std::move(callback), false,
             &AsRequested<BattlePass::BattlePassStoreEntity>);
 }
@@ -502,10 +551,17 @@ void ShopManager::TryToBuyNoAd(const NoAds::Data::NoAdsStoreEntity& storeEntity,
       [this, &storeEntity, callback](const IapResult& result) {
         Succeed(storeEntity, result,
                 {.Grant = [&] { Record(iap_->GetStoreProductId(storeEntity.productStoreId_)); },
-                 .Answer = [&] { if (callback) callback(result); },
+                 .Answer =
+                     [&] {
+                       if (callback) callback(result);
+                     },
                  .AnswerGrants = true});
       },
-      [this, callback](const IapResult& result) { Fail(result, [&] { if (callback) callback(result); }); });
+      [this, callback](const IapResult& result) {
+        Fail(result, [&] {
+          if (callback) callback(result);
+        });
+      });
 }
 
 void ShopManager::TryToBuyItemForRealCurrency(const SpecialItemSale::Data::SpecialItemSaleItemData& data,
@@ -525,7 +581,10 @@ void ShopManager::TryToBuyItemForRealCurrency(const SpecialItemSale::Data::Speci
                        Credit(*reward);
                        if (records) records(result);
                      },
-                 .Answer = [&] { if (callback) callback(result, reward); },
+                 .Answer =
+                     [&] {
+                       if (callback) callback(result, reward);
+                     },
                  .RaiseCompleted = false});
       },
       [this, records, callback](const IapResult& result) {
@@ -539,7 +598,8 @@ void ShopManager::TryToBuyItemForRealCurrency(const SpecialItemSale::Data::Speci
       });
   PushEvent(Advertisement::Events::PaymentAttempt(
       data.ID(), data.productStoreId_, data.DefaultStorePrice(), data.analyticsIndex_,
-      services_.Network ? services_.Network->Reachability() : Advertisement::Events::NetworkReachability::None));
+      services_.Network ? services_.Network->Reachability()
+                        : Advertisement::Events::NetworkReachability::None));
 }
 
 void ShopManager::ApplySaleItemReward(const std::string& itemId) {
@@ -565,8 +625,8 @@ bool ShopManager::SpendHard(int64_t amount) {
   return wallet && wallet->TryToSpendCurrency(Currency::CurrencyType::Hard, amount);
 }
 
-bool ShopManager::ShowRewarded(Advertisement::AdvertisingPlacementType placement, Advertisement::TypeReward rewardType,
-                               std::function<void(bool)> callback) {
+bool ShopManager::ShowRewarded(Advertisement::AdvertisingPlacementType placement,
+                               Advertisement::TypeReward rewardType, std::function<void(bool)> callback) {
   const auto ads = services_.Ads.Value();
   auto guarded = [alive = std::weak_ptr<int>(alive_), callback = std::move(callback)](bool shown) {
     if (!alive.expired()) callback(shown);
@@ -593,7 +653,9 @@ int64_t ShopManager::GetTimeToOpen(const std::string& chestId) const {
   return it == state_->OpeningTime.end() ? 0 : it->second;
 }
 
-void ShopManager::SetTimeToOpen(const std::string& chestId, int64_t time) { state_->OpeningTime[chestId] = time; }
+void ShopManager::SetTimeToOpen(const std::string& chestId, int64_t time) {
+  state_->OpeningTime[chestId] = time;
+}
 
 void ShopManager::StartChestWait(const Data::ChestPackData& pack) {
   const int64_t delay = ConvertPackTimeToMillisecond(pack);
@@ -782,19 +844,22 @@ State::CrystalPackTimerData& ShopManager::GetCrystalPackTimer(const Data::Crysta
   return timer;
 }
 
-void ShopManager::UpdateCrystalPackTimer(const Data::CrystalPackData& row, State::CrystalPackTimerData& timer) const {
+void ShopManager::UpdateCrystalPackTimer(const Data::CrystalPackData& row,
+                                         State::CrystalPackTimerData& timer) const {
   if (timer.AvailableCount >= row.MaxOpen) return;
   const int64_t now = Now();
-  const float periods =
-      std::floor(static_cast<float>(now - timer.Time) / static_cast<float>(int64_t{row.Time} * kCrystalPeriod));
+  const float periods = std::floor(static_cast<float>(now - timer.Time) /
+                                   static_cast<float>(int64_t{row.Time} * kCrystalPeriod));
   // A period of 0 hours gives an infinite count (all back) or none; the clamp keeps the cast defined.
   const int64_t n = TW::RH::Common::ClampToInt64(std::isnan(periods) ? 0.0 : static_cast<double>(periods));
   if (n < 1) return;
-  timer.AvailableCount = std::clamp<int64_t>(timer.AvailableCount + std::min<int64_t>(n, row.MaxOpen), 0, row.MaxOpen);
+  timer.AvailableCount =
+      std::clamp<int64_t>(timer.AvailableCount + std::min<int64_t>(n, row.MaxOpen), 0, row.MaxOpen);
   timer.Time = now;
 }
 
-void ShopManager::TryToBuyCrystalPack(const Data::CrystalPackData& row, CrystalHandler handler, Bundle reward) {
+void ShopManager::TryToBuyCrystalPack(const Data::CrystalPackData& row, CrystalHandler handler,
+                                      Bundle reward) {
   Events::PurchaseCurrencyKind kind = Events::PurchaseCurrencyKind::hard;
   if (row.OpenType == Data::CrystalOpenType::Hard) {
     if (!SpendHard(row.HardPrice)) {
@@ -850,7 +915,9 @@ const Data::SpecialPackBox& ShopManager::GetSpecialPackBox(const Data::SpecialPa
   return pack.GetBox(SpecialPackEntry(pack).BoxName);
 }
 
-int32_t ShopManager::GetSpecialPackOpenCount(const Data::SpecialPack& pack) { return SpecialPackEntry(pack).Count; }
+int32_t ShopManager::GetSpecialPackOpenCount(const Data::SpecialPack& pack) {
+  return SpecialPackEntry(pack).Count;
+}
 
 void ShopManager::IncreaseSpecialPackOpenCount(const Data::SpecialPack& pack) {
   SpecialPackEntry(pack).Count += 1;
@@ -870,7 +937,9 @@ bool ShopManager::CanBuySpecialPackForFree(const Data::SpecialPack& pack) {
   return GetSpecialPackOpenCount(pack) == 0 && pack.Data.OpenType == Data::ChestFreeOpenType::Free;
 }
 
-bool ShopManager::CanBuySpecialPackForHard(const Data::SpecialPack& pack) { return Hard() >= SpecialPackPrice(pack); }
+bool ShopManager::CanBuySpecialPackForHard(const Data::SpecialPack& pack) {
+  return Hard() >= SpecialPackPrice(pack);
+}
 
 void ShopManager::OpenSpecialPack(const Data::SpecialPack& pack, const SpecialHandler& handler) {
   const auto roll = specialPacks_->GetReward(pack, GetSpecialPackBox(pack).Data.ID());
@@ -920,9 +989,11 @@ void ShopManager::TryToGetFreePack(const Data::PackData& pack, PackHandler handl
 
 // ---- postponed purchases ---------------------------------------------------------------------------
 
-void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId, const IapResult& transaction) {
+void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId,
+                                               const IapResult& transaction) {
   const std::string configId = iap_->GetConfigProductId(storeProductId);
-  LogDebug("applying postponed purchase storeProductId='" + storeProductId + "', configProductId='" + configId + "'");
+  LogDebug("applying postponed purchase storeProductId='" + storeProductId + "', configProductId='" +
+           configId + "'");
   if (const auto reason = Verify(transaction, storeProductId)) {
     // A delivery already granted is the usual case at start (restored products); anything else is logged.
     if (!(state_->AppliedTransactions && state_->AppliedTransactions->contains(transaction.TransactionId)))
@@ -998,7 +1069,8 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
     for (const auto& entry : iap->MergeOfferDatas) {
       if (entry.second.productStoreId_ != configId) continue;
       if (!state_->PendingMergePacks || !state_->PendingMergePacks->contains(storeProductId)) {
-        Debug::LogError("A postponed merge pack " + storeProductId + " has no piece pending; it is left with the store");
+        Debug::LogError("A postponed merge pack " + storeProductId +
+                        " has no piece pending; it is left with the store");
         return;
       }
       return grant([&] {
@@ -1039,12 +1111,15 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
     return grant([&] {
       Record(storeProductId);
       OnPostponedItemApplied.Emit(configId);
-      const std::string original =
-          transaction.OriginalTransactionId.empty() ? transaction.TransactionId : transaction.OriginalTransactionId;
+      const std::string original = transaction.OriginalTransactionId.empty()
+                                       ? transaction.TransactionId
+                                       : transaction.OriginalTransactionId;
       if (!state_->RewardedSubscriptions) state_->RewardedSubscriptions.emplace();
       // A renewal or a restore activates without paying the instant reward again.
-      if (state_->RewardedSubscriptions->insert(original).second) Credit(*subscriptions_->GetReward(*subscription));
-      if (const auto manager = services_.Subscriptions.Value()) manager->ApplyPostponedPurchase(*subscription);
+      if (state_->RewardedSubscriptions->insert(original).second)
+        Credit(*subscriptions_->GetReward(*subscription));
+      if (const auto manager = services_.Subscriptions.Value())
+        manager->ApplyPostponedPurchase(*subscription);
     });
   }
   if (iap) {
@@ -1064,27 +1139,28 @@ void ShopManager::ApplyPostponedPurchaseReward(const std::string& storeProductId
 namespace TW::RH::CoreLogic::Container {
 
 void RegisterShopManager(ServiceCollection& services) {
-  services.AddSingleton<Shop::ShopManager, Shop::IShopManager, Shop::IShopPurchases>([](ServiceProvider& provider) {
-    Shop::ShopManager::Services shop;
-    shop.Rewards = provider.GetRequiredService<Rewards::RewardsManager>();
-    shop.Time = provider.GetRequiredService<TimeManagement::TimeTool>();
-    shop.Talents = provider.GetService<Talents::TalentManager>();
-    shop.Defs = provider.GetRequiredService<Defaults::DefsManager>();
-    shop.Heroes = provider.GetService<Heroes::HeroesManager>();
-    shop.Skins = provider.GetService<Heroes::HeroesSkinsManager>();
-    shop.Iap = provider.GetService<Shop::IIapManager>();
-    shop.Receipts = provider.GetService<const Shop::ReceiptValidator>();
-    shop.Network = provider.GetService<Advertisement::INetworkReachability>();
-    shop.Battle = Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this());
-    shop.Items = Container::LazyDependency<Items::ItemsManager>(provider.weak_from_this());
-    shop.Subscriptions =
-        Container::LazyDependency<Subscription::SubscriptionStateManager>(provider.weak_from_this());
-    shop.Currency = Container::LazyDependency<Currency::CurrencyManager>(provider.weak_from_this());
-    shop.Ads = Container::LazyDependency<Advertisement::AdvertisementManager>(provider.weak_from_this());
-    return std::make_shared<Shop::ShopManager>(provider.GetRequiredService<StateLoading::IStateProvider>(),
-                                               provider.GetRequiredService<ILog>(),
-                                               provider.GetRequiredService<Events::EventManager>(), std::move(shop));
-  });
+  services.AddSingleton<Shop::ShopManager, Shop::IShopManager, Shop::IShopPurchases>(
+      [](ServiceProvider& provider) {
+        Shop::ShopManager::Services shop;
+        shop.Rewards = provider.GetRequiredService<Rewards::RewardsManager>();
+        shop.Time = provider.GetRequiredService<TimeManagement::TimeTool>();
+        shop.Talents = provider.GetService<Talents::TalentManager>();
+        shop.Defs = provider.GetRequiredService<Defaults::DefsManager>();
+        shop.Heroes = provider.GetService<Heroes::HeroesManager>();
+        shop.Skins = provider.GetService<Heroes::HeroesSkinsManager>();
+        shop.Iap = provider.GetService<Shop::IIapManager>();
+        shop.Receipts = provider.GetService<const Shop::ReceiptValidator>();
+        shop.Network = provider.GetService<Advertisement::INetworkReachability>();
+        shop.Battle = Container::LazyDependency<BattleLogic::BattleManager>(provider.weak_from_this());
+        shop.Items = Container::LazyDependency<Items::ItemsManager>(provider.weak_from_this());
+        shop.Subscriptions =
+            Container::LazyDependency<Subscription::SubscriptionStateManager>(provider.weak_from_this());
+        shop.Currency = Container::LazyDependency<Currency::CurrencyManager>(provider.weak_from_this());
+        shop.Ads = Container::LazyDependency<Advertisement::AdvertisementManager>(provider.weak_from_this());
+        return std::make_shared<Shop::ShopManager>(
+            provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+            provider.GetRequiredService<Events::EventManager>(), std::move(shop));
+      });
 }
 
 }  // namespace TW::RH::CoreLogic::Container

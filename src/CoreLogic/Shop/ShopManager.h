@@ -47,7 +47,7 @@ class SubscriptionStateManager;
 namespace TW::RH::CoreLogic::Advertisement {
 class AdvertisementManager;
 class INetworkReachability;
-}
+}  // namespace TW::RH::CoreLogic::Advertisement
 
 namespace TW::RH::CoreLogic::Shop {
 
@@ -76,12 +76,15 @@ class ShopManager final : public StateManager<State::ShopState>,
     std::shared_ptr<const ReceiptValidator> Receipts;
     // None: payment attempts report no network.
     std::shared_ptr<const Advertisement::INetworkReachability> Network;
-    Container::LazyDependency<BattleLogic::BattleManager> Battle{std::weak_ptr<Container::IServiceProvider>()};
+    Container::LazyDependency<BattleLogic::BattleManager> Battle{
+        std::weak_ptr<Container::IServiceProvider>()};
     Container::LazyDependency<Items::ItemsManager> Items{std::weak_ptr<Container::IServiceProvider>()};
     Container::LazyDependency<Subscription::SubscriptionStateManager> Subscriptions{
         std::weak_ptr<Container::IServiceProvider>()};
-    Container::LazyDependency<Currency::CurrencyManager> Currency{std::weak_ptr<Container::IServiceProvider>()};
-    Container::LazyDependency<Advertisement::AdvertisementManager> Ads{std::weak_ptr<Container::IServiceProvider>()};
+    Container::LazyDependency<Currency::CurrencyManager> Currency{
+        std::weak_ptr<Container::IServiceProvider>()};
+    Container::LazyDependency<Advertisement::AdvertisementManager> Ads{
+        std::weak_ptr<Container::IServiceProvider>()};
   };
 
   // In-game purchases: each handler gets the pack and the credited bundle, or none when nothing was granted.
@@ -152,7 +155,8 @@ class ShopManager final : public StateManager<State::ShopState>,
   void TryToPurchase(const Data::StoreEntity& storeEntity, PurchaseCallback callback);
   void TryToBuyCoinPack(const Data::CoinPackData& data, RewardCallback callback);
   void TryToBuyOfferPack(const Offer::Data::OfferPackData& data, RewardCallback callback);
-  // With `equipmentId`, the piece is kept with the pending purchase so that a payment completed later grants it.
+  // With `equipmentId`, the piece is kept with the pending purchase so that a payment completed later grants
+  // it.
   void TryToBuyMergePack(const MergeOfferModule::Data::MergeOfferStoreEntity& data,
                          std::shared_ptr<const Rewards::RewardItems> rewardItems, RewardCallback callback,
                          const std::string& equipmentId = {});
@@ -180,7 +184,9 @@ class ShopManager final : public StateManager<State::ShopState>,
   }
   [[nodiscard]] bool CanBuyChestPackForFree(const Data::ChestPackData& pack) const;
   [[nodiscard]] bool CanBuyChestPackForAds(const Data::ChestPackData& pack) const;
-  [[nodiscard]] bool CanBuyChestPackForKey(ChestKeyType keyType) const { return GetChestKeyAmount(keyType) > 0; }
+  [[nodiscard]] bool CanBuyChestPackForKey(ChestKeyType keyType) const {
+    return GetChestKeyAmount(keyType) > 0;
+  }
   [[nodiscard]] bool CanBuyChestPackForHard(const Data::ChestPackData& pack) const;
   // `HardPriceSale` after a hard-currency chest until the opening view closes, or while the pack is on sale.
   [[nodiscard]] int32_t ChestPackPrice(const Data::ChestPackData& pack) const;
@@ -203,7 +209,8 @@ class ShopManager final : public StateManager<State::ShopState>,
   [[nodiscard]] bool CanBuyPremiumChestPackForHard(const Data::PremiumChestPackData& pack) const;
   void TryToBuyPremiumChestPackForHard(const Data::PremiumChestPackData& pack, PremiumChestHandler handler);
   void TryToBuyPremiumChestPackForKey(const Data::PremiumChestPackData& pack, PremiumChestHandler handler);
-  [[nodiscard]] bool CanOpenPremiumChestPackWithGuaranteedReward(const Data::PremiumChestPackData& pack) const;
+  [[nodiscard]] bool CanOpenPremiumChestPackWithGuaranteedReward(
+      const Data::PremiumChestPackData& pack) const;
   [[nodiscard]] int32_t GetPremiumChestGuaranteedCount(const Data::PremiumChestPackData& pack) const;
   void DecreasePremiumChestGuaranteedCount(const Data::PremiumChestPackData& pack);
 
@@ -274,7 +281,8 @@ class ShopManager final : public StateManager<State::ShopState>,
   void Record(const std::string& storeProductId);
   void RecordCoinPack(const Data::CoinPackData& data);
   void Credit(const Rewards::RewardItems& reward);
-  [[nodiscard]] std::shared_ptr<Rewards::RewardItems> RollPremiumChest(const Data::PremiumChestPackData& data);
+  [[nodiscard]] std::shared_ptr<Rewards::RewardItems> RollPremiumChest(
+      const Data::PremiumChestPackData& data);
   // Runs one request: raises the start, asks the store and routes the outcome to the success or failure
   // branch, the receipt check first.
   void Request(Kind kind, const Data::StoreEntity& entity, std::function<void(const IapResult&)> onSuccess,

@@ -7,8 +7,8 @@
 namespace TW::RH::CoreLogic::Shop {
 
 namespace {
-std::string SignatureOf(const std::string& key, const std::string& transactionId, const std::string& productId,
-                        int64_t purchaseTime) {
+std::string SignatureOf(const std::string& key, const std::string& transactionId,
+                        const std::string& productId, int64_t purchaseTime) {
   const std::string message = transactionId + "\n" + productId + "\n" + std::to_string(purchaseTime);
   return TW::RH::Common::Crypto::ToHex(TW::RH::Common::Crypto::HmacSha256(key, message));
 }
@@ -39,13 +39,16 @@ std::optional<StoreReceipt> StoreReceipt::Parse(const std::string& text) {
                       signature->get<std::string>()};
 }
 
-std::optional<std::string> ReceiptValidator::Check(const std::string& receiptText, const std::string& storeProductId,
+std::optional<std::string> ReceiptValidator::Check(const std::string& receiptText,
+                                                   const std::string& storeProductId,
                                                    const std::string& transactionId) const {
   if (key_.empty()) return "no key to check receipts with";
   const auto receipt = StoreReceipt::Parse(receiptText);
   if (!receipt) return "the receipt cannot be read";
-  const std::string expected = SignatureOf(key_, receipt->TransactionId, receipt->ProductId, receipt->PurchaseTime);
-  if (!TW::RH::Common::Crypto::ConstantTimeEquals(expected, receipt->Signature)) return "the receipt's signature is wrong";
+  const std::string expected =
+      SignatureOf(key_, receipt->TransactionId, receipt->ProductId, receipt->PurchaseTime);
+  if (!TW::RH::Common::Crypto::ConstantTimeEquals(expected, receipt->Signature))
+    return "the receipt's signature is wrong";
   if (receipt->ProductId != storeProductId) return "the receipt is for another product";
   if (receipt->TransactionId != transactionId) return "the receipt is for another transaction";
   return std::nullopt;

@@ -26,7 +26,8 @@ class ReceiptValidator {
  public:
   explicit ReceiptValidator(std::string key) : key_(std::move(key)) {}
   // Why the receipt cannot be trusted for that transaction of that product, or none when it can.
-  [[nodiscard]] std::optional<std::string> Check(const std::string& receiptText, const std::string& storeProductId,
+  [[nodiscard]] std::optional<std::string> Check(const std::string& receiptText,
+                                                 const std::string& storeProductId,
                                                  const std::string& transactionId) const;
 
  private:

@@ -18,14 +18,12 @@
 
 namespace TW::RH::CoreLogic::SpecialItemSale {
 
-SpecialItemSaleManager::SpecialItemSaleManager(std::shared_ptr<StateLoading::IStateProvider> state,
-                                               std::shared_ptr<ILog> log,
-                                               std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                                               std::shared_ptr<Defaults::DefsManager> defs,
-                                               std::shared_ptr<const TimeManagement::TimeTool> time,
-                                               Container::LazyDependency<Inventory::InventoryManager> inventory,
-                                               Container::LazyDependency<Shop::ShopManager> shop,
-                                               Container::LazyDependency<Items::ItemsManager> items)
+SpecialItemSaleManager::SpecialItemSaleManager(
+    std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+    std::shared_ptr<Defaults::DefsManager> defs, std::shared_ptr<const TimeManagement::TimeTool> time,
+    Container::LazyDependency<Inventory::InventoryManager> inventory,
+    Container::LazyDependency<Shop::ShopManager> shop, Container::LazyDependency<Items::ItemsManager> items)
     : StateManager(std::move(state), std::move(log), std::move(eventManager)),
       defs_(std::move(defs)),
       time_(std::move(time)),
@@ -36,7 +34,9 @@ SpecialItemSaleManager::SpecialItemSaleManager(std::shared_ptr<StateLoading::ISt
 
 SpecialItemSaleManager::~SpecialItemSaleManager() = default;
 
-int64_t SpecialItemSaleManager::Now() const { return time_ ? time_->GetTimestamp().value : 0; }
+int64_t SpecialItemSaleManager::Now() const {
+  return time_ ? time_->GetTimestamp().value : 0;
+}
 
 const Data::SpecialItemSaleCommonData* SpecialItemSaleManager::Sale() const {
   const auto iap = defs_ ? defs_->IapDataContainer() : nullptr;
@@ -45,7 +45,8 @@ const Data::SpecialItemSaleCommonData* SpecialItemSaleManager::Sale() const {
 
 void SpecialItemSaleManager::OnSetup() {
   if (const auto inventory = inventory_.Value()) {
-    itemAdded_ = inventory->OnInventoryItemAdded.Connect([this](const ItemDataPtr& item) { TryToSaleItem(item); });
+    itemAdded_ =
+        inventory->OnInventoryItemAdded.Connect([this](const ItemDataPtr& item) { TryToSaleItem(item); });
     itemsAdded_ = inventory->OnSeveralInventoryItemAdded.Connect(
         [this](const std::vector<ItemDataPtr>& items) { TryToStartSale(items); });
   }
@@ -56,7 +57,8 @@ void SpecialItemSaleManager::OnSetup() {
         });
     refunded_ = shop->OnPaymentRefunded.Connect([this](const std::string& transactionId) {
       // Taken back before it was paid: nothing will be delivered for it.
-      if (std::erase_if(state_->PurchasingItems, [&](const PendingSaleItem& p) { return p.TransactionId == transactionId; }) > 0)
+      if (std::erase_if(state_->PurchasingItems,
+                        [&](const PendingSaleItem& p) { return p.TransactionId == transactionId; }) > 0)
         Save();
     });
   }
@@ -70,7 +72,9 @@ void SpecialItemSaleManager::Dispose() {
   alive_.reset();
 }
 
-int64_t SpecialItemSaleManager::TimeLeft() const { return state_->SaleEndTime - Now(); }
+int64_t SpecialItemSaleManager::TimeLeft() const {
+  return state_->SaleEndTime - Now();
+}
 
 const Data::SpecialItemSaleItemData* SpecialItemSaleManager::GetSaleItemData() const {
   const auto* sale = Sale();
@@ -163,12 +167,14 @@ void SpecialItemSaleManager::TryToBuySaleItem(std::function<void(bool success)> 
       // The pending entry, the sale's end and its completion are in the purchase's commit.
       [this, alive = std::weak_ptr<int>(alive_), itemId](const Shop::IapResult& result) {
         if (alive.expired()) return;
-        // This request's entry: the latest of its item not tied to a transaction (one purchase runs at a time).
+        // This request's entry: the latest of its item not tied to a transaction (one purchase runs at a
+        // time).
         auto& pending = state_->PurchasingItems;
         const auto own = std::find_if(pending.rbegin(), pending.rend(), [&itemId](const PendingSaleItem& p) {
           return p.ItemId == itemId && p.TransactionId.empty();
         });
-        // A deferred payment stays pending, tied to its transaction, and is delivered later as a postponed one.
+        // A deferred payment stays pending, tied to its transaction, and is delivered later as a postponed
+        // one.
         const bool deferred = result.ErrorMessage && *result.ErrorMessage == "PaymentPending";
         if (own != pending.rend()) {
           if (deferred) {
@@ -237,7 +243,8 @@ void RegisterSpecialItemSaleManager(ServiceCollection& services) {
   services.AddSingleton<SpecialItemSale::SpecialItemSaleManager>([](ServiceProvider& provider) {
     return std::make_shared<SpecialItemSale::SpecialItemSaleManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetRequiredService<Defaults::DefsManager>(),
         provider.GetRequiredService<TimeManagement::TimeTool>(),
         Container::LazyDependency<Inventory::InventoryManager>(provider.weak_from_this()),
         Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this()),

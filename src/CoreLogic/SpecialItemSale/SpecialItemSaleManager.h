@@ -66,7 +66,8 @@ struct PendingSaleItemConverter {
 };
 
 struct SpecialItemSaleManagerState : StateLoading::JsonState<SpecialItemSaleManagerState> {
-  static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.SpecialItemSale.SpecialItemSaleManagerState";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.CoreLogic.SpecialItemSale.SpecialItemSaleManagerState";
 
   // Milliseconds since 1970 UTC; 0 without a sale.
   int64_t SaleEndTime = 0;
@@ -86,7 +87,8 @@ class SpecialItemSaleManager final : public StateManager<SpecialItemSaleManagerS
 
   SpecialItemSaleManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
                          std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                         std::shared_ptr<Defaults::DefsManager> defs, std::shared_ptr<const TimeManagement::TimeTool> time,
+                         std::shared_ptr<Defaults::DefsManager> defs,
+                         std::shared_ptr<const TimeManagement::TimeTool> time,
                          Container::LazyDependency<Inventory::InventoryManager> inventory,
                          Container::LazyDependency<Shop::ShopManager> shop,
                          Container::LazyDependency<Items::ItemsManager> items);

@@ -4,6 +4,8 @@
 
 namespace TW::RH::CoreLogic::StateLoading {
 
-void IState::ReadOrderedJson(const nlohmann::ordered_json& json) { ReadJson(nlohmann::json::parse(json.dump())); }
+void IState::ReadOrderedJson(const nlohmann::ordered_json& json) {
+  ReadJson(nlohmann::json::parse(json.dump()));
+}
 
 }  // namespace TW::RH::CoreLogic::StateLoading

@@ -9,8 +9,9 @@ namespace TW::RH::CoreLogic::StateLoading {
 
 namespace {
 // TimeManagerState's play-time fields and mark; its next restore time is not running.
-constexpr std::array<std::string_view, 5> kPlayTime = {"/TotalGameTime", "/TotalArenaGameTime", "/LastSendedLifetime",
-                                                       "/LastSentArenaLifetime", "/ClockHighWater"};
+constexpr std::array<std::string_view, 5> kPlayTime = {"/TotalGameTime", "/TotalArenaGameTime",
+                                                       "/LastSendedLifetime", "/LastSentArenaLifetime",
+                                                       "/ClockHighWater"};
 // BattleManagerState's hero.
 constexpr std::array<std::string_view, 1> kBattleSession = {"/PlayerState/Health"};
 // The last time the player was seen, which every pause and resume of the game marks.

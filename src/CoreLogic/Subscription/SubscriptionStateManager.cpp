@@ -13,9 +13,10 @@ namespace TW::RH::CoreLogic::Subscription {
 
 SubscriptionStateManager::SubscriptionStateManager(
     std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
-    std::shared_ptr<CoreLogic::Events::EventManager> eventManager, std::shared_ptr<Defaults::DefsManager> defs,
-    Container::LazyDependency<Shop::ShopManager> shop, std::shared_ptr<Rewards::RewardsManager> rewards,
-    std::shared_ptr<TimeManagement::TimeTool> time, Container::LazyDependency<Shop::IIapManager> iap,
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+    std::shared_ptr<Defaults::DefsManager> defs, Container::LazyDependency<Shop::ShopManager> shop,
+    std::shared_ptr<Rewards::RewardsManager> rewards, std::shared_ptr<TimeManagement::TimeTool> time,
+    Container::LazyDependency<Shop::IIapManager> iap,
     Container::LazyDependency<TimeManagement::IDayRestored> day)
     : StateManager(std::move(state), std::move(log), std::move(eventManager)),
       defs_(std::move(defs)),
@@ -26,9 +27,11 @@ SubscriptionStateManager::SubscriptionStateManager(
       day_(std::move(day)) {}
 
 void SubscriptionStateManager::OnStateLoaded() {
-  if (const auto day = day_.Value()) dayConnection_ = day->DayRestoredSignal().Connect([this] { CheckExpiry(); });
+  if (const auto day = day_.Value())
+    dayConnection_ = day->DayRestoredSignal().Connect([this] { CheckExpiry(); });
   // At start the store can answer once it is ready.
-  if (const auto iap = iap_.Value()) readyConnection_ = iap->OnPricesUpdated.Connect([this] { CheckExpiry(); });
+  if (const auto iap = iap_.Value())
+    readyConnection_ = iap->OnPricesUpdated.Connect([this] { CheckExpiry(); });
 }
 
 void SubscriptionStateManager::Dispose() {
@@ -60,21 +63,22 @@ void SubscriptionStateManager::Buy(const SubscriptionData& subscriptionData) {
   }
   const auto shop = shop_.Value();
   if (!shop) return;
-  shop->TryToPurchase(subscriptionData, [this, alive = std::weak_ptr<int>(alive_)](const Shop::IapResult& result) {
-    if (alive.expired() || !result.IsSuccess()) return;
-    const auto* data = dynamic_cast<const SubscriptionData*>(result.StoreEntity);
-    if (data == nullptr) Debug::LogError("iap.StoreEntity isn't the SubscriptionData");
-    const auto catalogue = defs_ ? defs_->IapDataContainer() : nullptr;
-    if (rewards_ && catalogue && catalogue->SubscriptionCommonData) {
-      const auto& common = *catalogue->SubscriptionCommonData;
-      Rewards::RewardTable reward;
-      for (const auto& [key, amount] : common.InstantReward) reward[key] = amount;
-      Rewards::RewardPopupEvent popup;
-      popup.LocalizationKey = common.InstantRewardLocalizationKey;
-      rewards_->ApplyRewardWithShowing(reward, SubscriptionInstantReward, std::move(popup));
-    }
-    Activate(data);
-  });
+  shop->TryToPurchase(
+      subscriptionData, [this, alive = std::weak_ptr<int>(alive_)](const Shop::IapResult& result) {
+        if (alive.expired() || !result.IsSuccess()) return;
+        const auto* data = dynamic_cast<const SubscriptionData*>(result.StoreEntity);
+        if (data == nullptr) Debug::LogError("iap.StoreEntity isn't the SubscriptionData");
+        const auto catalogue = defs_ ? defs_->IapDataContainer() : nullptr;
+        if (rewards_ && catalogue && catalogue->SubscriptionCommonData) {
+          const auto& common = *catalogue->SubscriptionCommonData;
+          Rewards::RewardTable reward;
+          for (const auto& [key, amount] : common.InstantReward) reward[key] = amount;
+          Rewards::RewardPopupEvent popup;
+          popup.LocalizationKey = common.InstantRewardLocalizationKey;
+          rewards_->ApplyRewardWithShowing(reward, SubscriptionInstantReward, std::move(popup));
+        }
+        Activate(data);
+      });
 }
 
 void SubscriptionStateManager::ApplyPostponedPurchase(const SubscriptionData& subscriptionData) {

@@ -56,12 +56,13 @@ class SubscriptionStateManager final : public StateManager<SubscriptionState> {
   // Only the saved flag: nothing can be bought or paid.
   SubscriptionStateManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
                            std::shared_ptr<CoreLogic::Events::EventManager> eventManager)
-      : SubscriptionStateManager(std::move(state), std::move(log), std::move(eventManager), nullptr,
-                                 Container::LazyDependency<Shop::ShopManager>(std::weak_ptr<Container::IServiceProvider>()),
-                                 nullptr, nullptr,
-                                 Container::LazyDependency<Shop::IIapManager>(std::weak_ptr<Container::IServiceProvider>()),
-                                 Container::LazyDependency<TimeManagement::IDayRestored>(
-                                     std::weak_ptr<Container::IServiceProvider>())) {}
+      : SubscriptionStateManager(
+            std::move(state), std::move(log), std::move(eventManager), nullptr,
+            Container::LazyDependency<Shop::ShopManager>(std::weak_ptr<Container::IServiceProvider>()),
+            nullptr, nullptr,
+            Container::LazyDependency<Shop::IIapManager>(std::weak_ptr<Container::IServiceProvider>()),
+            Container::LazyDependency<TimeManagement::IDayRestored>(
+                std::weak_ptr<Container::IServiceProvider>())) {}
 
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
 

@@ -55,7 +55,9 @@ class TalentManager final : public StateManager<TalentState>, public ITalentMana
   [[nodiscard]] float Vampirism() const override { return progression_->Vampirism(); }
   [[nodiscard]] float PercentRegeneration() const override { return progression_->Regeneration(); }
   [[nodiscard]] float CriticalChance() const override { return progression_->CriticalChance(); }
-  [[nodiscard]] float EquipmentCharacteristic() const override { return progression_->EquipmentCharacteristic(); }
+  [[nodiscard]] float EquipmentCharacteristic() const override {
+    return progression_->EquipmentCharacteristic();
+  }
   [[nodiscard]] float SoftCurrencyTimeReward() const { return progression_->SoftCurrencyTimeReward(); }
   [[nodiscard]] float Ability() const override { return progression_->Ability(); }
 

@@ -7,22 +7,27 @@ namespace TamberWorks::CheatExtensions {
 
 namespace {
 
-constexpr CL::Currency::CurrencyType kAllCurrencies[] = {
-    CL::Currency::CurrencyType::Soft,           CL::Currency::CurrencyType::Hard,
-    CL::Currency::CurrencyType::HeroProgress,   CL::Currency::CurrencyType::Amethyst,
-    CL::Currency::CurrencyType::FestivalCurrency, CL::Currency::CurrencyType::RecurringCurrency,
-    CL::Currency::CurrencyType::BloodEssence,   CL::Currency::CurrencyType::HomewardBone};
+constexpr CL::Currency::CurrencyType kAllCurrencies[] = {CL::Currency::CurrencyType::Soft,
+                                                         CL::Currency::CurrencyType::Hard,
+                                                         CL::Currency::CurrencyType::HeroProgress,
+                                                         CL::Currency::CurrencyType::Amethyst,
+                                                         CL::Currency::CurrencyType::FestivalCurrency,
+                                                         CL::Currency::CurrencyType::RecurringCurrency,
+                                                         CL::Currency::CurrencyType::BloodEssence,
+                                                         CL::Currency::CurrencyType::HomewardBone};
 
 // The wallet wraps past its stored type, as the game's own sums never reach it: a typed amount is cut to
 // what still fits.
-int64_t FittingAmount(const CL::Currency::CurrencyManager& currency, CL::Currency::CurrencyType type, int64_t amount) {
+int64_t FittingAmount(const CL::Currency::CurrencyManager& currency, CL::Currency::CurrencyType type,
+                      int64_t amount) {
   const int64_t balance = std::max<int64_t>(0, currency.GetCurrencyAmount(type));
   return std::min(amount, std::numeric_limits<int64_t>::max() - balance);
 }
 
 }  // namespace
 
-void Cheat_AddCurrencyValue(CL::Currency::CurrencyManager& currency, CL::Currency::CurrencyType type, int64_t amount) {
+void Cheat_AddCurrencyValue(CL::Currency::CurrencyManager& currency, CL::Currency::CurrencyType type,
+                            int64_t amount) {
   const CL::Currency::CurrencyChanged source{std::string(kCheatsSource)};
   currency.AddCurrencyAmount(type, FittingAmount(currency, type, amount), &source);
 }

@@ -37,7 +37,8 @@ void Cheat_SetLevel(CL::Characters::Progression& progression, int32_t level);
 void Cheat_UnlockAll(CL::Talents::TalentManager& talents);
 // The adds below cut an amount to what the currency's stored type still holds.
 // Adds `amount` of one currency with the source "cheats".
-void Cheat_AddCurrencyValue(CL::Currency::CurrencyManager& currency, CL::Currency::CurrencyType type, int64_t amount);
+void Cheat_AddCurrencyValue(CL::Currency::CurrencyManager& currency, CL::Currency::CurrencyType type,
+                            int64_t amount);
 // Adds `amount` of every currency in value order, with the source "cheats".
 void Cheat_AddAllCurrencies(CL::Currency::CurrencyManager& currency, int64_t amount);
 void Cheat_ResetAllCurrencies(CL::Currency::CurrencyManager& currency);

@@ -10,6 +10,8 @@ void CheatsAppendTime(TW::RH::CoreLogic::TimeManagement::TimeTool& timeTool, int
   timeTool.SetAppendedTime(fits ? static_cast<int32_t>(sum) : std::numeric_limits<int32_t>::max());
 }
 
-void CheatsResetTime(TW::RH::CoreLogic::TimeManagement::TimeTool& timeTool) { timeTool.SetAppendedTime(0); }
+void CheatsResetTime(TW::RH::CoreLogic::TimeManagement::TimeTool& timeTool) {
+  timeTool.SetAppendedTime(0);
+}
 
 }  // namespace TamberWorks::TimeToolCheat

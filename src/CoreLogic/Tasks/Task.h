@@ -38,7 +38,8 @@ class Task {
   }
   // An equal text in the parameter list (ordinal comparison).
   [[nodiscard]] bool ContainsParameter(std::string_view parameter) const {
-    return std::find(data_->Parameters.begin(), data_->Parameters.end(), parameter) != data_->Parameters.end();
+    return std::find(data_->Parameters.begin(), data_->Parameters.end(), parameter) !=
+           data_->Parameters.end();
   }
 
  private:

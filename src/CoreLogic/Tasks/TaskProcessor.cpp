@@ -16,7 +16,8 @@
 
 namespace TW::RH::CoreLogic::Tasks {
 
-TaskProcessor::TaskProcessor(std::shared_ptr<Events::EventManager> eventManager, ITaskProcessorListener* listener)
+TaskProcessor::TaskProcessor(std::shared_ptr<Events::EventManager> eventManager,
+                             ITaskProcessorListener* listener)
     : eventManager_(std::move(eventManager)), listener_(listener) {
   if (!eventManager_) throw std::invalid_argument("eventManager");
   if (listener_ == nullptr) throw std::invalid_argument("listener");
@@ -37,7 +38,9 @@ TaskProcessor::TaskProcessor(std::shared_ptr<Events::EventManager> eventManager,
   subscribed_ = true;
 }
 
-TaskProcessor::~TaskProcessor() { Dispose(); }
+TaskProcessor::~TaskProcessor() {
+  Dispose();
+}
 
 void TaskProcessor::Dispose() {
   if (!subscribed_) return;
@@ -63,7 +66,9 @@ void TaskProcessor::AddTask(Task* task) {
   tasks_.push_back(task);
 }
 
-void TaskProcessor::RemoveTask(Task* task) { std::erase(tasks_, task); }
+void TaskProcessor::RemoveTask(Task* task) {
+  std::erase(tasks_, task);
+}
 
 void TaskProcessor::IncreaseAmount(TaskType type, int64_t amount, std::optional<std::string_view> parameter) {
   bool changed = false;
@@ -91,7 +96,8 @@ void TaskProcessor::OnEnergyGot(const Energy::Events::EnergyGotEvent& e) {
   IncreaseAmount(TaskType::GetEnergy, 1, TW::RH::Common::EnumToString(e.Kind));
 }
 void TaskProcessor::OnBoughtSoftInStore(const Shop::Events::BoughtSoftInStoreEvent& e) {
-  if (e.Kind == Shop::Events::PurchaseCurrencyKind::ads) IncreaseAmount(TaskType::GetSoftByAds, 1, std::nullopt);
+  if (e.Kind == Shop::Events::PurchaseCurrencyKind::ads)
+    IncreaseAmount(TaskType::GetSoftByAds, 1, std::nullopt);
 }
 void TaskProcessor::OnBattleStarted(const BattleLogic::Events::BattleStartedEvent& e) {
   if (e.Mode == Chapters::ChapterKind::Normal) IncreaseAmount(TaskType::StartBattle, 1, std::nullopt);

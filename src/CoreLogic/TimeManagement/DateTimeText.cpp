@@ -34,8 +34,10 @@ Parts Split(int64_t wallMilliseconds) {
   const auto days = std::chrono::floor<std::chrono::days>(time);
   const year_month_day date{days};
   const hh_mm_ss<milliseconds> clock{time - days};
-  return {static_cast<int>(date.year()), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-          clock.hours().count(), clock.minutes().count(), clock.seconds().count(), clock.subseconds().count()};
+  return {static_cast<int>(date.year()),     static_cast<unsigned>(date.month()),
+          static_cast<unsigned>(date.day()), clock.hours().count(),
+          clock.minutes().count(),           clock.seconds().count(),
+          clock.subseconds().count()};
 }
 
 std::optional<int64_t> Join(const Parts& p) {
@@ -43,8 +45,8 @@ std::optional<int64_t> Join(const Parts& p) {
   if (p.year < 1 || p.year > 9999 || !date.ok()) return std::nullopt;
   if (p.hour > 23 || p.minute > 59 || p.second > 59) return std::nullopt;
   const auto days = sys_days(date).time_since_epoch();
-  return std::chrono::duration_cast<milliseconds>(days).count() + ((p.hour * 60 + p.minute) * 60 + p.second) * 1000 +
-         p.millisecond;
+  return std::chrono::duration_cast<milliseconds>(days).count() +
+         ((p.hour * 60 + p.minute) * 60 + p.second) * 1000 + p.millisecond;
 }
 
 std::string Offset(int64_t offsetMilliseconds) {
@@ -63,9 +65,12 @@ bool Digits(std::string_view text, size_t at, size_t count, int64_t& value) {
   return true;
 }
 
-bool Is(std::string_view text, size_t at, char c) { return at < text.size() && text[at] == c; }
+bool Is(std::string_view text, size_t at, char c) {
+  return at < text.size() && text[at] == c;
+}
 
-// "yyyy-MM-ddTHH:mm:ss" then a fraction of `minFraction` to `maxFraction` digits (after a '.'), then the zone.
+// "yyyy-MM-ddTHH:mm:ss" then a fraction of `minFraction` to `maxFraction` digits (after a '.'), then the
+// zone.
 std::optional<DateTimeReading> ParseIsoLike(std::string_view text, size_t minFraction, size_t maxFraction) {
   int64_t y = 0, mo = 0, d = 0;
   Parts p;
@@ -117,13 +122,14 @@ namespace DateParts = DateTimeTextParts;
 
 std::string DateTimeText::FormatGeneral(int64_t wallMilliseconds) {
   const DateParts::Parts p = DateParts::Split(wallMilliseconds);
-  return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", p.month, p.day, p.year, p.hour, p.minute, p.second);
+  return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", p.month, p.day, p.year, p.hour, p.minute,
+                     p.second);
 }
 
 std::string DateTimeText::FormatRoundTrip(int64_t wallMilliseconds, int64_t offsetMilliseconds) {
   const DateParts::Parts p = DateParts::Split(wallMilliseconds);
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}0000{}", p.year, p.month, p.day, p.hour, p.minute,
-                     p.second, p.millisecond, DateParts::Offset(offsetMilliseconds));
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}0000{}", p.year, p.month, p.day, p.hour,
+                     p.minute, p.second, p.millisecond, DateParts::Offset(offsetMilliseconds));
 }
 
 std::string DateTimeText::FormatIso(int64_t wallMilliseconds, int64_t offsetMilliseconds) {
@@ -133,16 +139,19 @@ std::string DateTimeText::FormatIso(int64_t wallMilliseconds, int64_t offsetMill
     fraction = fmt::format(".{:03}", p.millisecond);
     while (fraction.back() == '0') fraction.pop_back();
   }
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{}", p.year, p.month, p.day, p.hour, p.minute, p.second,
-                     fraction, DateParts::Offset(offsetMilliseconds));
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{}", p.year, p.month, p.day, p.hour, p.minute,
+                     p.second, fraction, DateParts::Offset(offsetMilliseconds));
 }
 
 std::optional<int64_t> DateTimeText::ParseGeneral(std::string_view text) {
   int64_t mo = 0, d = 0, y = 0;
   DateParts::Parts p;
-  if (text.size() != 19 || !DateParts::Digits(text, 0, 2, mo) || !DateParts::Is(text, 2, '/') || !DateParts::Digits(text, 3, 2, d) ||
-      !DateParts::Is(text, 5, '/') || !DateParts::Digits(text, 6, 4, y) || !DateParts::Is(text, 10, ' ') || !DateParts::Digits(text, 11, 2, p.hour) ||
-      !DateParts::Is(text, 13, ':') || !DateParts::Digits(text, 14, 2, p.minute) || !DateParts::Is(text, 16, ':') || !DateParts::Digits(text, 17, 2, p.second))
+  if (text.size() != 19 || !DateParts::Digits(text, 0, 2, mo) || !DateParts::Is(text, 2, '/') ||
+      !DateParts::Digits(text, 3, 2, d) || !DateParts::Is(text, 5, '/') ||
+      !DateParts::Digits(text, 6, 4, y) || !DateParts::Is(text, 10, ' ') ||
+      !DateParts::Digits(text, 11, 2, p.hour) || !DateParts::Is(text, 13, ':') ||
+      !DateParts::Digits(text, 14, 2, p.minute) || !DateParts::Is(text, 16, ':') ||
+      !DateParts::Digits(text, 17, 2, p.second))
     return std::nullopt;
   p.year = static_cast<int>(y);
   p.month = static_cast<unsigned>(mo);
@@ -154,6 +163,8 @@ std::optional<DateTimeReading> DateTimeText::ParseRoundTrip(std::string_view tex
   return DateParts::ParseIsoLike(text, 7, 7);
 }
 
-std::optional<DateTimeReading> DateTimeText::ParseIso(std::string_view text) { return DateParts::ParseIsoLike(text, 0, 7); }
+std::optional<DateTimeReading> DateTimeText::ParseIso(std::string_view text) {
+  return DateParts::ParseIsoLike(text, 0, 7);
+}
 
 }  // namespace TW::RH::CoreLogic::TimeManagement

@@ -16,10 +16,12 @@ namespace {
 constexpr int64_t kDay = 86'400'000;
 }
 
-LocalClock::LocalClock(std::shared_ptr<const SharedLogicTime> source) : LocalClock(std::move(source), &SystemOffset) {}
+LocalClock::LocalClock(std::shared_ptr<const SharedLogicTime> source)
+    : LocalClock(std::move(source), &SystemOffset) {}
 
 LocalClock::LocalClock(std::shared_ptr<const SharedLogicTime> source, std::chrono::minutes utcOffset)
-    : LocalClock(std::move(source), [offset = std::chrono::milliseconds(utcOffset).count()](int64_t) { return offset; }) {}
+    : LocalClock(std::move(source),
+                 [offset = std::chrono::milliseconds(utcOffset).count()](int64_t) { return offset; }) {}
 
 LocalClock::LocalClock(std::shared_ptr<const SharedLogicTime> source, ZoneOffset zone)
     : source_(std::move(source)), zone_(std::move(zone)) {
@@ -73,7 +75,8 @@ void RegisterLocalClock(ServiceCollection& services) {
     const auto source = provider.GetRequiredService<TimeManagement::TimeTool>()->Source();
     const auto config = provider.GetService<const Configurations::MainConfig>();
     if (config && config->LocalUtcOffsetMinutes)
-      return std::make_shared<TimeManagement::LocalClock>(source, std::chrono::minutes(*config->LocalUtcOffsetMinutes));
+      return std::make_shared<TimeManagement::LocalClock>(
+          source, std::chrono::minutes(*config->LocalUtcOffsetMinutes));
     return std::make_shared<TimeManagement::LocalClock>(source);
   });
 }

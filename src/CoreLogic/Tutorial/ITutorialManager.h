@@ -29,7 +29,8 @@ class ITutorialManager {
   [[nodiscard]] virtual bool CanReceiveTutorialAbilities() const = 0;
   // The tutorial's fixed list for the holder, if it dictates one now. Throws NoSuitableVariantsError
   // when the holder's pool has no variant for the player's history.
-  virtual bool TryGetAbilities(BattleLogic::AbilityHolder holder, std::vector<std::string>& abilities) const = 0;
+  virtual bool TryGetAbilities(BattleLogic::AbilityHolder holder,
+                               std::vector<std::string>& abilities) const = 0;
   // The tutorial still has a fixed list for the holder to hand out in this session.
   [[nodiscard]] virtual bool WillDictate(BattleLogic::AbilityHolder holder) const = 0;
   // Records the chosen ability for the pool dictated last.

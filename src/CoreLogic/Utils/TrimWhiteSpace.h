@@ -5,7 +5,9 @@
 
 namespace TW::RH::CoreLogic::Utils {
 
-[[nodiscard]] constexpr bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+[[nodiscard]] constexpr bool IsWhiteSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // The text without white space at either end.
 [[nodiscard]] constexpr std::string_view TrimWhiteSpace(std::string_view text) {

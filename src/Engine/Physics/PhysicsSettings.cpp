@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "Engine/Physics/PhysicsSettings.h"
+#include "Common/Json/JsonFields.h"
 
 #include <utility>
 

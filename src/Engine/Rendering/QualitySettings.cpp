@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "Engine/Rendering/QualitySettings.h"
+#include "Common/Json/JsonFields.h"
 
 #include <algorithm>
 

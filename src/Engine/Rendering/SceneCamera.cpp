@@ -43,8 +43,8 @@ Camera SceneCamera::ToCamera() const {
   return camera;
 }
 
-std::pair<Common::Vector3, Common::Vector3> SceneCamera::ScreenPointToRay(Common::Vector2 pixel,
-                                                                          Common::Vector2 screenPixels) const {
+std::pair<Common::Vector3, Common::Vector3> SceneCamera::ScreenPointToRay(
+    Common::Vector2 pixel, Common::Vector2 screenPixels) const {
   const Camera camera = ToCamera();
   const float aspect = screenPixels.y > 0.0f ? screenPixels.x / screenPixels.y : 1.0f;
   const glm::mat4 inverse = glm::inverse(camera.Projection(aspect) * camera.View());

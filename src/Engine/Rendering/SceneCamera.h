@@ -60,8 +60,8 @@ class SceneCamera final : public Component {
   }
   // The ray from the near plane through the pixel `pixel` (origin top-left) of a screen of `screenPixels`:
   // its origin and its unit direction.
-  [[nodiscard]] std::pair<Common::Vector3, Common::Vector3> ScreenPointToRay(Common::Vector2 pixel,
-                                                                           Common::Vector2 screenPixels) const;
+  [[nodiscard]] std::pair<Common::Vector3, Common::Vector3> ScreenPointToRay(
+      Common::Vector2 pixel, Common::Vector2 screenPixels) const;
 };
 
 }  // namespace TW::RH::Engine::Rendering

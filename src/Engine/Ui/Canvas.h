@@ -25,7 +25,9 @@ enum class UiLayer : int {
   Loading = 1000,   // the loading screen
 };
 
-[[nodiscard]] constexpr int SortOrderOf(UiLayer layer) { return static_cast<int>(layer); }
+[[nodiscard]] constexpr int SortOrderOf(UiLayer layer) {
+  return static_cast<int>(layer);
+}
 // The layer of a template's name for it ("World", "Hud", "Windows"...), or none.
 [[nodiscard]] std::optional<UiLayer> UiLayerNamed(std::string_view name);
 

@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "Engine/Ui/Graphic.h"
+#include "Common/Json/JsonFields.h"
 
 #include <nlohmann/json.hpp>
 

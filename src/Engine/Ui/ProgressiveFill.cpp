@@ -39,7 +39,8 @@ void ProgressiveFill::Start(Element& grid, size_t from, size_t count, FillRange 
   const auto rows = static_cast<size_t>(std::ceil(view->Size().y / RowHeight(*layout_)));
   viewCells_ = (rows + 1) * Columns(*layout_);
   FillTo(ViewEnd());
-  if (!Done()) scrolled_ = scroll_->OnValueChanged().Subscribe([this](const Common::Vector2&) { FillTo(ViewEnd()); });
+  if (!Done())
+    scrolled_ = scroll_->OnValueChanged().Subscribe([this](const Common::Vector2&) { FillTo(ViewEnd()); });
 }
 
 void ProgressiveFill::Tick() {
@@ -56,7 +57,8 @@ size_t ProgressiveFill::ViewEnd() const {
   const Rect viewRect = view->LocalRect();
   const glm::vec3 bottom = view->WorldMatrix() * glm::vec3(viewRect.min.x, viewRect.min.y, 1.0f);
   // How far the view's bottom edge lies below the grid's first row.
-  const float depth = grid_->LocalRect().max.y - layout_->GetPadding().top - grid_->WorldToLocal({bottom.x, bottom.y}).y;
+  const float depth =
+      grid_->LocalRect().max.y - layout_->GetPadding().top - grid_->WorldToLocal({bottom.x, bottom.y}).y;
   const size_t rows = depth > 0.0f ? static_cast<size_t>(std::ceil(depth / RowHeight(*layout_))) : 0;
   return rows * Columns(*layout_) + viewCells_;
 }

@@ -71,8 +71,8 @@ class Painter {
   static bool ClippedAway(const Element& element, const PaintState& state) {
     if (!state.clip.enabled) return false;
     const ClipRect bounds = ScreenBounds(element, state.toScreen);
-    return bounds.max.x < state.clip.min.x || bounds.min.x > state.clip.max.x || bounds.max.y < state.clip.min.y ||
-           bounds.min.y > state.clip.max.y;
+    return bounds.max.x < state.clip.min.x || bounds.min.x > state.clip.max.x ||
+           bounds.max.y < state.clip.min.y || bounds.min.y > state.clip.max.y;
   }
 
   static ClipRect ScreenBounds(const Element& element, const glm::mat3& toScreen) {

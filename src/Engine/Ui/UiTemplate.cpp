@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "Engine/Ui/UiTemplate.h"
+#include "Common/Json/JsonFields.h"
 
 #include <atomic>
 #include <optional>

@@ -1,11 +1,10 @@
-#include "Common/Json/JsonFields.h"
 #include "ExportLib/Exporters/DefCollection.h"
+#include "Common/Json/JsonFields.h"
 
-#include "Common/Json/JsonText.h"
 #include "Common/Json/JsonRead.h"
+#include "Common/Json/JsonText.h"
 
 namespace TW::RH::ExportLib::Exporters {
-
 
 std::string WriteCollections(const std::vector<DefCollection>& collections) {
   nlohmann::ordered_json document = nlohmann::ordered_json::array();
@@ -26,7 +25,8 @@ std::vector<DefCollection> ReadCollections(std::string_view text) {
     if (!entry.is_object()) throw Json::JsonReadError("a collection is not an object");
     const auto name = entry.find("TypeName");
     const auto data = entry.find("Data");
-    if (name == entry.end() || !name->is_string()) throw Json::JsonReadError("a collection has no \"TypeName\" text");
+    if (name == entry.end() || !name->is_string())
+      throw Json::JsonReadError("a collection has no \"TypeName\" text");
     if (data == entry.end() || !data->is_array())
       throw Json::JsonReadError("the collection " + name->get<std::string>() + " has no \"Data\" list");
     DefCollection collection{name->get<std::string>(), {}};

@@ -103,7 +103,8 @@ std::vector<DefCollection> DefaultExporter::GetDefCollections(const TableSet& ta
   return collections;
 }
 
-std::optional<nlohmann::json> DefaultExporter::ReadCell(const CellValue& cell, const SheetField& field) const {
+std::optional<nlohmann::json> DefaultExporter::ReadCell(const CellValue& cell,
+                                                        const SheetField& field) const {
   if (cell.IsBlank()) {
     if (auto value = EmptyCellValue(field)) return value;
   }
@@ -124,7 +125,8 @@ DefCollection DefaultExporter::GetParsedObjectsFromTable(const Table& table, con
   size_t header = 0;
   while (header < table.rows.size() && IsBlankRow(table.rows[header])) ++header;
   if (header == table.rows.size())
-    throw ExportError(fmt::format("the sheet \"{}\" holds no non-blank row, so it has no header row", table.name));
+    throw ExportError(
+        fmt::format("the sheet \"{}\" holds no non-blank row, so it has no header row", table.name));
   const PropertyMapping mapping(table.rows[header]);
   std::vector<int> columns;
   columns.reserve(fields.size());
@@ -132,7 +134,8 @@ DefCollection DefaultExporter::GetParsedObjectsFromTable(const Table& table, con
 
   static const CellValue kEmpty;
   const auto cellOf = [](const Row& row, int column) -> const CellValue& {
-    return column >= 0 && static_cast<size_t>(column) < row.size() ? row[static_cast<size_t>(column)] : kEmpty;
+    return column >= 0 && static_cast<size_t>(column) < row.size() ? row[static_cast<size_t>(column)]
+                                                                   : kEmpty;
   };
 
   DefCollection collection{std::string(sheet.FullTypeName()), {}};

@@ -43,7 +43,8 @@ class PropertyMapping {
 class DefaultExporter {
  public:
   // `sheets`: the record types to look for, in order; `excludeTypes`: full type names to skip.
-  DefaultExporter(const std::vector<const RecordSheet*>& sheets, std::set<std::string, std::less<>> excludeTypes);
+  DefaultExporter(const std::vector<const RecordSheet*>& sheets,
+                  std::set<std::string, std::less<>> excludeTypes);
   // Over every definitions record type.
   explicit DefaultExporter(std::set<std::string, std::less<>> excludeTypes = {});
 

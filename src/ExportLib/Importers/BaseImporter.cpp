@@ -21,7 +21,8 @@ double SingleAsDouble(double value) {
 
 std::string NumberText(const nlohmann::json& value, const FieldType& type) {
   if (value.is_number_float()) {
-    return type.single ? fmt::format("{}", static_cast<float>(value.get<double>())) : fmt::format("{}", value.get<double>());
+    return type.single ? fmt::format("{}", static_cast<float>(value.get<double>()))
+                       : fmt::format("{}", value.get<double>());
   }
   return value.dump();
 }
@@ -86,7 +87,9 @@ ColumnType BaseImporter::TypeMapper(const FieldType& type) {
   return ColumnType::Text;
 }
 
-const RecordSheet* BaseImporter::GetTypeCustom(std::string_view typeName) { return FindDefinitionSheet(typeName); }
+const RecordSheet* BaseImporter::GetTypeCustom(std::string_view typeName) {
+  return FindDefinitionSheet(typeName);
+}
 
 std::vector<TypedTable> BaseImporter::ParseFile(const std::filesystem::path& jsonPath) const {
   const auto text = Common::Files::ReadFile(jsonPath);
@@ -100,14 +103,16 @@ std::vector<TypedTable> BaseImporter::ParseFile(const std::filesystem::path& jso
   return ParseCollections(collections);
 }
 
-std::vector<TypedTable> BaseImporter::ParseCollections(const std::vector<Exporters::DefCollection>& collections) const {
+std::vector<TypedTable> BaseImporter::ParseCollections(
+    const std::vector<Exporters::DefCollection>& collections) const {
   std::vector<TypedTable> tables;
   for (const auto& collection : collections) {
     const RecordSheet* sheet = GetTypeCustom(collection.TypeName);
     if (sheet == nullptr) throw ImportError(collection.TypeName + " not found");
     for (const auto& table : tables) {
       if (table.name == sheet->SheetName())
-        throw ImportError("the collections hold " + collection.TypeName + " twice: one sheet " + table.name + " holds it all");
+        throw ImportError("the collections hold " + collection.TypeName + " twice: one sheet " + table.name +
+                          " holds it all");
     }
     TypedTable table;
     table.name = sheet->SheetName();
@@ -120,7 +125,8 @@ std::vector<TypedTable> BaseImporter::ParseCollections(const std::vector<Exporte
       try {
         record = sheet->FromJson(collection.Data[index]);
       } catch (const Common::Json::JsonReadError& error) {
-        throw ImportError(fmt::format("record {} of {} does not read: {}", index, collection.TypeName, error.what()));
+        throw ImportError(
+            fmt::format("record {} of {} does not read: {}", index, collection.TypeName, error.what()));
       }
       Row row;
       for (const auto& field : sheet->Fields()) {
@@ -132,8 +138,9 @@ std::vector<TypedTable> BaseImporter::ParseCollections(const std::vector<Exporte
         } catch (const ConversionError&) {
         }
         if (!back || *back != value)
-          throw ImportError(fmt::format("record {} of {}: the value {} of field {} would not read back from a cell",
-                                        index, collection.TypeName, value.dump(), field.name));
+          throw ImportError(
+              fmt::format("record {} of {}: the value {} of field {} would not read back from a cell", index,
+                          collection.TypeName, value.dump(), field.name));
         row.push_back(std::move(cell));
       }
       table.rows.push_back(std::move(row));

@@ -28,7 +28,8 @@ class BaseImporter {
   // Reads the collections file (UTF-8 JSON) and builds its tables. Throws ImportError.
   [[nodiscard]] std::vector<TypedTable> ParseFile(const std::filesystem::path& jsonPath) const;
   // Throws ImportError before any table is returned.
-  [[nodiscard]] std::vector<TypedTable> ParseCollections(const std::vector<Exporters::DefCollection>& collections) const;
+  [[nodiscard]] std::vector<TypedTable> ParseCollections(
+      const std::vector<Exporters::DefCollection>& collections) const;
 
   // Floats and 64-bit integers keep a number column (as the 16-bit, byte and double types would); every
   // other field is a text column.

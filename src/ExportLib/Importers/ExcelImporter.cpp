@@ -8,7 +8,8 @@ extern char** environ;
 
 namespace TW::RH::ExportLib::Importers {
 
-void ExcelImporter::ImportTo(const std::filesystem::path& jsonPath, const std::filesystem::path& workbookPath) const {
+void ExcelImporter::ImportTo(const std::filesystem::path& jsonPath,
+                             const std::filesystem::path& workbookPath) const {
   WriteXlsx(ParseFile(jsonPath), workbookPath);
 }
 
@@ -18,7 +19,8 @@ void ExcelImporter::OpenFile(const std::filesystem::path& path) {
   std::string file = path.string();
   char* arguments[] = {program.data(), file.data(), nullptr};
   pid_t child = 0;
-  if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ); error != 0)
+  if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ);
+      error != 0)
     throw std::system_error(error, std::generic_category(), "xdg-open");
 }
 

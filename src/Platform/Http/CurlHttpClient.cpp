@@ -209,11 +209,10 @@ void CurlHttpClient::Run() {
       } else if (code == CURLE_OK) {
         response = HttpResponse::Failure("HTTP status " + std::to_string(status), status);
       } else {
-        response = HttpResponse::Failure(
-            transfer->tooLarge     ? "the body is larger than allowed"
-            : transfer->writeFailed ? "could not write the target file"
-                                    : curl_easy_strerror(code),
-            status);
+        response = HttpResponse::Failure(transfer->tooLarge      ? "the body is larger than allowed"
+                                         : transfer->writeFailed ? "could not write the target file"
+                                                                 : curl_easy_strerror(code),
+                                         status);
       }
       finishActive(transfer, std::move(response));
     }

@@ -307,12 +307,14 @@ void GlRenderer::Draw(const FrameView& view) {
   if (view.ui) ui_->Draw(*view.ui, view.debugWindows);
 }
 
-void GlRenderer::DrawSceneAtQuality(const Camera& camera, const SceneDrawList& scene, const QualityLevel& quality) {
+void GlRenderer::DrawSceneAtQuality(const Camera& camera, const SceneDrawList& scene,
+                                    const QualityLevel& quality) {
   const Common::Vector2Int window = window_.DrawableSize();
   const float scale = std::clamp(quality.resolutionScale, 0.25f, 2.0f);
   int maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  const int samples = std::clamp(quality.msaa, 0, maxSamples) > 1 ? std::clamp(quality.msaa, 0, maxSamples) : 0;
+  const int samples =
+      std::clamp(quality.msaa, 0, maxSamples) > 1 ? std::clamp(quality.msaa, 0, maxSamples) : 0;
   const Common::Vector2Int size{std::max(1, static_cast<int>(static_cast<float>(window.x) * scale + 0.5f)),
                                 std::max(1, static_cast<int>(static_cast<float>(window.y) * scale + 0.5f))};
   if (sceneTarget_.size != size || sceneTarget_.samples != samples) {
@@ -336,7 +338,8 @@ void GlRenderer::DrawSceneAtQuality(const Camera& camera, const SceneDrawList& s
       glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
       glGenFramebuffers(1, &sceneTarget_.resolved);
       glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_.resolved);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneTarget_.resolvedColor);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                sceneTarget_.resolvedColor);
     }
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
   }
@@ -380,7 +383,8 @@ void GlRenderer::DrawShowcases(const std::vector<ShowcaseView>& views, const UiD
             low = glm::min(low, polygon->points[static_cast<size_t>(i)]);
             high = glm::max(high, polygon->points[static_cast<size_t>(i)]);
           }
-    const Common::Vector2Int size{static_cast<int>(high.x - low.x + 0.5f), static_cast<int>(high.y - low.y + 0.5f)};
+    const Common::Vector2Int size{static_cast<int>(high.x - low.x + 0.5f),
+                                  static_cast<int>(high.y - low.y + 0.5f)};
     if (size.x <= 0 || size.y <= 0) continue;
     Showcase& showcase = showcases_[view.texture];
     if (showcase.size != size) {
@@ -563,8 +567,8 @@ void GlRenderer::DrawLines(const glm::mat4& viewProjection, const SceneDrawList&
   ++sceneDrawCalls_;
 }
 
-void GlRenderer::DrawParticles(const glm::mat4& viewProjection, float pointScale,
-                               const SceneDrawList& scene, float density) {
+void GlRenderer::DrawParticles(const glm::mat4& viewProjection, float pointScale, const SceneDrawList& scene,
+                               float density) {
   if (scene.ParticleCount() == 0) return;
   glEnable(GL_PROGRAM_POINT_SIZE);
   glUseProgram(particleProgram_);

@@ -71,7 +71,8 @@ class GlRenderer : public Engine::Rendering::IRenderer {
     int samples = 0;
   };
   // Draws the scene into the target for `quality`, then onto the window's framebuffer.
-  void DrawSceneAtQuality(const Engine::Rendering::Camera& camera, const Engine::Rendering::SceneDrawList& scene,
+  void DrawSceneAtQuality(const Engine::Rendering::Camera& camera,
+                          const Engine::Rendering::SceneDrawList& scene,
                           const Engine::Rendering::QualityLevel& quality);
   static void FreeSceneTarget(SceneTarget& target);
   void DrawShowcases(const std::vector<Engine::Rendering::ShowcaseView>& views,

@@ -194,7 +194,7 @@ void ImGuiUiRenderer::Draw(const Engine::Rendering::UiDrawList& list,
       draw->PrimReserve((n - 2) * 3, n);
       const auto base = static_cast<ImDrawIdx>(draw->_VtxCurrentIdx);
       for (int i = 0; i < n; ++i) {
-        const ImVec2 uv = !texture ? white
+        const ImVec2 uv = !texture  ? white
                           : flipped ? ImVec2{polygon->uvs[i].x, 1.0f - polygon->uvs[i].y}
                                     : ImVec2{polygon->uvs[i].x, polygon->uvs[i].y};
         draw->PrimWriteVtx({polygon->points[i].x, polygon->points[i].y}, uv, color);

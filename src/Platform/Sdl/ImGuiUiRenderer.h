@@ -32,7 +32,8 @@ class ImGuiUiRenderer : public Engine::Ui::IFontMetrics {
   // and window events are never taken, so a press the game started always ends in the game.
   bool ProcessEvent(const SDL_Event& event);
   // Draws `list` over whatever the frame holds so far, then the developer windows (when given) over it.
-  void Draw(const Engine::Rendering::UiDrawList& list, const Engine::Rendering::DebugWindows* debugWindows = nullptr);
+  void Draw(const Engine::Rendering::UiDrawList& list,
+            const Engine::Rendering::DebugWindows* debugWindows = nullptr);
 
   [[nodiscard]] float Width(const std::string& font, float size, bool bold, std::string_view utf8) override;
   [[nodiscard]] float LineHeight(const std::string& font, float size) override;

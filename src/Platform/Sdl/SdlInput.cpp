@@ -91,7 +91,8 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
       const bool down = event.type == SDL_KEYDOWN;
       if (keyboard_ != nullptr) {
         std::string name = SDL_GetKeyName(event.key.keysym.sym);
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         keyboard_->SetKey(name, down);
       }
       switch (event.key.keysym.sym) {

@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "ScenicLogic/ABTesting/ABManifest.h"
+#include "Common/Json/JsonFields.h"
 
 #include <exception>
 
@@ -41,7 +41,8 @@ std::optional<std::vector<ABGroupInfo>> ABManifest::Read(std::string_view text) 
 }
 
 Engine::Tasks::Task<std::vector<ABGroupInfo>> ABManifest::DownloadManifest() const {
-  const std::optional<std::string> text = co_await download_->GetAssetAsync(_manifestUrl, _timeout, kMaxBytes, token_);
+  const std::optional<std::string> text =
+      co_await download_->GetAssetAsync(_manifestUrl, _timeout, kMaxBytes, token_);
   if (!text) {
     log_->Error("Can't download manifest from file. May be network error.");
     co_return std::vector<ABGroupInfo>{};

@@ -37,7 +37,8 @@ void CameraABTest::InjectServices(CoreLogic::Container::IServiceProvider& provid
   auto* camera = camera_.Get();
   if (camera == nullptr) camera = GetGameObject().GetComponent<Engine::Rendering::SceneCamera>();
   if (rig != nullptr)
-    rig->SetProperties(static_cast<float>(defaultFOV_), static_cast<float>(ultimateFOV_), offsetSpeed_, cameraSpeed_);
+    rig->SetProperties(static_cast<float>(defaultFOV_), static_cast<float>(ultimateFOV_), offsetSpeed_,
+                       cameraSpeed_);
   if (camera != nullptr) camera->lens.fieldOfView = static_cast<float>(fov_);
 }
 

@@ -41,7 +41,9 @@ ABTesting::ABTesting(ABTestingServices services, ABTestingSettings settings)
       download_(DownloadServices{services_.http, services_.scheduler, services_.log, services_.dataFolder,
                                  services_.time}) {}
 
-ABTesting::~ABTesting() { stop_.Cancel(); }
+ABTesting::~ABTesting() {
+  stop_.Cancel();
+}
 
 bool ABTesting::IsConfigured() const {
   return !settings_.manifestUrl.empty() && !settings_.definitionsUrlFormat.empty();
@@ -86,8 +88,9 @@ Engine::Tasks::Task<std::optional<std::string>> ABTesting::GetDefinitionTextAsse
     co_return download->text;
   }
   if (!download->done)
-    services_.log->Warning(fmt::format("The definitions did not come within {} s; this start plays the last good ones",
-                                       kStartupNetworkSeconds));
+    services_.log->Warning(
+        fmt::format("The definitions did not come within {} s; this start plays the last good ones",
+                    kStartupNetworkSeconds));
   if (auto lastGood = download_.ReadLastGoodAsset(settings_.definitionsFilename, &ReadsAsDefinitions)) {
     gaveRemote_ = true;
     co_return lastGood;
@@ -118,8 +121,9 @@ Engine::Tasks::Task<> ABTesting::DownloadDefinitionsAsync(bool choose, std::stri
   }
   if (group != settings_.errorDefaultValue) {
     if (const auto url = DefinitionsUrl(group))
-      download->text = co_await download_.GetCachedAssetAsync(settings_.definitionsFilename, *url, &ReadsAsDefinitions,
-                                                             DownloadUtility::kDefaultMaxBytes, stop_.Token());
+      download->text =
+          co_await download_.GetCachedAssetAsync(settings_.definitionsFilename, *url, &ReadsAsDefinitions,
+                                                 DownloadUtility::kDefaultMaxBytes, stop_.Token());
   }
   download->done = true;
 }
@@ -131,7 +135,8 @@ Engine::Tasks::Task<std::optional<std::string>> ABTesting::GetInternalDefinition
 
 void ABTesting::DiscardRemoteDefinitions() {
   if (!gaveRemote_) return;
-  services_.log->Warning("The downloaded definitions do not build the rules; they are downloaded again at the next start");
+  services_.log->Warning(
+      "The downloaded definitions do not build the rules; they are downloaded again at the next start");
   download_.DeleteCachedFile(settings_.definitionsFilename);
   gaveRemote_ = false;
 }
@@ -216,8 +221,9 @@ std::string ABTesting::GetGroup(const ABGroupInfo& info) const {
 }
 
 Engine::Tasks::Task<std::unique_ptr<ABManifest>> ABTesting::DownloadManifestAsync() const {
-  auto manifest = std::make_unique<ABManifest>(download_, *services_.log, settings_.manifestUrl,
-                                               settings_.manifestTimeout, GetFormattedGameVersion(), stop_.Token());
+  auto manifest =
+      std::make_unique<ABManifest>(download_, *services_.log, settings_.manifestUrl,
+                                   settings_.manifestTimeout, GetFormattedGameVersion(), stop_.Token());
   (void)co_await manifest->Init();
   co_return manifest;
 }

@@ -38,7 +38,7 @@ struct ABTestingSettings {
   std::string definitionsUrlFormat;
   std::string definitionsFilename = "Definitions.json";
   std::string manifestUrl;
-  int32_t manifestTimeout = 10;          // seconds
+  int32_t manifestTimeout = 10;             // seconds
   int32_t updateManifestFromStartSec = 30;  // seconds of game time
   std::string definitionsPath = "Definitions/Definitions";
   int32_t assetBundlesVersion = 1;

@@ -67,9 +67,8 @@ Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::GetAssetAsync(
   co_return co_await Fetch(std::move(url), timeoutSeconds, maxBytes, std::move(token));
 }
 
-Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::Fetch(std::string url, double timeoutSeconds,
-                                                                        size_t maxBytes,
-                                                                        Engine::Tasks::CancellationToken token) const {
+Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::Fetch(
+    std::string url, double timeoutSeconds, size_t maxBytes, Engine::Tasks::CancellationToken token) const {
   Engine::Log& log = *services_.log;
   if (!IsAllowedAddress(url)) {
     log.Error("Refused to download from an address that is neither https nor loopback: " + url);
@@ -120,7 +119,8 @@ Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::Fetch(std::stri
     }
     // A client that does not enforce the limit itself is held to it here.
     if (response.body.size() > maxBytes) {
-      log.Error(fmt::format("Failed to get asset from url: {} (the body is larger than {} bytes)", url, maxBytes));
+      log.Error(
+          fmt::format("Failed to get asset from url: {} (the body is larger than {} bytes)", url, maxBytes));
       co_return std::nullopt;
     }
     std::string text;
@@ -148,7 +148,8 @@ std::optional<std::string> DownloadUtility::ReadUsableCache(const fs::path& file
   if (!SerializeUtility::HasSerialized(file)) return std::nullopt;
   const std::optional<std::string> text = SerializeUtility::Deserialize(file);
   if (!text || text->empty() || !CompressionUtility::IsValidUtf8(*text) || (check && !check(*text))) {
-    services_.log->Warning("The cached file " + file.filename().string() + " is empty or damaged; it is deleted");
+    services_.log->Warning("The cached file " + file.filename().string() +
+                           " is empty or damaged; it is deleted");
     std::error_code ignored;
     fs::remove(file, ignored);
     fs::remove(AddressFile(file), ignored);
@@ -163,17 +164,21 @@ std::optional<std::string> DownloadUtility::ReadCachedAsset(std::string_view fil
   return ReadUsableCache(GetDownloadCachePath() / fs::path(fileName), &url, check);
 }
 
-std::optional<std::string> DownloadUtility::ReadLastGoodAsset(std::string_view fileName, const Check& check) const {
+std::optional<std::string> DownloadUtility::ReadLastGoodAsset(std::string_view fileName,
+                                                              const Check& check) const {
   return ReadUsableCache(GetDownloadCachePath() / fs::path(fileName), nullptr, check);
 }
 
 Engine::Tasks::Task<std::optional<std::string>> DownloadUtility::GetCachedAssetAsync(
-    std::string fileName, std::string url, Check check, size_t maxBytes, Engine::Tasks::CancellationToken token) const {
+    std::string fileName, std::string url, Check check, size_t maxBytes,
+    Engine::Tasks::CancellationToken token) const {
   if (auto cached = ReadCachedAsset(fileName, url, check)) co_return cached;
-  std::optional<std::string> text = co_await Fetch(url, kCachedAssetTimeoutSeconds, maxBytes, std::move(token));
+  std::optional<std::string> text =
+      co_await Fetch(url, kCachedAssetTimeoutSeconds, maxBytes, std::move(token));
   if (!text) co_return std::nullopt;
   if (text->empty() || (check && !check(*text))) {
-    services_.log->Error("The text downloaded from url: " + url + " is empty or does not read; it is not used");
+    services_.log->Error("The text downloaded from url: " + url +
+                         " is empty or does not read; it is not used");
     co_return std::nullopt;
   }
   const fs::path file = GetDownloadCachePath() / fileName;
@@ -197,7 +202,8 @@ void DownloadUtility::ClearCache() const {
 
 void DownloadUtility::ExpireCache() const {
   std::error_code error;
-  for (fs::directory_iterator it(GetDownloadCachePath(), error), end; !error && it != end; it.increment(error))
+  for (fs::directory_iterator it(GetDownloadCachePath(), error), end; !error && it != end;
+       it.increment(error))
     if (it->path().extension() == kAddressSuffix) fs::remove(it->path(), error);
   if (error && error != std::errc::no_such_file_or_directory)
     services_.log->Error("The download cache cannot be marked out of date: " + error.message());

@@ -93,9 +93,8 @@ class DownloadUtility {
   [[nodiscard]] static bool IsAllowedAddress(std::string_view url);
 
  private:
-  [[nodiscard]] Engine::Tasks::Task<std::optional<std::string>> Fetch(std::string url, double timeoutSeconds,
-                                                                     size_t maxBytes,
-                                                                     Engine::Tasks::CancellationToken token) const;
+  [[nodiscard]] Engine::Tasks::Task<std::optional<std::string>> Fetch(
+      std::string url, double timeoutSeconds, size_t maxBytes, Engine::Tasks::CancellationToken token) const;
   // The usable text of `file`, when `url` is given only if its sidecar names it; an unusable file is
   // deleted with its sidecar.
   [[nodiscard]] std::optional<std::string> ReadUsableCache(const std::filesystem::path& file,

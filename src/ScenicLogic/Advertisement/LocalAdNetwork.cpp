@@ -11,11 +11,16 @@ namespace TW::RH::ScenicLogic::Advertisement {
 
 std::string_view MediationErrorName(MediationErrorCode code) {
   switch (code) {
-    case MediationErrorCode::NoFill: return "NoFill";
-    case MediationErrorCode::NoNetwork: return "NoNetwork";
-    case MediationErrorCode::AdLoadFailed: return "AdLoadFailed";
-    case MediationErrorCode::AdDisplayFailed: return "AdDisplayFailed";
-    case MediationErrorCode::Unspecified: break;
+    case MediationErrorCode::NoFill:
+      return "NoFill";
+    case MediationErrorCode::NoNetwork:
+      return "NoNetwork";
+    case MediationErrorCode::AdLoadFailed:
+      return "AdLoadFailed";
+    case MediationErrorCode::AdDisplayFailed:
+      return "AdDisplayFailed";
+    case MediationErrorCode::Unspecified:
+      break;
   }
   return "Unspecified";
 }
@@ -90,7 +95,8 @@ Engine::Tasks::Task<> LocalAdNetwork::AnswerLaterAsync(uint64_t id, LocalAdOutco
 
 void LocalAdNetwork::Answer(bool watched) {
   if (!showing_) return;
-  Finish(Showing(*showing_), watched ? LocalAdOutcome::RewardThenHidden : LocalAdOutcome::HiddenWithoutReward);
+  Finish(Showing(*showing_),
+         watched ? LocalAdOutcome::RewardThenHidden : LocalAdOutcome::HiddenWithoutReward);
 }
 
 void LocalAdNetwork::Finish(const Showing& showing, LocalAdOutcome outcome) {
@@ -102,8 +108,8 @@ void LocalAdNetwork::Finish(const Showing& showing, LocalAdOutcome outcome) {
   }
   // The impression was on screen, watched or not: it is paid.
   if (listener_.RevenuePaid)
-    listener_.RevenuePaid(MediationAdInfo{settings_.Revenue, settings_.NetworkName, showing.adUnitId, "REWARDED",
-                                          showing.placement, settings_.CreativeIdentifier,
+    listener_.RevenuePaid(MediationAdInfo{settings_.Revenue, settings_.NetworkName, showing.adUnitId,
+                                          "REWARDED", showing.placement, settings_.CreativeIdentifier,
                                           settings_.NetworkPlacement, settings_.RevenuePrecision});
   if (outcome == LocalAdOutcome::RewardThenHidden && listener_.RewardReceived) listener_.RewardReceived();
   if (listener_.Hidden) listener_.Hidden();

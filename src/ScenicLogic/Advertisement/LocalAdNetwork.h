@@ -122,7 +122,9 @@ class LocalAdNetwork final : public IMediationSdk, public CoreLogic::Events::Rec
   [[nodiscard]] bool IsInterstitialReady(const std::string&) const override { return false; }
   void ShowBanner(const std::string& adUnitId) override;
   void HideBanner(const std::string& adUnitId) override;
-  void SetBannerBackgroundColor(const std::string&, TW::RH::Common::Color color) override { bannerColor_ = color; }
+  void SetBannerBackgroundColor(const std::string&, TW::RH::Common::Color color) override {
+    bannerColor_ = color;
+  }
   [[nodiscard]] TW::RH::Common::Color BannerColor() const { return bannerColor_; }
 
   void OnAnswer(const LocalAdAnswerEvent& answer) { Answer(answer.Watched); }

@@ -38,7 +38,9 @@ class LocalAdvertisementProvider final : public CoreLogic::Advertisement::IAdver
   [[nodiscard]] const std::vector<std::string>& ShownInterstitials() const { return shownInterstitials_; }
 
   // Where paid impressions are reported; none reports nothing.
-  void SetAnalytics(std::weak_ptr<Analytics::IAnalyticsProvider> analytics) { analytics_ = std::move(analytics); }
+  void SetAnalytics(std::weak_ptr<Analytics::IAnalyticsProvider> analytics) {
+    analytics_ = std::move(analytics);
+  }
 
   void ClearCache() override {}
   [[nodiscard]] bool CanShowRewarded(std::string_view) override { return outcomes_.RewardedAvailable; }

@@ -9,8 +9,12 @@
 namespace TW::RH::ScenicLogic::Advertisement {
 
 MediationAdsProvider::MediationAdsProvider(std::shared_ptr<IMediationSdk> sdk, AdvertisingSettings settings,
-                                           std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler, Hooks hooks)
-    : sdk_(std::move(sdk)), settings_(std::move(settings)), scheduler_(std::move(scheduler)), hooks_(std::move(hooks)) {}
+                                           std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler,
+                                           Hooks hooks)
+    : sdk_(std::move(sdk)),
+      settings_(std::move(settings)),
+      scheduler_(std::move(scheduler)),
+      hooks_(std::move(hooks)) {}
 
 MediationAdsProvider::~MediationAdsProvider() {
   lifetime_.Cancel();

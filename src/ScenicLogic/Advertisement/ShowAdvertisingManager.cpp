@@ -78,9 +78,10 @@ void ShowAdvertisingManager::StartPlacement(Placement placement) {
   // Checked once at load: a cycle of 0 or less would divide by zero, so its promotion is never chosen.
   if (const auto* ad = placement_->Ads->AdvertisingCommonData(); ad != nullptr && placement_->Log) {
     if (ad->SubscriptionFrequency <= 0)
-      placement_->Log->LogError(fmt::format(
-          "advertisingCommonData: SubscriptionFrequency {0} is not positive; the subscription is never promoted",
-          ad->SubscriptionFrequency));
+      placement_->Log->LogError(
+          fmt::format("advertisingCommonData: SubscriptionFrequency {0} is not positive; the subscription is "
+                      "never promoted",
+                      ad->SubscriptionFrequency));
     if (ad->BattlePassFrequency <= 0)
       placement_->Log->LogError(fmt::format(
           "advertisingCommonData: BattlePassFrequency {0} is not positive; the battle pass is never promoted",
@@ -122,7 +123,8 @@ void ShowAdvertisingManager::OnShowWindow(const Battle::BattleShowWindowEvent& e
   AtEndOfFrame([this] { TryShowAdOnTrigger(OfferTriggers::InventoryOpen); });
 }
 
-void ShowAdvertisingManager::OnDungeonCompleted(const CoreLogic::Dungeons::Events::CompleteDungeonBattleEvent&) {
+void ShowAdvertisingManager::OnDungeonCompleted(
+    const CoreLogic::Dungeons::Events::CompleteDungeonBattleEvent&) {
   TryShowAdOnTrigger(OfferTriggers::DungeonCompleted);
 }
 
@@ -163,8 +165,8 @@ bool ShowAdvertisingManager::RunPlacement(OfferTriggers trigger) {
     return placement_->Ads->CanShowOffer();
   } catch (const std::exception& e) {
     if (placement_->Log)
-      placement_->Log->LogError(fmt::format("The placement of moment {0} failed: {1}",
-                                            static_cast<int32_t>(trigger), e.what()));
+      placement_->Log->LogError(
+          fmt::format("The placement of moment {0} failed: {1}", static_cast<int32_t>(trigger), e.what()));
     return false;
   }
 }

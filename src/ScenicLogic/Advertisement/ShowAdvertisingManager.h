@@ -42,7 +42,7 @@ class ILog;
 namespace TW::RH::CoreLogic::Offer {
 class OfferManager;
 enum class OfferTriggers : int32_t;
-}
+}  // namespace TW::RH::CoreLogic::Offer
 namespace TW::RH::CoreLogic::Shop {
 class ShopManager;
 }
@@ -72,7 +72,7 @@ struct ReturnToBaseEvent;
 struct PlayerRiseStarted;
 struct BattleShowWindowEvent;
 struct BattleHiddenActiveWindowEvent;
-}
+}  // namespace TW::RH::ScenicLogic::Battle
 
 namespace TW::RH::ScenicLogic::Advertisement {
 

@@ -60,15 +60,23 @@ struct Row {
 };
 
 // The value forms.
-std::string Real(double value) { return FormatReal(static_cast<float>(value)); }
-std::string Int(int64_t value) { return std::to_string(static_cast<int32_t>(value)); }
-std::string Flag(bool value) { return value ? "1" : "0"; }
+std::string Real(double value) {
+  return FormatReal(static_cast<float>(value));
+}
+std::string Int(int64_t value) {
+  return std::to_string(static_cast<int32_t>(value));
+}
+std::string Flag(bool value) {
+  return value ? "1" : "0";
+}
 template <class E>
 std::string Name(E value) {
   const std::string_view name = TW::RH::Common::EnumToString(value);
   return name.empty() ? std::to_string(static_cast<std::underlying_type_t<E>>(value)) : std::string(name);
 }
-void Id(Params& p, const char* key, const std::string& value) { p.emplace_back(key, value); }
+void Id(Params& p, const char* key, const std::string& value) {
+  p.emplace_back(key, value);
+}
 
 // The window data records the window names come from.
 using WindowDataTypes = TW::RH::Common::TypeList<
@@ -81,15 +89,16 @@ using WindowDataTypes = TW::RH::Common::TypeList<
     SL::Battle::Types::FakeMultiplayerWindowData, SL::Battle::Types::FestivalAchievementsWindowData,
     SL::Battle::Types::FinishBattleWindowData, SL::Battle::Types::FortuneTellerWindowData,
     SL::Battle::Types::FreeHardCurrencyWindowData, SL::Battle::Types::FusionWindowData,
-    SL::Battle::Types::GameModesWindowData, SL::Battle::Types::InventoryData, SL::Battle::Types::LevelUpWindowData,
-    SL::Battle::Types::LocationMapWindowData, SL::Battle::Types::LootBoxWindowData,
-    SL::Battle::Types::MercenaryAltarBannerWindowData, SL::Battle::Types::MercenaryAltarWindowData,
-    SL::Battle::Types::MercenaryWindowData, SL::Battle::Types::MergePackWindowData,
-    SL::Battle::Types::MobsWaveEnterWindowData, SL::Battle::Types::PauseWindowData,
-    SL::Battle::Types::RateUsBattleWindowData, SL::Battle::Types::RecurringEventsAchievementsWindowData,
-    SL::Battle::Types::ReviveWindowData, SL::Battle::Types::SettingsWindowData,
-    SL::Battle::Types::ShopSpawnWindowData, SL::Battle::Types::StarterPackBattleWindowData,
-    SL::Battle::Types::SubscriptionWindowData, SL::Battle::Types::TalentsWindowData>;
+    SL::Battle::Types::GameModesWindowData, SL::Battle::Types::InventoryData,
+    SL::Battle::Types::LevelUpWindowData, SL::Battle::Types::LocationMapWindowData,
+    SL::Battle::Types::LootBoxWindowData, SL::Battle::Types::MercenaryAltarBannerWindowData,
+    SL::Battle::Types::MercenaryAltarWindowData, SL::Battle::Types::MercenaryWindowData,
+    SL::Battle::Types::MergePackWindowData, SL::Battle::Types::MobsWaveEnterWindowData,
+    SL::Battle::Types::PauseWindowData, SL::Battle::Types::RateUsBattleWindowData,
+    SL::Battle::Types::RecurringEventsAchievementsWindowData, SL::Battle::Types::ReviveWindowData,
+    SL::Battle::Types::SettingsWindowData, SL::Battle::Types::ShopSpawnWindowData,
+    SL::Battle::Types::StarterPackBattleWindowData, SL::Battle::Types::SubscriptionWindowData,
+    SL::Battle::Types::TalentsWindowData>;
 
 template <class... T>
 std::unordered_map<std::type_index, std::string> MakeWindowNames(TW::RH::Common::TypeList<T...>) {
@@ -139,16 +148,18 @@ struct AnalyticsCatalogueTable {
         Row<CL::Account::Events::GameStartedEvent>{
             .key = "am_session_start",
             .oncePerRun = true,
-            .build = [](M& m, const auto&, Params& p) { p.emplace_back("session_number", Int(m.state_->SessionNumber)); },
+            .build = [](M& m, const auto&,
+                        Params& p) { p.emplace_back("session_number", Int(m.state_->SessionNumber)); },
             .after = [](M& m, const auto&) { ++m.state_->SessionNumber; }},
-        Row<SL::GameLoaded>{.key = "am_session_loading_time",
-                            .toFirebase = false,
-                            .oncePerRun = true,
-                            .build =
-                                [](M& m, const SL::GameLoaded& e, Params& p) {
-                                  p.emplace_back("time", FormatDouble(static_cast<double>(e.LoadingTime.value) / 1000.0));
-                                  p.emplace_back("session_number", Int(m.state_->SessionNumber));
-                                }},
+        Row<SL::GameLoaded>{
+            .key = "am_session_loading_time",
+            .toFirebase = false,
+            .oncePerRun = true,
+            .build =
+                [](M& m, const SL::GameLoaded& e, Params& p) {
+                  p.emplace_back("time", FormatDouble(static_cast<double>(e.LoadingTime.value) / 1000.0));
+                  p.emplace_back("session_number", Int(m.state_->SessionNumber));
+                }},
         Row<SL::GameLoaded>{.key = {},
                             .oncePerRun = true,
                             .pick = [](M& m, const SL::GameLoaded&) -> std::string_view {
@@ -159,7 +170,7 @@ struct AnalyticsCatalogueTable {
                               return {};
                             },
                             .picks = {{"first_session_loading_end", "second_session_loading_end",
-                                      "fifth_session_loading_end"}}},
+                                       "fifth_session_loading_end"}}},
         Row<CL::TimeManagement::Events::LifetimeEvent>{
             .key = "rh_lifetime_min",
             .build =
@@ -187,28 +198,29 @@ struct AnalyticsCatalogueTable {
             .key = "not_enough_disk_space_to_save_state",
             .build = [](M&, const auto& e, Params& p) { p.emplace_back("memory", Real(e.CurrentMemory)); }},
         Row<CL::FreeDiskSpaceEvent>{.key = "disk_space",
-                                .build =
-                                    [](M&, const auto& e, Params& p) {
-                                      p.emplace_back("available_space", Int(e.AvailableSpace));
-                                      p.emplace_back("total_space", Int(e.TotalSpace));
-                                    }},
+                                    .build =
+                                        [](M&, const auto& e, Params& p) {
+                                          p.emplace_back("available_space", Int(e.AvailableSpace));
+                                          p.emplace_back("total_space", Int(e.TotalSpace));
+                                        }},
         Row<CL::DownloadSpeedEvent>{.key = "download_speed",
-                                .build =
-                                    [](M&, const auto& e, Params& p) {
-                                      Id(p, "filename", e.Filename);
-                                      p.emplace_back("download_time_sec", FormatDouble(e.DownloadingTimeSec));
-                                    }},
+                                    .build =
+                                        [](M&, const auto& e, Params& p) {
+                                          Id(p, "filename", e.Filename);
+                                          p.emplace_back("download_time_sec",
+                                                         FormatDouble(e.DownloadingTimeSec));
+                                        }},
         // ---- purchases
         Row<CL::Advertisement::Events::PaymentAttempt>{.key = "payment_attempt",
-                                                   .build =
-                                                       [](M&, const auto& e, Params& p) {
-                                                         Id(p, "item_id", e.ItemId);
-                                                         Id(p, "item_name", e.ItemName);
-                                                         Id(p, "price", e.Price);
-                                                         Id(p, "payment_number", e.PaymentNumber);
-                                                         p.emplace_back("internet_connection",
-                                                                        Flag(e.HasInternetConnection));
-                                                       }},
+                                                       .build =
+                                                           [](M&, const auto& e, Params& p) {
+                                                             Id(p, "item_id", e.ItemId);
+                                                             Id(p, "item_name", e.ItemName);
+                                                             Id(p, "price", e.Price);
+                                                             Id(p, "payment_number", e.PaymentNumber);
+                                                             p.emplace_back("internet_connection",
+                                                                            Flag(e.HasInternetConnection));
+                                                           }},
         Row<CL::Shop::Events::InAppPurchaseCompletedEvent>{
             .key = "am_payment_completed",
             .before = [](M& m, const auto&) { ++m.state_->PaymentNumber; },
@@ -223,8 +235,9 @@ struct AnalyticsCatalogueTable {
             .after =
                 [](M& m, const CL::Shop::Events::InAppPurchaseCompletedEvent& e) {
                   const auto* product = e.Iap.StoreEntity;
-                  m.SendRevenue(product ? product->productStoreId_ : std::string(), static_cast<float>(e.Iap.Currency),
-                                e.Iap.TransactionId, e.Iap.CurrencyCode, e.Iap.ProductReceipt);
+                  m.SendRevenue(product ? product->productStoreId_ : std::string(),
+                                static_cast<float>(e.Iap.Currency), e.Iap.TransactionId, e.Iap.CurrencyCode,
+                                e.Iap.ProductReceipt);
                 }},
         Row<CL::Shop::Events::InAppPurchaseFailedEvent>{
             .key = "am_payment_failed",
@@ -237,21 +250,22 @@ struct AnalyticsCatalogueTable {
                   Id(p, "error_message", e.Iap.ErrorMessage.value_or(std::string()));
                 }},
         Row<CL::SubscriptionEvent>{.key = "subscription",
-                               .build =
-                                   [](M&, const CL::SubscriptionEvent& e, Params& p) {
-                                     Id(p, "subscription_plan",
-                                        e.SubscriptionData ? e.SubscriptionData->analyticsIndex_ : std::string());
-                                   }},
+                                   .build =
+                                       [](M&, const CL::SubscriptionEvent& e, Params& p) {
+                                         Id(p, "subscription_plan",
+                                            e.SubscriptionData ? e.SubscriptionData->analyticsIndex_
+                                                               : std::string());
+                                       }},
         // ---- advertising
-        Row<CL::Advertisement::Events::RewardedAdComplete>{.key = "rewarded_done",
-                                                       .build =
-                                                           [](M&, const auto& e, Params& p) {
-                                                             Id(p, "placement", e.Placement);
-                                                             p.emplace_back("placement_type",
-                                                                            Name(e.AdvertisingPlacementType));
-                                                             p.emplace_back("reward_type", Name(e.RewardType));
-                                                             p.emplace_back("amount", Real(static_cast<double>(e.Amount)));
-                                                           }},
+        Row<CL::Advertisement::Events::RewardedAdComplete>{
+            .key = "rewarded_done",
+            .build =
+                [](M&, const auto& e, Params& p) {
+                  Id(p, "placement", e.Placement);
+                  p.emplace_back("placement_type", Name(e.AdvertisingPlacementType));
+                  p.emplace_back("reward_type", Name(e.RewardType));
+                  p.emplace_back("amount", Real(static_cast<double>(e.Amount)));
+                }},
         Row<CL::Advertisement::Events::InterstitialAdComplete>{.key = "interstitial_done"},
         Row<CL::AppOpen::ShowAppOpenEvent>{.key = "app_open_done"},
         Row<CL::Advertisement::Events::RewardedGameHudEvent>{
@@ -327,30 +341,37 @@ struct AnalyticsCatalogueTable {
                 }},
         Row<SL::Battle::BattleHiddenActiveWindowEvent>{
             .key = "npc_window_closed",
-            .when = [](M& m, const auto&) { return m.battleManager_ && m.battleManager_->Player() != nullptr; },
+            .when = [](M& m,
+                       const auto&) { return m.battleManager_ && m.battleManager_->Player() != nullptr; },
             .build =
                 [](M& m, const SL::Battle::BattleHiddenActiveWindowEvent& e, Params& p) {
                   using CL::BattleLogic::UpgradeStats::UpgradeType;
                   const auto& hero = *m.battleManager_->Player();
-                  p.emplace_back("window_name",
-                                 e.windowDataType ? AnalyticsEventCatalogue::WindowName(*e.windowDataType) : std::string());
+                  p.emplace_back("window_name", e.windowDataType
+                                                    ? AnalyticsEventCatalogue::WindowName(*e.windowDataType)
+                                                    : std::string());
                   const auto& damage = hero.ProjectileDamageCharacteristic();
                   p.emplace_back("hero_attack", Real(damage ? damage->CurrentDamage : 0.0f));
-                  p.emplace_back("hero_attack_zone", Real(hero.GetCurrentStatValue(UpgradeType::AttackRange)));
+                  p.emplace_back("hero_attack_zone",
+                                 Real(hero.GetCurrentStatValue(UpgradeType::AttackRange)));
                   p.emplace_back("hero_current_hp", Real(hero.Health()));
                   const auto& health = hero.HealthCharacteristic();
                   p.emplace_back("hero_max_hp", Real(health ? health->MaxHealth() : 0.0f));
-                  p.emplace_back("hero_attack_speed", Real(hero.GetCurrentStatValue(UpgradeType::AttackSpeed)));
-                  p.emplace_back("hero_crit_chance", Real(hero.GetCurrentStatValue(UpgradeType::CriticalChance)));
+                  p.emplace_back("hero_attack_speed",
+                                 Real(hero.GetCurrentStatValue(UpgradeType::AttackSpeed)));
+                  p.emplace_back("hero_crit_chance",
+                                 Real(hero.GetCurrentStatValue(UpgradeType::CriticalChance)));
                   p.emplace_back("hero_souls", Real(static_cast<double>(m.Balance(2))));
-                  p.emplace_back("hero_souls_bag_size",
-                                 Real(m.currencyManager_
-                                          ? static_cast<double>(m.currencyManager_->MaxHeroProgressCurrencyAmount())
-                                          : 0.0));
+                  p.emplace_back(
+                      "hero_souls_bag_size",
+                      Real(m.currencyManager_
+                               ? static_cast<double>(m.currencyManager_->MaxHeroProgressCurrencyAmount())
+                               : 0.0));
                   p.emplace_back("current_crystals", Real(static_cast<double>(m.Balance(0))));
                 }},
-        Row<CL::OfferWindowShowedEvent>{.key = "offer_window_showed",
-                                    .build = [](M&, const auto& e, Params& p) { Id(p, "offer_window_name", e.WindowName); }},
+        Row<CL::OfferWindowShowedEvent>{
+            .key = "offer_window_showed",
+            .build = [](M&, const auto& e, Params& p) { Id(p, "offer_window_name", e.WindowName); }},
         // ---- currency, items, loot and shop
         Row<::TamberWorks::CrystalCurrencyCollectedEvent>{
             .key = "crystal_currency_collected",
@@ -369,15 +390,16 @@ struct AnalyticsCatalogueTable {
                   p.emplace_back("current_balance", Real(static_cast<double>(m.Balance(1))));
                 }},
         Row<CL::CraftFusedEvent>{.key = "craft_fused",
-                             .build = [](M&, const auto& e, Params& p) { Id(p, "item_id", e.ItemID); }},
-        Row<CL::ItemUpgradedEvent>{.key = "item_upgraded",
-                               .build =
-                                   [](M&, const auto& e, Params& p) {
-                                     Id(p, "item_id", e.ItemID);
-                                     p.emplace_back("upgrade_level", Int(e.UpgradeLevel));
-                                   }},
-        Row<CL::ItemDismantledEvent>{.key = "item_dismantled",
                                  .build = [](M&, const auto& e, Params& p) { Id(p, "item_id", e.ItemID); }},
+        Row<CL::ItemUpgradedEvent>{.key = "item_upgraded",
+                                   .build =
+                                       [](M&, const auto& e, Params& p) {
+                                         Id(p, "item_id", e.ItemID);
+                                         p.emplace_back("upgrade_level", Int(e.UpgradeLevel));
+                                       }},
+        Row<CL::ItemDismantledEvent>{
+            .key = "item_dismantled",
+            .build = [](M&, const auto& e, Params& p) { Id(p, "item_id", e.ItemID); }},
         Row<SL::Battle::ItemDroppedEvent>{.key = "item_dropped",
                                           .build =
                                               [](M&, const auto& e, Params& p) {
@@ -391,38 +413,41 @@ struct AnalyticsCatalogueTable {
                                                   p.emplace_back("open_type", Name(e.OpenedType));
                                                 }},
         Row<CL::NpcSummonedEvent>{.key = "npc_summoned",
-                              .build = [](M&, const auto& e, Params& p) { Id(p, "npc_id", e.NpcID); }},
+                                  .build = [](M&, const auto& e, Params& p) { Id(p, "npc_id", e.NpcID); }},
         Row<CL::RouletteRolledEvent>{.key = "roulette_rolled",
-                                 .build =
-                                     [](M&, const auto& e, Params& p) {
-                                       p.emplace_back("cost", Real(static_cast<double>(e.Cost)));
-                                       Id(p, "item_id", e.ItemId);
-                                     }},
-        Row<::TamberWorks::MapOfferCurrencyExchangeSuccessEvent>{.key = "map_offer_currency_exchange_success"},
+                                     .build =
+                                         [](M&, const auto& e, Params& p) {
+                                           p.emplace_back("cost", Real(static_cast<double>(e.Cost)));
+                                           Id(p, "item_id", e.ItemId);
+                                         }},
+        Row<::TamberWorks::MapOfferCurrencyExchangeSuccessEvent>{.key =
+                                                                     "map_offer_currency_exchange_success"},
         // ---- heroes, talents and mercenaries
-        Row<CL::Heroes::Events::HeroBoughtEvent>{.key = "hero_received",
-                                             .build = [](M&, const auto& e, Params& p) { Id(p, "hero_name", e.HeroId); }},
+        Row<CL::Heroes::Events::HeroBoughtEvent>{
+            .key = "hero_received",
+            .build = [](M&, const auto& e, Params& p) { Id(p, "hero_name", e.HeroId); }},
         Row<CL::Heroes::Events::HeroUpgradedEvent>{.key = "hero_upgraded",
-                                               .build =
-                                                   [](M&, const auto& e, Params& p) {
-                                                     Id(p, "hero_name", e.HeroId);
-                                                     p.emplace_back("hero_level", Int(e.HeroLevel));
-                                                     p.emplace_back("price", Int(e.SoftPrice));
-                                                   }},
+                                                   .build =
+                                                       [](M&, const auto& e, Params& p) {
+                                                         Id(p, "hero_name", e.HeroId);
+                                                         p.emplace_back("hero_level", Int(e.HeroLevel));
+                                                         p.emplace_back("price", Int(e.SoftPrice));
+                                                       }},
         Row<CL::TalentsUpgradedEvent>{.key = "talents_upgraded",
-                                  .build =
-                                      [](M&, const auto& e, Params& p) {
-                                        p.emplace_back("talent_system_level", Int(e.LevelsSum));
-                                        p.emplace_back("talent_type", Name(e.TalentType));
-                                        p.emplace_back("talent_type_level", Int(e.TypeLevel));
-                                      }},
+                                      .build =
+                                          [](M&, const auto& e, Params& p) {
+                                            p.emplace_back("talent_system_level", Int(e.LevelsSum));
+                                            p.emplace_back("talent_type", Name(e.TalentType));
+                                            p.emplace_back("talent_type_level", Int(e.TypeLevel));
+                                          }},
         Row<CL::BattleLogic::Mercenary::Events::MercenaryCollectedEvent>{
             .key = "mercenary_crystals_get",
             .build =
                 [](M& m, const CL::BattleLogic::Mercenary::Events::MercenaryCollectedEvent& e, Params& p) {
                   p.emplace_back("received_crystals", Real(static_cast<double>(e.Amount)));
                   Id(p, "mercenary_id", e.Id);
-                  const auto* mercenary = m.mercenaryManager_ ? m.mercenaryManager_->GetMercenaryStateByType(e.Id) : nullptr;
+                  const auto* mercenary =
+                      m.mercenaryManager_ ? m.mercenaryManager_->GetMercenaryStateByType(e.Id) : nullptr;
                   p.emplace_back("upgrade_level", Int(mercenary ? mercenary->CurrentLevel : 0));
                   Id(p, "from", e.From);
                 }},
@@ -450,29 +475,34 @@ struct AnalyticsCatalogueTable {
                 }},
         // ---- quests, achievements, battle pass and daily rewards
         Row<CL::DailyQuests::Events::DailyQuestCompletedEvent>{.key = "everyday_quest_completed",
-                                                           .build =
-                                                               [](M&, const auto& e, Params& p) {
-                                                                 Id(p, "quest_id", e.QuestId);
-                                                                 p.emplace_back("exp", Int(e.Experience));
-                                                               }},
+                                                               .build =
+                                                                   [](M&, const auto& e, Params& p) {
+                                                                     Id(p, "quest_id", e.QuestId);
+                                                                     p.emplace_back("exp", Int(e.Experience));
+                                                                   }},
         Row<SL::Battle::AchieveCompletedEvent>{.key = "achieve_completed",
                                                .build =
                                                    [](M&, const auto& e, Params& p) {
                                                      Id(p, "achieve_name", e.AchieveName);
-                                                     p.emplace_back("level", Real(static_cast<double>(e.Level)));
+                                                     p.emplace_back("level",
+                                                                    Real(static_cast<double>(e.Level)));
                                                    }},
-        Row<CL::LinearQuestCompletedEvent>{.key = "linear_quest_completed",
-                                       .build = [](M&, const auto& e, Params& p) { p.emplace_back("quest_number", Int(e.Number)); }},
+        Row<CL::LinearQuestCompletedEvent>{
+            .key = "linear_quest_completed",
+            .build = [](M&, const auto& e, Params& p) { p.emplace_back("quest_number", Int(e.Number)); }},
         Row<CL::LocalQuests::Events::StartLocalQuestEvent>{
-            .key = "local_quest_taked", .build = [](M&, const auto& e, Params& p) { Id(p, "quest_id", e.QuestId); }},
+            .key = "local_quest_taked",
+            .build = [](M&, const auto& e, Params& p) { Id(p, "quest_id", e.QuestId); }},
         Row<CL::LocalQuests::Events::CompleteLocalQuestEvent>{
-            .key = "local_quest_completed", .build = [](M&, const auto& e, Params& p) { Id(p, "quest_id", e.QuestId); }},
-        Row<CL::BattlePass::Events::BattlePassLevelGotEvent>{.key = "battle_pass_level_got",
-                                                         .build =
-                                                             [](M&, const auto& e, Params& p) {
-                                                               p.emplace_back("battlePass_level", Int(e.Level));
-                                                               p.emplace_back("have_BattlePass", Flag(e.IsPremiumSeason));
-                                                             }},
+            .key = "local_quest_completed",
+            .build = [](M&, const auto& e, Params& p) { Id(p, "quest_id", e.QuestId); }},
+        Row<CL::BattlePass::Events::BattlePassLevelGotEvent>{
+            .key = "battle_pass_level_got",
+            .build =
+                [](M&, const auto& e, Params& p) {
+                  p.emplace_back("battlePass_level", Int(e.Level));
+                  p.emplace_back("have_BattlePass", Flag(e.IsPremiumSeason));
+                }},
         Row<CL::BattlePass::Events::BattlePassRewardReceivedEvent>{
             .key = "battle_pass_reward_received",
             .build =
@@ -481,56 +511,64 @@ struct AnalyticsCatalogueTable {
                   p.emplace_back("is_free_reward", Flag(e.IsFreeReward));
                   p.emplace_back("have_BattlePass", Flag(e.IsPremium));
                 }},
-        Row<CL::DailyRewards::Events::DailyRewardReceivedEvent>{.key = "daily_reward_received",
-                                                            .build =
-                                                                [](M&, const auto& e, Params& p) {
-                                                                  p.emplace_back("day_count", Int(e.DayCount));
-                                                                  p.emplace_back("day_number", Int(e.DayNumber));
-                                                                }},
+        Row<CL::DailyRewards::Events::DailyRewardReceivedEvent>{
+            .key = "daily_reward_received",
+            .build =
+                [](M&, const auto& e, Params& p) {
+                  p.emplace_back("day_count", Int(e.DayCount));
+                  p.emplace_back("day_number", Int(e.DayNumber));
+                }},
         // ---- arena
         Row<CL::ArenaFightEndedEvent>{.key = "arena_fight_ended",
-                                  .build =
-                                      [](M&, const auto& e, Params& p) {
-                                        p.emplace_back("result", Flag(e.HasPlayerWin));
-                                        Id(p, "enemy_hero", e.AssetName);
-                                      }},
+                                      .build =
+                                          [](M&, const auto& e, Params& p) {
+                                            p.emplace_back("result", Flag(e.HasPlayerWin));
+                                            Id(p, "enemy_hero", e.AssetName);
+                                          }},
         Row<CL::ArenaLeaderboardStatusEvent>{.key = "arena_leaderboard_status",
-                                         .build =
-                                             [](M&, const auto& e, Params& p) {
-                                               p.emplace_back("rating", Int(e.Rating));
-                                               p.emplace_back("leaderboard_place", Int(e.LeaderboardPlace));
-                                             }},
+                                             .build =
+                                                 [](M&, const auto& e, Params& p) {
+                                                   p.emplace_back("rating", Int(e.Rating));
+                                                   p.emplace_back("leaderboard_place",
+                                                                  Int(e.LeaderboardPlace));
+                                                 }},
         Row<CL::ArenaRewardReceivedEvent>{
             .key = "arena_reward_received",
-            .build = [](M&, const auto& e, Params& p) { p.emplace_back("rating_of_reward", Int(e.RatingOfReward)); }},
+            .build = [](M&, const auto& e,
+                        Params& p) { p.emplace_back("rating_of_reward", Int(e.RatingOfReward)); }},
         Row<CL::TimeManagement::Events::ArenaLifetimeEvent>{
             .key = "arena_playtime_min",
-            .build = [](M&, const auto& e, Params& p) { p.emplace_back("time", Real(static_cast<double>(e.Minutes))); }},
+            .build = [](M&, const auto& e,
+                        Params& p) { p.emplace_back("time", Real(static_cast<double>(e.Minutes))); }},
         // ---- dungeons, mob waves and the world
         Row<CL::Dungeons::Events::StartDungeonBattleEvent>{
-            .key = "dungeon_entered", .build = [](M&, const auto& e, Params& p) { Id(p, "dungeon_name", e.DungeonId); }},
+            .key = "dungeon_entered",
+            .build = [](M&, const auto& e, Params& p) { Id(p, "dungeon_name", e.DungeonId); }},
         Row<CL::Dungeons::Events::CompleteDungeonBattleEvent>{
-            .key = "dungeon_completed", .build = [](M&, const auto& e, Params& p) { Id(p, "dungeon_name", e.DungeonId); }},
+            .key = "dungeon_completed",
+            .build = [](M&, const auto& e, Params& p) { Id(p, "dungeon_name", e.DungeonId); }},
         Row<CL::Dungeons::Events::FailDungeonBattleEvent>{.key = "dungeon_death",
-                                                      .build =
-                                                          [](M&, const auto& e, Params& p) {
-                                                            Id(p, "dungeon_name", e.DungeonId);
-                                                            Id(p, "source", e.Source);
-                                                          }},
+                                                          .build =
+                                                              [](M&, const auto& e, Params& p) {
+                                                                Id(p, "dungeon_name", e.DungeonId);
+                                                                Id(p, "source", e.Source);
+                                                              }},
         Row<CL::GameModes::MobsWave::MobsWaveWinWindowClosedEvent>{.key = "mob_waves_win_window_closed",
-                                                               .build =
-                                                                   [](M&, const auto& e, Params& p) {
-                                                                     Id(p, "result", e.Result);
-                                                                     p.emplace_back("rv_done", Flag(e.RvDone));
-                                                                   }},
-        Row<CL::GameModes::MobsWave::MobsWaveDefeatEvent>{.key = "mob_waves_defeat",
-                                                      .build =
-                                                          [](M&, const auto& e, Params& p) {
-                                                            p.emplace_back("rv_done", Flag(e.RvDone));
-                                                            p.emplace_back("wave_level", Int(e.WaveLevel));
-                                                            p.emplace_back("wave_number", Int(e.WaveIndex));
-                                                            p.emplace_back("wave_progress", Real(e.WaveProgress));
-                                                          }},
+                                                                   .build =
+                                                                       [](M&, const auto& e, Params& p) {
+                                                                         Id(p, "result", e.Result);
+                                                                         p.emplace_back("rv_done",
+                                                                                        Flag(e.RvDone));
+                                                                       }},
+        Row<CL::GameModes::MobsWave::MobsWaveDefeatEvent>{
+            .key = "mob_waves_defeat",
+            .build =
+                [](M&, const auto& e, Params& p) {
+                  p.emplace_back("rv_done", Flag(e.RvDone));
+                  p.emplace_back("wave_level", Int(e.WaveLevel));
+                  p.emplace_back("wave_number", Int(e.WaveIndex));
+                  p.emplace_back("wave_progress", Real(e.WaveProgress));
+                }},
         Row<SL::Battle::OpenGate>{.key = "gate_opened",
                                   .build = [](M&, const auto& e, Params& p) { Id(p, "gate_name", e.Name); }},
         Row<CL::BreakableObjects::Events::BreakableObjectDestroyedEvent>{
@@ -540,7 +578,8 @@ struct AnalyticsCatalogueTable {
             .key = "on_map_location_teleported",
             .build = [](M&, const auto& e, Params& p) { Id(p, "location_type", e.LocationType); }},
         Row<CL::Chapters::Events::ChapterChangedEvent>{
-            .key = "chapter_changed", .build = [](M&, const auto& e, Params& p) { Id(p, "chapter_id", e.ChapterId); }},
+            .key = "chapter_changed",
+            .build = [](M&, const auto& e, Params& p) { Id(p, "chapter_id", e.ChapterId); }},
         // ---- festivals and recurring events
         Row<CL::Festivals::StartFestivalMiniGameEvent>{
             .pick = [](M&, const CL::Festivals::StartFestivalMiniGameEvent& e) -> std::string_view {
@@ -558,13 +597,15 @@ struct AnalyticsCatalogueTable {
             .build = [](M&, const auto& e, Params& p) { p.emplace_back("result", Int(e.StageIndex)); }},
         Row<CL::Festivals::CompleteFestivalHideAndSeekEvent>{.key = "festival_hide_and_seek_end_action"},
         Row<CL::Festivals::GetFestivalCurrencyEvent>{.key = "festival_currency_source",
-                                                 .build =
-                                                     [](M&, const auto& e, Params& p) {
-                                                       p.emplace_back("count", Real(static_cast<double>(e.Amount)));
-                                                       Id(p, "source", e.Source);
-                                                     }},
+                                                     .build =
+                                                         [](M&, const auto& e, Params& p) {
+                                                           p.emplace_back(
+                                                               "count", Real(static_cast<double>(e.Amount)));
+                                                           Id(p, "source", e.Source);
+                                                         }},
         Row<CL::Festivals::GetFestivalAchievementEvent>{
-            .key = "festival_tasks_complete", .build = [](M&, const auto& e, Params& p) { Id(p, "task_id", e.Id); }},
+            .key = "festival_tasks_complete",
+            .build = [](M&, const auto& e, Params& p) { Id(p, "task_id", e.Id); }},
         Row<CL::Festivals::FestivalExchangedEvent>{
             .key = "festival_exchange_complete",
             .build = [](M&, const auto& e, Params& p) { Id(p, "exchange_id", e.ExchangeId); }},
@@ -572,7 +613,8 @@ struct AnalyticsCatalogueTable {
             .key = "festival_milestone_complete",
             .build = [](M&, const auto& e, Params& p) { Id(p, "milestone_id", e.MilestoneRewardId); }},
         Row<CL::RecurringInGameEvents::StartRecurringInGameEventTask>{
-            .key = "regular_event_task_start", .build = [](M&, const auto& e, Params& p) { Id(p, "task_id", e.TaskId); }},
+            .key = "regular_event_task_start",
+            .build = [](M&, const auto& e, Params& p) { Id(p, "task_id", e.TaskId); }},
         Row<CL::RecurringInGameEvents::CompleteRecurringInGameEventTask>{
             .key = "regular_event_task_complete",
             .build = [](M&, const auto& e, Params& p) { Id(p, "task_id", e.TaskId); }},
@@ -584,15 +626,17 @@ struct AnalyticsCatalogueTable {
             .build = [](M&, const auto& e, Params& p) { p.emplace_back("count", Real(e.Count)); }},
         // ---- tarot cards, amulets and trophies
         Row<CL::ResistSystem::TaroCardCollectedEvent>{
-            .key = "taro_card_collected", .build = [](M&, const auto& e, Params& p) { Id(p, "item_id", e.Id); }},
+            .key = "taro_card_collected",
+            .build = [](M&, const auto& e, Params& p) { Id(p, "item_id", e.Id); }},
         Row<CL::ResistSystem::TaroCardEquippedEvent>{
-            .key = "taro_card_equipped", .build = [](M&, const auto& e, Params& p) { Id(p, "item_id", e.Id); }},
+            .key = "taro_card_equipped",
+            .build = [](M&, const auto& e, Params& p) { Id(p, "item_id", e.Id); }},
         Row<CL::ResistSystem::TaroCardUpgradedEvent>{.key = "taro_card_upgraded",
-                                                 .build =
-                                                     [](M&, const auto& e, Params& p) {
-                                                       Id(p, "item_id", e.Id);
-                                                       Id(p, "to_rarity", e.ToRarity);
-                                                     }},
+                                                     .build =
+                                                         [](M&, const auto& e, Params& p) {
+                                                           Id(p, "item_id", e.Id);
+                                                           Id(p, "to_rarity", e.ToRarity);
+                                                         }},
         Row<CL::ResistSystem::TaroCardMatchedWithEquipmentEvent>{
             .key = "taro_card_matched_with_equipment",
             .direct = true,
@@ -600,20 +644,21 @@ struct AnalyticsCatalogueTable {
                 [](M&, const CL::ResistSystem::TaroCardMatchedWithEquipmentEvent& e, Params& p) {
                   Id(p, "item_id", e.Id);
                   int32_t position = 1;
-                  for (const auto& item : e.EquipmentIds) p.emplace_back(fmt::format("matched_equipment_{}", position++), item);
+                  for (const auto& item : e.EquipmentIds)
+                    p.emplace_back(fmt::format("matched_equipment_{}", position++), item);
                 }},
         Row<CL::AmuletTrophyCollectedEvent>{.key = "amulet_trophy_collected",
-                                        .build =
-                                            [](M&, const auto& e, Params& p) {
-                                              Id(p, "item_id", e.Id);
-                                              Id(p, "item_type", e.Type);
-                                            }},
+                                            .build =
+                                                [](M&, const auto& e, Params& p) {
+                                                  Id(p, "item_id", e.Id);
+                                                  Id(p, "item_type", e.Type);
+                                                }},
         Row<CL::AmuletTrophyEquippedEvent>{.key = "amulet_trophy_equipped",
-                                       .build =
-                                           [](M&, const auto& e, Params& p) {
-                                             Id(p, "item_id", e.Id);
-                                             Id(p, "item_type", e.Type);
-                                           }},
+                                           .build =
+                                               [](M&, const auto& e, Params& p) {
+                                                 Id(p, "item_id", e.Id);
+                                                 Id(p, "item_type", e.Type);
+                                               }},
         // ---- settings, rating, links and notifications
         Row<SL::AudioSettingsChangedEvent>{
             .key = "audio_settings_changed",
@@ -621,8 +666,9 @@ struct AnalyticsCatalogueTable {
         Row<SL::HapticSettingsChangedEvent>{
             .key = "haptic_settings_changed",
             .build = [](M&, const auto& e, Params& p) { p.emplace_back("enabled", Flag(e.Value)); }},
-        Row<CL::RateUsEvent>{.key = "rate_us_result",
-                         .build = [](M&, const auto& e, Params& p) { p.emplace_back("result", Int(e.Result)); }},
+        Row<CL::RateUsEvent>{
+            .key = "rate_us_result",
+            .build = [](M&, const auto& e, Params& p) { p.emplace_back("result", Int(e.Result)); }},
         Row<SL::Battle::UI::WindowManagement::SendProblemFeedbackEvent>{
             .key = "rate_us_feedback_text",
             .build =
@@ -630,8 +676,8 @@ struct AnalyticsCatalogueTable {
                   p.emplace_back("feedback_text", AnalyticsEventCatalogue::CutFeedback(e.FeedbackText));
                   p.emplace_back("rate", Int(e.Rate));
                 }},
-        Row<SL::Battle::UrlRedirectedEvent>{.key = "link_clicked",
-                                            .build = [](M&, const auto& e, Params& p) { Id(p, "address", e.Url); }},
+        Row<SL::Battle::UrlRedirectedEvent>{
+            .key = "link_clicked", .build = [](M&, const auto& e, Params& p) { Id(p, "address", e.Url); }},
         Row<SL::PushNotifications::PushNotificationOpenEvent>{
             .key = "push_open", .build = [](M&, const auto& e, Params& p) { AddPush(p, e.Id, e.PushTime); }},
         Row<SL::PushNotifications::PushNotificationSendEvent>{
@@ -641,7 +687,8 @@ struct AnalyticsCatalogueTable {
         Row<SL::PushNotifications::PushNotificationShownEvent>{
             .key = "push_shown", .build = [](M&, const auto& e, Params& p) { AddPush(p, e.Id, e.PushTime); }},
         Row<SL::PushNotifications::PushNotificationDisableEvent>{
-            .key = "push_disable", .build = [](M&, const auto& e, Params& p) { AddPush(p, e.Id, e.PushTime); }}};
+            .key = "push_disable",
+            .build = [](M&, const auto& e, Params& p) { AddPush(p, e.Id, e.PushTime); }}};
     return table;
   }
 
@@ -730,7 +777,9 @@ Row<E>::operator ErasedRow() const {
       .picks = picks,
       .subscribe = &AnalyticsCatalogueTable::Subscribe<E>,
       .unSubscribe = &AnalyticsCatalogueTable::UnSubscribe<E>,
-      .send = [row = *this](M& m, const void* e) { AnalyticsCatalogueTable::SendRow(m, row, *static_cast<const E*>(e)); },
+      .send = [row = *this](
+                  M& m,
+                  const void* e) { AnalyticsCatalogueTable::SendRow(m, row, *static_cast<const E*>(e)); },
   };
 }
 

@@ -15,16 +15,16 @@
 
 namespace TW::RH::ScenicLogic::Analytics {
 
-AnalyticsManager::AnalyticsManager(std::shared_ptr<CoreLogic::StateLoading::IStateProvider> state,
-                                   std::shared_ptr<CoreLogic::ILog> log,
-                                   std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                                   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager,
-                                   std::shared_ptr<CoreLogic::TimeManagement::TimeManager> timeManager,
-                                   std::shared_ptr<CoreLogic::Currency::CurrencyManager> currencyManager,
-                                   std::shared_ptr<const CoreLogic::TimeManagement::TimeTool> timeTool,
-                                   std::shared_ptr<CoreLogic::BattleLogic::Mercenary::MercenaryManager> mercenaryManager,
-                                   std::shared_ptr<const CoreLogic::Configurations::MainConfig> config,
-                                   AnalyticsManagerEnvironment environment)
+AnalyticsManager::AnalyticsManager(
+    std::shared_ptr<CoreLogic::StateLoading::IStateProvider> state, std::shared_ptr<CoreLogic::ILog> log,
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+    std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager,
+    std::shared_ptr<CoreLogic::TimeManagement::TimeManager> timeManager,
+    std::shared_ptr<CoreLogic::Currency::CurrencyManager> currencyManager,
+    std::shared_ptr<const CoreLogic::TimeManagement::TimeTool> timeTool,
+    std::shared_ptr<CoreLogic::BattleLogic::Mercenary::MercenaryManager> mercenaryManager,
+    std::shared_ptr<const CoreLogic::Configurations::MainConfig> config,
+    AnalyticsManagerEnvironment environment)
     : StateManager(std::move(state), std::move(log), std::move(eventManager)),
       battleManager_(std::move(battleManager)),
       timeManager_(std::move(timeManager)),
@@ -34,9 +34,13 @@ AnalyticsManager::AnalyticsManager(std::shared_ptr<CoreLogic::StateLoading::ISta
       config_(std::move(config)),
       environment_(std::move(environment)) {}
 
-AnalyticsManager::~AnalyticsManager() { Dispose(); }
+AnalyticsManager::~AnalyticsManager() {
+  Dispose();
+}
 
-void AnalyticsManager::CreateNewState() { state_ = std::make_shared<AnalyticsManagerState>(); }
+void AnalyticsManager::CreateNewState() {
+  state_ = std::make_shared<AnalyticsManagerState>();
+}
 
 void AnalyticsManager::OnStateLoaded() {
   // The device id is not logged: a tester's install is only named as one.
@@ -45,18 +49,21 @@ void AnalyticsManager::OnStateLoaded() {
     // Seeded from the game clock, which tests lock: the same install start draws the same.
     const int64_t now = timeTool_ ? timeTool_->GetTimestamp().value : 0;
     TW::RH::Common::SystemRandom random(static_cast<int32_t>(static_cast<uint32_t>(now)));
-    state_->MonsterKilledEvent = random.Next(5) == 0 ? AnalyticsEventFilter::Send : AnalyticsEventFilter::Ignore;
+    state_->MonsterKilledEvent =
+        random.Next(5) == 0 ? AnalyticsEventFilter::Send : AnalyticsEventFilter::Ignore;
   }
   analyticsAdvertisement_.Init(*state_);
   if (timeManager_) connections_.push_back(timeManager_->DayRestored.Connect([this] { OnDayRestored(); }));
-  if (environment_.lowMemory) connections_.push_back(environment_.lowMemory->Connect([this] { OnLowMemory(); }));
+  if (environment_.lowMemory)
+    connections_.push_back(environment_.lowMemory->Connect([this] { OnLowMemory(); }));
   SubscribeCatalogue();
   if (battleManager_)
     connections_.push_back(battleManager_->LevelUp().Connect([this](int32_t level) { OnLevelUp(level); }));
 }
 
 void AnalyticsManager::OnStateBeforeSave() {
-  state_->SessionTime = environment_.gameTimeSeconds ? static_cast<float>(environment_.gameTimeSeconds()) : 0.0f;
+  state_->SessionTime =
+      environment_.gameTimeSeconds ? static_cast<float>(environment_.gameTimeSeconds()) : 0.0f;
 }
 
 void AnalyticsManager::Dispose() {
@@ -113,18 +120,21 @@ bool AnalyticsManager::HasBeenSent(std::type_index type) {
   return false;
 }
 
-bool AnalyticsManager::IsTester() const { return environment_.testers && environment_.testers->IsTester(); }
+bool AnalyticsManager::IsTester() const {
+  return environment_.testers && environment_.testers->IsTester();
+}
 
 int64_t AnalyticsManager::Balance(int32_t currencyType) const {
-  return currencyManager_
-             ? currencyManager_->GetCurrencyAmount(static_cast<CoreLogic::Currency::CurrencyType>(currencyType))
-             : 0;
+  return currencyManager_ ? currencyManager_->GetCurrencyAmount(
+                                static_cast<CoreLogic::Currency::CurrencyType>(currencyType))
+                          : 0;
 }
 
 // ---- revenue and attribution ------------------------------------------------------------------------
 
-void AnalyticsManager::SendRevenue(const std::string& productId, float revenue, const std::string& transactionID,
-                                   const std::string& currencyCode, const std::string& iapProductReceipt) {
+void AnalyticsManager::SendRevenue(const std::string& productId, float revenue,
+                                   const std::string& transactionID, const std::string& currencyCode,
+                                   const std::string& iapProductReceipt) {
   if (environment_.logEnabled && (environment_.inEditor || (config_ && config_->EnableCheats))) {
     std::string text = "<color=green>analytics revenue sending</color>\n";
     text += fmt::format("<color=red>[productId]</color> : <color=black>[{}]</color>\n", productId);
@@ -174,7 +184,9 @@ void AnalyticsManager::OnLowMemory() {
   SendStandard("low_memory", params);
 }
 
-void AnalyticsManager::OnDayRestored() { analyticsAdvertisement_.ResetCounters(); }
+void AnalyticsManager::OnDayRestored() {
+  analyticsAdvertisement_.ResetCounters();
+}
 
 std::string AnalyticsManager::CleanPrice(std::string price) {
   const auto trim = [](std::string& text) {

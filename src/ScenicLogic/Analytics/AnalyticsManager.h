@@ -81,7 +81,8 @@ class AnalyticsManager final : public CoreLogic::StateManager<AnalyticsManagerSt
 
   // Every manager may be none: its parameters then read 0 (or "1" for the level).
   AnalyticsManager(std::shared_ptr<CoreLogic::StateLoading::IStateProvider> state,
-                   std::shared_ptr<CoreLogic::ILog> log, std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                   std::shared_ptr<CoreLogic::ILog> log,
+                   std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                    std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager,
                    std::shared_ptr<CoreLogic::TimeManagement::TimeManager> timeManager,
                    std::shared_ptr<CoreLogic::Currency::CurrencyManager> currencyManager,

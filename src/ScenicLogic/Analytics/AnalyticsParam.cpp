@@ -45,8 +45,9 @@ std::string FormatFloating(T value, int exponentLimit, int digits = 0) {
   if (value == 0) return std::signbit(value) ? "-0" : "0";
   char buffer[64];
   const auto result =
-      digits > 0 ? std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific, digits - 1)
-                 : std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
+      digits > 0
+          ? std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific, digits - 1)
+          : std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
   return General(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)), exponentLimit);
 }
 

@@ -22,7 +22,8 @@ AnalyticsProvider::~AnalyticsProvider() {
   if (instance_ == this) instance_ = nullptr;
 }
 
-Engine::Tasks::Task<> AnalyticsProvider::InitializeAnalyticsProvider(std::vector<AnalyticsBackendStep> steps) {
+Engine::Tasks::Task<> AnalyticsProvider::InitializeAnalyticsProvider(
+    std::vector<AnalyticsBackendStep> steps) {
   const auto token = lifetime_.Token();
   Engine::Tasks::Forget(ReadyTimeout());
   for (auto& step : steps) {
@@ -63,8 +64,9 @@ Engine::Tasks::Task<> AnalyticsProvider::ReadyTimeout() {
   if (initialized_) co_return;
   initialized_ = true;
   if (services_.log != nullptr)
-    services_.log->Warning(fmt::format("Analytics: not ready {} s after the start; going on with {} back-ends",
-                                       kReadyTimeoutSeconds, providers_.size()));
+    services_.log->Warning(
+        fmt::format("Analytics: not ready {} s after the start; going on with {} back-ends",
+                    kReadyTimeoutSeconds, providers_.size()));
 }
 
 bool AnalyticsProvider::MakeKeysUnique(AnalyticsParams& params) {
@@ -101,7 +103,8 @@ void AnalyticsProvider::ForEachProvider(std::string_view what, const Call& call)
       call(provider);
     } catch (const std::exception& error) {
       if (services_.log != nullptr)
-        services_.log->Error(fmt::format("Analytics: {} failed in {}: {}", provider.Name(), what, error.what()));
+        services_.log->Error(
+            fmt::format("Analytics: {} failed in {}: {}", provider.Name(), what, error.what()));
     } catch (...) {
       if (services_.log != nullptr)
         services_.log->Error(fmt::format("Analytics: {} failed in {}", provider.Name(), what));
@@ -117,8 +120,8 @@ void AnalyticsProvider::WriteDump(const std::string& key, const AnalyticsParams&
   std::string text = fmt::format("<color=green>analytics event sending [{}]</color>", key);
   for (const auto& param : params) {
     const std::string value = param.Key == "userID" ? RedactedId(param.Value) : param.Value;
-    text += fmt::format("\n<color=green>[{}]</color> - <color=red>[{}]</color> : <color=black>[{}]</color>", key,
-                        param.Key, value);
+    text += fmt::format("\n<color=green>[{}]</color> - <color=red>[{}]</color> : <color=black>[{}]</color>",
+                        key, param.Key, value);
   }
   CoreLogic::Debug::Log(text);
 }
@@ -149,8 +152,9 @@ void AnalyticsProvider::SendEvent(const std::string& key, const AnalyticsParams&
   Deliver(key, full);
 }
 
-void AnalyticsProvider::SendRevenue(const std::string& productId, float revenue, const std::string& transactionID,
-                                    const std::string& currencyCode, const std::string& iapProductReceipt) {
+void AnalyticsProvider::SendRevenue(const std::string& productId, float revenue,
+                                    const std::string& transactionID, const std::string& currencyCode,
+                                    const std::string& iapProductReceipt) {
   ForEachProvider("SendRevenue", [&](IAnalyticsProvider& provider) {
     provider.SendRevenue(productId, revenue, transactionID, currencyCode, iapProductReceipt);
   });

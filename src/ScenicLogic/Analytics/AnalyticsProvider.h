@@ -78,7 +78,9 @@ class AnalyticsProvider final : public IAnalyticsProvider {
   void SendAdRevenue(const AdRevenue& adRevenue) override;
   [[nodiscard]] std::string_view Name() const override { return "Analytics"; }
 
-  [[nodiscard]] const std::vector<std::shared_ptr<IAnalyticsProvider>>& Providers() const { return providers_; }
+  [[nodiscard]] const std::vector<std::shared_ptr<IAnalyticsProvider>>& Providers() const {
+    return providers_;
+  }
   [[nodiscard]] bool IsInitialized() const { return initialized_; }
   [[nodiscard]] size_t HeldEvents() const { return customEventsQueue_.size(); }
   [[nodiscard]] int64_t DroppedEvents() const { return dropped_; }

@@ -32,9 +32,9 @@ AnalyticsProviderServices FanOutServices(const AnalyticsEnvironment& environment
 
 AnalyticsServices::AnalyticsServices(AnalyticsEnvironment environment)
     : environment_(std::move(environment)),
-      sinks_(std::make_unique<AnalyticsSinks>(AnalyticsSinksOptions{environment_.dataFolder, environment_.installId,
-                                                                    environment_.maxFileBytes,
-                                                                    environment_.keepMirror, environment_.log})),
+      sinks_(std::make_unique<AnalyticsSinks>(
+          AnalyticsSinksOptions{environment_.dataFolder, environment_.installId, environment_.maxFileBytes,
+                                environment_.keepMirror, environment_.log})),
       provider_(std::make_unique<AnalyticsProvider>(FanOutServices(environment_))) {
   if (environment_.time != nullptr && environment_.scheduler != nullptr) {
     fps_ = std::make_unique<FPSCounter::AnalyticsFPSCounter>(*environment_.scheduler, *environment_.time);
@@ -71,26 +71,29 @@ std::vector<AnalyticsBackendStep> AnalyticsServices::StandardSteps() {
                        services.networkReachable = environment_.networkReachable;
                        services.enoughRam = environment_.enoughRam;
                        return std::make_shared<Impl::DevToDevAnalyticsProvider>(std::move(services),
-                                                                                 environment_.devToDev);
+                                                                                environment_.devToDev);
                      },
                      [](IAnalyticsProvider& provider) {
                        return static_cast<Impl::DevToDevAnalyticsProvider&>(provider).Initialize();
                      }});
   }
-  steps.push_back({"AppMetrica", 0.0,
+  steps.push_back({"AppMetrica",
+                   0.0,
                    [this, keys] {
                      return std::make_shared<Impl::AppmetricaAnalyticsProvider>(
                          sinks_->Open("appmetrica", "AppMetrica"), keys.appmetrica, environment_.inEditor,
                          environment_.log, environment_.bus);
                    },
                    {}});
-  steps.push_back({"Facebook", 0.0,
+  steps.push_back({"Facebook",
+                   0.0,
                    [this] {
                      return std::make_shared<Impl::FacebookAnalyticsProvider>(
                          sinks_->Open("facebook", "Facebook"), environment_.inEditor, environment_.log);
                    },
                    {}});
-  steps.push_back({"AppsFlyer", 0.0,
+  steps.push_back({"AppsFlyer",
+                   0.0,
                    [this, keys, packageName] {
                      Impl::AppsFlyerServices services;
                      services.client = &sinks_->Open("appsflyer", "AppsFlyer");
@@ -107,7 +110,8 @@ std::vector<AnalyticsBackendStep> AnalyticsServices::StandardSteps() {
                      return std::make_shared<Impl::AppsFlyerAnalyticsProvider>(std::move(services));
                    },
                    {}});
-  steps.push_back({"Firebase", 0.0,
+  steps.push_back({"Firebase",
+                   0.0,
                    [this] {
                      return std::make_shared<Impl::FirebaseAnalyticsProvider>(
                          sinks_->Open("firebase", "Firebase"), environment_.inEditor, environment_.log);

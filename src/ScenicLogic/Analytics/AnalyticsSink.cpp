@@ -137,8 +137,8 @@ LastLine ReadLastLine(int fd, int64_t size) {
     const size_t newline = std::string_view(tail).substr(0, bodyEnd).rfind('\n');
     if (newline == std::string::npos && window < size) continue;
     const size_t from = newline == std::string::npos ? 0 : newline + 1;
-    return {size - static_cast<int64_t>(tail.size()) + static_cast<int64_t>(from), tail.substr(from, bodyEnd - from),
-            whole};
+    return {size - static_cast<int64_t>(tail.size()) + static_cast<int64_t>(from),
+            tail.substr(from, bodyEnd - from), whole};
   }
 }
 
@@ -268,14 +268,16 @@ AnalyticsSink& AnalyticsSinks::Open(std::string_view fileName, std::string_view 
     if (sink->name_ == fileName) return *sink;
   const std::filesystem::path file =
       options_.dataFolder.empty() ? std::filesystem::path() : Folder() / fmt::format("{}.jsonl", fileName);
-  sinks_.push_back(std::unique_ptr<AnalyticsSink>(new AnalyticsSink(*this, std::string(fileName), std::string(backend), file)));
+  sinks_.push_back(std::unique_ptr<AnalyticsSink>(
+      new AnalyticsSink(*this, std::string(fileName), std::string(backend), file)));
   AnalyticsSink& sink = *sinks_.back();
   if (file.empty()) return sink;
 
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) {
-    if (options_.log) options_.log->Warning(fmt::format("Analytics: {} cannot be opened: {}", file.string(),
-                                                        std::strerror(errno)));
+    if (options_.log)
+      options_.log->Warning(
+          fmt::format("Analytics: {} cannot be opened: {}", file.string(), std::strerror(errno)));
     return sink;
   }
   struct stat info {};
@@ -302,20 +304,22 @@ AnalyticsSink& AnalyticsSinks::Open(std::string_view fileName, std::string_view 
     std::string lines;
     for (auto it = aside.rbegin(); it != aside.rend(); ++it) (lines += *it) += '\n';
     const int damaged = ::open(DamagedName(file).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    const bool kept = damaged >= 0 && ::write(damaged, lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
+    const bool kept =
+        damaged >= 0 && ::write(damaged, lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
     if (damaged >= 0) ::close(damaged);
     if (kept && ::ftruncate(fd, whole) == 0) {
       size = whole;
-      const std::string told = fmt::format("Analytics: {} line(s) of {} do not read; set aside in {}", aside.size(),
-                                           file.filename().string(), DamagedName(file).filename().string());
+      const std::string told =
+          fmt::format("Analytics: {} line(s) of {} do not read; set aside in {}", aside.size(),
+                      file.filename().string(), DamagedName(file).filename().string());
       // A half line alone is what a kill leaves: expected, so only a warning.
       if (options_.log && damage) options_.log->Error(told);
       if (options_.log && !damage) options_.log->Warning(told);
     } else {
       // Nothing is cut off that is not kept: the file is given up for this run instead.
       if (options_.log)
-        options_.log->Error(fmt::format("Analytics: the damaged end of {} cannot be set aside; the file is not written",
-                                        file.string()));
+        options_.log->Error(fmt::format(
+            "Analytics: the damaged end of {} cannot be set aside; the file is not written", file.string()));
       ::close(fd);
       return sink;
     }

@@ -10,10 +10,11 @@
 // Files: each line is written inside one write call (whole lines of a file go out together) by a
 // writer thread of its own, so a kill loses at most a half-written last line. Opening a file sets aside, in
 // "<name>.jsonl.damaged", such a half line and any last line that does not read as the writer writes it
-// (not JSON, invalid UTF-8, a `seq` that is no whole number from 1 to 2^63 - 2, where the numbers stop), and `seq`
-// goes on from the last line that reads. A file above the size limit (8 MB, checked after each write) is kept as "<name>.1.jsonl" (one generation)
-// and a new one starts. A file that cannot be opened or written is given up with one log line: the
-// game never sees an analytics failure. Records can also be kept in memory, for tests.
+// (not JSON, invalid UTF-8, a `seq` that is no whole number from 1 to 2^63 - 2, where the numbers stop), and
+// `seq` goes on from the last line that reads. A file above the size limit (8 MB, checked after each write)
+// is kept as "<name>.1.jsonl" (one generation) and a new one starts. A file that cannot be opened or written
+// is given up with one log line: the game never sees an analytics failure. Records can also be kept in
+// memory, for tests.
 #pragma once
 
 #include <atomic>

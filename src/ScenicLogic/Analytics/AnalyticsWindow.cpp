@@ -47,7 +47,9 @@ void AnalyticsWindow::Subscribe() {
                     .Subscribe([this](const int64_t&) { Poll(); });
 }
 
-void AnalyticsWindow::UnSubscribe() { disposable_.Dispose(); }
+void AnalyticsWindow::UnSubscribe() {
+  disposable_.Dispose();
+}
 
 bool AnalyticsWindow::IsVisible() const {
   if (!Owner().ActiveInHierarchy()) return false;
@@ -76,7 +78,8 @@ void AnalyticsWindow::SetOpenWindow(const std::string& name) {
 }
 
 void AnalyticsWindow::SetCloseWindow(const std::string& name) {
-  if (const auto it = std::find(windows_.begin(), windows_.end(), name); it != windows_.end()) windows_.erase(it);
+  if (const auto it = std::find(windows_.begin(), windows_.end(), name); it != windows_.end())
+    windows_.erase(it);
   activeWindow_ = windows_.empty() ? std::string() : windows_.back();
 }
 

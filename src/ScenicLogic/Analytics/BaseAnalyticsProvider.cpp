@@ -51,7 +51,8 @@ void BaseAnalyticsProvider::Log(const std::string& key, const AnalyticsParams& p
 
 void BaseAnalyticsProvider::LogRevenue(const std::string& productId, float revenue) const {
   if (!logEvents_ || log_ == nullptr) return;
-  log_->Info(fmt::format("[{}]: Reporting Revenue '{}' {}", providerName_, productId, FormatGeneral(revenue)));
+  log_->Info(
+      fmt::format("[{}]: Reporting Revenue '{}' {}", providerName_, productId, FormatGeneral(revenue)));
 }
 
 }  // namespace TW::RH::ScenicLogic::Analytics

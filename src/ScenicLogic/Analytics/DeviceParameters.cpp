@@ -10,21 +10,21 @@ namespace TW::RH::ScenicLogic::Analytics {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 30> kTerritories = {{
-    {"AR", "Argentina"},   {"AT", "Austria"},      {"AU", "Australia"},      {"BE", "Belgium"},
-    {"BR", "Brazil"},      {"BY", "Belarus"},      {"CA", "Canada"},         {"CH", "Switzerland"},
-    {"CN", "China"},       {"CZ", "Czechia"},      {"DE", "Germany"},        {"DK", "Denmark"},
-    {"ES", "Spain"},       {"FI", "Finland"},      {"FR", "France"},         {"GB", "United Kingdom"},
-    {"IE", "Ireland"},     {"IN", "India"},        {"IT", "Italy"},          {"JP", "Japan"},
-    {"KR", "South Korea"}, {"KZ", "Kazakhstan"},   {"MX", "Mexico"},         {"NL", "Netherlands"},
-    {"NO", "Norway"},      {"PL", "Poland"},       {"RU", "Russia"},         {"SE", "Sweden"},
+    {"AR", "Argentina"},   {"AT", "Austria"},       {"AU", "Australia"}, {"BE", "Belgium"},
+    {"BR", "Brazil"},      {"BY", "Belarus"},       {"CA", "Canada"},    {"CH", "Switzerland"},
+    {"CN", "China"},       {"CZ", "Czechia"},       {"DE", "Germany"},   {"DK", "Denmark"},
+    {"ES", "Spain"},       {"FI", "Finland"},       {"FR", "France"},    {"GB", "United Kingdom"},
+    {"IE", "Ireland"},     {"IN", "India"},         {"IT", "Italy"},     {"JP", "Japan"},
+    {"KR", "South Korea"}, {"KZ", "Kazakhstan"},    {"MX", "Mexico"},    {"NL", "Netherlands"},
+    {"NO", "Norway"},      {"PL", "Poland"},        {"RU", "Russia"},    {"SE", "Sweden"},
     {"UA", "Ukraine"},     {"US", "United States"},
 }};
 
 }  // namespace
 
 AnalyticsParams DeviceParameters::Params() const {
-  return {{"platform", "android"},   {"app_version", appVersion},           {"country", country},
-          {"device", device},        {"tester", tester ? "true" : "false"}, {"userID", userId},
+  return {{"platform", "android"}, {"app_version", appVersion},           {"country", country},
+          {"device", device},      {"tester", tester ? "true" : "false"}, {"userID", userId},
           {"ab_group", abGroup}};
 }
 

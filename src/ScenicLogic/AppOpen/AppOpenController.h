@@ -41,7 +41,8 @@ class AppOpenController final {
   void Initialize(std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> ads,
                   std::shared_ptr<CoreLogic::AppOpen::AppOpenManager> appOpen,
                   std::shared_ptr<CoreLogic::Shop::ShopManager> shop,
-                  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler, std::shared_ptr<CoreLogic::ILog> log);
+                  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler,
+                  std::shared_ptr<CoreLogic::ILog> log);
 
   // The application's pause notice: true when it went to the background, false when it came back.
   void OnApplicationPause(bool paused);

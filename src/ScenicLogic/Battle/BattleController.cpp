@@ -307,9 +307,9 @@ Engine::Tasks::Task<void> ReloadBehindTheLoader(SceneManagement::GameSceneManage
 
 namespace {
 
-Engine::Tasks::Task<void> ReturnToHubBehindTheLoader(SceneManagement::GameSceneManager* sceneManager,
-                                                     CoreLogic::Events::EventManager* eventManager,
-                                                     std::function<Engine::Tasks::Task<void>()> betweenScenes) {
+Engine::Tasks::Task<void> ReturnToHubBehindTheLoader(
+    SceneManagement::GameSceneManager* sceneManager, CoreLogic::Events::EventManager* eventManager,
+    std::function<Engine::Tasks::Task<void>()> betweenScenes) {
   if (sceneManager) co_await sceneManager->LoadHubAsync(std::move(betweenScenes));
   eventManager->PushEvent(SceneManagement::SceneHideLoaderEvent{});
   BattleController::UnblockUI(*eventManager);
@@ -340,8 +340,8 @@ void BattleController::ReloadBattle(std::shared_ptr<SceneManagement::GameSceneMa
   bus.PushEvent(SceneManagement::SceneShowLoaderEvent(
       [sceneManager = std::move(sceneManager), eventManager = std::move(eventManager),
        finished = std::move(finished), betweenScenes = std::move(betweenScenes)]() mutable {
-        Engine::Tasks::Forget(ReloadBehindTheLoader(sceneManager.get(), eventManager.get(), std::move(finished),
-                                                    std::move(betweenScenes)));
+        Engine::Tasks::Forget(ReloadBehindTheLoader(sceneManager.get(), eventManager.get(),
+                                                    std::move(finished), std::move(betweenScenes)));
       },
       SceneManagement::LoadingScreen::LoadingScreenType::Base, false));
 }

@@ -14,12 +14,12 @@
 
 namespace TW::RH::ScenicLogic::BreakableObjects {
 
-
 void BreakableObjectAnimation::Awake() {
   const Engine::Transform& own = GetTransform();
   for (size_t i = 0; i < own.ChildCount(); ++i) {
     Engine::Transform& child = own.GetChild(i);
-    pieces_.push_back({Engine::Handle<Engine::GameObject>(child.GetGameObject()), child.LocalPosition(), child.LocalScale(), child.LocalRotation()});
+    pieces_.push_back({Engine::Handle<Engine::GameObject>(child.GetGameObject()), child.LocalPosition(),
+                       child.LocalScale(), child.LocalRotation()});
   }
 }
 
@@ -46,7 +46,8 @@ void BreakableObjectAnimation::Pose(float t) {
     const Vector3 offset = away * (spread * t) + Vector3{0.0f, 4.0f * t * (1.0f - t) * spread * 0.5f, 0.0f};
     transform.SetLocalPosition(piece.position + offset);
     transform.SetLocalScale(piece.scale * (1.0f - 0.6f * t));
-    const TW::RH::Common::Quaternion tip = glm::angleAxis(1.4f * t, glm::normalize(Vector3{away.z, 0.0f, -away.x}));
+    const TW::RH::Common::Quaternion tip =
+        glm::angleAxis(1.4f * t, glm::normalize(Vector3{away.z, 0.0f, -away.x}));
     transform.SetLocalRotation(tip * piece.rotation);
   }
 }

@@ -20,7 +20,8 @@ namespace TW::RH::ScenicLogic::BreakableObjects {
 
 class BreakableObjectAnimation final : public Engine::Component {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.BreakableObjects.BreakableObjectAnimation";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.BreakableObjects.BreakableObjectAnimation";
   static constexpr std::string_view DefaultClipName = "Break";
   static constexpr std::string_view InitClipName = "Init";
   static constexpr std::string_view EndOfBreakEvent = "DeactivateObject";

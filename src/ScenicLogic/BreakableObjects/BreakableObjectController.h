@@ -29,7 +29,8 @@ class BreakableObjectSpawner;
 class BreakableObjectController final : public Battle::UI::Triggers::PlayerTrigger,
                                         public Engine::Animation::IAnimationEventReceiver {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.BreakableObjects.BreakableObjectController";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.BreakableObjects.BreakableObjectController";
   static constexpr std::string_view InitAnimationName = "Init";
 
   // Keys: ScenicLogic/BreakableObjects/BreakableObjectsFields.cpp

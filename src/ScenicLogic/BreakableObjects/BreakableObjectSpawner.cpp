@@ -15,7 +15,9 @@
 
 namespace TW::RH::ScenicLogic::BreakableObjects {
 
-BreakableObjectController* BreakableObjectSpawner::Controller() const { return controller_.Get(); }
+BreakableObjectController* BreakableObjectSpawner::Controller() const {
+  return controller_.Get();
+}
 
 void BreakableObjectSpawner::Awake() {
   const Engine::Transform& own = GetTransform();

@@ -28,7 +28,8 @@ class BreakableObjectController;
 
 class BreakableObjectSpawner final : public Engine::Component {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.BreakableObjects.BreakableObjectSpawner";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.BreakableObjects.BreakableObjectSpawner";
   static constexpr std::string_view kTemplateFolder = "BreakableObjects/";
 
   // Keys: ScenicLogic/BreakableObjects/BreakableObjectsFields.cpp

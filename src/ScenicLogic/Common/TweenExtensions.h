@@ -19,8 +19,8 @@ struct TweenExtensions {
 
   // From `minValue` to `maxValue` over `period` seconds and back, for ever; the tween ends with the text's
   // element. The caller kills the returned tween before it glows the text again.
-  static Engine::Tween::Tween BeginGlowTween(Engine::Tween::TweenManager& tweens, Engine::Ui::Text& text, double period,
-                             float minValue, float maxValue) {
+  static Engine::Tween::Tween BeginGlowTween(Engine::Tween::TweenManager& tweens, Engine::Ui::Text& text,
+                                             double period, float minValue, float maxValue) {
     text.SetAlpha(minValue);
     Engine::Tween::Tween glow = Engine::Ui::Fade(tweens, text, maxValue, period);
     glow.SetLoops(-1, Engine::Tween::LoopType::Yoyo).SetUpdate(Engine::Tasks::TimeKind::Real);

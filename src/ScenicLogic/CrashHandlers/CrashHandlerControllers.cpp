@@ -10,8 +10,9 @@ void AppMetricaCrashHandler::LogException(std::string_view condition, std::strin
 
 void CrashHandlerControllers::Init(Engine::Log& log) {
   crashHandler_ = std::make_shared<AppMetricaCrashHandler>();
-  connection_ = log.MessageLogged.Connect(
-      [](const Engine::LogMessage& message) { Application_logMessageReceived(message.text, message.stack, message.type); });
+  connection_ = log.MessageLogged.Connect([](const Engine::LogMessage& message) {
+    Application_logMessageReceived(message.text, message.stack, message.type);
+  });
 }
 
 std::shared_ptr<ICrashHandler> CrashHandlerControllers::SetHandler(std::shared_ptr<ICrashHandler> handler) {

@@ -2,7 +2,8 @@
 
 namespace TW::RH::ScenicLogic::CrashHandlers {
 
-SplunkController::SplunkController(const std::string& apiKey, Analytics::AnalyticsSink* client) : client_(client) {
+SplunkController::SplunkController(const std::string& apiKey, Analytics::AnalyticsSink* client)
+    : client_(client) {
   if (client_ == nullptr) return;
   client_->WritePlain("init_and_start_session", "", {{"api_key_set", apiKey.empty() ? "false" : "true"}});
   client_->Write("flush", "");
@@ -10,7 +11,8 @@ SplunkController::SplunkController(const std::string& apiKey, Analytics::Analyti
 
 void SplunkController::LogException(std::string_view message, std::string_view cause) {
   if (client_ == nullptr) return;
-  client_->WritePlain("log_exception", "", {{"message", std::string(message)}, {"cause", std::string(cause)}});
+  client_->WritePlain("log_exception", "",
+                      {{"message", std::string(message)}, {"cause", std::string(cause)}});
 }
 
 }  // namespace TW::RH::ScenicLogic::CrashHandlers

@@ -5,8 +5,7 @@
 
 namespace TW::RH::ScenicLogic::Defaults {
 
-const OrderedMap<std::string, std::string>&
-ConstDefaults::SceneName::CoreResourcesByChapter() {
+const OrderedMap<std::string, std::string>& ConstDefaults::SceneName::CoreResourcesByChapter() {
   static const auto scenes = [] {
     OrderedMap<std::string, std::string> map;
     for (int chapter = 1; chapter <= 6; ++chapter)
@@ -17,8 +16,7 @@ ConstDefaults::SceneName::CoreResourcesByChapter() {
   return scenes;
 }
 
-const OrderedMap<std::string, int32_t>&
-ConstDefaults::SceneName::CoreResourcesByChapterToLevelPreload() {
+const OrderedMap<std::string, int32_t>& ConstDefaults::SceneName::CoreResourcesByChapterToLevelPreload() {
   static const auto levels = [] {
     OrderedMap<std::string, int32_t> map;
     map["chapter_2"] = 16;

@@ -68,8 +68,7 @@ struct ConstDefaults {
     // Chapter id to the scene of its world, "chapter_1" to "chapter_6" in order.
     [[nodiscard]] static const OrderedMap<std::string, std::string>& CoreResourcesByChapter();
     // Next chapter id to the hero level from which its world is loaded in advance.
-    [[nodiscard]] static const OrderedMap<std::string, int32_t>&
-    CoreResourcesByChapterToLevelPreload();
+    [[nodiscard]] static const OrderedMap<std::string, int32_t>& CoreResourcesByChapterToLevelPreload();
   };
 
   // Inline sprite tags of the text renderer.

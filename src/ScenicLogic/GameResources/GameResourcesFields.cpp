@@ -133,8 +133,7 @@ const Json::Fields<CurrencyIcons::SpriteByEnum>& CurrencyIcons::SpriteByEnum::Js
   return fields;
 }
 
-const Json::Fields<CurrencyIcons::CurrencyResources>&
-CurrencyIcons::CurrencyResources::JsonFields() {
+const Json::Fields<CurrencyIcons::CurrencyResources>& CurrencyIcons::CurrencyResources::JsonFields() {
   using namespace Json;
   static const auto fields =
       MakeFields<CurrencyResources>(Field("currencyType", &CurrencyResources::currencyType),

@@ -5,8 +5,9 @@
 namespace TW::RH::ScenicLogic::IpLocation {
 
 CoreLogic::Advertisement::Events::NetworkReachability DesktopNetworkReachability::Reachability() const {
-  return SceneLocationService::DesktopNetworkReachable() ? CoreLogic::Advertisement::Events::NetworkReachability::LocalNetwork
-                                                         : CoreLogic::Advertisement::Events::NetworkReachability::None;
+  return SceneLocationService::DesktopNetworkReachable()
+             ? CoreLogic::Advertisement::Events::NetworkReachability::LocalNetwork
+             : CoreLogic::Advertisement::Events::NetworkReachability::None;
 }
 
 }  // namespace TW::RH::ScenicLogic::IpLocation

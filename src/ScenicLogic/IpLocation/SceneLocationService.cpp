@@ -48,8 +48,9 @@ std::string UrlEncode(std::string_view text) {
 
 IpLocationSettings IpLocationSettings::Load(const Engine::Resources& resources,
                                             const std::filesystem::path& dataFolder, Engine::Log& log) {
-  return Settings::LoadSettingsFile<IpLocationSettings>(resources, dataFolder, kFileName, kPackedPath, log,
-                                                        "The country lookup's settings do not read ({}); nothing is asked");
+  return Settings::LoadSettingsFile<IpLocationSettings>(
+      resources, dataFolder, kFileName, kPackedPath, log,
+      "The country lookup's settings do not read ({}); nothing is asked");
 }
 
 SceneLocationService::SceneLocationService(SceneLocationServices services, IpLocationSettings settings)
@@ -57,7 +58,9 @@ SceneLocationService::SceneLocationService(SceneLocationServices services, IpLoc
   if (!services_.isNetworkReachable) services_.isNetworkReachable = &DesktopNetworkReachable;
 }
 
-SceneLocationService::~SceneLocationService() { stop_.Cancel(); }
+SceneLocationService::~SceneLocationService() {
+  stop_.Cancel();
+}
 
 void SceneLocationService::Start() {
   if (settings_.IpServiceAddress.empty() || settings_.IpInfoServiceAddress.empty()) return;
@@ -102,8 +105,8 @@ Engine::Tasks::Task<> SceneLocationService::Process() {
   }
   if (!info || info->Country.empty()) co_return;
   // The rules layer may still be starting.
-  co_await scheduler.WaitUntil([this] { return services_.userIpManager && services_.userIpManager() != nullptr; },
-                               token);
+  co_await scheduler.WaitUntil(
+      [this] { return services_.userIpManager && services_.userIpManager() != nullptr; }, token);
   services_.userIpManager()->SetUserCountryInfo(info->Country);
 }
 
@@ -113,7 +116,8 @@ Engine::Tasks::Task<std::optional<std::string>> SceneLocationService::Get(std::s
     co_return std::nullopt;
   }
   if (services_.http == nullptr) co_return std::nullopt;
-  Engine::Http::HttpRequestDef def = Engine::Http::HttpRequestDef::ToMemory(std::move(url), kRequestTimeoutSeconds);
+  Engine::Http::HttpRequestDef def =
+      Engine::Http::HttpRequestDef::ToMemory(std::move(url), kRequestTimeoutSeconds);
   def.maxBodyBytes = static_cast<int64_t>(kMaxAnswerBytes);
   const auto request = services_.http->Get(std::move(def), {});
   // Seen ending at the earliest in the next frame, however fast the answer came.

@@ -13,7 +13,8 @@ namespace TW::RH::ScenicLogic::Loader {
 // A file store: `path` is the file, `deviceId` the device's unique identifier.
 class SaveProvider : public Saver::IRawSaveDataProvider {
  public:
-  SaveProvider(std::filesystem::path path, std::string deviceId) : path_(std::move(path)), id_(std::move(deviceId)) {}
+  SaveProvider(std::filesystem::path path, std::string deviceId)
+      : path_(std::move(path)), id_(std::move(deviceId)) {}
 
   // The key of the protection: the device's unique identifier.
   [[nodiscard]] virtual std::string Key() const { return id_; }

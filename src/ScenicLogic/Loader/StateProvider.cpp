@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "ScenicLogic/Loader/StateProvider.h"
+#include "Common/Json/JsonFields.h"
 
 #include <fmt/format.h>
 

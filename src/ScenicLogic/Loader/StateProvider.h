@@ -53,7 +53,8 @@ class StateProvider final : public CoreLogic::StateLoading::IStateProvider {
   void RegisterStateRecord(std::string_view keyType,
                            std::shared_ptr<CoreLogic::StateLoading::IState> state) override;
   // Writes the document (version and converted records) synchronously, whatever `async` says.
-  CoreLogic::StateLoading::SaveStatus Save(bool async, CoreLogic::StateLoading::SaveCompletion done = {}) override;
+  CoreLogic::StateLoading::SaveStatus Save(bool async,
+                                           CoreLogic::StateLoading::SaveCompletion done = {}) override;
 
   // The document's compact JSON text.
   [[nodiscard]] static std::string FromStatesToByteArray(const SaveData& saveData);

@@ -32,7 +32,8 @@ void LocalQuestsController::Subscribe() {
           if (sender == nullptr) return;
           if (auto* ui = sender->localQuestUI.Get()) ui->ShowInfo(&quest, &progress);
           // A take quest's item gone (dismantled, fused) takes back the ready-to-pay look.
-          if (quest.type == CoreLogic::LocalQuests::Data::LocalQuestType::Take && !me->manager_->IsQuestCompleted(hash))
+          if (quest.type == CoreLogic::LocalQuests::Data::LocalQuestType::Take &&
+              !me->manager_->IsQuestCompleted(hash))
             sender->ShowPassiveQuest(false);
         });
     conditionsMet_ = manager_->OnSendersQuestConditionsMet.Connect([self](int32_t hash) {
@@ -43,7 +44,8 @@ void LocalQuestsController::Subscribe() {
       auto* me = self.Get();
       LocalQuestSender* sender = me ? me->TryGetSenderWithHash(hash) : nullptr;
       if (sender == nullptr) return;
-      if (auto* spawner = me->GetWorld().FindObjectOfType<Battle::Entities::Enemies::ILootSpawnController>(true))
+      if (auto* spawner =
+              me->GetWorld().FindObjectOfType<Battle::Entities::Enemies::ILootSpawnController>(true))
         spawner->SpawnLoot(loot, sender->GetTransform().Position());
     });
   }
@@ -65,7 +67,8 @@ void LocalQuestsController::Unsubscribe() {
 }
 
 void LocalQuestsController::AddSender(LocalQuestSender& sender) {
-  if (std::any_of(senders_.begin(), senders_.end(), [&sender](const auto& known) { return known.Get() == &sender; }))
+  if (std::any_of(senders_.begin(), senders_.end(),
+                  [&sender](const auto& known) { return known.Get() == &sender; }))
     return;
   senders_.emplace_back(sender);
   if (!manager_) return;
@@ -78,7 +81,8 @@ void LocalQuestsController::AddSender(LocalQuestSender& sender) {
 
 LocalQuestSender* LocalQuestsController::TryGetSenderWithHash(int32_t senderHash) const {
   for (const auto& handle : senders_)
-    if (LocalQuestSender* sender = handle.Get(); sender != nullptr && sender->SenderHash() == senderHash) return sender;
+    if (LocalQuestSender* sender = handle.Get(); sender != nullptr && sender->SenderHash() == senderHash)
+      return sender;
   return nullptr;
 }
 

@@ -34,7 +34,8 @@ class LocalQuestsController final : public Injection::SceneSingletone<LocalQuest
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocalQuests.LocalQuestsController";
 
   // None without the rules layer.
-  [[nodiscard]] const std::shared_ptr<CoreLogic::LocalQuests::State::LocalQuestsManager>& LocalQuestsManager() const {
+  [[nodiscard]] const std::shared_ptr<CoreLogic::LocalQuests::State::LocalQuestsManager>& LocalQuestsManager()
+      const {
     return manager_;
   }
   // Registers a giver once and shows its current quest.

@@ -29,8 +29,7 @@ const Json::Fields<LocalQuestUI>& LocalQuestUI::JsonFields() {
   return fields;
 }
 
-const Json::Fields<QuestSenderAnimationController>&
-QuestSenderAnimationController::JsonFields() {
+const Json::Fields<QuestSenderAnimationController>& QuestSenderAnimationController::JsonFields() {
   using namespace Json;
   using Q = QuestSenderAnimationController;
   static const auto fields =
@@ -38,8 +37,7 @@ QuestSenderAnimationController::JsonFields() {
   return fields;
 }
 
-const Json::Fields<ExtraQuestSenderAnimationController>&
-ExtraQuestSenderAnimationController::JsonFields() {
+const Json::Fields<ExtraQuestSenderAnimationController>& ExtraQuestSenderAnimationController::JsonFields() {
   using namespace Json;
   using E = ExtraQuestSenderAnimationController;
   static const auto fields =
@@ -48,8 +46,7 @@ ExtraQuestSenderAnimationController::JsonFields() {
   return fields;
 }
 
-const Json::Fields<WaveSpawnerForLocalQuestToProtect>&
-WaveSpawnerForLocalQuestToProtect::JsonFields() {
+const Json::Fields<WaveSpawnerForLocalQuestToProtect>& WaveSpawnerForLocalQuestToProtect::JsonFields() {
   using namespace Json;
   using W = WaveSpawnerForLocalQuestToProtect;
   static const auto fields =

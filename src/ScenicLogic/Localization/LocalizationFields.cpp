@@ -5,8 +5,7 @@
 
 namespace TW::RH::ScenicLogic::Localization {
 
-const Json::Fields<LocalizationLanguageNameSpriteInfo>&
-LocalizationLanguageNameSpriteInfo::JsonFields() {
+const Json::Fields<LocalizationLanguageNameSpriteInfo>& LocalizationLanguageNameSpriteInfo::JsonFields() {
   using namespace Json;
   using S = LocalizationLanguageNameSpriteInfo;
   static const auto fields = MakeFields<S>(Field("DefaultSprite", &S::DefaultSprite),

@@ -15,7 +15,8 @@ namespace TW::RH::ScenicLogic::Localization {
 inline constexpr std::string_view kDaysHoursMinutesKey = "Time_left_days_hours_minutes";
 
 // The empty text once nothing is left; the units are the current language's (English without `localization`).
-[[nodiscard]] inline std::string DaysHoursMinutesLeft(int64_t milliseconds, const LocalizationManager* localization) {
+[[nodiscard]] inline std::string DaysHoursMinutesLeft(int64_t milliseconds,
+                                                      const LocalizationManager* localization) {
   if (milliseconds <= 0) return {};
   const int64_t minutes = milliseconds / 60'000;
   const std::string days = std::to_string(minutes / (24 * 60));

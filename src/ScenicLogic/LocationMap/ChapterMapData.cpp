@@ -7,7 +7,6 @@
 
 namespace TW::RH::ScenicLogic::LocationMap {
 
-
 void LocationMapRoom::SetRoomActivity(bool active) {
   GetGameObject().SetActive(active);
 }

@@ -60,13 +60,15 @@ void LocationMap::Drag(Vector2 delta) const {
   LocationMapController* controller = LocationMapController::Instance();
   Engine::Transform* camera = controller != nullptr ? controller->CameraTransform() : nullptr;
   if (camera == nullptr) return;
-  const Vector3 moved = camera->Position() - Vector3(delta.x, 0.0f, delta.y) * controller->WorldPerCanvasUnit();
+  const Vector3 moved =
+      camera->Position() - Vector3(delta.x, 0.0f, delta.y) * controller->WorldPerCanvasUnit();
   camera->SetPosition(controller->ClampCameraPosition(moved));
 }
 
 MapTeleportButton* LocationMap::Pick(Vector2 canvasPoint) const {
   LocationMapController* controller = LocationMapController::Instance();
-  const Engine::Rendering::SceneCamera* picker = controller != nullptr ? controller->RaycastCamera() : nullptr;
+  const Engine::Rendering::SceneCamera* picker =
+      controller != nullptr ? controller->RaycastCamera() : nullptr;
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
   if (picker == nullptr || !ui) return nullptr;
@@ -74,7 +76,8 @@ MapTeleportButton* LocationMap::Pick(Vector2 canvasPoint) const {
   uint32_t mask = 0;
   for (const std::string& name : mapMask_)
     if (const int layer = world.Layers().NameToLayer(name); layer >= 0) mask |= 1u << layer;
-  const auto [origin, direction] = picker->ScreenPointToRay(ui->CanvasToScreen(canvasPoint), ui->ScreenPixels());
+  const auto [origin, direction] =
+      picker->ScreenPointToRay(ui->CanvasToScreen(canvasPoint), ui->ScreenPixels());
   Engine::Physics::PhysicsWorld& physics = world.GetPhysics();
   Engine::Physics::Collider* met = nullptr;
   if (direction.x * direction.x + direction.z * direction.z > 1e-8f) {
@@ -86,7 +89,8 @@ MapTeleportButton* LocationMap::Pick(Vector2 canvasPoint) const {
     const float far = picker->lens.farClip;
     std::array<Engine::Physics::Collider*, 1> found{};
     for (float travelled = 0.0f; travelled <= far && met == nullptr; travelled += kPickStep) {
-      if (physics.OverlapSphereNonAlloc(origin + direction * travelled, 0.0f, found, mask) > 0) met = found[0];
+      if (physics.OverlapSphereNonAlloc(origin + direction * travelled, 0.0f, found, mask) > 0)
+        met = found[0];
     }
   }
   return met != nullptr ? met->GetGameObject().GetComponent<MapTeleportButton>() : nullptr;

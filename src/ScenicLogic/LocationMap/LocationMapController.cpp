@@ -20,7 +20,6 @@
 
 namespace TW::RH::ScenicLogic::LocationMap {
 
-
 std::shared_ptr<const CoreLogic::LocationMap::LocationMapDataContainer> LocationMapController::Definitions() {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   const auto defs = provider ? provider->GetService<CoreLogic::Defaults::DefsManager>() : nullptr;
@@ -48,7 +47,8 @@ void LocationMapController::ShowWorldCanvas(bool shown) {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
   if (!ui) return;
-  if (auto* canvas = Battle::UI::WorldBars::WorldCanvas(*ui).Get<Engine::Ui::Canvas>()) canvas->SetEnabled(shown);
+  if (auto* canvas = Battle::UI::WorldBars::WorldCanvas(*ui).Get<Engine::Ui::Canvas>())
+    canvas->SetEnabled(shown);
 }
 
 void LocationMapController::OnEnable() {

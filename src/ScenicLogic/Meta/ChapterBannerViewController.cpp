@@ -27,7 +27,8 @@ void ChapterBannerViewController::Inject(std::shared_ptr<CoreLogic::Chapters::Ch
   chapters_ = std::move(chapters);
   localization_ = std::move(localization);
   languageChanged_ = Connection{};
-  if (localization_) languageChanged_ = localization_->OnLocalizationChanged.Connect([this] { UpdateStages(); });
+  if (localization_)
+    languageChanged_ = localization_->OnLocalizationChanged.Connect([this] { UpdateStages(); });
 }
 
 void ChapterBannerViewController::Setup(const std::string& chapterId) {
@@ -66,8 +67,8 @@ void ChapterBannerViewController::UpdateStages() {
   if (localization_) text->SetFont(localization_->CurrentFontName());
   // A save from a longer chapter may hold more passed stages than the chapter now has.
   const int32_t stages = chapters_->GetChapterStagesCount(chapterId_);
-  text->SetValue(fmt::format("{}: {}/{}", passed,
-                             std::clamp(chapters_->GetChapterCompletedStages(chapterId_), 0, stages), stages));
+  text->SetValue(fmt::format(
+      "{}: {}/{}", passed, std::clamp(chapters_->GetChapterCompletedStages(chapterId_), 0, stages), stages));
 }
 
 }  // namespace TW::RH::ScenicLogic::Meta

@@ -34,7 +34,8 @@ void CharactersSwitchController::ShowCurrentHero() {
   if (const auto* heroes = Heroes()) SwapToHero(heroes->CurrentHero(), heroes->GetCurrentHeroSkin());
 }
 
-void CharactersSwitchController::OnGameCoreInitialized(const ::TamberWorks::GameCoreInitializedEvent& /*event*/) {
+void CharactersSwitchController::OnGameCoreInitialized(
+    const ::TamberWorks::GameCoreInitializedEvent& /*event*/) {
   ShowCurrentHero();
 }
 
@@ -73,7 +74,8 @@ void CharactersSwitchController::OnHeroChanged(const CoreLogic::Heroes::Events::
   SwapToHero(event.HeroId, state ? state->SelectedSkin : std::string{});
 }
 
-void CharactersSwitchController::OnSkinSelected(const UI::Screens::InventoryScreen::Events::HeroSkinSelectedEvent& event) {
+void CharactersSwitchController::OnSkinSelected(
+    const UI::Screens::InventoryScreen::Events::HeroSkinSelectedEvent& event) {
   SwapToHero(event.HeroId, event.SkinId);
 }
 

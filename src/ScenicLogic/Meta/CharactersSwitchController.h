@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Common/Json/Fields.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Component.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Meta/Characters/MetaHeroController.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -63,7 +63,8 @@ class CharactersSwitchController final : public Engine::Component {
   // The current hero in his selected skin, once the rules are there.
   void ShowCurrentHero();
 
-  std::unordered_map<std::string, std::unordered_map<std::string, Engine::Handle<Characters::MetaHeroController>>>
+  std::unordered_map<std::string,
+                     std::unordered_map<std::string, Engine::Handle<Characters::MetaHeroController>>>
       controllersById_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<CoreLogic::Heroes::HeroesManager> heroesManager_;

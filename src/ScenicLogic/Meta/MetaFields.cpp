@@ -111,10 +111,8 @@ const Json::Fields<RewardPopupFactory>& RewardPopupFactory::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen::Data {
 
-const Json::Fields<TaroCardSlotsUnlockLevelsTable>&
-TaroCardSlotsUnlockLevelsTable::JsonFields() {
-  static const auto fields =
-      Json::Extend<TaroCardSlotsUnlockLevelsTable>(ScriptableObjectList::JsonFields());
+const Json::Fields<TaroCardSlotsUnlockLevelsTable>& TaroCardSlotsUnlockLevelsTable::JsonFields() {
+  static const auto fields = Json::Extend<TaroCardSlotsUnlockLevelsTable>(ScriptableObjectList::JsonFields());
   return fields;
 }
 

@@ -72,18 +72,21 @@ void ScreenRequestController::Start() {
 }
 
 void ScreenRequestController::OnDestroy() {
-  if (subscribed_ && eventManager_) eventManager_->UnSubscribeFrom<&ScreenRequestController::OnScreenRequested>(this);
+  if (subscribed_ && eventManager_)
+    eventManager_->UnSubscribeFrom<&ScreenRequestController::OnScreenRequested>(this);
   subscribed_ = false;
 }
 
 std::vector<ShopType> ScreenRequestController::UnlockedShopTypes() const {
   std::vector<ShopType> unlocked;
   if (!resources_) return unlocked;
-  const auto settings = resources_->Load<ScenicLogic::UI::HUD::Advertising::ShopButtonSettings>(shopButtonSettings_);
+  const auto settings =
+      resources_->Load<ScenicLogic::UI::HUD::Advertising::ShopButtonSettings>(shopButtonSettings_);
   if (!settings) return unlocked;
   const int32_t level = progression_ ? progression_->ProgressionLevel() : 0;
   for (const auto& entry : settings->shopTypeWithLevelToUnlocks)
-    if (level >= Battle::UI::UnlockLevel(defsManager_.get(), entry.levelToUnlockKey)) unlocked.push_back(entry.shopType);
+    if (level >= Battle::UI::UnlockLevel(defsManager_.get(), entry.levelToUnlockKey))
+      unlocked.push_back(entry.shopType);
   return unlocked;
 }
 
@@ -98,9 +101,11 @@ void ScreenRequestController::OnScreenRequested(const Meta_ScreenRequestedEvent&
                              dynamic_cast<const ShopMetaScreenData*>(request.screenData) != nullptr &&
                              static_cast<const ShopMetaScreenData*>(request.screenData)->ShowState() ==
                                  ShopMetaScreenData::ShopShowState::Default;
-  auto data = WindowDataFor(*request.screenData, isDefaultShop ? UnlockedShopTypes() : std::vector<ShopType>{});
+  auto data =
+      WindowDataFor(*request.screenData, isDefaultShop ? UnlockedShopTypes() : std::vector<ShopType>{});
   if (!data) return;
-  const auto* windows = GetGameObject().GetComponent<Battle::UI::WindowManagement::BattleWindowManagementController>();
+  const auto* windows =
+      GetGameObject().GetComponent<Battle::UI::WindowManagement::BattleWindowManagementController>();
   const auto& requested = *data;
   if (const Battle::BattleWindow* active = windows ? windows->ActiveWindow() : nullptr)
     if (active->DataType() == std::type_index(typeid(requested))) return;

@@ -68,8 +68,7 @@ Engine::Tween::Tween UniformScale(Engine::Tween::TweenManager& tweens, Engine::U
                                   float end, double seconds) {
   return tweens
       .To<float>([e = &element] { return e->LocalScale().x; },
-                 [e = &element](const float& value) { e->SetLocalScale(Vector3(value)); },
-                 end, seconds)
+                 [e = &element](const float& value) { e->SetLocalScale(Vector3(value)); }, end, seconds)
       .SetTarget(element.LifeToken())
       .SetUpdate(TimeKind::Real);
 }

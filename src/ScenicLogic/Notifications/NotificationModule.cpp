@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "ScenicLogic/Notifications/NotificationModule.h"
+#include "Common/Json/JsonFields.h"
 
 #include <algorithm>
 #include <ctime>

@@ -29,7 +29,8 @@ class IPushProvider {
 
 struct PushAndroidHelper {
   static constexpr int32_t kFirstChannelApiLevel = 26;
-  // True on every system without an API level; on a phone system from API level 26 on (notification channels).
+  // True on every system without an API level; on a phone system from API level 26 on (notification
+  // channels).
   [[nodiscard]] static bool IsOreoOrAboveOrEditor(const IPushProvider& provider) {
     const auto level = provider.SystemApiLevel();
     return !level || *level >= kFirstChannelApiLevel;

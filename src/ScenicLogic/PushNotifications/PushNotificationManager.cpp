@@ -30,14 +30,17 @@ std::shared_ptr<IPushProvider> MakePushProvider(const PushNotificationServices& 
     return std::make_shared<PushProviderDesktop>(services.dataFolder, services.preferences, services.clock,
                                                  services.engineLog);
   } catch (const std::exception& e) {
-    if (services.engineLog) services.engineLog->Error(fmt::format("Fail to initialize PushProviderAndroid {0}", e.what()));
+    if (services.engineLog)
+      services.engineLog->Error(fmt::format("Fail to initialize PushProviderAndroid {0}", e.what()));
     throw;
   }
 }
 
 }  // namespace
 
-PushNotificationManager* PushNotificationManager::Instance() { return managerInstance; }
+PushNotificationManager* PushNotificationManager::Instance() {
+  return managerInstance;
+}
 
 PushNotificationManager::PushNotificationManager(PushNotificationServices services)
     : services_(std::move(services)),
@@ -124,7 +127,8 @@ bool PushNotificationManager::Step(std::string_view what, const std::function<vo
   } catch (const std::exception& e) {
     ++failedPasses_;
     if (services_.engineLog) {
-      services_.engineLog->Error(fmt::format("The notification plan's {} failed; the next pass runs as usual", what));
+      services_.engineLog->Error(
+          fmt::format("The notification plan's {} failed; the next pass runs as usual", what));
       services_.engineLog->Exception(e);
     }
     return false;

@@ -60,8 +60,9 @@ std::optional<PushNotificationOpenEvent> PushProviderDesktop::Reset(std::string_
   return PushNotificationOpenEvent{std::string(parts[0]), std::string(parts[1])};
 }
 
-void PushProviderDesktop::SchedulePush(std::string_view id, std::string_view title, std::string_view description,
-                                       LocalDateTime time, std::string_view identifier) {
+void PushProviderDesktop::SchedulePush(std::string_view id, std::string_view title,
+                                       std::string_view description, LocalDateTime time,
+                                       std::string_view identifier) {
   if (!CanSend(title, time)) return;
   ScheduledPush push;
   push.kind = std::string(id);
@@ -109,7 +110,9 @@ void PushProviderDesktop::Write() const {
   try {
     TW::RH::Common::Files::WriteFileAtomically(file_, text);
   } catch (const std::exception& e) {
-    if (log_) log_->Warning(fmt::format("The notification plan cannot be written to {}: {}", file_.string(), e.what()));
+    if (log_)
+      log_->Warning(
+          fmt::format("The notification plan cannot be written to {}: {}", file_.string(), e.what()));
   }
 }
 

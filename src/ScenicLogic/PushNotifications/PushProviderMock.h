@@ -22,10 +22,9 @@ class PushProviderMock final : public IPushProvider {
                     CoreLogic::TimeManagement::LocalDateTime time, std::string_view identifier) override {
     if (!log_) return;
     log_->Info(fmt::format(
-        "PushProviderMock: SchedulePush - id: {0} title: {1} description: {2} time: {3} identifier: {4}",
-                           id, title, description,
-                           CoreLogic::TimeManagement::DateTimeText::FormatGeneral(time.time_since_epoch().count()),
-                           identifier));
+        "PushProviderMock: SchedulePush - id: {0} title: {1} description: {2} time: {3} identifier: {4}", id,
+        title, description,
+        CoreLogic::TimeManagement::DateTimeText::FormatGeneral(time.time_since_epoch().count()), identifier));
   }
   [[nodiscard]] std::optional<int32_t> SystemApiLevel() const override { return std::nullopt; }
   [[nodiscard]] bool AreNotificationsEnabled() const override { return true; }

@@ -18,7 +18,7 @@
 namespace TW::RH::Engine::Rendering {
 class QualitySettings;
 struct QualityLevel;
-}
+}  // namespace TW::RH::Engine::Rendering
 
 namespace TW::RH::ScenicLogic::Quality {
 

@@ -12,7 +12,7 @@
 namespace TW::RH::ScenicLogic::SaveCheats {
 
 class SaveCheatsController final : public Loader::Saves::ISaveCheatSwitches,
-                                  public Project::Scripts::Debug::ISaveCheatsSettings {
+                                   public Project::Scripts::Debug::ISaveCheatsSettings {
  public:
   static constexpr std::string_view ResetSaveCheatKey = "ResetSaveCheat_Enabled";
   static constexpr std::string_view LoadBackupSave = "LoadBackupSave_Enabled";

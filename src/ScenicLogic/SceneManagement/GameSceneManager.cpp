@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "ScenicLogic/Defaults/ConstDefaults.h"
 #include "ResourceSystem/Asset.h"
 #include "ResourceSystem/Operation.h"
+#include "ScenicLogic/Defaults/ConstDefaults.h"
 #include "ScenicLogic/GameResources/ChapterObject.h"
 #include "ScenicLogic/GameResources/CoreResourceManager.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"

@@ -33,8 +33,7 @@ std::string PlatformSettingsLoader::WhyNotPlatform(const std::filesystem::path& 
   for (const auto& setting : settings->settings) {
     if (std::find(seen.begin(), seen.end(), setting.platform) != seen.end()) continue;
     seen.push_back(setting.platform);
-    defined +=
-        (defined.empty() ? "" : ", ") + std::string(TW::RH::Common::EnumToString(setting.platform));
+    defined += (defined.empty() ? "" : ", ") + std::string(TW::RH::Common::EnumToString(setting.platform));
   }
   return "the content defines no settings for " + std::string(TW::RH::Common::EnumToString(platform)) +
          (defined.empty() ? " (it defines none)" : " (it defines " + defined + ")");

@@ -9,7 +9,6 @@
 
 namespace TW::RH::ScenicLogic::ShopSpawn {
 
-
 void ObjectSpawnAnimatorController::Awake() {
   scale_ = GetTransform().LocalScale();
 }
@@ -28,7 +27,8 @@ void ObjectSpawnAnimatorController::Show() {
   tween_ = tweens->To<float>(
       [self] {
         const auto* me = self.Get();
-        return me != nullptr && me->scale_.x != 0.0f ? me->GetTransform().LocalScale().x / me->scale_.x : 1.0f;
+        return me != nullptr && me->scale_.x != 0.0f ? me->GetTransform().LocalScale().x / me->scale_.x
+                                                     : 1.0f;
       },
       [self](const float& t) {
         if (auto* me = self.Get()) me->GetTransform().SetLocalScale(me->scale_ * t);
@@ -48,7 +48,8 @@ void ObjectSpawnAnimatorController::Hide(std::function<void()> done) {
   tween_ = tweens->To<float>(
       [self] {
         const auto* me = self.Get();
-        return me != nullptr && me->scale_.x != 0.0f ? me->GetTransform().LocalScale().x / me->scale_.x : 0.0f;
+        return me != nullptr && me->scale_.x != 0.0f ? me->GetTransform().LocalScale().x / me->scale_.x
+                                                     : 0.0f;
       },
       [self](const float& t) {
         if (auto* me = self.Get()) me->GetTransform().SetLocalScale(me->scale_ * t);

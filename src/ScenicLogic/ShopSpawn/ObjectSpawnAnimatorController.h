@@ -16,7 +16,8 @@ namespace TW::RH::ScenicLogic::ShopSpawn {
 
 class ObjectSpawnAnimatorController final : public Engine::Component {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.ShopSpawn.ObjectSpawnAnimatorController";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.ShopSpawn.ObjectSpawnAnimatorController";
 
   // Keys: ScenicLogic/ShopSpawn/ShopSpawnFields.cpp
   static const Json::Fields<ObjectSpawnAnimatorController>& JsonFields();

@@ -44,9 +44,11 @@ void ShopSpawnController::OnLevelUp(int32_t /*level*/) {
     const auto& [currency, amount] = *data.CurrencyCost.begin();
     if (auto* label = cost.Get()) label->text = std::to_string(amount);
     if (auto* icon = costIcon.Get())
-      icon->texture = currencyIcons.Get(currency, GameResources::CurrencyViewPlacement::SummonNpc, GetWorld().GetLog());
+      icon->texture =
+          currencyIcons.Get(currency, GameResources::CurrencyViewPlacement::SummonNpc, GetWorld().GetLog());
   } catch (const std::exception& error) {
-    CoreLogic::Debug::LogError("The merchant spot " + shopSpawnType + " cannot show its price: " + error.what());
+    CoreLogic::Debug::LogError("The merchant spot " + shopSpawnType +
+                               " cannot show its price: " + error.what());
   }
 }
 
@@ -87,12 +89,14 @@ Engine::GameObject* ShopSpawnController::SpawnShop() {
   const auto loader = provider ? provider->GetService<Engine::SceneLoader>() : nullptr;
   const Engine::Template* source = loader ? loader->LoadTemplate(shopTemplate) : nullptr;
   if (source == nullptr) {
-    CoreLogic::Debug::LogError("The merchant " + shopTemplate + " of the spot " + shopSpawnType + " is missing");
+    CoreLogic::Debug::LogError("The merchant " + shopTemplate + " of the spot " + shopSpawnType +
+                               " is missing");
     return nullptr;
   }
   // Beside the spot, not under it: the spot goes off.
   Engine::GameObject& merchant = loader->Instantiate(*source, GetTransform().Parent());
-  const Engine::Transform& at = spawnPoint.Get() != nullptr ? spawnPoint.Get()->GetTransform() : GetTransform();
+  const Engine::Transform& at =
+      spawnPoint.Get() != nullptr ? spawnPoint.Get()->GetTransform() : GetTransform();
   merchant.GetTransform().SetPosition(at.Position());
   merchant.GetTransform().SetRotation(at.Rotation());
   merchant_ = Engine::Handle<Engine::GameObject>(merchant);

@@ -6,8 +6,7 @@
 
 namespace TW::RH::ScenicLogic::ShopSpawn {
 
-const Json::Fields<ObjectSpawnAnimatorController>&
-ObjectSpawnAnimatorController::JsonFields() {
+const Json::Fields<ObjectSpawnAnimatorController>& ObjectSpawnAnimatorController::JsonFields() {
   using namespace Json;
   static const auto fields =
       MakeFields<ObjectSpawnAnimatorController>(Field("duration", &ObjectSpawnAnimatorController::duration));

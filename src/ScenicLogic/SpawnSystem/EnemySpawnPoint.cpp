@@ -40,8 +40,7 @@ void EnemySpawnPoint::OnEnemyDead() {
   OnEnemyDied.Emit();
 }
 
-void EnemySpawnPoint::SetEnemyConnections(Connection died,
-                                          Connection disabled) {
+void EnemySpawnPoint::SetEnemyConnections(Connection died, Connection disabled) {
   diedConnection_ = std::move(died);
   disabledConnection_ = std::move(disabled);
 }
@@ -125,10 +124,10 @@ void ProgressiveEnemySpawnPoint::SaveProgressionState() {
 void ProgressiveEnemySpawnPoint::CheatCurrentLevelByPlayerLevel() {
   // Before a session has its level track there is no share of it to follow: the saved stage stays.
   if (!StateManager() || !battleManager_ || battleManager_->ProgressionMaxLevel() <= 0) return;
-  StateManager()->SetEnemyLevel(
-      PointName(),
-      LevelForHero(battleManager_->ProgressionLevel(), battleManager_->ProgressionMaxLevel(), MaxLevelUpgrade()),
-      MaxLevelUpgrade());
+  StateManager()->SetEnemyLevel(PointName(),
+                                LevelForHero(battleManager_->ProgressionLevel(),
+                                             battleManager_->ProgressionMaxLevel(), MaxLevelUpgrade()),
+                                MaxLevelUpgrade());
 }
 
 int32_t ProgressiveEnemySpawnPoint::LevelForHero(int32_t level, int32_t maxLevel, int32_t stageCount) {

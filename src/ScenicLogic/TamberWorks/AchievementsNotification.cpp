@@ -51,7 +51,8 @@ void AchievementsNotification::Unsubscribe() {
 bool AchievementsNotification::HasUnclaimedAchievement() const {
   if (!statistics_ || !achievements_) return false;
   for (const auto& holder : achievements_->GetAchievementsProgress())
-    if (holder && !holder->IsRewardTaken && statistics_->GetCount(holder->Achievement) >= holder->RequiredAmount)
+    if (holder && !holder->IsRewardTaken &&
+        statistics_->GetCount(holder->Achievement) >= holder->RequiredAmount)
       return true;
   return false;
 }

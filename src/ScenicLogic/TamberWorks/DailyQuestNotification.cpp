@@ -28,8 +28,10 @@ DailyQuestNotification::~DailyQuestNotification() {
 
 void DailyQuestNotification::Read(const nlohmann::json& fields) {
   Notification::Read(fields);
-  if (const auto it = fields.find("button"); it != fields.end() && it->is_string()) button_ = it->get<std::string>();
-  if (const auto it = fields.find("openWindow"); it != fields.end() && it->is_boolean()) openWindow_ = it->get<bool>();
+  if (const auto it = fields.find("button"); it != fields.end() && it->is_string())
+    button_ = it->get<std::string>();
+  if (const auto it = fields.find("openWindow"); it != fields.end() && it->is_boolean())
+    openWindow_ = it->get<bool>();
 }
 
 void DailyQuestNotification::InjectServices(TW::RH::CoreLogic::Container::IServiceProvider& provider) {
@@ -123,7 +125,8 @@ void DailyQuestNotification::OnClick() {
   if (!SL::Meta::Hub::HubWindowButton::IsWindowBuilt(*resources_, *components_,
                                                      SL::Battle::Types::DailyQuestsWindowData::kWindowName))
     return;
-  bus_->PushEvent(SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::DailyQuestsWindowData>(), true));
+  bus_->PushEvent(
+      SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::DailyQuestsWindowData>(), true));
 }
 
 }  // namespace TamberWorks

@@ -35,7 +35,7 @@ class EventManager;
 namespace TW::RH::Engine {
 class ComponentRegistry;
 class Resources;
-}
+}  // namespace TW::RH::Engine
 namespace TW::RH::Engine::Tasks {
 class TaskScheduler;
 }
@@ -67,11 +67,15 @@ class DailyQuestNotification final : public Notification, public TW::RH::CoreLog
   void UpdateNotification();
   void OnClick();
 
-  void OnQuestCompleted(const TW::RH::CoreLogic::DailyQuests::Events::DailyQuestCompletedEvent&) { UpdateNotification(); }
+  void OnQuestCompleted(const TW::RH::CoreLogic::DailyQuests::Events::DailyQuestCompletedEvent&) {
+    UpdateNotification();
+  }
   void OnQuestReady(const TW::RH::CoreLogic::DailyQuests::Events::DailyQuestReadyForCompleteEvent&) {
     UpdateNotification();
   }
-  void OnQuestTaken(const TW::RH::CoreLogic::DailyQuests::Events::DailyQuestTakenEvent&) { UpdateNotification(); }
+  void OnQuestTaken(const TW::RH::CoreLogic::DailyQuests::Events::DailyQuestTakenEvent&) {
+    UpdateNotification();
+  }
   void OnRewardReady(const TW::RH::CoreLogic::DailyQuests::Events::RewardForDailyQuestReadyForReceiveEvent&) {
     UpdateNotification();
   }
@@ -88,7 +92,8 @@ class DailyQuestNotification final : public Notification, public TW::RH::CoreLog
   void Connect();
   // False while the badge is not yet under its parent.
   bool ConnectButton();
-  TW::RH::Engine::Tasks::Task<> ConnectButtonNextFrameAsync(std::shared_ptr<TW::RH::Engine::Tasks::TaskScheduler> scheduler);
+  TW::RH::Engine::Tasks::Task<> ConnectButtonNextFrameAsync(
+      std::shared_ptr<TW::RH::Engine::Tasks::TaskScheduler> scheduler);
 
   std::optional<std::string> button_;
   bool openWindow_ = true;

@@ -70,7 +70,8 @@ void EnemySpawnManager::AddSpawnPoint(EnemySpawnPoint& point) {
                                      [&point](const auto& entry) { return entry.second.Get() == &point; });
     if (!waiting) {
       InsertRespawn(
-          TW::RH::EnemySpawnStateManager::RespawnMoment(deathTime, point.SavedDeathRespawnTimeInSec()), point);
+          TW::RH::EnemySpawnStateManager::RespawnMoment(deathTime, point.SavedDeathRespawnTimeInSec()),
+          point);
     }
     return;
   }

@@ -142,8 +142,9 @@ void Notification::SetIsActive(bool active) {
 }
 
 void Notification::ApplyColor(NotificationIconColor color, bool silent) {
-  const auto entry = std::find_if(settings_.begin(), settings_.end(),
-                                  [color](const NotificationViewSettings& view) { return view.Color == color; });
+  const auto entry =
+      std::find_if(settings_.begin(), settings_.end(),
+                   [color](const NotificationViewSettings& view) { return view.Color == color; });
   if (entry == settings_.end()) {
     // Told once per colour: the owner keeps asking, and the badge stays as it was.
     if (std::find(missingReported_.begin(), missingReported_.end(), color) == missingReported_.end()) {

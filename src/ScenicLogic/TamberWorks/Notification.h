@@ -127,7 +127,9 @@ class Notification : public TW::RH::Engine::Ui::Widget,
   void Register();
   void ApplyActive(bool active, bool silent);
   void ApplyColor(NotificationIconColor color, bool silent);
-  [[nodiscard]] bool LimitReached() const { return counterBeforeDisable_ != -1 && counter_ >= counterBeforeDisable_; }
+  [[nodiscard]] bool LimitReached() const {
+    return counterBeforeDisable_ != -1 && counter_ >= counterBeforeDisable_;
+  }
 
   std::vector<NotificationViewSettings> settings_;
   int32_t disableCooldown_ = 0;

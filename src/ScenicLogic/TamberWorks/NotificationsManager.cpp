@@ -8,11 +8,13 @@
 
 namespace TamberWorks {
 
-NotificationsManager::NotificationsManager(std::shared_ptr<TW::RH::CoreLogic::StateLoading::IStateProvider> state,
-                                           std::shared_ptr<TW::RH::CoreLogic::ILog> log,
-                                           std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> eventManager,
-                                           std::shared_ptr<TW::RH::CoreLogic::TimeManagement::TimeTool> timeTool)
-    : StateManager(std::move(state), std::move(log), std::move(eventManager)), timeTool_(std::move(timeTool)) {}
+NotificationsManager::NotificationsManager(
+    std::shared_ptr<TW::RH::CoreLogic::StateLoading::IStateProvider> state,
+    std::shared_ptr<TW::RH::CoreLogic::ILog> log,
+    std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> eventManager,
+    std::shared_ptr<TW::RH::CoreLogic::TimeManagement::TimeTool> timeTool)
+    : StateManager(std::move(state), std::move(log), std::move(eventManager)),
+      timeTool_(std::move(timeTool)) {}
 
 NotificationsManager::~NotificationsManager() = default;
 
@@ -49,7 +51,8 @@ void NotificationsManager::RemoveNotification(Notification& notification) {
   std::erase(notifications_, &notification);
   // Its cooldown ends in memory (the saved entry stays); a key another badge of the placement holds is
   // that badge's, and stays.
-  std::erase_if(disabledNotifications_, [&notification](const auto& entry) { return entry.second == &notification; });
+  std::erase_if(disabledNotifications_,
+                [&notification](const auto& entry) { return entry.second == &notification; });
 }
 
 void NotificationsManager::DisableNotification(Notification& notification) {
@@ -69,8 +72,9 @@ void NotificationsManager::Tick(TW::RH::CoreLogic::TimeManagement::Timestamp /*n
   disabledNotifications_.erase(earliest);
   if (notification == nullptr) return;
   const NotificationPlacement placement = notification->Placement();
-  const auto saved = std::find_if(state_->NotificationStates.begin(), state_->NotificationStates.end(),
-                                  [placement](const NotificationState& entry) { return entry.Placement == placement; });
+  const auto saved =
+      std::find_if(state_->NotificationStates.begin(), state_->NotificationStates.end(),
+                   [placement](const NotificationState& entry) { return entry.Placement == placement; });
   if (saved != state_->NotificationStates.end()) state_->NotificationStates.erase(saved);
   notification->ResetCounter();
 }

@@ -46,7 +46,9 @@ class NotificationsManager final : public TW::RH::CoreLogic::StateManager<Notifi
   // Ends the earliest cooldown whose time has come (`now` is not read: the game clock is).
   void Tick(TW::RH::CoreLogic::TimeManagement::Timestamp now) override;
 
-  [[nodiscard]] const std::map<int64_t, Notification*>& DisabledNotifications() const { return disabledNotifications_; }
+  [[nodiscard]] const std::map<int64_t, Notification*>& DisabledNotifications() const {
+    return disabledNotifications_;
+  }
   [[nodiscard]] size_t NotificationCount() const { return notifications_.size(); }
   [[nodiscard]] const NotificationsManagerState& State() const { return *state_; }
 

@@ -14,7 +14,8 @@ void ShopNotification::Subscribe() {
   if (!shopView_ || anyListener_ != 0) return;
   anyListener_ = shopView_->HasAnyNotificationEnabled.AddListenerWithInvoke(
       [this](const bool& anyEnabled) { ValidateNotification(anyEnabled); });
-  redListener_ = shopView_->HasRedNotifications.AddListenerWithInvoke([this](const bool& red) { ValidateColor(red); });
+  redListener_ =
+      shopView_->HasRedNotifications.AddListenerWithInvoke([this](const bool& red) { ValidateColor(red); });
   ownChanges_ = HasChanges().Subscribe([this] {
     ValidateNotification(shopView_->HasAnyNotificationEnabled.Value());
     ValidateColor(shopView_->HasRedNotifications.Value());

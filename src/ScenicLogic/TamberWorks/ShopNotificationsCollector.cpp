@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "ScenicLogic/TamberWorks/ShopNotificationsCollector.h"
+#include "Common/Json/JsonFields.h"
 
 #include <algorithm>
 #include <exception>
@@ -21,9 +21,9 @@ using CL::Shop::Data::ChestFreeOpenType;
 using CL::Shop::Data::CrystalOpenType;
 
 NotificationIconColor ShopPacksTable::ColorFor(PackBuyType buyType) const {
-  const auto entry =
-      std::find_if(NotificationsSettings.begin(), NotificationsSettings.end(),
-                   [buyType](const ShopPackNotificationsSettings& settings) { return settings.BuyType == buyType; });
+  const auto entry = std::find_if(
+      NotificationsSettings.begin(), NotificationsSettings.end(),
+      [buyType](const ShopPackNotificationsSettings& settings) { return settings.BuyType == buyType; });
   return entry == NotificationsSettings.end() ? NotificationIconColor::None : entry->Color;
 }
 
@@ -77,7 +77,9 @@ const ShopPacksTable* ShopNotificationsCollector::TableOf(ShopPackType type) con
   return table == packs_.end() ? nullptr : &*table;
 }
 
-int32_t ShopNotificationsCollector::Level() const { return progression_ ? progression_->ProgressionLevel() : 0; }
+int32_t ShopNotificationsCollector::Level() const {
+  return progression_ ? progression_->ProgressionLevel() : 0;
+}
 
 void ShopNotificationsCollector::UpdateRootNotification() {
   Notification* badge = Badge();
@@ -107,8 +109,10 @@ NotificationIconColor ShopNotificationsCollector::GetSpecialPacksNotificationIco
     if (color == NotificationIconColor::Red) break;
     const auto& pack = shop_->SpecialPacks().GetData(id);
     if (Level() < pack.Data.UnlockLevel || shop_->GetSpecialPackOpenCount(pack) != 0) continue;
-    if (pack.Data.OpenType == ChestFreeOpenType::Free) color = table->ColorFor(PackBuyType::Free);
-    else if (pack.Data.OpenType == ChestFreeOpenType::Ads) color = table->ColorFor(PackBuyType::Ads);
+    if (pack.Data.OpenType == ChestFreeOpenType::Free)
+      color = table->ColorFor(PackBuyType::Free);
+    else if (pack.Data.OpenType == ChestFreeOpenType::Ads)
+      color = table->ColorFor(PackBuyType::Ads);
   }
   return color;
 }
@@ -137,8 +141,10 @@ NotificationIconColor ShopNotificationsCollector::GetCrystalsNotificationColor()
     if (color == NotificationIconColor::Red) break;
     const auto& row = shop_->CrystalPacks().GetCurrentProgressionData(shop_->CrystalPacks().Packs().at(id));
     if (Level() < row.PlayerLevel || shop_->GetCrystalPackTimer(row).AvailableCount <= 0) continue;
-    if (row.OpenType == CrystalOpenType::Free) color = table->ColorFor(PackBuyType::Free);
-    else if (row.OpenType == CrystalOpenType::Ads) color = table->ColorFor(PackBuyType::Ads);
+    if (row.OpenType == CrystalOpenType::Free)
+      color = table->ColorFor(PackBuyType::Free);
+    else if (row.OpenType == CrystalOpenType::Ads)
+      color = table->ColorFor(PackBuyType::Ads);
   }
   return color;
 }

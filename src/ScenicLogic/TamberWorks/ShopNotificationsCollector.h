@@ -4,7 +4,8 @@
 // the special packs'. Nothing on offer hides the badge. Recomputed when the badge wakes and on level-ups.
 //   {"type": "ShopNotificationsCollector", "notification": "",
 //    "packs": [{"packType": "Safes", "packIds": ["chest_1"],
-//               "notificationsSettings": [{"buyType": "Free", "color": "Red"}, {"buyType": "Ads", "color": "Green"}]}]}
+//               "notificationsSettings": [{"buyType": "Free", "color": "Red"}, {"buyType": "Ads", "color":
+//               "Green"}]}]}
 // "notification" is the badge's path from this element ("" this element). Every pack id must be one the
 // shop knows: an unknown id fails the recompute, which is logged and leaves the badge as it was.
 #pragma once

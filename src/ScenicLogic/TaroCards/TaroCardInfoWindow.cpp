@@ -62,7 +62,8 @@ void TaroCardInfoWindow::Read(const nlohmann::json& fields) {
     animationSettings_.duration = it->value("duration", animationSettings_.duration);
     animationSettings_.alpha = it->value("alpha", animationSettings_.alpha);
     if (const auto scale = it->find("scale"); scale != it->end() && scale->is_array() && scale->size() == 3)
-      animationSettings_.scale = {(*scale)[0].get<float>(), (*scale)[1].get<float>(), (*scale)[2].get<float>()};
+      animationSettings_.scale = {(*scale)[0].get<float>(), (*scale)[1].get<float>(),
+                                  (*scale)[2].get<float>()};
   }
 }
 
@@ -71,9 +72,11 @@ std::string TaroCardInfoWindow::PercentText(float percent) {
   return fmt::format("{:.7g}%", percent);
 }
 
-void TaroCardInfoWindow::SetupView(const TaroCardView& card,
-                                   const Meta::UI::Screens::TaroCardsScreen::Data::TaroCardInfoViewSettings& settings) {
-  if (Engine::Ui::Element* container = ElementAt(Owner(), cardContainer_); container && !cardContainer_.empty()) {
+void TaroCardInfoWindow::SetupView(
+    const TaroCardView& card,
+    const Meta::UI::Screens::TaroCardsScreen::Data::TaroCardInfoViewSettings& settings) {
+  if (Engine::Ui::Element* container = ElementAt(Owner(), cardContainer_);
+      container && !cardContainer_.empty()) {
     if (currentCard_ != nullptr) currentCard_->Destroy();
     Engine::Ui::Element& copy = container->Adopt(card.Owner().Clone());
     copy.SetName("card");
@@ -142,8 +145,8 @@ void TaroCardInfoWindow::OnCreated() {
   const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
   auto* group = Owner().Get<Engine::Ui::CanvasGroup>();
   if (tweens && Scheduler() != nullptr && group != nullptr)
-    showHideAnimation_ = std::make_unique<Meta::ImmersionShowHideAnimation>(*tweens, *Scheduler(), Owner(), *group,
-                                                                            &animationSettings_);
+    showHideAnimation_ = std::make_unique<Meta::ImmersionShowHideAnimation>(*tweens, *Scheduler(), Owner(),
+                                                                            *group, &animationSettings_);
 }
 
 Engine::Tasks::Task<> TaroCardInfoWindow::ProcessShowAsync() {

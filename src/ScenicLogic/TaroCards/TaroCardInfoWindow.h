@@ -7,9 +7,9 @@
 // Template (on the pop-up's root, beside Canvas and CanvasGroup): {"type": "TaroCardInfoWindow",
 //  "cardContainer": "...", "afterBuffInfoGo": "...", "cardNameText": "...", "cardDescriptionText": "...",
 //  "enhancementNameText": "...", "startPercentsText": "...", "finalPercentsText": "...",
-//  "enhancementCostText": "..." (a LocalizationText), "enhancementDefaultText": "...", "unequipButton": "...",
-//  "equipButton": "...", "enhanceButton": "...", "closeButton": "...",
-//  "animationSettings": {"duration": 0.2, "scale": [0.2, 0.2, 1], "alpha": 0.2}}.
+//  "enhancementCostText": "..." (a LocalizationText), "enhancementDefaultText": "...", "unequipButton":
+//  "...", "equipButton": "...", "enhanceButton": "...", "closeButton": "...", "animationSettings":
+//  {"duration": 0.2, "scale": [0.2, 0.2, 1], "alpha": 0.2}}.
 #pragma once
 
 #include <functional>
@@ -44,7 +44,8 @@ class TaroCardInfoWindow final : public Meta::UI::Windows::PopUpWindow {
   }
   void Read(const nlohmann::json& fields) override;
 
-  void SetupView(const TaroCardView& card, const Meta::UI::Screens::TaroCardsScreen::Data::TaroCardInfoViewSettings& settings);
+  void SetupView(const TaroCardView& card,
+                 const Meta::UI::Screens::TaroCardsScreen::Data::TaroCardInfoViewSettings& settings);
   // Shows or hides the equip, unequip and enhance buttons together.
   void ToggleButtons(bool on);
   // Off while the deck has no open place to put the card in.

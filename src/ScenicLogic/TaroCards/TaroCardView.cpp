@@ -54,7 +54,8 @@ void TaroCardView::SetRareness(TaroCardRareness rareness) {
         fmt::format("No tarot card look for the rareness {}", static_cast<int32_t>(rareness)));
     return;
   }
-  if (auto* background = WidgetAt<Engine::Ui::Image>(Owner(), backgroundIcon_)) background->SetSprite(found->Background());
+  if (auto* background = WidgetAt<Engine::Ui::Image>(Owner(), backgroundIcon_))
+    background->SetSprite(found->Background());
   if (auto* frame = WidgetAt<Engine::Ui::Image>(Owner(), frameIcon_)) frame->SetSprite(found->Frame());
   if (auto* glow = WidgetAt<Engine::Ui::Image>(Owner(), glowIcon_)) glow->SetColor(found->GlowColor());
 }
@@ -70,7 +71,8 @@ void TaroCardView::SetProgress(float value, float maximum) {
     bar.SetAnchors(bar.AnchorMin(), {share, bar.AnchorMax().y});
   }
   if (auto* text = WidgetAt<Engine::Ui::Text>(Owner(), progressText_))
-    text->SetValue(fmt::format("{}/{}", TW::RH::Common::RoundToEvenInt(value), TW::RH::Common::RoundToEvenInt(maximum)));
+    text->SetValue(
+        fmt::format("{}/{}", TW::RH::Common::RoundToEvenInt(value), TW::RH::Common::RoundToEvenInt(maximum)));
 }
 
 void TaroCardView::ToggleProgressText(bool on) {

@@ -4,7 +4,8 @@
 // Template: {"type": "TaroCardView", "backgroundIcon": "background", "frameIcon": "frame",
 //  "progressTransform": "progress/fill", "progressText": "progress/text", "maxText": "maxText",
 //  "glowIcon": "glow", "effectIcon": "icon",
-//  "settingsList": [{"rareness": 0, "background": "Common", "frame": "Frame_Simple", "glowColor": [r, g, b, a]}]}
+//  "settingsList": [{"rareness": 0, "background": "Common", "frame": "Frame_Simple", "glowColor": [r, g, b,
+//  a]}]}
 // (paths below the card's element; glow channels 0..255).
 #pragma once
 

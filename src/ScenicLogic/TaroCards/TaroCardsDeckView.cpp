@@ -48,12 +48,14 @@ float GetMultiplierPercentageData(const EquipmentData& definition,
   const auto& byId = abilities.AbilityDataById();
   const auto found = byId.find(abilityId);
   if (found == byId.end() || found->second == nullptr || found->second->Effects().empty()) return 0.0f;
-  return found->second->Effects().front()->GetFloatParam("multiplier", 0.0f) * TaroCardsDeckView::FullPercentage;
+  return found->second->Effects().front()->GetFloatParam("multiplier", 0.0f) *
+         TaroCardsDeckView::FullPercentage;
 }
 
-TaroBuffPercentages GetBuffPercentageInfo(const EquipmentItemInfo& card, TaroCardRareness next,
-                                          const CoreLogic::BattleLogic::Abilities::AbilitiesManager& abilities,
-                                          CoreLogic::Items::ItemsManager& items) {
+TaroBuffPercentages GetBuffPercentageInfo(
+    const EquipmentItemInfo& card, TaroCardRareness next,
+    const CoreLogic::BattleLogic::Abilities::AbilitiesManager& abilities,
+    CoreLogic::Items::ItemsManager& items) {
   TaroBuffPercentages result;
   if (!card.Data || !card.State) return result;
   result.Current = GetMultiplierPercentageData(*card.Data, abilities);
@@ -110,7 +112,8 @@ void TaroCardsDeckView::Start() {
     if (infoButtonClickAction_) infoButtonClickAction_();
   });
   for (Slot* slot : Slots()) slot->Start();
-  if (Engine::Ui::Element* closeAll = ElementAt(Owner(), closeAllInfosButton_); closeAll && !closeAllInfosButton_.empty())
+  if (Engine::Ui::Element* closeAll = ElementAt(Owner(), closeAllInfosButton_);
+      closeAll && !closeAllInfosButton_.empty())
     closeAll->SetActive(false);
   if (Engine::Ui::Element* root = ElementAt(Owner(), root_)) root->SetActive(false);
   isShowing_ = false;
@@ -198,8 +201,9 @@ void TaroCardsDeckView::RefreshCards(const CoreLogic::TaroCards::TaroDeck& equip
     const bool placed = equipmentManager_ && entry.first.State &&
                         equipmentManager_->TryToGetEquipmentPlace(entry.first.State->UniqueID, place);
     const auto slots = Slots();
-    const bool hasSlot = placed && std::any_of(slots.begin(), slots.end(),
-                                               [place](const Slot* s) { return s->EquipmentPlace() == place; });
+    const bool hasSlot = placed && std::any_of(slots.begin(), slots.end(), [place](const Slot* s) {
+                           return s->EquipmentPlace() == place;
+                         });
     if (hasSlot) {
       slotted.push_back(entry);
       continue;
@@ -238,8 +242,8 @@ void TaroCardsDeckView::UpdateSlots() {
   }
 }
 
-std::vector<TaroCardsDeckView::CardButton*> TaroCardsDeckView::CreateCards(const CoreLogic::TaroCards::TaroDeck& cards,
-                                                                          bool equipped) {
+std::vector<TaroCardsDeckView::CardButton*> TaroCardsDeckView::CreateCards(
+    const CoreLogic::TaroCards::TaroDeck& cards, bool equipped) {
   std::vector<CardButton*> created;
   Engine::Ui::Element* collected = ElementAt(Owner(), collectedContainer_);
   const Engine::Ui::Element* cardTemplate = ElementAt(Owner(), taroCardButtonTemplate_);
@@ -272,7 +276,8 @@ std::vector<TaroCardsDeckView::CardButton*> TaroCardsDeckView::CreateCards(const
     }
     if (button != nullptr && info.State) button->Owner().SetName(info.State->UniqueID);
     if (button == nullptr) {
-      TW::RH::CoreLogic::Debug::LogError("Failed to create card SceneNode for: " + (info.State ? info.State->ID : std::string()));
+      TW::RH::CoreLogic::Debug::LogError("Failed to create card SceneNode for: " +
+                                         (info.State ? info.State->ID : std::string()));
       continue;
     }
     button->Start();
@@ -282,7 +287,9 @@ std::vector<TaroCardsDeckView::CardButton*> TaroCardsDeckView::CreateCards(const
     // A card whose rarity has no row, or no row after it, has nothing to become: it shows as one at the top.
     card->IsMaxed = (info.Data && info.Data->IsMaxRarity()) || !taro.UpgradeData || !taro.NextUpgradeData;
     const auto& upgrade = taro.UpgradeData;
-    const auto current = upgrade ? upgrade->Rareness : static_cast<TaroCardRareness>(info.Data ? info.Data->Rarity : CoreLogic::Equipment::Rarity::Common);
+    const auto current = upgrade ? upgrade->Rareness
+                                 : static_cast<TaroCardRareness>(
+                                       info.Data ? info.Data->Rarity : CoreLogic::Equipment::Rarity::Common);
     card->NextRareness = taro.NextUpgradeData ? taro.NextUpgradeData->Rareness : current;
 
     Screen::Data::TaroCardViewSettings settings;
@@ -292,12 +299,14 @@ std::vector<TaroCardsDeckView::CardButton*> TaroCardsDeckView::CreateCards(const
     settings.MaxProgress = upgrade ? static_cast<float>(upgrade->CardsToUpgrade) : 0.0f;
     settings.Cost = upgrade ? upgrade->Cost : 0;
     settings.IsSufficientCost =
-        currencyManager_ && currencyManager_->CanSpend(CoreLogic::Currency::CurrencyType::Soft, settings.Cost);
+        currencyManager_ &&
+        currencyManager_->CanSpend(CoreLogic::Currency::CurrencyType::Soft, settings.Cost);
     settings.IsEquipped = info.State && info.State->IsEquiped;
     settings.IsMaxed = card->IsMaxed;
     button->SetupView(settings);
     // With no open place the card has nowhere to go.
-    if (Screen::TaroCardInfoPanel* panel = button->InfoPanel()) panel->SetEquipInteractable(!unlockedSlots_.empty());
+    if (Screen::TaroCardInfoPanel* panel = button->InfoPanel())
+      panel->SetEquipInteractable(!unlockedSlots_.empty());
     AttachActions(*button, card);
     cards_.emplace_back(button, card);
     created.push_back(button);
@@ -308,7 +317,8 @@ std::vector<TaroCardsDeckView::CardButton*> TaroCardsDeckView::CreateCards(const
 void TaroCardsDeckView::AttachActions(CardButton& button, const std::shared_ptr<const Card>& card) {
   button.SetupOnClickAction([this](CardButton& clicked) {
     HideInfos(&clicked);
-    if (Engine::Ui::Element* closeAll = ElementAt(Owner(), closeAllInfosButton_); closeAll && !closeAllInfosButton_.empty())
+    if (Engine::Ui::Element* closeAll = ElementAt(Owner(), closeAllInfosButton_);
+        closeAll && !closeAllInfosButton_.empty())
       closeAll->SetActive(true);
   });
   const CardButton* source = &button;
@@ -323,7 +333,8 @@ void TaroCardsDeckView::HideInfos(const CardButton* except) {
     for (CardButton* button : *list)
       if (button != except) button->HideInfo();
   if (except == nullptr)
-    if (Engine::Ui::Element* closeAll = ElementAt(Owner(), closeAllInfosButton_); closeAll && !closeAllInfosButton_.empty())
+    if (Engine::Ui::Element* closeAll = ElementAt(Owner(), closeAllInfosButton_);
+        closeAll && !closeAllInfosButton_.empty())
       closeAll->SetActive(false);
 }
 
@@ -334,7 +345,8 @@ void TaroCardsDeckView::Equip(const Card& card, const TaroCardView* picture) {
   });
   if (freeSlot != unlockedSlots_.end()) {
     equipmentManager_->Equip(card.Info, (*freeSlot)->EquipmentPlace());
-    if (eventManager_) eventManager_->PushEvent(CoreLogic::ResistSystem::TaroCardEquippedEvent{card.Info.State->ID});
+    if (eventManager_)
+      eventManager_->PushEvent(CoreLogic::ResistSystem::TaroCardEquippedEvent{card.Info.State->ID});
     return;
   }
   CancelReplacement();
@@ -385,15 +397,16 @@ void TaroCardsDeckView::Upgrade(const Card& card) {
 void TaroCardsDeckView::OpenInfoWindow(const CardButton& button, const Card& card) {
   const TaroCardView* view = button.View();
   Engine::Ui::Element* root = ElementAt(Owner(), root_);
-  if (infoWindowTemplate_ == nullptr || view == nullptr || root == nullptr || !card.Info.Data || !abilitiesManager_ ||
-      !itemsManager_)
+  if (infoWindowTemplate_ == nullptr || view == nullptr || root == nullptr || !card.Info.Data ||
+      !abilitiesManager_ || !itemsManager_)
     return;
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   const auto localization = provider ? provider->GetService<Localization::LocalizationManager>() : nullptr;
   const auto translate = [&localization](const std::string& key) {
     return localization ? localization->GetTranslation(key) : key;
   };
-  const TaroBuffPercentages buff = GetBuffPercentageInfo(card.Info, card.NextRareness, *abilitiesManager_, *itemsManager_);
+  const TaroBuffPercentages buff =
+      GetBuffPercentageInfo(card.Info, card.NextRareness, *abilitiesManager_, *itemsManager_);
   Screen::Data::TaroCardInfoViewSettings settings;
   settings.Name = translate(card.Info.Data->Name());
   settings.Description = translate(card.Info.Data->Description());

@@ -79,12 +79,13 @@ struct TaroBuffPercentages {
 
 // The buff of a card's definition: its first ability's first effect's "multiplier" times 100; 0 without
 // one. The next is that of the card of `next` rareness, or the current one when that card is not defined.
-[[nodiscard]] TaroBuffPercentages GetBuffPercentageInfo(const CoreLogic::Equipment::EquipmentItemInfo& card,
-                                                        TaroCardRareness next,
-                                                        const CoreLogic::BattleLogic::Abilities::AbilitiesManager& abilities,
-                                                        CoreLogic::Items::ItemsManager& items);
-[[nodiscard]] float GetMultiplierPercentageData(const CoreLogic::Equipment::EquipmentData& definition,
-                                                const CoreLogic::BattleLogic::Abilities::AbilitiesManager& abilities);
+[[nodiscard]] TaroBuffPercentages GetBuffPercentageInfo(
+    const CoreLogic::Equipment::EquipmentItemInfo& card, TaroCardRareness next,
+    const CoreLogic::BattleLogic::Abilities::AbilitiesManager& abilities,
+    CoreLogic::Items::ItemsManager& items);
+[[nodiscard]] float GetMultiplierPercentageData(
+    const CoreLogic::Equipment::EquipmentData& definition,
+    const CoreLogic::BattleLogic::Abilities::AbilitiesManager& abilities);
 
 class TaroCardsDeckView final : public Engine::Ui::WidgetOf<TaroCardsDeckView> {
  public:
@@ -117,19 +118,26 @@ class TaroCardsDeckView final : public Engine::Ui::WidgetOf<TaroCardsDeckView> {
   [[nodiscard]] bool IsShowing() const { return isShowing_; }
   void Show(std::function<void()> onHidden);
   void Hide();
-  void RefreshCards(const CoreLogic::TaroCards::TaroDeck& equipped, const CoreLogic::TaroCards::TaroDeck& collected);
+  void RefreshCards(const CoreLogic::TaroCards::TaroDeck& equipped,
+                    const CoreLogic::TaroCards::TaroDeck& collected);
   void RefreshBattlePassSlots();
   void RefreshSubscriptionSlots();
   void ToggleReplacementView(bool on);
   void SetupTaroCardInfoWindow(const TaroCardInfoWindow* window) { infoWindowTemplate_ = window; }
-  void SetSpriteResources(std::shared_ptr<GameResources::AtlasSpritesResource> resource) { resource_ = std::move(resource); }
-  void SetupInfoButtonClickAction(std::function<void()> action) { infoButtonClickAction_ = std::move(action); }
+  void SetSpriteResources(std::shared_ptr<GameResources::AtlasSpritesResource> resource) {
+    resource_ = std::move(resource);
+  }
+  void SetupInfoButtonClickAction(std::function<void()> action) {
+    infoButtonClickAction_ = std::move(action);
+  }
 
   // The card's equip: the first free open place, else a replacement showing `picture`.
   void Equip(const Card& card, const TaroCardView* picture);
   [[nodiscard]] bool InReplacement() const { return replacing_.has_value(); }
 
-  [[nodiscard]] const std::vector<CardButton*>& CollectedCardsButtons() const { return collectedCardsButtons_; }
+  [[nodiscard]] const std::vector<CardButton*>& CollectedCardsButtons() const {
+    return collectedCardsButtons_;
+  }
   [[nodiscard]] const std::vector<CardButton*>& EquippedCardsButtons() const { return equippedCardsButtons_; }
   [[nodiscard]] const std::vector<Engine::Ui::Element*>& EmptySlots() const { return emptySlots_; }
   [[nodiscard]] const std::vector<Slot*>& UnlockedSlots() const { return unlockedSlots_; }

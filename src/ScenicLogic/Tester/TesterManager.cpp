@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "ScenicLogic/Tester/TesterManager.h"
+#include "Common/Json/JsonFields.h"
 
 #include <algorithm>
 #include <exception>
@@ -25,9 +25,8 @@ std::string_view TrimWhite(std::string_view text) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-           return lower(x) == lower(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::optional<TesterData> Parse(const std::string& text) {
@@ -51,8 +50,9 @@ TesterManager::TesterManager(bool enableCheats, bool inEditor, std::string devic
     return;
   }
   if (!data) return;
-  isTester_ = std::any_of(data->Devices().begin(), data->Devices().end(),
-                          [this](const TesterDevice& device) { return device.Equals(GetDeviceId(), GetPlayerId()); });
+  isTester_ = std::any_of(data->Devices().begin(), data->Devices().end(), [this](const TesterDevice& device) {
+    return device.Equals(GetDeviceId(), GetPlayerId());
+  });
 }
 
 std::optional<TesterData> TesterManager::GetData(const Engine::Resources& resources,
@@ -68,14 +68,16 @@ std::optional<TesterData> TesterManager::GetData(const Engine::Resources& resour
     source = std::string(Path);
   }
   if (!text) {
-    if (log != nullptr) log->Warning(fmt::format("The tester list {} cannot be read; nobody is a tester", source));
+    if (log != nullptr)
+      log->Warning(fmt::format("The tester list {} cannot be read; nobody is a tester", source));
     return std::nullopt;
   }
   try {
     return Parse(*text);
   } catch (const std::exception& error) {
     if (log != nullptr)
-      log->Warning(fmt::format("The tester list {} is malformed ({}); nobody is a tester", source, error.what()));
+      log->Warning(
+          fmt::format("The tester list {} is malformed ({}); nobody is a tester", source, error.what()));
     return std::nullopt;
   }
 }

@@ -54,7 +54,8 @@ class TesterManager {
   // The copy in `dataFolder` when there is one, else the packed list; none (after a warning) when
   // neither can be read.
   [[nodiscard]] static std::optional<TesterData> GetData(const Engine::Resources& resources,
-                                                         const std::filesystem::path& dataFolder, Engine::Log* log);
+                                                         const std::filesystem::path& dataFolder,
+                                                         Engine::Log* log);
 
   [[nodiscard]] bool IsTester() const { return isTester_; }
   // Both the per-install identifier.

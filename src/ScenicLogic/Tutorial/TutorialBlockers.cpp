@@ -26,7 +26,9 @@ void TutorialBlockerBase::Tick(float /*seconds*/) {
   UpdateBlockState();
 }
 
-void TutorialBlockerBase::Inject() { tutorial_ = RunningTutorialManager(); }
+void TutorialBlockerBase::Inject() {
+  tutorial_ = RunningTutorialManager();
+}
 
 void TutorialBlockerBase::Subscribe() {
   const auto tutorial = tutorial_.lock();
@@ -47,7 +49,8 @@ void TutorialBlockerBase::UpdateBlockState() {
   const auto tutorial = tutorial_.lock();
   if (!tutorial) return;
   const TutorialStep* current = tutorial->CurrentStep();
-  if ((current != nullptr && current->StepName() == stepToUnlock_) || tutorial->IsStepCompleted(stepToUnlock_)) {
+  if ((current != nullptr && current->StepName() == stepToUnlock_) ||
+      tutorial->IsStepCompleted(stepToUnlock_)) {
     unlocked_ = true;
     OnUnlocked();
     return;

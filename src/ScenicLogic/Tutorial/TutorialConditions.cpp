@@ -85,10 +85,13 @@ class ConditionClickObject final : public ConditionBase<ConditionClickObjectData
 class ConditionActiveWindow final : public ConditionBase<ConditionActiveWindowData> {
  public:
   using ConditionBase::ConditionBase;
-  [[nodiscard]] bool CheckCondition() const override { return Contains(data_->windowsName, manager_.ActiveWindow()); }
+  [[nodiscard]] bool CheckCondition() const override {
+    return Contains(data_->windowsName, manager_.ActiveWindow());
+  }
 };
 
-class ConditionAvailableForPurchaseChest final : public ConditionBase<ConditionAvailableForPurchaseChestData> {
+class ConditionAvailableForPurchaseChest final
+    : public ConditionBase<ConditionAvailableForPurchaseChestData> {
  public:
   using ConditionBase::ConditionBase;
   // A chest the shop's table lacks does not hold.
@@ -138,7 +141,9 @@ class ConditionCollectedTaroCard final : public ConditionBase<ConditionCollected
 class ConditionSufficientLevel final : public ConditionBase<ConditionSufficientLevelData> {
  public:
   using ConditionBase::ConditionBase;
-  [[nodiscard]] bool CheckCondition() const override { return facts_.HeroLevel && facts_.HeroLevel() >= data_->level; }
+  [[nodiscard]] bool CheckCondition() const override {
+    return facts_.HeroLevel && facts_.HeroLevel() >= data_->level;
+  }
 };
 
 class ConditionHasEquipmentWithId final : public ConditionBase<ConditionHasEquipmentWithIdData> {
@@ -147,7 +152,8 @@ class ConditionHasEquipmentWithId final : public ConditionBase<ConditionHasEquip
   [[nodiscard]] bool CheckCondition() const override {
     if (!facts_.Equipment) return false;
     const auto held = facts_.Equipment();
-    return std::any_of(held.begin(), held.end(), [this](const HeldEquipment& item) { return data_->Contains(item.Id); });
+    return std::any_of(held.begin(), held.end(),
+                       [this](const HeldEquipment& item) { return data_->Contains(item.Id); });
   }
 };
 
@@ -202,7 +208,7 @@ std::unique_ptr<IConditionBase> CreateCondition(const std::shared_ptr<const Cond
   if (!data) throw TutorialConfigError();
   if (data->IsNullOrEmpty()) return nullptr;
   using Maker = std::unique_ptr<IConditionBase> (*)(const std::shared_ptr<const ConditionBaseData>&,
-                                                     const TutorialManager&, const TutorialFacts&);
+                                                    const TutorialManager&, const TutorialFacts&);
   static constexpr Maker kKinds[] = {
       &TryMake<ConditionCurrency, ConditionCurrencyData>,
       &TryMake<ConditionCompletedStep, ConditionCompletedStepData>,
@@ -228,7 +234,8 @@ std::unique_ptr<IConditionBase> CreateCondition(const std::shared_ptr<const Cond
 TutorialFacts TutorialFacts::FromContainer(CoreLogic::Container::IServiceProvider& provider) {
   // Held weakly: the facts live with the tutorial manager, which must not keep the container's managers.
   TutorialFacts facts;
-  if (const std::weak_ptr currency = provider.GetService<CoreLogic::Currency::CurrencyManager>(); !currency.expired()) {
+  if (const std::weak_ptr currency = provider.GetService<CoreLogic::Currency::CurrencyManager>();
+      !currency.expired()) {
     facts.SoftBalance = [currency]() -> int64_t {
       const auto manager = currency.lock();
       return manager ? manager->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::Soft) : 0;
@@ -242,13 +249,15 @@ TutorialFacts TutorialFacts::FromContainer(CoreLogic::Container::IServiceProvide
       if (!manager) return held;
       for (const auto& item : manager->GetEquipment()) {
         if (!item.State) continue;
-        held.push_back({item.State->ID, item.Data ? item.Data->Kind() : CoreLogic::Equipment::EquipmentType::Weapon,
+        held.push_back({item.State->ID,
+                        item.Data ? item.Data->Kind() : CoreLogic::Equipment::EquipmentType::Weapon,
                         item.State->IsEquiped});
       }
       return held;
     };
   }
-  if (const std::weak_ptr heroes = provider.GetService<CoreLogic::Heroes::IHeroesManager>(); !heroes.expired()) {
+  if (const std::weak_ptr heroes = provider.GetService<CoreLogic::Heroes::IHeroesManager>();
+      !heroes.expired()) {
     facts.StartingEquipment = [heroes] {
       std::vector<std::string> ids;
       if (const auto manager = heroes.lock())
@@ -268,7 +277,8 @@ TutorialFacts TutorialFacts::FromContainer(CoreLogic::Container::IServiceProvide
       return manager ? manager->GetChestKeyAmount(key) : 0;
     };
   }
-  if (const std::weak_ptr battle = provider.GetService<CoreLogic::BattleLogic::BattleManager>(); !battle.expired()) {
+  if (const std::weak_ptr battle = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+      !battle.expired()) {
     facts.CurrentStage = [battle] {
       const auto manager = battle.lock();
       return manager ? manager->CurrentStage() : 0;

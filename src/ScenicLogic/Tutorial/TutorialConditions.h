@@ -56,8 +56,8 @@ class IConditionBase {
 
 // The run-time condition of `data`; none for an absent record (IsNullOrEmpty). Throws TutorialConfigError
 // for a null record or a kind outside the tables. `manager` and `facts` must outlive the condition.
-[[nodiscard]] std::unique_ptr<IConditionBase> CreateCondition(const std::shared_ptr<const ConditionBaseData>& data,
-                                                              const TutorialManager& manager,
-                                                              const TutorialFacts& facts);
+[[nodiscard]] std::unique_ptr<IConditionBase> CreateCondition(
+    const std::shared_ptr<const ConditionBaseData>& data, const TutorialManager& manager,
+    const TutorialFacts& facts);
 
 }  // namespace TW::RH::ScenicLogic::Tutorial

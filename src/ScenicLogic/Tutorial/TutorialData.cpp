@@ -65,7 +65,8 @@ void KindListConverter<Base>::Read(const nlohmann::json& json, std::vector<std::
 }
 
 template <class Base>
-void KindListConverter<Base>::Read(const nlohmann::ordered_json& json, std::vector<std::shared_ptr<const Base>>& out,
+void KindListConverter<Base>::Read(const nlohmann::ordered_json& json,
+                                   std::vector<std::shared_ptr<const Base>>& out,
                                    const Json::ReadOptions& options) const {
   ReadKindList(kinds(), json, out, options);
 }
@@ -85,8 +86,9 @@ const Json::TypeRegistry<ConditionBaseData>& ConditionKinds() {
 }
 
 const Json::TypeRegistry<ActionBaseData>& ActionKinds() {
-  static const auto kinds = Json::TypeRegistry<ActionBaseData>::Of<
-      ActionSelectObjectData, ActionForceChapterData, ActionWorldArrowData, ActionWorldTextData>();
+  static const auto kinds =
+      Json::TypeRegistry<ActionBaseData>::Of<ActionSelectObjectData, ActionForceChapterData,
+                                             ActionWorldArrowData, ActionWorldTextData>();
   return kinds;
 }
 
@@ -109,7 +111,8 @@ std::shared_ptr<const TutorialData> TutorialData::FromJson(std::string_view text
       data->steps.push_back(std::move(step));
     } catch (const TutorialConfigError&) {
       const auto name = entry.is_object() ? entry.find("stepName") : entry.end();
-      throw TutorialConfigError(name != entry.end() && name->is_string() ? name->get<std::string>() : std::string());
+      throw TutorialConfigError(name != entry.end() && name->is_string() ? name->get<std::string>()
+                                                                         : std::string());
     }
   }
   return data;

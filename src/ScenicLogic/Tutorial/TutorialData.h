@@ -2,10 +2,10 @@
 // conditions that start it, the actions that run while it is current and the conditions that complete it.
 //
 //   {"steps": [{"stepName": "Step_Play", "save": false,
-//               "activatedConditions": [{"kind": "ConditionActiveWindowData", "windowsName": ["MainScreen"]}],
-//               "activatedActions": [{"kind": "ActionSelectObjectData", "objectName": "Play", ...}],
-//               "completedConditions": [{"kind": "ConditionClickObjectData", "objectName": "Play"}],
-//               "stepsToBreak": []}]}
+//               "activatedConditions": [{"kind": "ConditionActiveWindowData", "windowsName":
+//               ["MainScreen"]}], "activatedActions": [{"kind": "ActionSelectObjectData", "objectName":
+//               "Play", ...}], "completedConditions": [{"kind": "ConditionClickObjectData", "objectName":
+//               "Play"}], "stepsToBreak": []}]}
 //
 // Every condition and action entry names its data class under "kind". An entry of a kind outside the
 // tables, or an entry that is not an object, fails the read with TutorialConfigError; an entry whose
@@ -31,7 +31,8 @@ namespace TW::RH::ScenicLogic::Tutorial {
 class TutorialConfigError : public std::runtime_error {
  public:
   static constexpr const char* kMessage = "Не доконфигурированы конфиги";
-  explicit TutorialConfigError(std::string stepName = {}) : std::runtime_error(kMessage), stepName_(std::move(stepName)) {}
+  explicit TutorialConfigError(std::string stepName = {})
+      : std::runtime_error(kMessage), stepName_(std::move(stepName)) {}
   [[nodiscard]] const std::string& StepName() const { return stepName_; }
 
  private:

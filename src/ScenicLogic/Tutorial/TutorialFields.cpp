@@ -31,8 +31,7 @@ const Json::Fields<ConditionNotFinishedStepData>& ConditionNotFinishedStepData::
   return fields;
 }
 
-const Json::Fields<ConditionAvailableEquipmentData>&
-ConditionAvailableEquipmentData::JsonFields() {
+const Json::Fields<ConditionAvailableEquipmentData>& ConditionAvailableEquipmentData::JsonFields() {
   using namespace Json;
   static const auto fields =
       MakeFields<ConditionAvailableEquipmentData>(Field("enable", &ConditionAvailableEquipmentData::enable));
@@ -61,16 +60,14 @@ ConditionAvailableForPurchaseChestData::JsonFields() {
   return fields;
 }
 
-const Json::Fields<ConditionBattleStageStartData>&
-ConditionBattleStageStartData::JsonFields() {
+const Json::Fields<ConditionBattleStageStartData>& ConditionBattleStageStartData::JsonFields() {
   using namespace Json;
   static const auto fields =
       MakeFields<ConditionBattleStageStartData>(Field("stageId", &ConditionBattleStageStartData::stageId));
   return fields;
 }
 
-const Json::Fields<ConditionBattleStageFinishData>&
-ConditionBattleStageFinishData::JsonFields() {
+const Json::Fields<ConditionBattleStageFinishData>& ConditionBattleStageFinishData::JsonFields() {
   using namespace Json;
   static const auto fields =
       MakeFields<ConditionBattleStageFinishData>(Field("stageId", &ConditionBattleStageFinishData::stageId));
@@ -146,8 +143,7 @@ const Json::Fields<NpcArrow>& NpcArrow::JsonFields() {
   return fields;
 }
 
-const Json::Fields<TutorialHelperActiveSceneNode>&
-TutorialHelperActiveSceneNode::JsonFields() {
+const Json::Fields<TutorialHelperActiveSceneNode>& TutorialHelperActiveSceneNode::JsonFields() {
   static const auto fields = Json::MakeFields<TutorialHelperActiveSceneNode>();
   return fields;
 }
@@ -196,8 +192,7 @@ const Json::Fields<TutorialState>& TutorialState::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Tutorial::Data::Conditions {
 
-const Json::Fields<ConditionCollectedTaroCardData>&
-ConditionCollectedTaroCardData::JsonFields() {
+const Json::Fields<ConditionCollectedTaroCardData>& ConditionCollectedTaroCardData::JsonFields() {
   using namespace Json;
   static const auto fields =
       MakeFields<ConditionCollectedTaroCardData>(Field("enable", &ConditionCollectedTaroCardData::enable));
@@ -211,8 +206,7 @@ const Json::Fields<ConditionSufficientLevelData>& ConditionSufficientLevelData::
   return fields;
 }
 
-const Json::Fields<ConditionHasEquipmentWithIdData>&
-ConditionHasEquipmentWithIdData::JsonFields() {
+const Json::Fields<ConditionHasEquipmentWithIdData>& ConditionHasEquipmentWithIdData::JsonFields() {
   using namespace Json;
   static const auto fields =
       MakeFields<ConditionHasEquipmentWithIdData>(Field("_ids", &ConditionHasEquipmentWithIdData::_ids));
@@ -226,8 +220,7 @@ const Json::Fields<ConditionHasChestKeyData>& ConditionHasChestKeyData::JsonFiel
   return fields;
 }
 
-const Json::Fields<ConditionCanUseHudMapTeleportData>&
-ConditionCanUseHudMapTeleportData::JsonFields() {
+const Json::Fields<ConditionCanUseHudMapTeleportData>& ConditionCanUseHudMapTeleportData::JsonFields() {
   using namespace Json;
   static const auto fields = MakeFields<ConditionCanUseHudMapTeleportData>(
       Field("_canUse", &ConditionCanUseHudMapTeleportData::_canUse));

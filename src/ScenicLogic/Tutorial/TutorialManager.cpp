@@ -22,13 +22,13 @@ bool RemoveFirst(std::vector<std::string>& names, const std::string& name) {
 
 }  // namespace
 
-TutorialManager::TutorialManager(std::shared_ptr<CoreLogic::StateLoading::IStateProvider> state,
-                                 std::shared_ptr<CoreLogic::ILog> log,
-                                 std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                                 CoreLogic::Container::LazyDependency<CoreLogic::BattleLogic::IBattleManager> battle,
-                                 std::weak_ptr<CoreLogic::Container::IServiceProvider> provider,
-                                 std::shared_ptr<const CoreLogic::Configurations::MainConfig> config,
-                                 std::shared_ptr<const TamberWorks::TutorialDefinition> definition)
+TutorialManager::TutorialManager(
+    std::shared_ptr<CoreLogic::StateLoading::IStateProvider> state, std::shared_ptr<CoreLogic::ILog> log,
+    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+    CoreLogic::Container::LazyDependency<CoreLogic::BattleLogic::IBattleManager> battle,
+    std::weak_ptr<CoreLogic::Container::IServiceProvider> provider,
+    std::shared_ptr<const CoreLogic::Configurations::MainConfig> config,
+    std::shared_ptr<const TamberWorks::TutorialDefinition> definition)
     : StateManager(std::move(state), std::move(log), std::move(eventManager)),
       isEnable_(config && config->EnableTutorial),
       definition_(std::move(definition)),
@@ -177,18 +177,24 @@ bool TutorialManager::IsStepCompleted(std::string_view stepName) const {
 
 // ---- dictated abilities ------------------------------------------------------------------------------
 
-bool TutorialManager::StageAllowsAbilities() const { return CurrentStageNumber() <= StagesForAbilities; }
+bool TutorialManager::StageAllowsAbilities() const {
+  return CurrentStageNumber() <= StagesForAbilities;
+}
 
-bool TutorialManager::CanReceiveTutorialAbilities() const { return state_->IsFirstSession && StageAllowsAbilities(); }
+bool TutorialManager::CanReceiveTutorialAbilities() const {
+  return state_->IsFirstSession && StageAllowsAbilities();
+}
 
-std::optional<std::vector<std::string>> TutorialManager::ApplyVariant(const TutorialAbilityVariant& variant) const {
+std::optional<std::vector<std::string>> TutorialManager::ApplyVariant(
+    const TutorialAbilityVariant& variant) const {
   const auto& received = state_->RecievedAbilities;
   switch (variant.condition) {
     case ConditionType::None:
       return variant.abilities;
     case ConditionType::SelectedAbilityInPrevPool: {
       const auto pick = received.find(variant.prevPool);
-      if (pick == received.end() || pick->second.AbilityId != variant.prevSelectedAbility) return std::nullopt;
+      if (pick == received.end() || pick->second.AbilityId != variant.prevSelectedAbility)
+        return std::nullopt;
       return variant.abilities;
     }
     case ConditionType::UseUnselectedAbilityFromPrevPools: {
@@ -208,7 +214,8 @@ std::optional<std::vector<std::string>> TutorialManager::ApplyVariant(const Tuto
     }
     case ConditionType::NoOneSelected: {
       for (const auto& [poolId, pick] : received)
-        if (std::find(variant.abilities.begin(), variant.abilities.end(), pick.AbilityId) != variant.abilities.end())
+        if (std::find(variant.abilities.begin(), variant.abilities.end(), pick.AbilityId) !=
+            variant.abilities.end())
           return std::nullopt;
       return variant.abilities;
     }
@@ -232,11 +239,13 @@ bool TutorialManager::TryGetAbilities(CoreLogic::BattleLogic::AbilityHolder hold
   throw CoreLogic::Tutorial::NoSuitableVariantsError(pool->id);
 }
 
-const TutorialAbilityPool* TutorialManager::PoolToDictate(CoreLogic::BattleLogic::AbilityHolder holder) const {
+const TutorialAbilityPool* TutorialManager::PoolToDictate(
+    CoreLogic::BattleLogic::AbilityHolder holder) const {
   if (!state_->IsFirstSession || !StageAllowsAbilities()) return nullptr;
-  const auto pool = std::find_if(pools_.begin(), pools_.end(), [this, holder](const TutorialAbilityPool& candidate) {
-    return candidate.abilityHolder == holder && !state_->RecievedAbilities.contains(candidate.id);
-  });
+  const auto pool =
+      std::find_if(pools_.begin(), pools_.end(), [this, holder](const TutorialAbilityPool& candidate) {
+        return candidate.abilityHolder == holder && !state_->RecievedAbilities.contains(candidate.id);
+      });
   return pool == pools_.end() ? nullptr : &*pool;
 }
 
@@ -247,7 +256,8 @@ bool TutorialManager::WillDictate(CoreLogic::BattleLogic::AbilityHolder holder) 
 void TutorialManager::AbilitySelected(const std::string& abilityId) {
   if (!state_->IsFirstSession || !StageAllowsAbilities()) return;
   if (state_->RecievedAbilities.contains(state_->LastSelectedPool)) return;
-  state_->RecievedAbilities.emplace(state_->LastSelectedPool, TutorialAbility{state_->LastSelectedVariant, abilityId});
+  state_->RecievedAbilities.emplace(state_->LastSelectedPool,
+                                    TutorialAbility{state_->LastSelectedVariant, abilityId});
 }
 
 std::shared_ptr<TutorialManager> RunningTutorialManager() {

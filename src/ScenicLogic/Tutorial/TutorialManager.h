@@ -143,7 +143,8 @@ class TutorialManager final : public CoreLogic::StateManager<TutorialState>,
   // The first pool of the holder without a recorded pick, while this session may dictate; none otherwise.
   [[nodiscard]] const TutorialAbilityPool* PoolToDictate(CoreLogic::BattleLogic::AbilityHolder holder) const;
   [[nodiscard]] int32_t CurrentStageNumber() const { return facts_.CurrentStage ? facts_.CurrentStage() : 0; }
-  [[nodiscard]] std::optional<std::vector<std::string>> ApplyVariant(const TutorialAbilityVariant& variant) const;
+  [[nodiscard]] std::optional<std::vector<std::string>> ApplyVariant(
+      const TutorialAbilityVariant& variant) const;
 
   bool isEnable_ = false;
   TutorialStep* currentStep_ = nullptr;

@@ -49,7 +49,8 @@ void TutorialSelectArrow::PlayAnimation() {
   if (auto* canvas = Owner().Get<Engine::Ui::Canvas>()) {
     int highest = INT_MIN;
     for (const Engine::Ui::Element* above = Owner().Parent(); above != nullptr; above = above->Parent())
-      if (const auto* other = above->Get<Engine::Ui::Canvas>()) highest = std::max(highest, other->SortOrder());
+      if (const auto* other = above->Get<Engine::Ui::Canvas>())
+        highest = std::max(highest, other->SortOrder());
     if (highest != INT_MIN) canvas->SetSortOrder(highest + 1);
   }
   Engine::Ui::Element* arrow = rectArrow_.empty() ? &Owner() : Owner().Find(rectArrow_);
@@ -64,7 +65,9 @@ void TutorialSelectArrow::PlayAnimation() {
   sequence_.SetUpdate(Engine::Tween::TimeKind::Real);
 }
 
-void TutorialSelectArrow::StopAnimation() { sequence_.Kill(); }
+void TutorialSelectArrow::StopAnimation() {
+  sequence_.Kill();
+}
 
 // ---- world arrow ----------------------------------------------------------------------------------
 
@@ -81,15 +84,14 @@ void TutorialWorldArrow::SetTutorialAction(const ActionWorldArrow& action) {
   move_.Kill();
   const Engine::Handle<Engine::Rendering::SpriteRenderer> handle(picture);
   move_ = tweens
-              ->To<float>(
-                  [handle] { return handle ? handle->GetTransform().LocalPosition().z : 0.0f; },
-                  [handle](const float& z) {
-                    if (!handle) return;
-                    Vector3 position = handle->GetTransform().LocalPosition();
-                    position.z = z;
-                    handle->GetTransform().SetLocalPosition(position);
-                  },
-                  PositionOffsetZ, MoveDuration)
+              ->To<float>([handle] { return handle ? handle->GetTransform().LocalPosition().z : 0.0f; },
+                          [handle](const float& z) {
+                            if (!handle) return;
+                            Vector3 position = handle->GetTransform().LocalPosition();
+                            position.z = z;
+                            handle->GetTransform().SetLocalPosition(position);
+                          },
+                          PositionOffsetZ, MoveDuration)
               .SetEase(Engine::Tween::Ease::Linear)
               .SetLoops(-1, Engine::Tween::LoopType::Yoyo)
               .SetUpdate(Engine::Tween::TimeKind::Real);
@@ -145,7 +147,9 @@ void NpcArrow::InjectServices(CoreLogic::Container::IServiceProvider& provider) 
   Construct(provider.GetService<TutorialManager>());
 }
 
-void NpcArrow::Construct(std::shared_ptr<TutorialManager> tutorialManager) { tutorial_ = std::move(tutorialManager); }
+void NpcArrow::Construct(std::shared_ptr<TutorialManager> tutorialManager) {
+  tutorial_ = std::move(tutorialManager);
+}
 
 std::string NpcArrow::CharacterName() const {
   const Engine::Transform* parent = GetTransform().Parent();
@@ -193,6 +197,8 @@ void NpcArrow::OnTriggerEnter(Engine::Physics::Collider& other) {
   GetGameObject().Destroy();
 }
 
-void NpcArrow::OnDestroy() { bob_.Kill(); }
+void NpcArrow::OnDestroy() {
+  bob_.Kill();
+}
 
 }  // namespace TW::RH::ScenicLogic::Tutorial

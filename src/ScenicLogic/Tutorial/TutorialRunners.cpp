@@ -61,7 +61,8 @@ std::shared_ptr<const TutorialData> LoadTutorialData(std::string_view path, Tuto
     return TutorialData::FromJson(*text);
   } catch (const TutorialConfigError& error) {
     if (log) {
-      log->Error(fmt::format("The tutorial is off: its step \"{0}\" in {1} does not read", error.StepName(), path));
+      log->Error(
+          fmt::format("The tutorial is off: its step \"{0}\" in {1} does not read", error.StepName(), path));
       log->Exception(error);
     }
   } catch (const std::exception& error) {
@@ -138,7 +139,9 @@ void TutorialMetaController::SetCurrentStep() {
   if (TutorialStep* current = tutorial ? tutorial->CurrentStep() : nullptr) RunStep(*current);
 }
 
-void TutorialMetaController::OnBlockEventSystem(const BlockEventSystemEvent& /*event*/) { isEnable_ = false; }
+void TutorialMetaController::OnBlockEventSystem(const BlockEventSystemEvent& /*event*/) {
+  isEnable_ = false;
+}
 
 void TutorialMetaController::OnUnblockEventSystem(const UnblockEventSystemEvent& /*event*/) {
   isEnable_ = true;

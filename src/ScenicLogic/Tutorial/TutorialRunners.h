@@ -43,8 +43,10 @@ class TutorialActionsRunner {
   std::vector<IActionBase*> running_;
 };
 
-// Reads the tutorial data at `path`; none (logged, reported, the tutorial switched off) when it does not read.
-[[nodiscard]] std::shared_ptr<const TutorialData> LoadTutorialData(std::string_view path, TutorialManager& tutorial);
+// Reads the tutorial data at `path`; none (logged, reported, the tutorial switched off) when it does not
+// read.
+[[nodiscard]] std::shared_ptr<const TutorialData> LoadTutorialData(std::string_view path,
+                                                                   TutorialManager& tutorial);
 
 class TutorialAppStartController final : public Engine::Component {
  public:

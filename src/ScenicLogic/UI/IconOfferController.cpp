@@ -6,10 +6,10 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Container/IServiceProvider.h"
+#include "CoreLogic/Offer/Data/OfferPackData.h"
 #include "CoreLogic/Offer/Events/OfferEvents.h"
 #include "CoreLogic/Offer/OfferManager.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
-#include "CoreLogic/Offer/Data/OfferPackData.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Button.h"
@@ -29,7 +29,8 @@ std::string IconOfferController::FormatTimeLeft(int64_t milliseconds) {
 }
 
 void IconOfferController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
-  Construct(provider.GetService<CoreLogic::Offer::OfferManager>(), provider.GetService<CoreLogic::Events::EventManager>());
+  Construct(provider.GetService<CoreLogic::Offer::OfferManager>(),
+            provider.GetService<CoreLogic::Events::EventManager>());
   ui_ = provider.GetService<Engine::Ui::UiSystem>();
   if (const auto resources = provider.GetService<Engine::Resources>()) {
     Engine::Log* log = provider.GetService<Engine::Log>().get();
@@ -110,7 +111,8 @@ void IconOfferController::SetTimerActivity(bool active) {
 void IconOfferController::InitButtonVisual() {
   if (currentShowingOfferId_.empty()) throw std::logic_error("Try init not initialized offer");
   const CoreLogic::Offer::Data::SpecialOfferConfig* config = nullptr;
-  if (!offerManager_ || !offerManager_->TryGetSpecialOfferConfig(currentShowingOfferId_, config) || config == nullptr)
+  if (!offerManager_ || !offerManager_->TryGetSpecialOfferConfig(currentShowingOfferId_, config) ||
+      config == nullptr)
     return;
   SetArtwork(offerBackImage, config->IconOfferBack);
   SetArtwork(offerFrontImage, config->IconOfferFront);

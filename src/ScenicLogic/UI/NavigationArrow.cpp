@@ -15,7 +15,6 @@
 
 namespace TW::RH::ScenicLogic::UI {
 
-
 void NavigationArrow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   Injection::ScenicInjector::Invoke(provider, *this, &NavigationArrow::Construct);
 }
@@ -31,7 +30,8 @@ void NavigationArrow::Construct(std::shared_ptr<CoreLogic::BattleLogic::BattleMa
 void NavigationArrow::Start() {
   if (Engine::GameObject* arrow = Arrow.Get()) arrow->SetActive(false);
   if (battleManager_ && battleManager_->Progression() != nullptr)
-    levelUp_ = battleManager_->Progression()->OnLevelUp().Connect([this](int32_t level) { FindNotVisitedGate(level); });
+    levelUp_ = battleManager_->Progression()->OnLevelUp().Connect(
+        [this](int32_t level) { FindNotVisitedGate(level); });
   if (eventManager_) {
     eventManager_->SubscribeTo<&NavigationArrow::OnOpenGate>(this);
     eventManager_->SubscribeTo<&NavigationArrow::OnStageLoaded>(this);
@@ -64,8 +64,9 @@ void NavigationArrow::LateUpdate() {
   Engine::GameObject* arrow = Arrow.Get();
   if (!gatePoint_ || arrow == nullptr) return;
   const auto* stage = battleManager_ ? battleManager_->CurrentStageData() : nullptr;
-  const bool onStage = stage == nullptr || !stage->LevelData ||
-                       Battle::Levels::StageBuilder::FloorOf(stage->LevelData->Height()).Holds(GetTransform().Position());
+  const bool onStage =
+      stage == nullptr || !stage->LevelData ||
+      Battle::Levels::StageBuilder::FloorOf(stage->LevelData->Height()).Holds(GetTransform().Position());
   if (arrow->ActiveSelf() != (pointing_ && onStage)) arrow->SetActive(pointing_ && onStage);
   Vector3 direction = *gatePoint_ - GetTransform().Position();
   direction.y = 0.0f;
@@ -80,8 +81,9 @@ void NavigationArrow::FindNotVisitedGate(int32_t /*level*/) {
   std::vector<Gate*> ordered;
   for (const auto& handle : gates_)
     if (Gate* gate = handle.Get()) ordered.push_back(gate);
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const Gate* a, const Gate* b) { return a->RequireLevelForOpen() < b->RequireLevelForOpen(); });
+  std::stable_sort(ordered.begin(), ordered.end(), [](const Gate* a, const Gate* b) {
+    return a->RequireLevelForOpen() < b->RequireLevelForOpen();
+  });
   const Gate* target = nullptr;
   for (const Gate* gate : ordered) {
     const bool visited = tutorialManager_ && tutorialManager_->IsNpcVisited(gate->GateName());

@@ -3,8 +3,6 @@
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Ui/UiTemplate.h"
-#include "ScenicLogic/UI/NavigationArrow.h"
-#include "ScenicLogic/UI/HUD/FestivalMiniGames/FestivalMiniGamesWindowFactory.h"
 #include "ScenicLogic/UI/Common/BannerUISizeFitter.h"
 #include "ScenicLogic/UI/Common/ButtonUITemplate.h"
 #include "ScenicLogic/UI/Common/ChangeState/ChangeStateButton.h"
@@ -15,7 +13,9 @@
 #include "ScenicLogic/UI/HUD/Advertising/AdvertisingRewardController.h"
 #include "ScenicLogic/UI/HUD/Advertising/AdvertisingRewardViewController.h"
 #include "ScenicLogic/UI/HUD/Advertising/LootBoxWindowOpenerByLevelWithNotification.h"
+#include "ScenicLogic/UI/HUD/FestivalMiniGames/FestivalMiniGamesWindowFactory.h"
 #include "ScenicLogic/UI/IconOfferController.h"
+#include "ScenicLogic/UI/NavigationArrow.h"
 #include "ScenicLogic/UI/SelectingGroup.h"
 #include "ScenicLogic/UI/UpdateGame/UpdateGameWindow.h"
 #include "ScenicLogic/UI/Windows/LowStorageSpaceNotificationTrigger.h"

@@ -49,8 +49,7 @@ const Json::Fields<AdvertisingRewardController>& AdvertisingRewardController::Js
   return fields;
 }
 
-const Json::Fields<AdvertisingRewardViewController>&
-AdvertisingRewardViewController::JsonFields() {
+const Json::Fields<AdvertisingRewardViewController>& AdvertisingRewardViewController::JsonFields() {
   using namespace Json;
   using C = AdvertisingRewardViewController;
   static const auto fields =
@@ -77,8 +76,7 @@ const Json::Fields<ShopButtonSettings>& ShopButtonSettings::JsonFields() {
 
 namespace TW::RH::ScenicLogic::UI::HUD::FestivalMiniGames {
 
-const Json::Fields<FestivalMiniGamesWindowFactory>&
-FestivalMiniGamesWindowFactory::JsonFields() {
+const Json::Fields<FestivalMiniGamesWindowFactory>& FestivalMiniGamesWindowFactory::JsonFields() {
   using namespace Json;
   using F = FestivalMiniGamesWindowFactory;
   static const auto fields =
@@ -123,8 +121,7 @@ const Json::Fields<UpdateGameWindow>& UpdateGameWindow::JsonFields() {
 
 namespace TW::RH::ScenicLogic::UI::Windows {
 
-const Json::Fields<LowStorageSpaceNotificationTrigger>&
-LowStorageSpaceNotificationTrigger::JsonFields() {
+const Json::Fields<LowStorageSpaceNotificationTrigger>& LowStorageSpaceNotificationTrigger::JsonFields() {
   using namespace Json;
   static const auto fields = MakeFields<LowStorageSpaceNotificationTrigger>(
       Field("window", &LowStorageSpaceNotificationTrigger::window_));

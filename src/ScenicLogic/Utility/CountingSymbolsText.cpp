@@ -38,7 +38,8 @@ std::string FirstMatch(const std::string& text, const std::regex& pattern) {
 template <class T>
 CountingSymbolsText<T>::CountingSymbolsText(const T& text) : _text(text) {
   const Engine::Ui::Element& element = text.Owner();
-  if (const auto* localized = element.Get<Localization::UI::LocalizationText>(); localized && !localized->Key().empty())
+  if (const auto* localized = element.Get<Localization::UI::LocalizationText>();
+      localized && !localized->Key().empty())
     _localizationKey = localized->Key();
   for (const Engine::Ui::Element* e = &element; e != nullptr; e = e->Parent())
     _path = e->Name() + (_path.empty() ? "" : "->" + _path);
@@ -46,7 +47,9 @@ CountingSymbolsText<T>::CountingSymbolsText(const T& text) : _text(text) {
 
 template class CountingSymbolsText<Engine::Ui::Text>;
 
-std::string CountingSymbolsScenicText::Text() const { return _text.Value(); }
+std::string CountingSymbolsScenicText::Text() const {
+  return _text.Value();
+}
 
 CountingSymbolsTextInfo::CountingSymbolsTextInfo(const IText& text)
     : _text(text), fullText_(text.Text()), text_(fullText_), textLength_(Utf16Length(fullText_)) {
@@ -61,7 +64,8 @@ CountingSymbolsTextInfo::CountingSymbolsTextInfo(const IText& text)
     richTexts_.push_back(fragment);
     const std::string opening = FirstMatch(fragment, left);
     const std::string closing = FirstMatch(fragment, right);
-    const std::string inner = fragment.substr(opening.size(), fragment.size() - opening.size() - closing.size());
+    const std::string inner =
+        fragment.substr(opening.size(), fragment.size() - opening.size() - closing.size());
     ReplaceAll(text_, fragment, inner);
     textLength_ -= Utf16Length(opening) + Utf16Length(closing);
   }
@@ -78,7 +82,9 @@ CountingSymbolsTextInfo::CountingSymbolsTextInfo(const IText& text)
   }
 }
 
-int CountingSymbolsTextInfo::FullTextLength() const { return Utf16Length(fullText_); }
+int CountingSymbolsTextInfo::FullTextLength() const {
+  return Utf16Length(fullText_);
+}
 
 std::string CountingSymbolsTextInfo::GetJoinRichText() const {
   std::string joined;

@@ -28,8 +28,8 @@ bool IsPremiumChestKeyType(ChestKeyType type) {
          type == ChestKeyType::Noble;
 }
 
-// `ordered` put in the order of their priorities (0, 1, then 2; see GetPriority), each priority in list order: a
-// stable sort that needs no buffer of its own.
+// `ordered` put in the order of their priorities (0, 1, then 2; see GetPriority), each priority in list
+// order: a stable sort that needs no buffer of its own.
 template <class T, class Priority>
 void OrderByPriority(std::vector<T>& ordered, Priority priority) {
   const size_t count = ordered.size();
@@ -82,8 +82,8 @@ void LootPanelBase::DisableView() {
 }
 
 LootPanelBase::IntRange LootPanelBase::ToRange(int64_t amount) {
-  const int64_t clamped = std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(),
-                                              std::numeric_limits<int32_t>::max());
+  const int64_t clamped =
+      std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
   return IntRange(static_cast<int32_t>(clamped));
 }
 
@@ -135,16 +135,17 @@ void LootPanelBase::SetView(int viewId, const std::string& frameSprite, const st
   if (ItemInfoButton* button = view->InfoButton()) button->SetItemData(_lootItemData);
 }
 
-void LootPanelBase::SetPrizeView(int viewId, const std::string& frameSprite, const std::string& backgroundSprite,
-                                 const std::string& lootIcon, const std::string& description, bool isBig) {
+void LootPanelBase::SetPrizeView(int viewId, const std::string& frameSprite,
+                                 const std::string& backgroundSprite, const std::string& lootIcon,
+                                 const std::string& description, bool isBig) {
   // Only item tiles open details: a currency or key tile filled after an item carries none.
   _lootItemData = nullptr;
   nextAmount_.reset();
   SetView(viewId, frameSprite, backgroundSprite, lootIcon, {}, description, isBig);
 }
 
-void LootPanelBase::SetupView(int viewId, const CoreLogic::Items::IInventoryItemData* lootItemData, IntRange count,
-                              bool isBig) {
+void LootPanelBase::SetupView(int viewId, const CoreLogic::Items::IInventoryItemData* lootItemData,
+                              IntRange count, bool isBig) {
   if (count == IntRange::Zero || lootItemData == nullptr) return;
   const std::string text = GenerateRangeDescription(count);
   _lootItemData = lootItemData;
@@ -170,14 +171,16 @@ void LootPanelBase::DisplayExperience(int64_t amount, int& viewId) {
 
 void LootPanelBase::DisplayCurrency(IntRange amount, bool isBig, const std::string& icon, int& viewId) {
   if (amount == IntRange::Zero) return;
-  SetPrizeView(viewId, GetFrameCurrency(), GetBackgroundCurrency(), icon, GenerateRangeDescription(amount), isBig);
+  SetPrizeView(viewId, GetFrameCurrency(), GetBackgroundCurrency(), icon, GenerateRangeDescription(amount),
+               isBig);
   ++viewId;
 }
 
 void LootPanelBase::DisplaySoftCurrency(IntRange amount, bool isBig, int& viewId) {
   if (amount == IntRange::Zero) return;
   DisplayCurrency(amount, isBig,
-                  isBig ? Sprites::GetIconSoftCurrencyBig(Atlas()) : Sprites::GetIconSoftCurrency(Atlas()), viewId);
+                  isBig ? Sprites::GetIconSoftCurrencyBig(Atlas()) : Sprites::GetIconSoftCurrency(Atlas()),
+                  viewId);
 }
 
 void LootPanelBase::DisplayHardCurrency(IntRange amount, bool isBig, int& viewId) {
@@ -221,7 +224,8 @@ void LootPanelBase::DisplayEnergy(IntRange intRange, bool isBig, int& viewId) {
 }
 
 void LootPanelBase::SetEnergyView(bool isBig, const std::string& description, int& viewId) {
-  SetPrizeView(viewId, GetFrameEnergy(), GetBackgroundEnergy(), Sprites::GetIconEnergy(Atlas()), description, isBig);
+  SetPrizeView(viewId, GetFrameEnergy(), GetBackgroundEnergy(), Sprites::GetIconEnergy(Atlas()), description,
+               isBig);
   ++viewId;
 }
 
@@ -243,7 +247,8 @@ void LootPanelBase::DisplayMaterials(const MaterialRanges& materials, int& viewI
   if (materials.empty()) return;
   materialOrder_.clear();
   for (const auto& entry : materials) materialOrder_.push_back(&entry);
-  OrderByPriority(materialOrder_, [](const auto* entry) { return entry->first ? GetPriority(entry->first->Target) : 0; });
+  OrderByPriority(materialOrder_,
+                  [](const auto* entry) { return entry->first ? GetPriority(entry->first->Target) : 0; });
   for (const auto* entry : materialOrder_) {
     SetupView(viewId, entry->first.get(), entry->second, true);
     ++viewId;
@@ -276,8 +281,8 @@ void LootPanelBase::DisplayChestKeys(const OrderedMap<ChestKeyType, int32_t>& ch
   for (const auto& [type, count] : chestKeys) DisplayChestKey(type, IntRange(count), isBig, viewId);
 }
 
-void LootPanelBase::DisplayChestKeys(const std::vector<std::pair<ChestKeyType, IntRange>>& chestKeys, bool isBig,
-                                     int& viewId) {
+void LootPanelBase::DisplayChestKeys(const std::vector<std::pair<ChestKeyType, IntRange>>& chestKeys,
+                                     bool isBig, int& viewId) {
   for (const auto& [type, range] : chestKeys) DisplayChestKey(type, range, isBig, viewId);
 }
 
@@ -300,15 +305,15 @@ void LootPanelBase::DisplayPremiumChestKey(ChestKeyType type, IntRange amount, i
   }
 }
 
-void LootPanelBase::DisplayRandomItem(const CoreLogic::Items::IRandomItemData& randomItemData, IntRange amount,
-                                      bool isBig, int& viewId) {
+void LootPanelBase::DisplayRandomItem(const CoreLogic::Items::IRandomItemData& randomItemData,
+                                      IntRange amount, bool isBig, int& viewId) {
   SetPrizeView(viewId, GetFrameRandomItem(randomItemData), GetBackgroundRandomItem(randomItemData),
                Sprites::GetIconRandomItem(randomItemData, Atlas()), GenerateRangeDescription(amount), isBig);
   ++viewId;
 }
 
-void LootPanelBase::DisplayRandomItems(const std::vector<std::pair<RandomItemPtr, IntRange>>& randomItems, bool isBig,
-                                       int& viewId) {
+void LootPanelBase::DisplayRandomItems(const std::vector<std::pair<RandomItemPtr, IntRange>>& randomItems,
+                                       bool isBig, int& viewId) {
   for (const auto& [data, amount] : randomItems)
     if (data) DisplayRandomItem(*data, amount, isBig, viewId);
 }
@@ -328,8 +333,8 @@ void LootPanelBase::DisplayRandomEquipment(
   DisplayRandomItems(counts, false, viewId);
 }
 
-void LootPanelBase::DisplayRandomMaterials(
-    const OrderedMap<RandomItemPtr, MaterialCounts>& randomMaterials, int& viewId) {
+void LootPanelBase::DisplayRandomMaterials(const OrderedMap<RandomItemPtr, MaterialCounts>& randomMaterials,
+                                           int& viewId) {
   if (randomMaterials.empty()) return;
   if (showNestedRandomItems) {
     MaterialCounts merged;
@@ -377,16 +382,36 @@ const std::string& LootPanelBase::GetBackgroundItem(const CoreLogic::Items::IInv
 const std::string& LootPanelBase::GetFrameItem(const CoreLogic::Items::IInventoryItemData& data) {
   return Sprites::GetFrameItem(data, Atlas());
 }
-const std::string& LootPanelBase::GetBackgroundCurrency() { return Sprites::GetBackgroundCurrency(Atlas()); }
-const std::string& LootPanelBase::GetFrameCurrency() { return Sprites::GetFrameCurrency(Atlas()); }
-const std::string& LootPanelBase::GetBackgroundEnergy() { return Sprites::GetBackgroundEnergy(Atlas()); }
-const std::string& LootPanelBase::GetFrameEnergy() { return Sprites::GetFrameEnergy(Atlas()); }
-const std::string& LootPanelBase::GetBackgroundFreeResurrection() { return Sprites::GetBackgroundFreeResurrection(Atlas()); }
-const std::string& LootPanelBase::GetFrameFreeResurrection() { return Sprites::GetFrameFreeResurrection(Atlas()); }
-const std::string& LootPanelBase::GetBackgroundChestKey() { return Sprites::GetBackgroundChestKey(Atlas()); }
-const std::string& LootPanelBase::GetFrameChestKey() { return Sprites::GetFrameChestKey(Atlas()); }
-const std::string& LootPanelBase::GetBackgroundPremiumChestKey() { return Sprites::GetBackgroundPremiumChestKey(Atlas()); }
-const std::string& LootPanelBase::GetFramePremiumChestKey() { return Sprites::GetFramePremiumChestKey(Atlas()); }
+const std::string& LootPanelBase::GetBackgroundCurrency() {
+  return Sprites::GetBackgroundCurrency(Atlas());
+}
+const std::string& LootPanelBase::GetFrameCurrency() {
+  return Sprites::GetFrameCurrency(Atlas());
+}
+const std::string& LootPanelBase::GetBackgroundEnergy() {
+  return Sprites::GetBackgroundEnergy(Atlas());
+}
+const std::string& LootPanelBase::GetFrameEnergy() {
+  return Sprites::GetFrameEnergy(Atlas());
+}
+const std::string& LootPanelBase::GetBackgroundFreeResurrection() {
+  return Sprites::GetBackgroundFreeResurrection(Atlas());
+}
+const std::string& LootPanelBase::GetFrameFreeResurrection() {
+  return Sprites::GetFrameFreeResurrection(Atlas());
+}
+const std::string& LootPanelBase::GetBackgroundChestKey() {
+  return Sprites::GetBackgroundChestKey(Atlas());
+}
+const std::string& LootPanelBase::GetFrameChestKey() {
+  return Sprites::GetFrameChestKey(Atlas());
+}
+const std::string& LootPanelBase::GetBackgroundPremiumChestKey() {
+  return Sprites::GetBackgroundPremiumChestKey(Atlas());
+}
+const std::string& LootPanelBase::GetFramePremiumChestKey() {
+  return Sprites::GetFramePremiumChestKey(Atlas());
+}
 const std::string& LootPanelBase::GetBackgroundRandomItem(const CoreLogic::Items::IRandomItemData& data) {
   return Sprites::GetBackgroundRandomItem(data, Atlas());
 }

@@ -81,8 +81,8 @@ class LootPanelBase : public Engine::Ui::Widget, public Injection::IInjectableCo
                          bool isBig);
   // Fills tile `viewId`, making a new one (at the next free index) when the list is shorter.
   virtual void SetView(int viewId, const std::string& frameSprite, const std::string& backgroundSprite,
-                       const std::string& lootIcon, const std::string& badgeSprite, const std::string& description,
-                       bool isBig);
+                       const std::string& lootIcon, const std::string& badgeSprite,
+                       const std::string& description, bool isBig);
 
   void DisplayExperience(int64_t amount, int& viewId);
   void DisplaySoftCurrency(IntRange amount, bool isBig, int& viewId);
@@ -101,15 +101,15 @@ class LootPanelBase : public Engine::Ui::Widget, public Injection::IInjectableCo
   void DisplayMaterials(const MaterialRanges& materials, int& viewId);
   void DisplayEquipment(const std::vector<EquipmentPtr>& equipment, int& viewId);
   void DisplayHeroes(const std::vector<std::string>& heroes, int& viewId);
-  void DisplayChestKeys(const OrderedMap<CoreLogic::Shop::ChestKeyType, int32_t>& chestKeys,
-                        bool isBig, int& viewId);
-  void DisplayChestKeys(const std::vector<std::pair<CoreLogic::Shop::ChestKeyType, IntRange>>& chestKeys, bool isBig,
+  void DisplayChestKeys(const OrderedMap<CoreLogic::Shop::ChestKeyType, int32_t>& chestKeys, bool isBig,
                         int& viewId);
-  void DisplayRandomItems(const std::vector<std::pair<RandomItemPtr, IntRange>>& randomItems, bool isBig, int& viewId);
+  void DisplayChestKeys(const std::vector<std::pair<CoreLogic::Shop::ChestKeyType, IntRange>>& chestKeys,
+                        bool isBig, int& viewId);
+  void DisplayRandomItems(const std::vector<std::pair<RandomItemPtr, IntRange>>& randomItems, bool isBig,
+                          int& viewId);
   void DisplayRandomEquipment(const OrderedMap<RandomItemPtr, std::vector<EquipmentPtr>>& randomEquipments,
                               int& viewId);
-  void DisplayRandomMaterials(const OrderedMap<RandomItemPtr, MaterialCounts>& randomMaterials,
-                              int& viewId);
+  void DisplayRandomMaterials(const OrderedMap<RandomItemPtr, MaterialCounts>& randomMaterials, int& viewId);
 
   // Places separators between the shown tiles: n shown tiles get n - 1, at sibling indexes 1, 3, 5...
   void UpdateSeparator();
@@ -127,7 +127,8 @@ class LootPanelBase : public Engine::Ui::Widget, public Injection::IInjectableCo
   void SetShowNestedRandomItems(bool on) { showNestedRandomItems = on; }
   [[nodiscard]] Engine::Ui::Element* Content() const;
 
-  [[nodiscard]] virtual const std::string& GetBackgroundItem(const CoreLogic::Items::IInventoryItemData& data);
+  [[nodiscard]] virtual const std::string& GetBackgroundItem(
+      const CoreLogic::Items::IInventoryItemData& data);
   [[nodiscard]] virtual const std::string& GetFrameItem(const CoreLogic::Items::IInventoryItemData& data);
   [[nodiscard]] virtual const std::string& GetBackgroundCurrency();
   [[nodiscard]] virtual const std::string& GetFrameCurrency();
@@ -139,7 +140,8 @@ class LootPanelBase : public Engine::Ui::Widget, public Injection::IInjectableCo
   [[nodiscard]] virtual const std::string& GetFrameChestKey();
   [[nodiscard]] virtual const std::string& GetBackgroundPremiumChestKey();
   [[nodiscard]] virtual const std::string& GetFramePremiumChestKey();
-  [[nodiscard]] virtual const std::string& GetBackgroundRandomItem(const CoreLogic::Items::IRandomItemData& data);
+  [[nodiscard]] virtual const std::string& GetBackgroundRandomItem(
+      const CoreLogic::Items::IRandomItemData& data);
   [[nodiscard]] virtual const std::string& GetFrameRandomItem(const CoreLogic::Items::IRandomItemData& data);
 
  protected:

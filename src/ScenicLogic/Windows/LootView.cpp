@@ -38,17 +38,16 @@ void ItemInfoButton::OnClicked() {
 
 void LootView::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  const std::pair<const char*, std::string*> paths[] = {
-      {"rect", &rect},
-      {"bigIconGo", &bigIconGo},
-      {"frameIconGo", &frameIconGo},
-      {"bigIconIcon", &bigIconIcon},
-      {"bigIconText", &bigIconText},
-      {"frameIconBackground", &frameIconBackground},
-      {"frameIconIcon", &frameIconIcon},
-      {"frameIconFrame", &frameIconFrame},
-      {"frameIconBadge", &frameIconBadge},
-      {"frameIconText", &frameIconText}};
+  const std::pair<const char*, std::string*> paths[] = {{"rect", &rect},
+                                                        {"bigIconGo", &bigIconGo},
+                                                        {"frameIconGo", &frameIconGo},
+                                                        {"bigIconIcon", &bigIconIcon},
+                                                        {"bigIconText", &bigIconText},
+                                                        {"frameIconBackground", &frameIconBackground},
+                                                        {"frameIconIcon", &frameIconIcon},
+                                                        {"frameIconFrame", &frameIconFrame},
+                                                        {"frameIconBadge", &frameIconBadge},
+                                                        {"frameIconText", &frameIconText}};
   for (const auto& [key, path] : paths) *path = fields.value(key, *path);
 }
 
@@ -98,12 +97,15 @@ void LootView::SetBiglView(const std::string& lootIcon, const std::string& descr
 }
 
 void LootView::SetView(const std::string& frameSprite, const std::string& backgroundSprite,
-                       const std::string& lootIcon, const std::string& badgeSprite, const std::string& description) {
+                       const std::string& lootIcon, const std::string& badgeSprite,
+                       const std::string& description) {
   isMaterial_ = false;
   if (Engine::Ui::Element* big = BigRoot(); big && big != &Owner()) big->SetActive(false);
   if (Engine::Ui::Element* framed = FramedRoot()) framed->SetActive(true);
   const std::pair<const std::string*, const std::string*> images[] = {
-      {&frameIconBackground, &backgroundSprite}, {&frameIconFrame, &frameSprite}, {&frameIconBadge, &badgeSprite}};
+      {&frameIconBackground, &backgroundSprite},
+      {&frameIconFrame, &frameSprite},
+      {&frameIconBadge, &badgeSprite}};
   for (const auto& [path, sprite] : images) {
     if (Engine::Ui::Image* image = FramedImage(*path)) {
       image->SetEnabled(!sprite->empty());
@@ -116,7 +118,8 @@ void LootView::SetView(const std::string& frameSprite, const std::string& backgr
     icon->SetSprite(lootIcon);
     icon->SetPreserveAspect(true);
   }
-  WriteLabel(frameIconText.empty() ? nullptr : WidgetAt<Engine::Ui::Text>(Owner(), frameIconText), description);
+  WriteLabel(frameIconText.empty() ? nullptr : WidgetAt<Engine::Ui::Text>(Owner(), frameIconText),
+             description);
   if (Engine::Ui::Element* moved = rect.empty() ? nullptr : Owner().Find(rect)) moved->SetAsFirstSibling();
 }
 

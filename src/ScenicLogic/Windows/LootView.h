@@ -9,8 +9,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Engine/Ui/Fresh.h"
@@ -79,8 +79,8 @@ class LootView final : public Engine::Ui::WidgetOf<LootView>, public IInfoButton
     localization_ = std::move(localization);
   }
   // The framed layout: each image enabled exactly when its sprite is given (empty: none).
-  void SetView(const std::string& frameSprite, const std::string& backgroundSprite, const std::string& lootIcon,
-               const std::string& badgeSprite, const std::string& description);
+  void SetView(const std::string& frameSprite, const std::string& backgroundSprite,
+               const std::string& lootIcon, const std::string& badgeSprite, const std::string& description);
   // The big layout.
   void SetBiglView(const std::string& lootIcon, const std::string& description);
   // Writes the number's digits into the shown layout's label.

@@ -44,7 +44,9 @@ struct ReentryCase {
   std::size_t lengthAfterSecond;
   bool throws = false;
 };
-void PrintTo(const ReentryCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReentryCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // A case's two pushes: in the first one receiver acts, once; then a second push follows.
 class PushCaseTest : public BusTest, public ::testing::WithParamInterface<ReentryCase> {
@@ -89,7 +91,8 @@ TEST_P(ReentryTest, ActionDuringPush) {
 INSTANTIATE_TEST_SUITE_P(
     Bus, ReentryTest,
     ::testing::Values(
-        ReentryCase{"Nothing", [](BusTest&, Recorder&) {}, {{1, 1}, {2, 1}, {3, 1}}, 3, {{1, 2}, {2, 2}, {3, 2}}, 3},
+        ReentryCase{
+            "Nothing", [](BusTest&, Recorder&) {}, {{1, 1}, {2, 1}, {3, 1}}, 3, {{1, 2}, {2, 2}, {3, 2}}, 3},
         ReentryCase{"SubscribesNewReceiver",
                     [](BusTest& t, Recorder&) {
                       auto& self = static_cast<ReentryTest&>(t);
@@ -125,18 +128,20 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     {{2, 2}, {3, 2}},
                     2},
-        ReentryCase{"PushesAnotherType",
-                    [](BusTest& t, Recorder&) { static_cast<ReentryTest&>(t).Bus().PushEvent(Pong{.Value = 8}); },
-                    {{1, 1}, {2, 1}, {9, 8}, {3, 1}},
-                    3,
-                    {{1, 2}, {2, 2}, {3, 2}},
-                    3},
-        ReentryCase{"PushesSameType",
-                    [](BusTest& t, Recorder&) { static_cast<ReentryTest&>(t).Bus().PushEvent(Ping{.Value = 7}); },
-                    {{1, 1}, {2, 1}, {1, 7}, {2, 7}, {3, 7}, {3, 1}},
-                    3,
-                    {{1, 2}, {2, 2}, {3, 2}},
-                    3},
+        ReentryCase{
+            "PushesAnotherType",
+            [](BusTest& t, Recorder&) { static_cast<ReentryTest&>(t).Bus().PushEvent(Pong{.Value = 8}); },
+            {{1, 1}, {2, 1}, {9, 8}, {3, 1}},
+            3,
+            {{1, 2}, {2, 2}, {3, 2}},
+            3},
+        ReentryCase{
+            "PushesSameType",
+            [](BusTest& t, Recorder&) { static_cast<ReentryTest&>(t).Bus().PushEvent(Ping{.Value = 7}); },
+            {{1, 1}, {2, 1}, {1, 7}, {2, 7}, {3, 7}, {3, 1}},
+            3,
+            {{1, 2}, {2, 2}, {3, 2}},
+            3},
         // The nested push drops the dead first entry; the outer push must still reach 3 once, and not 4,
         // which came during it.
         ReentryCase{"PushesSameTypeAfterAnEarlierReceiverDied",
@@ -188,9 +193,13 @@ class LoneReceiverTest : public PushCaseTest {};
 void UnsubscribeSelf(BusTest& t, Recorder& me) {
   static_cast<LoneReceiverTest&>(t).Bus().UnSubscribeFrom<&Recorder::OnPing>(&me);
 }
-void PushSeven(BusTest& t) { static_cast<LoneReceiverTest&>(t).Bus().PushEvent(Ping{.Value = 7}); }
+void PushSeven(BusTest& t) {
+  static_cast<LoneReceiverTest&>(t).Bus().PushEvent(Ping{.Value = 7});
+}
 
-TEST_P(LoneReceiverTest, ActionDuringPush) { PushTwice(AddSubscribed(1)); }
+TEST_P(LoneReceiverTest, ActionDuringPush) {
+  PushTwice(AddSubscribed(1));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Bus, LoneReceiverTest,
@@ -207,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                     2},
         ReentryCase{"UnsubscribesItself", UnsubscribeSelf, {{1, 1}}, 1, {}, 0},
         ReentryCase{"IsDestroyed", [](BusTest&, Recorder& me) { me.Destroy(); }, {{1, 1}}, 1, {}, 0},
-        ReentryCase{"PushesSameType", [](BusTest& t, Recorder&) { PushSeven(t); }, {{1, 1}, {1, 7}}, 1, {{1, 2}}, 1},
+        ReentryCase{
+            "PushesSameType", [](BusTest& t, Recorder&) { PushSeven(t); }, {{1, 1}, {1, 7}}, 1, {{1, 2}}, 1},
         // The nested push meets the emptied slot; the outer one, the outermost, then drops it.
         ReentryCase{"UnsubscribesItselfThenPushesSameType",
                     [](BusTest& t, Recorder& me) {
@@ -243,7 +253,9 @@ struct DeathCase {
   const char* name;
   void (*kill)(BusTest&, Recorder&);
 };
-void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DeathCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DeathTest : public BusTest, public ::testing::WithParamInterface<DeathCase> {
  public:
@@ -266,12 +278,12 @@ TEST_P(DeathTest, DeadReceiverIsSkippedAndDroppedAtTheNextPush) {
   EXPECT_THAT(TakeLog(), ElementsAre(Pair(2, 5), Pair(3, 5)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bus, DeathTest,
-                         ::testing::Values(DeathCase{"Deleted", [](BusTest& t, Recorder& r) {
-                                                       static_cast<DeathTest&>(t).KillRecorder(r);
-                                                     }},
-                                           DeathCase{"MarkedDestroyed", [](BusTest&, Recorder& r) { r.Destroy(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Bus, DeathTest,
+    ::testing::Values(DeathCase{"Deleted",
+                                [](BusTest& t, Recorder& r) { static_cast<DeathTest&>(t).KillRecorder(r); }},
+                      DeathCase{"MarkedDestroyed", [](BusTest&, Recorder& r) { r.Destroy(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BusTest, DestroyedButReferencedReceiverIsNeitherMatchedNorCalled) {
   Recorder& a = AddSubscribed(1);

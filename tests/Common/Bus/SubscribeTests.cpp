@@ -27,7 +27,8 @@ using ::testing::ElementsAre;
 using ::testing::Pair;
 
 constexpr const char* kReceiverless =
-    "Delegate does not contain a reference to the Target.Events for static delegates that does not contains links "
+    "Delegate does not contain a reference to the Target.Events for static delegates that does not contains "
+    "links "
     "for non-static objects not implemented.";
 
 void FreePing(const Ping&) {}
@@ -38,7 +39,9 @@ struct RefusalCase {
   Events::Handler<Ping> (*make)();
   bool receiverless;  // otherwise: absent
 };
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RefusalTest : public BusTest, public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -66,12 +69,14 @@ TEST_P(RefusalTest, RefusedWithoutMakingAList) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bus, RefusalTest,
-    ::testing::Values(RefusalCase{"Absent", [] { return Events::Handler<Ping>(); }, false},
-                      RefusalCase{"NullFunction", [] { return Events::Handler<Ping>::Free(nullptr); }, false},
-                      RefusalCase{"FreeFunction", [] { return Events::Handler<Ping>::Free(&FreePing); }, true},
-                      RefusalCase{"NullReceiver",
-                                  [] { return Events::Handler<Ping>::Of<&Recorder::OnPing>(static_cast<Recorder*>(nullptr)); },
-                                  true}),
+    ::testing::Values(
+        RefusalCase{"Absent", [] { return Events::Handler<Ping>(); }, false},
+        RefusalCase{"NullFunction", [] { return Events::Handler<Ping>::Free(nullptr); }, false},
+        RefusalCase{"FreeFunction", [] { return Events::Handler<Ping>::Free(&FreePing); }, true},
+        RefusalCase{
+            "NullReceiver",
+            [] { return Events::Handler<Ping>::Of<&Recorder::OnPing>(static_cast<Recorder*>(nullptr)); },
+            true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BusTest, SecondLiveSubscriptionIsRefusedAndChangesNothing) {
@@ -225,8 +230,13 @@ TEST(BusPayload, DefaultsAndPrivateCopies) {
   EXPECT_FALSE(reader.seen.Callback);
 
   int calls = 0;
-  Payload sent{.Count = 3, .Flag = true, .Stamp = 1LL << 40, .Ratio = 0.5, .Name = "original",
-               .Items = {1, 2}, .Callback = [&calls] { ++calls; }};
+  Payload sent{.Count = 3,
+               .Flag = true,
+               .Stamp = 1LL << 40,
+               .Ratio = 0.5,
+               .Name = "original",
+               .Items = {1, 2},
+               .Callback = [&calls] { ++calls; }};
   bus.PushEvent(sent);
   EXPECT_EQ(reader.copySeen, "original");
   EXPECT_EQ(reader.seen.Name, "original") << "the next handler does not see the first one's changes";

@@ -40,7 +40,8 @@ TEST(FileSet, ACommittedSetReplacesItsFilesWithOneFlushEachAndTwoOfTheFolder) {
   EXPECT_EQ(ReadFile(dir.Path() / "a.dat.last"), "old a");
   EXPECT_EQ(ReadFile(dir.Path() / "b.dat"), "new b");
   EXPECT_EQ(ReadFile(dir.Path() / "c.dat"), "untouched");
-  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.dat", "a.dat.last", "b.dat", "c.dat", "commit.json"}));
+  EXPECT_EQ(Names(dir.Path()),
+            (std::vector<std::string>{"a.dat", "a.dat.last", "b.dat", "c.dat", "commit.json"}));
   EXPECT_EQ(RecoverFileSet(dir.Path()), 7u);
 
   const SyncCounts idle = Syncs();
@@ -59,10 +60,17 @@ TEST(FileSet, AStartCompletesTheLastCommittedSetAndDropsOneCutBeforeItsCommit) {
   };
   const std::vector<Case> cases = {
       {"killed before the commit", 4, {{"a.dat.5.staged", "a5"}, {"b.dat.5.staged", "b5"}}, "a4", "b4"},
-      {"killed after the commit, before the renames", 5, {{"a.dat.5.staged", "a5"}, {"b.dat.5.staged", "b5"}}, "a5", "b5"},
+      {"killed after the commit, before the renames",
+       5,
+       {{"a.dat.5.staged", "a5"}, {"b.dat.5.staged", "b5"}},
+       "a5",
+       "b5"},
       {"killed between the renames", 5, {{"b.dat.5.staged", "b5"}}, "a4", "b5"},
-      {"an older committed set left, a newer cut", 5,
-       {{"a.dat.5.staged", "a5"}, {"a.dat.6.staged", "a6"}, {"b.dat.6.staged", "b6"}}, "a5", "b4"},
+      {"an older committed set left, a newer cut",
+       5,
+       {{"a.dat.5.staged", "a5"}, {"a.dat.6.staged", "a6"}, {"b.dat.6.staged", "b6"}},
+       "a5",
+       "b4"},
       {"no commit file: a set that never committed", 0, {{"a.dat.1.staged", "a1"}}, "a4", "b4"},
   };
   for (const Case& c : cases) {
@@ -70,7 +78,8 @@ TEST(FileSet, AStartCompletesTheLastCommittedSetAndDropsOneCutBeforeItsCommit) {
     const Tests::TempDir dir;
     Put(dir.Path() / "a.dat", "a4");
     Put(dir.Path() / "b.dat", "b4");
-    if (c.committed > 0) Put(dir.Path() / kCommitFileName, R"({"Generation":)" + std::to_string(c.committed) + "}");
+    if (c.committed > 0)
+      Put(dir.Path() / kCommitFileName, R"({"Generation":)" + std::to_string(c.committed) + "}");
     for (const auto& [name, text] : c.staged) Put(dir.Path() / name, text);
     Put(dir.Path() / "commit.json.tmp", "half");
     EXPECT_EQ(RecoverFileSet(dir.Path()), c.committed);
@@ -85,7 +94,8 @@ TEST(FileSet, AFailedSetChangesNoFileAndLeavesNothingStaged) {
   const Tests::TempDir dir;
   CommitFileSet(dir.Path(), 1, {{"a.dat", "a1"}, {"b.dat", "b1"}}, Previous::Drop);
   fs::create_directory(dir.Path() / "b.dat.2.staged");  // the second file cannot be staged
-  EXPECT_THROW(CommitFileSet(dir.Path(), 2, {{"a.dat", "a2"}, {"b.dat", "b2"}}, Previous::Drop), std::system_error);
+  EXPECT_THROW(CommitFileSet(dir.Path(), 2, {{"a.dat", "a2"}, {"b.dat", "b2"}}, Previous::Drop),
+               std::system_error);
   fs::remove(dir.Path() / "b.dat.2.staged");
   EXPECT_EQ(ReadFile(dir.Path() / "a.dat"), "a1");
   EXPECT_EQ(ReadFile(dir.Path() / "b.dat"), "b1");

@@ -486,9 +486,9 @@ struct SaleRecord : PricedRecord {
     if (price < 0) throw JsonReadError("price below zero");
   }
   static const Fields<SaleRecord>& JsonFields() {
-    static const auto fields = Extend<SaleRecord>(
-        PricedRecord::JsonFields(), Field("rarity", &SaleRecord::rarity, EnumByName<Rarity>()),
-        Field("rewards", &SaleRecord::rewards));
+    static const auto fields = Extend<SaleRecord>(PricedRecord::JsonFields(),
+                                                  Field("rarity", &SaleRecord::rarity, EnumByName<Rarity>()),
+                                                  Field("rewards", &SaleRecord::rewards));
     return fields;
   }
 };

@@ -107,7 +107,8 @@ TEST(SubjectTest, AnObserverMayDestroyTheSubjectWhenItEnds) {
       subject.reset();
     };
     Disposable first = subject->Subscribe([](int) {}, [&](std::exception_ptr) { end(); }, end);
-    Disposable second = subject->Subscribe([](int) {}, [&](std::exception_ptr) { ++ended; }, [&] { ++ended; });
+    Disposable second =
+        subject->Subscribe([](int) {}, [&](std::exception_ptr) { ++ended; }, [&] { ++ended; });
     if (fail) {
       subject->OnError(std::make_exception_ptr(std::runtime_error("broken")));
     } else {

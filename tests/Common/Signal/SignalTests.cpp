@@ -87,25 +87,26 @@ TEST_P(SignalReentryTest, EmissionSeesOnlyListenersConnectedWhenItBegan) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SignalReentryTest,
-    testing::Values(
-        ReentryCase{"ConnectDuringEmit",
-                    [](Signal<>& s, std::vector<Connection>& cs, Trace& t) {
-                      cs.push_back(s.Connect([&t] { t.push_back("d"); }));
-                    },
-                    {"a", "b", "c", "|", "a", "b", "c", "d"}},
-        ReentryCase{"DisconnectLaterListener",
-                    [](Signal<>&, std::vector<Connection>& cs, Trace&) { cs[1].Disconnect(); },
-                    {"a", "c", "|", "a", "c"}},
-        ReentryCase{"DisconnectSelf", [](Signal<>&, std::vector<Connection>& cs, Trace&) { cs[0].Disconnect(); },
-                    {"a", "b", "c", "|", "b", "c"}},
-        ReentryCase{"NestedEmit", [](Signal<>& s, std::vector<Connection>&, Trace&) { s.Emit(); },
-                    {"a", "a", "b", "c", "b", "c", "|", "a", "b", "c"}},
-        ReentryCase{"ConnectMany",
-                    // Enough to grow the slot storage while listener "a" is running.
-                    [](Signal<>& s, std::vector<Connection>& cs, Trace&) {
-                      for (int i = 0; i < 64; ++i) cs.push_back(s.Connect([] {}));
-                    },
-                    {"a", "b", "c", "|", "a", "b", "c"}}),
+    testing::Values(ReentryCase{"ConnectDuringEmit",
+                                [](Signal<>& s, std::vector<Connection>& cs, Trace& t) {
+                                  cs.push_back(s.Connect([&t] { t.push_back("d"); }));
+                                },
+                                {"a", "b", "c", "|", "a", "b", "c", "d"}},
+                    ReentryCase{"DisconnectLaterListener",
+                                [](Signal<>&, std::vector<Connection>& cs, Trace&) { cs[1].Disconnect(); },
+                                {"a", "c", "|", "a", "c"}},
+                    ReentryCase{"DisconnectSelf",
+                                [](Signal<>&, std::vector<Connection>& cs, Trace&) { cs[0].Disconnect(); },
+                                {"a", "b", "c", "|", "b", "c"}},
+                    ReentryCase{"NestedEmit",
+                                [](Signal<>& s, std::vector<Connection>&, Trace&) { s.Emit(); },
+                                {"a", "a", "b", "c", "b", "c", "|", "a", "b", "c"}},
+                    ReentryCase{"ConnectMany",
+                                // Enough to grow the slot storage while listener "a" is running.
+                                [](Signal<>& s, std::vector<Connection>& cs, Trace&) {
+                                  for (int i = 0; i < 64; ++i) cs.push_back(s.Connect([] {}));
+                                },
+                                {"a", "b", "c", "|", "a", "b", "c"}}),
     [](const testing::TestParamInfo<ReentryCase>& info) { return std::string(info.param.name); });
 
 TEST(SignalTest, ListenerMayDestroyTheSignalWhileItEmits) {

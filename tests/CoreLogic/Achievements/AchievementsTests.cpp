@@ -67,7 +67,8 @@ class PermanentAchievements : public ::testing::Test {
     const auto count = rules.Get<CL::PlayerStatistics::StatisticsManager>()->GetCount(kind);
     if (holder.IsRewardTaken || count < holder.RequiredAmount) return false;
     const CL::Currency::CurrencyChanged source{std::string(AchievementManager::kRewardSource)};
-    rules.Get<CL::Currency::CurrencyManager>()->AddCurrencyAmount(holder.RewardType, holder.RewardAmount, &source);
+    rules.Get<CL::Currency::CurrencyManager>()->AddCurrencyAmount(holder.RewardType, holder.RewardAmount,
+                                                                  &source);
     manager.CompleteAchievement(kind);
     AchievementHolder* next = nullptr;
     manager.UpdateAchievement(kind, next);
@@ -83,7 +84,8 @@ TEST_F(PermanentAchievements, TheKillLadderClimbsItsRungsAndStopsAtTheLastWithIt
   auto rules = Start();
   const int64_t hard = Hard(*rules);
   std::vector<GameStatistics> completed;
-  auto connection = Manager(*rules).OnComplete.Connect([&completed](GameStatistics kind) { completed.push_back(kind); });
+  auto connection =
+      Manager(*rules).OnComplete.Connect([&completed](GameStatistics kind) { completed.push_back(kind); });
   const struct {
     int kills;
     int64_t paid;
@@ -107,7 +109,8 @@ TEST_F(PermanentAchievements, TheKillLadderClimbsItsRungsAndStopsAtTheLastWithIt
     // A restart keeps the rung and pays nothing again.
     rules = Restart(rules);
     EXPECT_EQ(Hard(*rules), hard + step.paid);
-    EXPECT_EQ(Manager(*rules).GetCurrentAchievement(GameStatistics::KillMonster).RequiredAmount, step.required);
+    EXPECT_EQ(Manager(*rules).GetCurrentAchievement(GameStatistics::KillMonster).RequiredAmount,
+              step.required);
   }
   EXPECT_EQ(completed, (std::vector<GameStatistics>{GameStatistics::KillMonster}));
   AchievementHolder* holder = nullptr;
@@ -150,7 +153,8 @@ TEST_F(PermanentAchievements, AchievementsWithoutRungsOrWithUnreadableRequiremen
                          {"GameStatistics":0,"CurrencyType":1,"CurrencyByRequirement":{"ten":5,"20":7}}])");
   const auto& issues = Manager(*rules).Issues();
   ASSERT_EQ(issues.size(), 2u);
-  EXPECT_EQ(issues[0].Message(), R"(AchievementData "KillBoss": CurrencyByRequirement has no rungs; the achievement is left out)");
+  EXPECT_EQ(issues[0].Message(),
+            R"(AchievementData "KillBoss": CurrencyByRequirement has no rungs; the achievement is left out)");
   EXPECT_EQ(issues[1].Message(), R"(AchievementData "KillMonster": requirement "ten" is not a whole number)");
   ASSERT_EQ(Manager(*rules).GetAchievementsProgress().size(), 1u);
   EXPECT_EQ(Manager(*rules).GetCurrentAchievement(GameStatistics::KillMonster).RequiredAmount, 20);

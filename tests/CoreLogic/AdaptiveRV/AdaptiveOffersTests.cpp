@@ -49,15 +49,15 @@ class OffersWorld {
  public:
   explicit OffersWorld(const std::string& offers = kOffers) {
     time->LockTime(kStart);
-    data = std::make_shared<const AdaptiveRVDataContainer>(
-        Json::ReadText<AdaptiveRVDataContainer>(offers));
+    data = std::make_shared<const AdaptiveRVDataContainer>(Json::ReadText<AdaptiveRVDataContainer>(offers));
     bus->SubscribeTo<&Shown::On>(&shown);
     Start();
   }
   void Start() {
     manager = std::make_shared<AdaptiveRVManager>(
         saves, nullptr, bus, clock, data,
-        Container::LazyDependency<Advertisement::AdvertisementManager>(std::weak_ptr<Container::IServiceProvider>()),
+        Container::LazyDependency<Advertisement::AdvertisementManager>(
+            std::weak_ptr<Container::IServiceProvider>()),
         AdaptiveRVManager::Battle{[this] { return chapterLoaded; }, [this] { return level; }},
         Container::LazyDependency<TimeManagement::PauseManager>(std::weak_ptr<Container::IServiceProvider>()),
         [this] { return r; });
@@ -239,15 +239,19 @@ TEST(AdaptiveOfferDefinitions, EachBadRowIsReportedWhenTheDefinitionsAreRead) {
     const char* message;
   } cases[] = {
       {"compare id that names no reward kind",
-       with(R"({"id": "P", "conditionType": 1, "compareId": "Gold", "compareCounter": 1, "compareType": 1})", pool),
+       with(R"({"id": "P", "conditionType": 1, "compareId": "Gold", "compareCounter": 1, "compareType": 1})",
+            pool),
        "Exception on parse Gold to AdvertisementManager.TypeReward"},
       {"action type", with(R"({"id": "P", "conditionType": 4, "compareCounter": 1, "compareType": 1})", pool),
        "Unknown action type"},
-      {"compare type 0", with(R"({"id": "P", "conditionType": 0, "compareCounter": 1, "compareType": 0})", pool),
+      {"compare type 0",
+       with(R"({"id": "P", "conditionType": 0, "compareCounter": 1, "compareType": 0})", pool),
        "Compare Type is not valid!"},
-      {"compare type 9", with(R"({"id": "P", "conditionType": 0, "compareCounter": 1, "compareType": 9})", pool),
+      {"compare type 9",
+       with(R"({"id": "P", "conditionType": 0, "compareCounter": 1, "compareType": 9})", pool),
        "Compare Type is not valid!"},
-      {"pool without data", with(R"({"id": "Q", "conditionType": 0, "compareCounter": 1, "compareType": 1})", pool),
+      {"pool without data",
+       with(R"({"id": "Q", "conditionType": 0, "compareCounter": 1, "compareType": 1})", pool),
        "Cannot find adaptive rvs from pool = Q"},
       {"drawn id without data",
        with(R"({"id": "P", "conditionType": 0, "compareCounter": 1, "compareType": 1})",

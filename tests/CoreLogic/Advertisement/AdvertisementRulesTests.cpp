@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "Common/SystemRandom.h"
-#include "CoreLogic/AppOpen/AppOpenEvents.h"
-#include "CoreLogic/AppOpen/AppOpenManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Advertisement/AdvertisingRewardsManager.h"
 #include "CoreLogic/Advertisement/BannersData/BannersDataContainer.h"
 #include "CoreLogic/Advertisement/Events/AdvertisementEvents.h"
+#include "CoreLogic/AppOpen/AppOpenEvents.h"
+#include "CoreLogic/AppOpen/AppOpenManager.h"
 #include "CoreLogic/BattleLogic/CheatManager.h"
 #include "CoreLogic/BattleLogic/IBattleManager.h"
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
@@ -106,7 +106,9 @@ struct Progression final : BattleLogic::IBattleProgression {
 };
 
 struct Battle final : BattleLogic::IBattleManager {
-  [[nodiscard]] const std::shared_ptr<TW::RH::Common::SystemRandom>& Random() const override { return random; }
+  [[nodiscard]] const std::shared_ptr<TW::RH::Common::SystemRandom>& Random() const override {
+    return random;
+  }
   [[nodiscard]] BattleLogic::IProjectilesSystem* ProjectilesSystem() override { return nullptr; }
   [[nodiscard]] Signal<>& StageCompleted() override { return completed; }
   [[nodiscard]] BattleLogic::CheatManager& CheatManager() override { return cheats; }
@@ -180,9 +182,8 @@ class AdsWorld {
         R"({"container":[{"$type":"TW.RH.CoreLogic.Data.IapDataContainer","coinPacks":[],"premiumChestPacks":[],
           "offerPacks":[],"battlePassPacks":[],"packsData":[],"subscriptions":[],"noAdsInAppDatas":[],
           "mergeOfferData":[],"specialItemsSaleItemsData":[],"noAdsCommonData":{"isActive":true}}]})"));
-    auto defs = std::make_shared<Defaults::DefsManager>(saves, nullptr, bus, common,
-                                                        definitions->Find<Data::IapDataContainer>(), nullptr,
-                                                        nullptr, nullptr);
+    auto defs = std::make_shared<Defaults::DefsManager>(
+        saves, nullptr, bus, common, definitions->Find<Data::IapDataContainer>(), nullptr, nullptr, nullptr);
     if (setup.noAds) saves->texts[std::string(NoAds::NoAdsManager::kFullTypeName)] = R"({"IsActive":true})";
     auto noAds = std::make_shared<NoAds::NoAdsManager>(
         saves, nullptr, bus, defs,
@@ -203,7 +204,8 @@ class AdsWorld {
     appOpenData.LoadingData = {3600, 1, true};
     appOpenData.ReOpenData = {30, 0, true};
     auto appOpen = std::make_shared<AppOpen::AppOpenManager>(
-        saves, nullptr, bus, std::make_shared<const AppOpen::Data::AppOpenDataContainer>(appOpenData), noAds, clock);
+        saves, nullptr, bus, std::make_shared<const AppOpen::Data::AppOpenDataContainer>(appOpenData), noAds,
+        clock);
     appOpen->Setup();
     banners->CommonData = {true, 3};
     Advertisement::BannersData::BannersGroupData europe;
@@ -232,7 +234,8 @@ class AdsWorld {
     services.AddInstance<TimeManagement::IDayRestored>(days);
     if (setup.withScreen) services.AddInstance<Shop::IPurchaseScreen>(screen);
     container = Container::ServiceProvider::Build(services);
-    ads = std::make_shared<AdvertisementManager>(saves, log, bus, AdvertisementManager::Services::From(container));
+    ads = std::make_shared<AdvertisementManager>(saves, log, bus,
+                                                 AdvertisementManager::Services::From(container));
     ads->SetProvider(provider);
     ads->Setup();
     provider->counter = [this] { return ads->AdsCounter(); };
@@ -243,9 +246,10 @@ class AdsWorld {
 
   void At(int64_t seconds) { time->LockTime(kStart + seconds * 1000); }
   bool Request(int64_t amount = 1) {
-    return ads->TryToShowRewarded(AdvertisementManager::VideoRewarded,
-                                  [this](bool paid) { journal.lines.push_back(paid ? "paid" : "unpaid"); },
-                                  AdvertisingPlacementType::Resurrection, TypeReward::ExtraLife, amount);
+    return ads->TryToShowRewarded(
+        AdvertisementManager::VideoRewarded,
+        [this](bool paid) { journal.lines.push_back(paid ? "paid" : "unpaid"); },
+        AdvertisingPlacementType::Resurrection, TypeReward::ExtraLife, amount);
   }
 
   static constexpr int64_t kStart = 1'800'000'000'000;
@@ -259,7 +263,8 @@ class AdsWorld {
   std::shared_ptr<Days> days = std::make_shared<Days>();
   std::shared_ptr<Screen> screen = std::make_shared<Screen>();
   std::shared_ptr<Lines> log = std::make_shared<Lines>();
-  std::shared_ptr<UserIP::UserIpManager> userIp = std::make_shared<UserIP::UserIpManager>(saves, nullptr, bus);
+  std::shared_ptr<UserIP::UserIpManager> userIp =
+      std::make_shared<UserIP::UserIpManager>(saves, nullptr, bus);
   std::shared_ptr<Advertisement::BannersData::BannersDataContainer> banners =
       std::make_shared<Advertisement::BannersData::BannersDataContainer>();
   std::shared_ptr<ScriptedProvider> provider = std::make_shared<ScriptedProvider>();
@@ -402,8 +407,8 @@ TEST(AdvertisementGate, CountersAreSavedAndComeBackAtTheNextStart) {
   world.provider->Answer(true);
   world.ads->SetOfferCounter(4);
   (void)world.saves->Save(false, {});
-  const auto again = std::make_shared<AdvertisementManager>(world.saves, nullptr, world.bus,
-                                                            AdvertisementManager::Services::From(world.container));
+  const auto again = std::make_shared<AdvertisementManager>(
+      world.saves, nullptr, world.bus, AdvertisementManager::Services::From(world.container));
   again->Setup();
   EXPECT_EQ(again->AdsCounter(), 1);
   EXPECT_EQ(again->OfferCounter(), 4);
@@ -571,7 +576,8 @@ TEST(AdvertisingAllowances, TheEndOfRunOfferFollowsItsChanceAndTheAdditionalAdsS
 TEST(AdvertisingAllowances, PlacementsMapToTheirRewardKindAndUnknownNamesReadAsDefault) {
   EXPECT_EQ(AdvertisementManager::RewardTypeOfPlacement("RevivePlayer"), TypeReward::ExtraLife);
   EXPECT_EQ(AdvertisementManager::RewardTypeOfPlacement("GetEnergy"), TypeReward::Energy);
-  EXPECT_EQ(AdvertisementManager::RewardTypeOfPlacement("RewardedEndOfGameRun"), TypeReward::MaterialsAndSoft);
+  EXPECT_EQ(AdvertisementManager::RewardTypeOfPlacement("RewardedEndOfGameRun"),
+            TypeReward::MaterialsAndSoft);
   EXPECT_EQ(AdvertisementManager::RewardTypeOfPlacement("NoSuchPlacement"), TypeReward::Miss);
   EXPECT_EQ(AdvertisementManager::kPlacements.size(), 17u);
 }

@@ -68,8 +68,9 @@ class InterstitialPacing : public ::testing::Test {
   }
   void At(int64_t seconds) { time->LockTime(kStart + seconds * 1000); }
   bool Try() {
-    return ads->TryToShowInterstitial(AdvertisementManager::Interstitial,
-                                      [this](bool watched) { journal.push_back(watched ? "watched" : "missed"); });
+    return ads->TryToShowInterstitial(AdvertisementManager::Interstitial, [this](bool watched) {
+      journal.push_back(watched ? "watched" : "missed");
+    });
   }
 
   static constexpr int64_t kStart = 1'800'000'000'000;

@@ -65,8 +65,8 @@ TEST(Subscription, TheAdvertisingRulesFollowTheSavedFlagAndNoSubscriptionManager
       services.AddInstance(subscription);
     }
     const auto provider = Container::ServiceProvider::Build(services);
-    const Advertisement::AdvertisementManager ads(store, nullptr, bus,
-                                                  Advertisement::AdvertisementManager::Services::From(provider));
+    const Advertisement::AdvertisementManager ads(
+        store, nullptr, bus, Advertisement::AdvertisementManager::Services::From(provider));
     EXPECT_EQ(ads.SubscriptionEnabled(), c.expected);
   }
 }

@@ -26,7 +26,8 @@ inline constexpr int64_t kSeasonTwoEnd = kSeasonTwoStart + kWeekMs;
 // premium rows paying 3 hard, an additional row paying 3 hard. Season two: N 3, L 100, A 1, E 100,
 // three free rows, no premium rows.
 struct SeasonParts {
-  std::string seasonOne = R"("levels_exp":100,"add_levels_exp":50,"features":["Energy40","accountexp10","BattleMasterNoAds"])";
+  std::string seasonOne =
+      R"("levels_exp":100,"add_levels_exp":50,"features":["Energy40","accountexp10","BattleMasterNoAds"])";
   std::string seasonTwo = R"("levels_exp":100,"add_levels_exp":100,"features":["Energy30"])";
   bool withSeasonOne = true;
   std::string freeGroup = "g_soft";
@@ -50,8 +51,8 @@ inline std::string BattlePassRecord(const SeasonParts& parts) {
   for (int level : {4, 0, 3, 1, 2}) {
     free += fmt::format(R"({{"cont_id":"c1","level":{},"rew_ids":{{"{}":1}},"icon":"free_{}"}},)", level,
                         parts.freeGroup, level);
-    premium += fmt::format(R"({{"cont_id":"c1","level":{},"rew_ids":{{"g_hard":1}},"icon":"premium_{}"}},)", level,
-                           level);
+    premium += fmt::format(R"({{"cont_id":"c1","level":{},"rew_ids":{{"g_hard":1}},"icon":"premium_{}"}},)",
+                           level, level);
   }
   for (int level : {0, 1, 2})
     free += fmt::format(R"({{"cont_id":"c2","level":{},"rew_ids":{{"g_soft":1}}}},)", level);
@@ -75,7 +76,8 @@ inline void RegisterBattlePass(CL::Container::ServiceCollection& services) {
   services.AddSingleton<CoreLogic::BattlePass::BattlePassManager>([](Container::ServiceProvider& provider) {
     return std::make_shared<CoreLogic::BattlePass::BattlePassManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<TimeManagement::TimeTool>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>(),
         Container::LazyDependency<Rewards::RewardsManager>(provider.weak_from_this()),
         provider.GetRequiredService<Defaults::DefsManager>(),
         Container::LazyDependency<Shop::ShopManager>(provider.weak_from_this()),

@@ -28,17 +28,23 @@ using Ints = std::vector<int32_t>;
 class BattlePassSeasons : public ::testing::Test {
  protected:
   std::unique_ptr<QuestRules> Start(int64_t now, const SeasonParts& parts = {}) {
-    return std::make_unique<QuestRules>(BattlePassDefinitions(parts), store, device, now, &kBattlePassAssembly);
+    return std::make_unique<QuestRules>(BattlePassDefinitions(parts), store, device, now,
+                                        &kBattlePassAssembly);
   }
   // Quits, moves the clock and starts again from the saved files.
-  std::unique_ptr<QuestRules> Restart(std::unique_ptr<QuestRules>& rules, int64_t now, const SeasonParts& parts = {}) {
+  std::unique_ptr<QuestRules> Restart(std::unique_ptr<QuestRules>& rules, int64_t now,
+                                      const SeasonParts& parts = {}) {
     store->Save(false, nullptr);
     rules.reset();
     return Start(now, parts);
   }
   static BP::BattlePassManager& Pass(QuestRules& rules) { return *rules.Get<BP::BattlePassManager>(); }
-  static const BP::BattlePassProcessorState& State(QuestRules& rules) { return Pass(rules).Processor().State(); }
-  static CL::Currency::CurrencyManager& Wallet(QuestRules& rules) { return *rules.Get<CL::Currency::CurrencyManager>(); }
+  static const BP::BattlePassProcessorState& State(QuestRules& rules) {
+    return Pass(rules).Processor().State();
+  }
+  static CL::Currency::CurrencyManager& Wallet(QuestRules& rules) {
+    return *rules.Get<CL::Currency::CurrencyManager>();
+  }
   static const BP::DefaultBattlePassReward* Free(QuestRules& rules, size_t index) {
     return Pass(rules).Processor().ActiveSeason()->FreeRewards().at(index).get();
   }
@@ -186,7 +192,8 @@ TEST_F(BattlePassSeasons, ABoughtLevelKeepsTheProgressInsideTheLevelAndCostsTheT
 
 TEST_F(BattlePassSeasons, APassBoughtWithoutASeasonWaitsForTheNextStart) {
   auto rules = Start(kSeasonOneStart - kHourMs);
-  EventRecorder<BP::Events::BattlePassPurchaseProcessedEvent, BP::Events::BattlePassStartedEvent> events(*rules->bus);
+  EventRecorder<BP::Events::BattlePassPurchaseProcessedEvent, BP::Events::BattlePassStartedEvent> events(
+      *rules->bus);
   Pass(*rules).ApplyDelayedPurchase("bp_unknown");
   EXPECT_EQ(State(*rules).PremiumBoughtCount, 0);
   Pass(*rules).ProcessBattlePassPurchase(true);
@@ -241,7 +248,8 @@ TEST_F(BattlePassSeasons, FreeAndPremiumRewardsAreClaimedOnceAndStayClaimedAfter
   EXPECT_EQ(wallet.GetCurrencyAmount(CurrencyType::Soft), soft + 10);
 
   Pass(*rules).ProcessBattlePassPurchase(true);
-  for (size_t i = 0; i <= 2; ++i) EXPECT_EQ(processor.GetStatusForReward(Premium(*rules, i)), Status::ReadyToTake) << i;
+  for (size_t i = 0; i <= 2; ++i)
+    EXPECT_EQ(processor.GetStatusForReward(Premium(*rules, i)), Status::ReadyToTake) << i;
   EXPECT_EQ(processor.GetStatusForReward(Premium(*rules, 3)), Status::Disabled);
   EventRecorder<BP::Events::BattlePassRewardReceivedEvent> received(*rules->bus);
   EXPECT_TRUE(Take(*rules, Premium(*rules, 2)));
@@ -363,7 +371,8 @@ TEST_F(BattlePassSeasons, FeaturesAnswerOnlyWithPremiumWhileTheOfferListsThem) {
 
 TEST_F(BattlePassSeasons, ACompletedDailyQuestRaisesThePassExperience) {
   auto rules = Start(kSeasonOneStart);
-  for (int i = 0; i < 3; ++i) rules->bus->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("bat", false, false));
+  for (int i = 0; i < 3; ++i)
+    rules->bus->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("bat", false, false));
   const auto* quest = rules->Quests().Quests().at(0);
   ASSERT_TRUE(quest);
   rules->Quests().TakeQuestReward(*quest);
@@ -417,10 +426,12 @@ TEST(BattlePassDefinitions, SeasonsThatCannotRunAndUnknownGroupsAreReportedAndLe
     ASSERT_EQ(data->BattlePasses.size(), 1u);
     EXPECT_EQ(data->BattlePasses[0]->ID(), "s2");
   }
-  const auto definitions = CL::Common::Definitions::FromJson(BattlePassDefinitions(make(SeasonParts{}.seasonOne, "g_gone")));
+  const auto definitions =
+      CL::Common::Definitions::FromJson(BattlePassDefinitions(make(SeasonParts{}.seasonOne, "g_gone")));
   const auto data = definitions.Find<BP::BattlePassDataContainer>();
   ASSERT_EQ(data->Issues.size(), 5u);
-  EXPECT_EQ(data->Issues[0].Message(), R"(BattlePassBaseFreeRewardData "c1": rew_ids "g_gone" names no reward group)");
+  EXPECT_EQ(data->Issues[0].Message(),
+            R"(BattlePassBaseFreeRewardData "c1": rew_ids "g_gone" names no reward group)");
   EXPECT_TRUE(data->FreeRewards[0]->rewardsWithWeight.empty());
   EXPECT_EQ(data->BattlePasses.size(), 2u);
 }

@@ -74,8 +74,10 @@ HeroReading ReadHero(const CL::Characters::PlayerCharacter& hero) {
                             weapon.SideArrowsCount, weapon.RearArrowsCount, weapon.ArrowSequenceLength,
                             weapon.AdditionalArrowMultiplier));
   put("bounce", fmt::format("{} {} {}", weapon.IsBouncing, weapon.BounceCount, weapon.BounceMultiplier));
-  put("ricochet", fmt::format("{} {} {}", weapon.IsRicocheting, weapon.RicochetCount, weapon.RicochetMultiplier));
-  put("piercing", fmt::format("{} {} {}", weapon.IsPiercing, weapon.PiercingCount, weapon.PiercingMultiplier));
+  put("ricochet",
+      fmt::format("{} {} {}", weapon.IsRicocheting, weapon.RicochetCount, weapon.RicochetMultiplier));
+  put("piercing",
+      fmt::format("{} {} {}", weapon.IsPiercing, weapon.PiercingCount, weapon.PiercingMultiplier));
   put("shotgun", fmt::format("{} {}", weapon.ShotgunShotsCount, weapon.ShotgunShotsAngle));
   put("return", fmt::format("{} {}", weapon.CanReturn, weapon.ReturnMultiplier));
   return r;
@@ -140,8 +142,8 @@ class RebuiltHero : public ::testing::Test {
 
 TEST_F(RebuiltHero, EveryTakenAbilityIsOneApplicationAfterTenRebuildsAndARestart) {
   std::set<CL::BattleLogic::Abilities::EffectKind> kinds;
-  const auto common = CL::Common::Definitions::FromJson(RebuildPackedDefinitions())
-                          .Find<CL::Defaults::Data::CommonData>();
+  const auto common =
+      CL::Common::Definitions::FromJson(RebuildPackedDefinitions()).Find<CL::Defaults::Data::CommonData>();
   ASSERT_TRUE(common);
   for (const auto& ability : common->Abilities()) {
     SCOPED_TRACE(ability.ID());

@@ -20,13 +20,17 @@ using TW::RH::CoreLogic::Currency::CurrencyType;
 using TW::RH::CoreLogic::Talents::TalentManager;
 namespace Cheat = TamberWorks::CheatExtensions;
 
-using CollectedEvents = EventRecorder<TamberWorks::CrystalCurrencyCollectedEvent, TamberWorks::GoldCurrencyCollectedEvent>;
+using CollectedEvents =
+    EventRecorder<TamberWorks::CrystalCurrencyCollectedEvent, TamberWorks::GoldCurrencyCollectedEvent>;
 
-constexpr CurrencyType kEveryCurrency[] = {
-    CurrencyType::Soft,        CurrencyType::Hard,
-    CurrencyType::HeroProgress, CurrencyType::Amethyst,
-    CurrencyType::FestivalCurrency, CurrencyType::RecurringCurrency,
-    CurrencyType::BloodEssence, CurrencyType::HomewardBone};
+constexpr CurrencyType kEveryCurrency[] = {CurrencyType::Soft,
+                                           CurrencyType::Hard,
+                                           CurrencyType::HeroProgress,
+                                           CurrencyType::Amethyst,
+                                           CurrencyType::FestivalCurrency,
+                                           CurrencyType::RecurringCurrency,
+                                           CurrencyType::BloodEssence,
+                                           CurrencyType::HomewardBone};
 
 class CheatHooksTest : public ProgressionRulesTest {
  protected:
@@ -46,7 +50,8 @@ TEST_F(CheatHooksTest, EveryCurrencyGetsTheAmountFromCheatsWithOneCollectionForS
   ListenToWallet(rules);
   CollectedEvents collected(*rules.bus);
   Cheat::Cheat_AddAllCurrencies(rules.Wallet(), 10000);
-  for (const auto type : kEveryCurrency) EXPECT_EQ(rules.Wallet().GetCurrencyAmount(type), 10000) << static_cast<int>(type);
+  for (const auto type : kEveryCurrency)
+    EXPECT_EQ(rules.Wallet().GetCurrencyAmount(type), 10000) << static_cast<int>(type);
   ASSERT_EQ(credits.size(), 8u);
   EXPECT_EQ(credits.front(), "Soft 10000 cheats");
   EXPECT_EQ(credits.back(), "HomewardBone 10000 cheats");
@@ -65,7 +70,8 @@ TEST_F(CheatHooksTest, SingleCurrencyCheatsCarryTheirSourceAndTheWalletRefusesNe
   Cheat::Cheat_AddAmethystValue(rules.Wallet(), 7);
   Cheat::Cheat_AddHeroProgressCurrency(rules.Wallet(), 8);
   Cheat::Cheat_AddSoftValue(rules.Wallet(), -100);
-  EXPECT_EQ(credits, (std::vector<std::string>{"Soft 5 cheats", "Hard 6 cheats", "Amethyst 7 ", "HeroProgress 8 "}));
+  EXPECT_EQ(credits,
+            (std::vector<std::string>{"Soft 5 cheats", "Hard 6 cheats", "Amethyst 7 ", "HeroProgress 8 "}));
   EXPECT_EQ(rules.Wallet().GetCurrencyAmount(CurrencyType::Soft), 5);
 }
 
@@ -101,11 +107,13 @@ TEST_F(CheatHooksTest, ATypedAmountStopsAtTheLargestBalanceTheWalletHolds) {
   Cheat::Cheat_AddSoftValue(rules.Wallet(), kLargest);
   EXPECT_EQ(rules.Wallet().GetCurrencyAmount(CurrencyType::Soft), kLargest);
   Cheat::Cheat_AddAllCurrencies(rules.Wallet(), kLargest);
-  for (const auto type : kEveryCurrency) EXPECT_EQ(rules.Wallet().GetCurrencyAmount(type), kLargest) << static_cast<int>(type);
+  for (const auto type : kEveryCurrency)
+    EXPECT_EQ(rules.Wallet().GetCurrencyAmount(type), kLargest) << static_cast<int>(type);
   Cheat::Cheat_AddAmethystValue(rules.Wallet(), 5);
   Cheat::Cheat_AddHeroProgressCurrency(rules.Wallet(), 5);
   Cheat::Cheat_AddCurrencyValue(rules.Wallet(), CurrencyType::Hard, 5);
-  for (const auto type : kEveryCurrency) EXPECT_EQ(rules.Wallet().GetCurrencyAmount(type), kLargest) << static_cast<int>(type);
+  for (const auto type : kEveryCurrency)
+    EXPECT_EQ(rules.Wallet().GetCurrencyAmount(type), kLargest) << static_cast<int>(type);
 }
 
 TEST_F(CheatHooksTest, UnlockAllTakesEveryOfferedTalentStepWithoutAPrice) {

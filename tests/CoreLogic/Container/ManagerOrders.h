@@ -163,22 +163,11 @@ inline constexpr std::string_view kSetupOrder[] = {"TimeManager",
                                                    "QualityManager",
                                                    "ShowAdvertisingManager"};
 
-inline constexpr std::string_view kTickOrder[] = {"RecurringEventsManager",
-                                                  "LocalQuestsManager",
-                                                  "FestivalManager",
-                                                  "BreakableObjectManager",
-                                                  "AdaptiveRVManager",
-                                                  "TimeManager",
-                                                  "SpecialItemSaleManager",
-                                                  "ShopManager",
-                                                  "RestorableRewardsManager",
-                                                  "OfferManager",
-                                                  "MercenaryManager",
-                                                  "AdvertisementManager",
-                                                  "NotificationsManager",
-                                                  "DailyQuestsManager",
-                                                  "BattlePassManager",
-                                                  "DailyRewardsRegularManager",
-                                                  "DailyRewardsStartManager"};
+inline constexpr std::string_view kTickOrder[] = {
+    "RecurringEventsManager",   "LocalQuestsManager", "FestivalManager",        "BreakableObjectManager",
+    "AdaptiveRVManager",        "TimeManager",        "SpecialItemSaleManager", "ShopManager",
+    "RestorableRewardsManager", "OfferManager",       "MercenaryManager",       "AdvertisementManager",
+    "NotificationsManager",     "DailyQuestsManager", "BattlePassManager",      "DailyRewardsRegularManager",
+    "DailyRewardsStartManager"};
 
 }  // namespace TW::RH::Tests

@@ -52,15 +52,16 @@ const std::string kArena = WithArena(R"(
 void RegisterArena(CL::Container::ServiceCollection& services) {
   services.AddSingleton<FakeLeaderboardManager>([](CL::Container::ServiceProvider& provider) {
     return std::make_shared<FakeLeaderboardManager>(
-        provider.GetRequiredService<CL::StateLoading::IStateProvider>(), provider.GetRequiredService<CL::ILog>(),
-        provider.GetRequiredService<CL::Events::EventManager>(),
+        provider.GetRequiredService<CL::StateLoading::IStateProvider>(),
+        provider.GetRequiredService<CL::ILog>(), provider.GetRequiredService<CL::Events::EventManager>(),
         provider.GetService<const CL::FakeMultiplayer::Data::MultiplayerDataContainer>(),
-        provider.GetRequiredService<CL::TimeManagement::TimeTool>(), std::make_shared<TW::RH::Common::SystemRandom>(3));
+        provider.GetRequiredService<CL::TimeManagement::TimeTool>(),
+        std::make_shared<TW::RH::Common::SystemRandom>(3));
   });
   services.AddSingleton<FakeMultiplayerManager>([](CL::Container::ServiceProvider& provider) {
     return std::make_shared<FakeMultiplayerManager>(
-        provider.GetRequiredService<CL::StateLoading::IStateProvider>(), provider.GetRequiredService<CL::ILog>(),
-        provider.GetRequiredService<CL::Events::EventManager>(),
+        provider.GetRequiredService<CL::StateLoading::IStateProvider>(),
+        provider.GetRequiredService<CL::ILog>(), provider.GetRequiredService<CL::Events::EventManager>(),
         provider.GetService<const CL::FakeMultiplayer::Data::MultiplayerDataContainer>(),
         CL::Container::LazyDependency<CL::Rewards::RewardsManager>(provider.weak_from_this()),
         CL::Container::LazyDependency<CL::Characteristics::CharacteristicsManager>(provider.weak_from_this()),
@@ -72,8 +73,12 @@ const CL::Container::Assembly kArenaAssembly{"Arena", &RegisterArena};
 class FakeMultiplayerTest : public ProgressionRulesTest {
  protected:
   FakeMultiplayerTest() { extra_ = &kArenaAssembly; }
-  static FakeMultiplayerManager& Arena(ProgressionRules& rules) { return *rules.Get<FakeMultiplayerManager>(); }
-  static FakeLeaderboardManager& Board(ProgressionRules& rules) { return *rules.Get<FakeLeaderboardManager>(); }
+  static FakeMultiplayerManager& Arena(ProgressionRules& rules) {
+    return *rules.Get<FakeMultiplayerManager>();
+  }
+  static FakeLeaderboardManager& Board(ProgressionRules& rules) {
+    return *rules.Get<FakeLeaderboardManager>();
+  }
   static std::vector<int32_t> Ratings(const FakeLeaderboardManager& board) {
     std::vector<int32_t> ratings;
     for (const auto& position : board.State().LeaderboardPositions) ratings.push_back(position.Rating);

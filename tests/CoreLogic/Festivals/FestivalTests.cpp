@@ -34,9 +34,11 @@ using Strings = std::vector<std::string>;
 
 int64_t Local(int day, int month, int year, int hour, int minute) {
   using namespace std::chrono;
-  const sys_days date = year_month_day{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
-                                       std::chrono::day(static_cast<unsigned>(day))};
-  return duration_cast<milliseconds>((date + hours(hour) + minutes(minute) - hours(10)).time_since_epoch()).count();
+  const sys_days date =
+      year_month_day{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                     std::chrono::day(static_cast<unsigned>(day))};
+  return duration_cast<milliseconds>((date + hours(hour) + minutes(minute) - hours(10)).time_since_epoch())
+      .count();
 }
 
 void RegisterFestival(CL::Container::ServiceCollection& services) {
@@ -47,19 +49,21 @@ void RegisterFestival(CL::Container::ServiceCollection& services) {
     return std::make_shared<CoreLogic::Festivals::FestivalManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
         provider.GetRequiredService<Events::EventManager>(),
-        provider.GetService<CoreLogic::Festivals::Data::FestivalDataContainer>(), provider.GetRequiredService<Rewards::RewardsManager>(),
+        provider.GetService<CoreLogic::Festivals::Data::FestivalDataContainer>(),
+        provider.GetRequiredService<Rewards::RewardsManager>(),
         provider.GetRequiredService<PlayerStatistics::StatisticsManager>(), nullptr,
         provider.GetRequiredService<Currency::CurrencyManager>(), clock);
   });
-  services.AddSingleton<CoreLogic::Festivals::FestivalMiniGamesManager>([](Container::ServiceProvider& provider) {
-    auto clock = std::make_shared<TimeManagement::LocalClock>(
-        provider.GetRequiredService<TimeManagement::TimeTool>()->Source(), std::chrono::minutes(600));
-    return std::make_shared<CoreLogic::Festivals::FestivalMiniGamesManager>(
-        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-        provider.GetRequiredService<Events::EventManager>(),
-        provider.GetService<CoreLogic::Festivals::Data::FestivalDataContainer>(),
-        provider.GetRequiredService<CoreLogic::Festivals::FestivalManager>(), clock);
-  });
+  services.AddSingleton<CoreLogic::Festivals::FestivalMiniGamesManager>(
+      [](Container::ServiceProvider& provider) {
+        auto clock = std::make_shared<TimeManagement::LocalClock>(
+            provider.GetRequiredService<TimeManagement::TimeTool>()->Source(), std::chrono::minutes(600));
+        return std::make_shared<CoreLogic::Festivals::FestivalMiniGamesManager>(
+            provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+            provider.GetRequiredService<Events::EventManager>(),
+            provider.GetService<CoreLogic::Festivals::Data::FestivalDataContainer>(),
+            provider.GetRequiredService<CoreLogic::Festivals::FestivalManager>(), clock);
+      });
 }
 const CL::Container::Assembly kFestival{"Festival", &RegisterFestival};
 
@@ -73,7 +77,8 @@ std::string Definitions(const FestivalDates& dates = {}, bool withFestival = tru
   std::string text = QuestDefinitions();
   if (!withFestival) return text;
   text.resize(text.size() - 2);
-  return text + "," + fmt::format(R"({{"$type":"CoreLogic.Festivals.Data.FestivalDataContainer",
+  return text + "," +
+         fmt::format(R"({{"$type":"CoreLogic.Festivals.Data.FestivalDataContainer",
   "commonData":{{"Start":"{}","End":"{}","ExchangerEnd":"{}","CurrencyIcon":"festival_coin","OpenMiniGamesByLevel":2}},
   "challenges":[{{"id":"f_kill_20","Type":0,"Parameter":[],"Count":20,"Reward":60}},
                 {{"id":"f_steel","Type":6,"Parameter":["chest_2","chest_3"],"Count":2,"Reward":10}},
@@ -85,7 +90,7 @@ std::string Definitions(const FestivalDates& dates = {}, bool withFestival = tru
                          {{"id":"m50","reward":{{"HardCurrency":5}},"requiredExperience":50}}],
   "pinataMiniGameData":{{"RewardForBoss":30,"DurationInSec":60,"bossPhrases":["Pinata_phrase_1"],"BossShowDialogSec":2}},
   "bossData":[{{"id":"pinata_boss","lootOnHp":[800,500,200]}}]}})",
-                                  dates.start, dates.end, dates.exchangerEnd) +
+                     dates.start, dates.end, dates.exchangerEnd) +
          "]}";
 }
 
@@ -94,27 +99,34 @@ class FestivalRules : public ::testing::Test {
   std::unique_ptr<QuestRules> Start(int64_t now, const FestivalDates& dates = {}, bool withFestival = true) {
     return std::make_unique<QuestRules>(Definitions(dates, withFestival), store, device, now, &kFestival);
   }
-  std::unique_ptr<QuestRules> Restart(std::unique_ptr<QuestRules>& rules, int64_t now, const FestivalDates& dates = {},
-                                      bool withFestival = true) {
+  std::unique_ptr<QuestRules> Restart(std::unique_ptr<QuestRules>& rules, int64_t now,
+                                      const FestivalDates& dates = {}, bool withFestival = true) {
     store->Save(false, nullptr);
     rules.reset();
     return Start(now, dates, withFestival);
   }
   static FestivalManager& Festival(QuestRules& rules) { return *rules.Get<FestivalManager>(); }
-  static FE::FestivalMiniGamesManager& MiniGames(QuestRules& rules) { return *rules.Get<FE::FestivalMiniGamesManager>(); }
+  static FE::FestivalMiniGamesManager& MiniGames(QuestRules& rules) {
+    return *rules.Get<FE::FestivalMiniGamesManager>();
+  }
   void TickAt(QuestRules& rules, int64_t now) {
     device.SetNow(now);
     Festival(rules).Tick(CL::TimeManagement::Timestamp(now));
   }
-  static CL::Currency::CurrencyManager& Wallet(QuestRules& rules) { return *rules.Get<CL::Currency::CurrencyManager>(); }
+  static CL::Currency::CurrencyManager& Wallet(QuestRules& rules) {
+    return *rules.Get<CL::Currency::CurrencyManager>();
+  }
   static void Kill(QuestRules& rules, int count) {
     for (int i = 0; i < count; ++i)
       rules.bus->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("bat", false, false));
   }
-  static void OpenChest(QuestRules& rules, const char* id) { rules.bus->PushEvent(CL::Shop::Events::ChestOpenedEvent{id, 1}); }
+  static void OpenChest(QuestRules& rules, const char* id) {
+    rules.bus->PushEvent(CL::Shop::Events::ChestOpenedEvent{id, 1});
+  }
   static int32_t Progress(QuestRules& rules, const std::string& id) {
     const auto& holder = Festival(rules).GetCurrentAchievement(id);
-    return Festival(rules).GetCurrentStatisticAmount(holder.Achievement, holder.Parameter.value_or(Strings{}));
+    return Festival(rules).GetCurrentStatisticAmount(holder.Achievement,
+                                                     holder.Parameter.value_or(Strings{}));
   }
   // The festival window's claim and the exchanger's press, with the milestone bar's answer.
   static bool Claim(QuestRules& rules, const std::string& id) {
@@ -204,7 +216,8 @@ TEST_F(FestivalRules, ChallengesCountFromTheStartExceptTheKindsWithoutASnapshot)
   EXPECT_TRUE(Claim(*rules, "f_kill_20"));
   EXPECT_FALSE(Claim(*rules, "f_kill_20"));
   ASSERT_EQ(currency.Count(), 1u);
-  EXPECT_EQ(currency.Of<FE::GetFestivalCurrencyEvent>()[0], (FE::GetFestivalCurrencyEvent{"achievements", 60}));
+  EXPECT_EQ(currency.Of<FE::GetFestivalCurrencyEvent>()[0],
+            (FE::GetFestivalCurrencyEvent{"achievements", 60}));
   Wallet(*rules).AddCurrencyAmount(CurrencyType::FestivalCurrency, 5, nullptr);
   EXPECT_EQ(currency.Of<FE::GetFestivalCurrencyEvent>()[1].Source, "in_app") << "an empty source";
   rules = Restart(rules, Local(2, 3, 2024, 10, 0));
@@ -236,7 +249,8 @@ TEST_F(FestivalRules, AnExchangeFillsTheBarOpensMilestonesThatPayOnceAndTheOffer
   EXPECT_EQ(festival.GetMaxExchangeCount("r_soft"), 2);
   EXPECT_FALSE(festival.ExchangeAvailable("r_soft"));
   EXPECT_FALSE(Exchange(*rules, "r_soft")) << "exhausted";
-  EXPECT_EQ(Wallet(*rules).GetCurrencyAmount(CurrencyType::FestivalCurrency), 20) << "a refused exchange spends nothing";
+  EXPECT_EQ(Wallet(*rules).GetCurrencyAmount(CurrencyType::FestivalCurrency), 20)
+      << "a refused exchange spends nothing";
   rules->bus->PushEvent(FE::FestivalExchangedEvent{"r_soft", 50});
   EXPECT_EQ(festival.GetAvailableExchangeCount("r_soft"), 0) << "never below 0";
   EXPECT_EQ(Wallet(*rules).GetCurrencyAmount(CurrencyType::FestivalCurrency), 20);
@@ -294,8 +308,9 @@ TEST(FestivalDefinitions, DatesThatDoNotParseAreReportedAndNoFestivalRuns) {
   const auto data = definitions.Find<FE::Data::FestivalDataContainer>();
   ASSERT_TRUE(data);
   ASSERT_EQ(data->Issues.size(), 1u);
-  EXPECT_EQ(data->Issues[0].Message(),
-            R"(FestivalCommonData "commonData": ExchangerEnd "15/03/24 10:00" is not a date "dd/MM/yyyy HH:mm"; the festival is left out)");
+  EXPECT_EQ(
+      data->Issues[0].Message(),
+      R"(FestivalCommonData "commonData": ExchangerEnd "15/03/24 10:00" is not a date "dd/MM/yyyy HH:mm"; the festival is left out)");
   EXPECT_FALSE(data->ParsedDates);
 }
 
@@ -337,8 +352,8 @@ TEST_F(FestivalRules, AMiniGameStartsOncePerLocalDateAndAClockSetBackNeverReopen
       {"23:59 then local midnight", Local(5, 3, 2024, 23, 59), Local(6, 3, 2024, 0, 0), true},
       {"5 May, clock set back to 10 April", Local(5, 5, 2024, 12, 0), Local(10, 4, 2024, 12, 0), false},
       {"10 May, clock set back to 5 April", Local(10, 5, 2024, 12, 0), Local(5, 4, 2024, 12, 0), false},
-      {"5 March, clock set back to 6 April of the year before", Local(5, 3, 2024, 12, 0), Local(6, 4, 2023, 12, 0),
-       false},
+      {"5 March, clock set back to 6 April of the year before", Local(5, 3, 2024, 12, 0),
+       Local(6, 4, 2023, 12, 0), false},
       {"31 March, then 1 April", Local(31, 3, 2024, 12, 0), Local(1, 4, 2024, 9, 0), true},
   };
   for (const auto& c : cases) {
@@ -391,7 +406,8 @@ TEST_F(FestivalRules, WithoutPhrasesTheBossSaysTheEmptyText) {
 namespace TW::RH::Tests::Festivals {
 namespace {
 
-TEST(PackedFestival, TheFestivalCoversTheTestClockAndThePresentWithTwoOffersOfThreeAndMilestonesAt100_250And500) {
+TEST(PackedFestival,
+     TheFestivalCoversTheTestClockAndThePresentWithTwoOffersOfThreeAndMilestonesAt100_250And500) {
   std::ifstream file(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json");
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   const auto definitions = CL::Common::Definitions::FromJson(text);
@@ -401,7 +417,8 @@ TEST(PackedFestival, TheFestivalCoversTheTestClockAndThePresentWithTwoOffersOfTh
   ASSERT_TRUE(data->ParsedDates);
   using namespace std::chrono;
   const auto local = [](int y, unsigned m, unsigned d) {
-    return CL::TimeManagement::LocalDateTime(local_days(year_month_day{year(y), month(m), day(d)}).time_since_epoch());
+    return CL::TimeManagement::LocalDateTime(
+        local_days(year_month_day{year(y), month(m), day(d)}).time_since_epoch());
   };
   for (const auto now : {local(2026, 1, 1), local(2026, 12, 30)}) {
     EXPECT_LE(data->ParsedDates->Start, now);
@@ -412,7 +429,8 @@ TEST(PackedFestival, TheFestivalCoversTheTestClockAndThePresentWithTwoOffersOfTh
   EXPECT_EQ(data->RewardData.size(), 2u);
   for (const auto& [id, offer] : data->RewardData) EXPECT_EQ(offer.AvailableCount, 3) << id;
   std::vector<int32_t> milestones;
-  for (const auto& [id, milestone] : data->MilestoneRewardData) milestones.push_back(milestone.requiredExperience);
+  for (const auto& [id, milestone] : data->MilestoneRewardData)
+    milestones.push_back(milestone.requiredExperience);
   EXPECT_EQ(milestones, (std::vector<int32_t>{100, 250, 500}));
   EXPECT_EQ(data->PinataBossData.size(), 1u);
   EXPECT_FLOAT_EQ(data->PinataMiniGameData.DurationInSec, 60.0f);

@@ -42,8 +42,8 @@ const std::string kWaves = WithWaves(R"(
 void RegisterWaves(CL::Container::ServiceCollection& services) {
   services.AddSingleton<MobsWavesManager>([](CL::Container::ServiceProvider& provider) {
     return std::make_shared<MobsWavesManager>(
-        provider.GetRequiredService<CL::StateLoading::IStateProvider>(), provider.GetRequiredService<CL::ILog>(),
-        provider.GetRequiredService<CL::Events::EventManager>(),
+        provider.GetRequiredService<CL::StateLoading::IStateProvider>(),
+        provider.GetRequiredService<CL::ILog>(), provider.GetRequiredService<CL::Events::EventManager>(),
         provider.GetService<const CL::GameModes::MobsWave::Data::MobsWavesDataContainer>(),
         CL::Container::LazyDependency<CL::Rewards::RewardsManager>(provider.weak_from_this()),
         CL::Container::LazyDependency<CL::BattleLogic::BattleManager>(provider.weak_from_this()));

@@ -104,7 +104,8 @@ TEST(StateManager, AFreshRecordIsCreatedOnceAndRegistered) {
   std::vector<std::string> logs;
   CounterManager manager(f.store, nullptr, f.bus);
   {
-    const TW::RH::Tests::RulesLogSink sink([&](LogType, std::string_view text) { logs.emplace_back(text); }, true);
+    const TW::RH::Tests::RulesLogSink sink([&](LogType, std::string_view text) { logs.emplace_back(text); },
+                                           true);
     manager.Setup();
   }
 

@@ -42,7 +42,9 @@ class MemoryPreferences final : public IPreferences {
     const auto it = texts.find(std::string(key));
     return it == texts.end() ? std::string(fallback) : it->second;
   }
-  void SetString(std::string_view key, std::string value) override { texts[std::string(key)] = std::move(value); }
+  void SetString(std::string_view key, std::string value) override {
+    texts[std::string(key)] = std::move(value);
+  }
   void Save() override { ++saves; }
 
   std::map<std::string, int32_t> ints;
@@ -59,7 +61,8 @@ struct Lines final : ILog {
     ++errors;
   }
   [[nodiscard]] bool Has(std::string_view part) const {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != l.npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != l.npos; });
   }
   std::vector<std::string> lines;
   int errors = 0;
@@ -114,13 +117,17 @@ TEST(PushPlan, QuietHoursMoveATimeOutOfTheNight) {
     LocalDateTime in;
     LocalDateTime out;
   };
-  const std::vector<Case> cases = {
-      {At(2026, 3, 1, 23, 30), At(2026, 3, 2, 9, 30)}, {At(2026, 3, 1, 5, 0), At(2026, 3, 1, 9, 0)},
-      {At(2026, 3, 1, 22, 59), At(2026, 3, 1, 22, 59)}, {At(2026, 3, 1, 2, 15), At(2026, 3, 1, 9, 15)},
-      {At(2026, 3, 1, 0, 0), At(2026, 3, 1, 9, 0)},     {At(2026, 3, 1, 8, 59, 30), At(2026, 3, 1, 9, 59, 30)},
-      {At(2026, 3, 1, 9, 0), At(2026, 3, 1, 9, 0)},     {At(2026, 12, 31, 23, 40), At(2027, 1, 1, 9, 40)}};
+  const std::vector<Case> cases = {{At(2026, 3, 1, 23, 30), At(2026, 3, 2, 9, 30)},
+                                   {At(2026, 3, 1, 5, 0), At(2026, 3, 1, 9, 0)},
+                                   {At(2026, 3, 1, 22, 59), At(2026, 3, 1, 22, 59)},
+                                   {At(2026, 3, 1, 2, 15), At(2026, 3, 1, 9, 15)},
+                                   {At(2026, 3, 1, 0, 0), At(2026, 3, 1, 9, 0)},
+                                   {At(2026, 3, 1, 8, 59, 30), At(2026, 3, 1, 9, 59, 30)},
+                                   {At(2026, 3, 1, 9, 0), At(2026, 3, 1, 9, 0)},
+                                   {At(2026, 12, 31, 23, 40), At(2027, 1, 1, 9, 40)}};
   for (const auto& c : cases)
-    EXPECT_EQ(PushPlanner::GetFixedPushTime(c.in), c.out) << DateTimeText::FormatGeneral(c.in.time_since_epoch().count());
+    EXPECT_EQ(PushPlanner::GetFixedPushTime(c.in), c.out)
+        << DateTimeText::FormatGeneral(c.in.time_since_epoch().count());
 }
 
 TEST(PushPlan, TheLoginRewardIsAnnouncedOutsideTheNight) {
@@ -129,7 +136,8 @@ TEST(PushPlan, TheLoginRewardIsAnnouncedOutsideTheNight) {
     LocalDateTime expected;
   };
   // Now is 20:00; the reward comes at 23:30, 05:00 (next day) and 22:59.
-  const std::vector<Case> cases = {{210, At(2026, 3, 2, 9, 30)}, {540, At(2026, 3, 2, 9, 0)}, {179, At(2026, 3, 1, 22, 59)}};
+  const std::vector<Case> cases = {
+      {210, At(2026, 3, 2, 9, 30)}, {540, At(2026, 3, 2, 9, 0)}, {179, At(2026, 3, 1, 22, 59)}};
   for (const auto& c : cases) {
     World w;
     w.SetNow(At(2026, 3, 1, 20, 0));
@@ -161,7 +169,8 @@ TEST(PushPlan, TooEarlyOrUnknownKindsAreDroppedAndACoolDownIsKept) {
   later.preferences = w.preferences;
   later.SetNow(At(2026, 3, 1, 12, 40));
   auto next = later.Make({{"push_mercenary", 3, 86400}});
-  later.preferences->SetString(PushPlanner::PushListKey, next->WritePushList({{"push_mercenary", At(2026, 3, 1, 12, 30), 3}}));
+  later.preferences->SetString(PushPlanner::PushListKey,
+                               next->WritePushList({{"push_mercenary", At(2026, 3, 1, 12, 30), 3}}));
   next->CacheSentPushes();
   ASSERT_EQ(next->SentPushes().count("push_mercenary"), 1u);
   next->AddPushToList("push_mercenary", At(2026, 3, 2, 12, 29, 59));
@@ -182,10 +191,20 @@ TEST(PushPlan, AClashUnderTenHoursKeepsTheLowerNumber) {
   const std::vector<Case> cases = {
       {"lower number first", "push_enemy_respawn", "push_mercenary", hours(3), {"push_enemy_respawn"}},
       {"lower number second", "push_mercenary", "push_enemy_respawn", hours(3), {"push_enemy_respawn"}},
-      {"equal: the later-planned replaces", "push_reminder_d1", "push_reminder_d2", hours(9), {"push_reminder_d2"}},
-      {"exactly 10 hours keeps both", "push_mercenary", "push_enemy_respawn", hours(10),
+      {"equal: the later-planned replaces",
+       "push_reminder_d1",
+       "push_reminder_d2",
+       hours(9),
+       {"push_reminder_d2"}},
+      {"exactly 10 hours keeps both",
+       "push_mercenary",
+       "push_enemy_respawn",
+       hours(10),
        {"push_mercenary", "push_enemy_respawn"}},
-      {"just under 10 hours", "push_mercenary", "push_enemy_respawn", hours(10) - milliseconds(1),
+      {"just under 10 hours",
+       "push_mercenary",
+       "push_enemy_respawn",
+       hours(10) - milliseconds(1),
        {"push_enemy_respawn"}},
       {"earlier clash", "push_mercenary", "push_enemy_respawn", -hours(4), {"push_enemy_respawn"}},
   };
@@ -218,8 +237,16 @@ TEST(PushPlan, ReturnRemindersCountFromTheCorrectedFirstStart) {
     LocalDateTime base;
   };
   const std::vector<Case> cases = {
-      {"start at 21:00", At(2026, 3, 1, 21, 0), minutes(1), {1, 2, 3, 4, 5, 7, 10, 14, 28}, At(2026, 3, 1, 21, 0)},
-      {"start at 23:10", At(2026, 3, 1, 23, 10), minutes(1), {1, 2, 3, 4, 5, 7, 10, 14, 28}, At(2026, 3, 2, 9, 10)},
+      {"start at 21:00",
+       At(2026, 3, 1, 21, 0),
+       minutes(1),
+       {1, 2, 3, 4, 5, 7, 10, 14, 28},
+       At(2026, 3, 1, 21, 0)},
+      {"start at 23:10",
+       At(2026, 3, 1, 23, 10),
+       minutes(1),
+       {1, 2, 3, 4, 5, 7, 10, 14, 28},
+       At(2026, 3, 2, 9, 10)},
       {"after 4.5 days", At(2026, 3, 1, 21, 0), hours(108), {5, 7, 10, 14, 28}, At(2026, 3, 1, 21, 0)},
       {"after 28 days", At(2026, 3, 1, 21, 0), hours(24 * 28), {}, At(2026, 3, 1, 21, 0)},
   };
@@ -296,18 +323,20 @@ TEST(PushPlan, StoredTextsKeepTheirFormsAndBadOnesReadAsEmpty) {
   World w;
   w.SetNow(At(2026, 3, 1, 12, 0, 0) + milliseconds(250));
   auto plan = w.Make();
-  EXPECT_EQ(w.preferences->texts.at(std::string(PushPlanner::GameStartKey)), "2026-03-01T12:00:00.2500000+03:00");
+  EXPECT_EQ(w.preferences->texts.at(std::string(PushPlanner::GameStartKey)),
+            "2026-03-01T12:00:00.2500000+03:00");
   EXPECT_EQ(plan->WritePushList({{"push_mercenary", At(2026, 3, 1, 13, 0), 3}}),
             R"([{"Id":"push_mercenary","Date":"2026-03-01T13:00:00+03:00","Priority":3}])");
   // Another offset names the same instant, seen on this clock.
   const auto read = plan->ReadPushList(R"([{"Id":"a","Date":"2026-03-01T10:00:00Z","Priority":1}])");
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].Date, At(2026, 3, 1, 13, 0));
-  const std::map<std::string, PushState> sent = {{"push_mercenary", {"push_mercenary", At(2026, 3, 1, 11, 0)}}};
+  const std::map<std::string, PushState> sent = {
+      {"push_mercenary", {"push_mercenary", At(2026, 3, 1, 11, 0)}}};
   EXPECT_EQ(plan->ReadSentPushes(plan->WriteSentPushes(sent)), sent);
 
   for (const std::string& bad : {std::string("{"), std::string(R"([{"Id":"a","Date":"yesterday"}])"),
-                                "[" + std::string(PushPlanner::kMaxStoredTextBytes, ' ') + "]"}) {
+                                 "[" + std::string(PushPlanner::kMaxStoredTextBytes, ' ') + "]"}) {
     w.preferences->SetString(PushPlanner::PushListKey, bad);
     const int errors = w.log->errors;
     EXPECT_TRUE(plan->GetPushData().empty());
@@ -316,7 +345,8 @@ TEST(PushPlan, StoredTextsKeepTheirFormsAndBadOnesReadAsEmpty) {
   EXPECT_TRUE(w.log->Has("Failed to get push list from prefs"));
 
   // An unreadable fired record keeps the one in memory.
-  w.preferences->SetString(PushPlanner::PushListKey, plan->WritePushList({{"push_mercenary", At(2026, 3, 1, 11, 0), 3}}));
+  w.preferences->SetString(PushPlanner::PushListKey,
+                           plan->WritePushList({{"push_mercenary", At(2026, 3, 1, 11, 0), 3}}));
   plan->CacheSentPushes();
   w.preferences->SetString(PushPlanner::SentPushesKey, "not json");
   w.preferences->SetString(PushPlanner::PushListKey, "[]");
@@ -344,7 +374,9 @@ TEST(PushPlan, ThePackedDefinitionsHoldEveryKind) {
 }
 
 TEST(DateTimeText, FormsAndStrictReadings) {
-  const int64_t t = (sys_days(year(2026) / 1 / 2).time_since_epoch() + hours(3) + minutes(4) + seconds(5) + milliseconds(60)).count();
+  const int64_t t = (sys_days(year(2026) / 1 / 2).time_since_epoch() + hours(3) + minutes(4) + seconds(5) +
+                     milliseconds(60))
+                        .count();
   EXPECT_EQ(DateTimeText::FormatGeneral(t), "01/02/2026 03:04:05");
   EXPECT_EQ(DateTimeText::FormatRoundTrip(t, -90 * 60000), "2026-01-02T03:04:05.0600000-01:30");
   EXPECT_EQ(DateTimeText::FormatIso(t, 0), "2026-01-02T03:04:05.06+00:00");

@@ -17,7 +17,9 @@ using CL::DailyQuests::Progress::IProgressReward;
 using CL::DailyQuests::Progress::RewardStatus;
 
 struct BarListener final : CL::DailyQuests::Progress::IDailyQuestProgressListener {
-  void OnRewardIsReadyForCollect(const IProgressReward& reward) override { opened.push_back(reward.RequiredExperience()); }
+  void OnRewardIsReadyForCollect(const IProgressReward& reward) override {
+    opened.push_back(reward.RequiredExperience());
+  }
   std::vector<int32_t> opened;
 };
 
@@ -28,7 +30,8 @@ class DailyQuestBar : public ::testing::Test {
     data = rules->Get<CL::DailyQuests::Data::DailyQuestDataContainer>();
     items = rules->Get<CL::Items::ItemsManager>();
   }
-  std::unique_ptr<DailyQuestProgress> Bar(int32_t level, const DailyQuestProgress::RewardTable* table = nullptr) {
+  std::unique_ptr<DailyQuestProgress> Bar(int32_t level,
+                                          const DailyQuestProgress::RewardTable* table = nullptr) {
     auto bar = std::make_unique<DailyQuestProgress>(state, table ? *table : data->Rewards, &listener, items);
     bar->ResetAndRegenerate(level);
     return bar;
@@ -96,8 +99,8 @@ TEST_F(DailyQuestBar, AnOpenedRewardIsCollectedOnceAndAClosedOneNever) {
   EXPECT_EQ(items, nullptr);
   EXPECT_EQ(bar->Rewards()[0]->Status(), RewardStatus::Collected);
   // Another bar's reward is not this bar's.
-  auto other = std::make_unique<DailyQuestProgress>(std::make_shared<DailyQuestProgressState>(), data->Rewards,
-                                                    nullptr, this->items);
+  auto other = std::make_unique<DailyQuestProgress>(std::make_shared<DailyQuestProgressState>(),
+                                                    data->Rewards, nullptr, this->items);
   other->ResetAndRegenerate(3);
   other->AddExperience(20);
   EXPECT_FALSE(bar->TryGenerateRewardItems(*other->Rewards()[0], items));
@@ -151,10 +154,11 @@ TEST(DailyQuestRules, EachRequirementPassesWhenAbsentAndBoundsAreInclusive) {
   bool heroicOpen = false;
   int32_t power = 0;
   bool dailyOpen = false;
-  CL::DailyQuests::RuleChecker checker(
-      rules, {[&] { return level; }, [&] { return heroicOpen; },
-              [&](CL::Talents::TalentType type) { return type == CL::Talents::TalentType::Power ? power : 0; },
-              [&] { return dailyOpen; }});
+  CL::DailyQuests::RuleChecker checker(rules, {[&] { return level; }, [&] { return heroicOpen; },
+                                               [&](CL::Talents::TalentType type) {
+                                                 return type == CL::Talents::TalentType::Power ? power : 0;
+                                               },
+                                               [&] { return dailyOpen; }});
   // (level, passes from5, passes upTo3)
   for (const auto& [at, from5, upTo3] : std::vector<std::tuple<int32_t, bool, bool>>{
            {1, false, true}, {3, false, true}, {4, false, false}, {5, true, false}, {40, true, false}}) {

@@ -16,7 +16,8 @@ namespace {
 
 using CL::DailyQuests::Data::DailyQuestDataContainer;
 
-std::shared_ptr<const DailyQuestDataContainer> ReadQuests(const QuestDefinitionParts& parts, const std::string& from = "",
+std::shared_ptr<const DailyQuestDataContainer> ReadQuests(const QuestDefinitionParts& parts,
+                                                          const std::string& from = "",
                                                           const std::string& to = "") {
   std::string record = QuestsRecord(parts);
   if (!from.empty()) {
@@ -40,7 +41,8 @@ TEST(DailyQuestDefinitions, TheAuthoredRecordReadsWholeAndClean) {
   EXPECT_TRUE(data->Issues.empty());
   EXPECT_EQ(data->Common.DailyQuestCount, 3);
   EXPECT_EQ(data->Quests.size(), 7u);
-  EXPECT_EQ(data->TasksData.find("t_chest")->second->Parameters, (std::vector<std::string>{"chest_2", "chest_3"}));
+  EXPECT_EQ(data->TasksData.find("t_chest")->second->Parameters,
+            (std::vector<std::string>{"chest_2", "chest_3"}));
   EXPECT_EQ(data->TasksData.find("t_kill")->second->TaskType, CL::Tasks::TaskType::KillMonster);
   EXPECT_EQ(data->Rewards.find("b50_high")->second->Reward.find("HardCurrency")->second, 9);
   EXPECT_EQ(data->Rules.find("r_high")->second->_levelMin, 5);
@@ -61,12 +63,24 @@ TEST(DailyQuestDefinitions, EachBrokenRuleIsReportedWithItsRecordIdAndRuleAndOnl
   QuestDefinitionParts shortTime;
   shortTime.resetTime = "6:00";
   const std::vector<Case> cases = {
-      {"unknown task", {}, R"("taskId":"t_chest")", R"("taskId":"t_none")",
-       R"(QuestData "q_chest": taskId "t_none" names no task)", 6},
-      {"unknown rule", {}, R"("rulesId":"r_any","exp":60)", R"("rulesId":"r_none","exp":60)",
-       R"(QuestData "q_kill": rulesId "r_none" names no rule)", 6},
-      {"questNumber below 1", {}, R"("id":"q_heroic_b","questNumber":3)", R"("id":"q_heroic_b","questNumber":0)",
-       R"(QuestData "q_heroic_b": questNumber 0 is below 1)", 6},
+      {"unknown task",
+       {},
+       R"("taskId":"t_chest")",
+       R"("taskId":"t_none")",
+       R"(QuestData "q_chest": taskId "t_none" names no task)",
+       6},
+      {"unknown rule",
+       {},
+       R"("rulesId":"r_any","exp":60)",
+       R"("rulesId":"r_none","exp":60)",
+       R"(QuestData "q_kill": rulesId "r_none" names no rule)",
+       6},
+      {"questNumber below 1",
+       {},
+       R"("id":"q_heroic_b","questNumber":3)",
+       R"("id":"q_heroic_b","questNumber":0)",
+       R"(QuestData "q_heroic_b": questNumber 0 is below 1)",
+       6},
       {"a group without quests", four, "", "",
        R"(DailyQuestCommonData "common": questNumber 4 has no quest; its slot stays empty)", 7},
       {"a reset time past the day", badTime, "", "",
@@ -91,8 +105,9 @@ TEST(DailyQuestDefinitions, AGroupLeftEmptyByTheCheckIsReportedToo) {
   // q_spend is group 2's only quest: without it the slot has nothing.
   const auto data = ReadQuests({}, R"("taskId":"t_spend")", R"("taskId":"t_gone")");
   EXPECT_EQ(Messages(*data),
-            (std::vector<std::string>{R"(QuestData "q_spend": taskId "t_gone" names no task)",
-                                      R"(DailyQuestCommonData "common": questNumber 2 has no quest; its slot stays empty)"}));
+            (std::vector<std::string>{
+                R"(QuestData "q_spend": taskId "t_gone" names no task)",
+                R"(DailyQuestCommonData "common": questNumber 2 has no quest; its slot stays empty)"}));
 }
 
 TEST(DailyQuestDefinitions, ResetTimesParseOnlyInTheirExactForm) {
@@ -100,7 +115,8 @@ TEST(DailyQuestDefinitions, ResetTimesParseOnlyInTheirExactForm) {
   EXPECT_EQ(DailyQuestCommonData::ParseResetTime("00:00:00"), 0);
   EXPECT_EQ(DailyQuestCommonData::ParseResetTime("18:30:15"), 18 * 3600 + 30 * 60 + 15);
   EXPECT_EQ(DailyQuestCommonData::ParseResetTime("23:59:59"), 86399);
-  for (const char* bad : {"", "24:00:00", "12:60:00", "12:00:60", "1:00:00", "12:00", "12-00-00", "12:00:00Z", "ab:cd:ef"})
+  for (const char* bad :
+       {"", "24:00:00", "12:60:00", "12:00:60", "1:00:00", "12:00", "12-00-00", "12:00:00Z", "ab:cd:ef"})
     EXPECT_EQ(DailyQuestCommonData::ParseResetTime(bad), std::nullopt) << bad;
 }
 

@@ -47,8 +47,8 @@ TEST_F(DailyQuests, TheFirstStartFillsTheSlotsByTheRulesAndSetsTheNextRestart) {
     int64_t next;
   };
   const std::vector<Case> cases = {
-      {"00:00:00", kMay10At15, kMay10At15 + 9 * kHourMs},   // 2024-05-11 00:00
-      {"18:00:00", kMay10At15, kMay10At15 + 3 * kHourMs},   // 2024-05-10 18:00
+      {"00:00:00", kMay10At15, kMay10At15 + 9 * kHourMs},  // 2024-05-11 00:00
+      {"18:00:00", kMay10At15, kMay10At15 + 3 * kHourMs},  // 2024-05-10 18:00
       // Exactly at the reset time: the day begins now and the next one tomorrow, never now again.
       {"15:00:00", kMay10At15, kMay10At15 + kDayMs},
   };
@@ -99,7 +99,8 @@ TEST_F(DailyQuests, AKillQuestCompletesIsClaimedIntoTheBarAndTheBarRewardIsColle
   Kill(*rules, 2);
   EXPECT_FALSE(rules->Quests().HasNotTakenExperienceForQuests());
   Kill(*rules, 2);
-  EXPECT_EQ(rules->log->lines, (Strings{"ready q_kill 60"})) << "announced once, not again by the fourth kill";
+  EXPECT_EQ(rules->log->lines, (Strings{"ready q_kill 60"}))
+      << "announced once, not again by the fourth kill";
   EXPECT_TRUE(rules->Quests().HasNotTakenExperienceForQuests());
   Quit(*rules);
   rules.reset();
@@ -164,7 +165,8 @@ TEST_F(DailyQuests, TheFirstHeroicChapterFillsTheEmptySlotsWithHeroicBattleQuest
   rules->bus->PushEvent(CL::DailyQuests::Events::UnlockNewQuestEvent{CL::Tasks::TaskType::StartHeroicBattle});
   EXPECT_EQ(rules->SlotIds(), (Strings{"q_kill", "q_chest", "q_heroic_a", "q_heroic_b"}));
   EXPECT_TRUE(rules->log->lines.empty());
-  rules->bus->PushEvent(CL::BattleLogic::Events::BattleStartedEvent{"chapter_1", CL::Chapters::ChapterKind::Heroic});
+  rules->bus->PushEvent(
+      CL::BattleLogic::Events::BattleStartedEvent{"chapter_1", CL::Chapters::ChapterKind::Heroic});
   EXPECT_TRUE(Slot(*rules, 2).IsCompleted());
   EXPECT_EQ(SavedQuests()["QuestStates"].size(), 4u);
 }

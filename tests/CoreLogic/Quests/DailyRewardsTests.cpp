@@ -13,8 +13,8 @@
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonFields.h"
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Common/Definitions.h"
+#include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/DailyRewards/DailyRewardsRegularManager.h"
 #include "CoreLogic/DailyRewards/DailyRewardsStartManager.h"
@@ -32,9 +32,9 @@ namespace Ev = CL::DailyRewards::Events;
 
 constexpr int64_t kHour = 3600000;
 constexpr int64_t kDay = 24 * kHour;
-constexpr int64_t kMay10 = 1715299200000;  // Friday 2024-05-10 00:00 UTC
+constexpr int64_t kMay10 = 1715299200000;                       // Friday 2024-05-10 00:00 UTC
 constexpr int64_t kMay15At10 = kMay10 + 5 * kDay + 10 * kHour;  // Wednesday
-constexpr int64_t kMay20 = kMay10 + 10 * kDay;                   // Monday
+constexpr int64_t kMay20 = kMay10 + 10 * kDay;                  // Monday
 
 class FakeAnalytics final : public CL::Analytics::IAnalyticsManager {
  public:
@@ -45,9 +45,11 @@ class FakeAnalytics final : public CL::Analytics::IAnalyticsManager {
 std::shared_ptr<const DailyRewardsDataContainer> Data(int startDays = 14, int regularDays = 7,
                                                       const std::string& extra = "") {
   nlohmann::json start = nlohmann::json::array();
-  for (int d = 1; d <= startDays; ++d) start.push_back({{"dayNumber", d}, {"rewards", {{"SoftCurrency", 100 * d}}}});
+  for (int d = 1; d <= startDays; ++d)
+    start.push_back({{"dayNumber", d}, {"rewards", {{"SoftCurrency", 100 * d}}}});
   nlohmann::json regular = nlohmann::json::array();
-  for (int d = 1; d <= regularDays; ++d) regular.push_back({{"dayNumber", d}, {"rewards", {{"SoftCurrency", 10 * d}}}});
+  for (int d = 1; d <= regularDays; ++d)
+    regular.push_back({{"dayNumber", d}, {"rewards", {{"SoftCurrency", 10 * d}}}});
   nlohmann::json document = {{"common", {{"resetDayOfWeek", 1}, {"nextDayTime", "00:00:00"}}},
                              {"startDays", start},
                              {"regularDays", regular}};
@@ -58,12 +60,13 @@ std::shared_ptr<const DailyRewardsDataContainer> Data(int startDays = 14, int re
 
 // Both tracks over one clock and one save store, as the rules container builds them.
 struct Tracks {
-  explicit Tracks(int64_t now, std::shared_ptr<TextStateProvider> saves = std::make_shared<TextStateProvider>(),
+  explicit Tracks(int64_t now,
+                  std::shared_ptr<TextStateProvider> saves = std::make_shared<TextStateProvider>(),
                   std::shared_ptr<const DailyRewardsDataContainer> data = Data())
       : store(std::move(saves)) {
     clock->LockTime(now);
-    time = std::make_shared<CL::TimeManagement::TimeTool>(clock, std::make_shared<CL::Configurations::MainConfig>(),
-                                                          nullptr);
+    time = std::make_shared<CL::TimeManagement::TimeTool>(
+        clock, std::make_shared<CL::Configurations::MainConfig>(), nullptr);
     CL::Container::ServiceCollection services;
     services.AddInstance<CL::Analytics::IAnalyticsManager>(analytics);
     services.AddSingleton<DailyRewardsRegularManager>([this, data](CL::Container::ServiceProvider& p) {
@@ -73,7 +76,8 @@ struct Tracks {
     });
     services.AddSingleton<DailyRewardsStartManager>([this, data](CL::Container::ServiceProvider& p) {
       return std::make_shared<DailyRewardsStartManager>(
-          store, nullptr, time, nullptr, nullptr, bus, data, p.GetRequiredService<DailyRewardsRegularManager>(),
+          store, nullptr, time, nullptr, nullptr, bus, data,
+          p.GetRequiredService<DailyRewardsRegularManager>(),
           CL::Container::LazyDependency<CL::Analytics::IAnalyticsManager>(p.weak_from_this()));
     });
     provider = CL::Container::ServiceProvider::Build(services);
@@ -98,7 +102,8 @@ struct Tracks {
   EventRecorder<Ev::DailyRewardReceivedEvent, Ev::DailyRewardsOpenRegularEvent, Ev::DailyRewardsResetEvent,
                 Ev::DailyRewardsNewDayEvent>
       events{*bus};
-  std::shared_ptr<CL::TimeManagement::SharedLogicTime> clock = std::make_shared<CL::TimeManagement::SharedLogicTime>();
+  std::shared_ptr<CL::TimeManagement::SharedLogicTime> clock =
+      std::make_shared<CL::TimeManagement::SharedLogicTime>();
   std::shared_ptr<CL::TimeManagement::TimeTool> time;
   std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
   std::shared_ptr<CL::Container::ServiceProvider> provider;
@@ -228,20 +233,22 @@ TEST(DailyRewardsData, ARepeatedDayNumberIsReportedAndTheFirstRowKept) {
   EXPECT_EQ(data->Issues[0].Message(),
             "DailyRewardsStartDaysData \"1\": dayNumber 1 is given twice; the first row is kept");
   EXPECT_EQ(data->Issues[1].Message(),
-            "DailyRewardsCommonData \"common\": nextDayTime \"25:00\" is not a time \"HH:mm:ss\"; days change at 00:00:00");
+            "DailyRewardsCommonData \"common\": nextDayTime \"25:00\" is not a time \"HH:mm:ss\"; days "
+            "change at 00:00:00");
   EXPECT_EQ(data->RegularDays.size(), 1u) << "nothing else is lost";
 }
 
 // The login rewards' record as the game reads it (from the definitions list, tolerantly), after `mutate`.
-std::shared_ptr<const DailyRewardsDataContainer> ReadMutated(const std::function<void(nlohmann::json&)>& mutate) {
+std::shared_ptr<const DailyRewardsDataContainer> ReadMutated(
+    const std::function<void(nlohmann::json&)>& mutate) {
   nlohmann::json start = nlohmann::json::array();
   for (int d = 1; d <= 14; ++d) start.push_back({{"dayNumber", d}, {"rewards", {{"SoftCurrency", 100 * d}}}});
   nlohmann::json regular = nlohmann::json::array();
   for (int d = 1; d <= 7; ++d) regular.push_back({{"dayNumber", d}, {"rewards", {{"SoftCurrency", 10 * d}}}});
   nlohmann::json record = {{"$type", std::string(DailyRewardsDataContainer::kFullTypeName)},
-            {"common", {{"resetDayOfWeek", 1}, {"nextDayTime", "06:00:00"}}},
-            {"startDays", start},
-            {"regularDays", regular}};
+                           {"common", {{"resetDayOfWeek", 1}, {"nextDayTime", "06:00:00"}}},
+                           {"startDays", start},
+                           {"regularDays", regular}};
   mutate(record);
   const auto definitions = CL::Common::Definitions::FromJson(nlohmann::json{{"container", {record}}}.dump());
   return definitions.Find<DailyRewardsDataContainer>();
@@ -261,28 +268,37 @@ TEST(DailyRewardsData, EachMutatedDefinitionGivesItsOneMessageAndLosesNothingEls
     size_t startDays, regularDays;
     int32_t daySeconds, resetDay;
   };
-  const auto row = [](int day, int soft) { return nlohmann::json{{"dayNumber", day}, {"rewards", {{"SoftCurrency", soft}}}}; };
+  const auto row = [](int day, int soft) {
+    return nlohmann::json{{"dayNumber", day}, {"rewards", {{"SoftCurrency", soft}}}};
+  };
   const std::vector<Case> cases = {
       {"a start day given twice", [&](auto& r) { r["startDays"].push_back(row(3, 1)); },
-       R"(DailyRewardsStartDaysData "3": dayNumber 3 is given twice; the first row is kept)", 14, 7, 6 * 3600, 1},
+       R"(DailyRewardsStartDaysData "3": dayNumber 3 is given twice; the first row is kept)", 14, 7, 6 * 3600,
+       1},
       {"a regular day given twice", [&](auto& r) { r["regularDays"].push_back(row(2, 1)); },
-       R"(DailyRewardsRegularDaysData "2": dayNumber 2 is given twice; the first row is kept)", 14, 7, 6 * 3600, 1},
+       R"(DailyRewardsRegularDaysData "2": dayNumber 2 is given twice; the first row is kept)", 14, 7,
+       6 * 3600, 1},
       {"a start day past the track", [&](auto& r) { r["startDays"].push_back(row(15, 1)); },
-       R"(DailyRewardsStartDaysData "15": dayNumber 15 is outside 1 to 14; the row is left out)", 14, 7, 6 * 3600, 1},
+       R"(DailyRewardsStartDaysData "15": dayNumber 15 is outside 1 to 14; the row is left out)", 14, 7,
+       6 * 3600, 1},
       {"a regular day past the week", [&](auto& r) { r["regularDays"].push_back(row(8, 1)); },
-       R"(DailyRewardsRegularDaysData "8": dayNumber 8 is outside 1 to 7; the row is left out)", 14, 7, 6 * 3600, 1},
+       R"(DailyRewardsRegularDaysData "8": dayNumber 8 is outside 1 to 7; the row is left out)", 14, 7,
+       6 * 3600, 1},
       {"a day number of 0", [&](auto& r) { r["regularDays"].push_back(row(0, 1)); },
-       R"(DailyRewardsRegularDaysData "0": dayNumber 0 is outside 1 to 7; the row is left out)", 14, 7, 6 * 3600, 1},
+       R"(DailyRewardsRegularDaysData "0": dayNumber 0 is outside 1 to 7; the row is left out)", 14, 7,
+       6 * 3600, 1},
       {"a start day without its row", [](auto& r) { r["startDays"].erase(4); },
-       R"(DailyRewardsStartDaysData "5": dayNumber 5 has no row; the track stops before it)", 13, 7, 6 * 3600, 1},
+       R"(DailyRewardsStartDaysData "5": dayNumber 5 has no row; the track stops before it)", 13, 7, 6 * 3600,
+       1},
       {"a regular row that is no object", [](auto& r) { r["regularDays"][0] = 1; },
-       R"(DailyRewardsRegularDaysData "1": dayNumber 1 has no row; the track stops before it)", 14, 6, 6 * 3600, 1},
+       R"(DailyRewardsRegularDaysData "1": dayNumber 1 has no row; the track stops before it)", 14, 6,
+       6 * 3600, 1},
       {"a day change past the day", [](auto& r) { r["common"]["nextDayTime"] = "24:00:00"; },
        R"(DailyRewardsCommonData "common": nextDayTime "24:00:00" is not a time "HH:mm:ss"; days change at 00:00:00)",
        14, 7, 0, 1},
       {"a day change without seconds", [](auto& r) { r["common"]["nextDayTime"] = "06:00"; },
-       R"(DailyRewardsCommonData "common": nextDayTime "06:00" is not a time "HH:mm:ss"; days change at 00:00:00)", 14,
-       7, 0, 1},
+       R"(DailyRewardsCommonData "common": nextDayTime "06:00" is not a time "HH:mm:ss"; days change at 00:00:00)",
+       14, 7, 0, 1},
       {"a reset weekday of 7", [](auto& r) { r["common"]["resetDayOfWeek"] = 7; },
        R"(DailyRewardsCommonData "common": resetDayOfWeek 7 is not a weekday 0 (Sunday) to 6 (Saturday); the week starts over on Monday)",
        14, 7, 6 * 3600, 1},
@@ -304,9 +320,11 @@ TEST(DailyRewardsData, EachMutatedDefinitionGivesItsOneMessageAndLosesNothingEls
     EXPECT_EQ(data->NextDaySeconds, c.daySeconds);
     EXPECT_EQ(data->Common.ResetDayOfWeek, c.resetDay);
     for (const auto& day : data->StartDays)
-      EXPECT_EQ(day.Rewards.at("SoftCurrency"), 100 * day.DayNumber) << "the first row of start day " << day.DayNumber;
+      EXPECT_EQ(day.Rewards.at("SoftCurrency"), 100 * day.DayNumber)
+          << "the first row of start day " << day.DayNumber;
     for (const auto& day : data->RegularDays)
-      EXPECT_EQ(day.Rewards.at("SoftCurrency"), 10 * day.DayNumber) << "the first row of regular day " << day.DayNumber;
+      EXPECT_EQ(day.Rewards.at("SoftCurrency"), 10 * day.DayNumber)
+          << "the first row of regular day " << day.DayNumber;
   }
 }
 

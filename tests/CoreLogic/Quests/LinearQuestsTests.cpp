@@ -16,15 +16,16 @@
 namespace TW::RH::Tests::Quests {
 namespace {
 
-using CL::LinearQuests::State::LinearQuestsManager;
 using CL::Currency::CurrencyType;
+using CL::LinearQuests::State::LinearQuestsManager;
 
 void RegisterLine(CL::Container::ServiceCollection& services) {
   using namespace TW::RH::CoreLogic;
   services.AddSingleton<LinearQuestsManager>([](Container::ServiceProvider& provider) {
     return std::make_shared<LinearQuestsManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetRequiredService<Defaults::DefsManager>(),
         provider.GetRequiredService<PlayerStatistics::StatisticsManager>(),
         provider.GetRequiredService<Currency::CurrencyManager>());
   });
@@ -50,7 +51,8 @@ class LinearQuestsRules : public ::testing::Test {
   std::unique_ptr<QuestRules> Start(const std::string& goals = kFiveGoals) {
     return std::make_unique<QuestRules>(Definitions(goals), store, device, kMay10At15, &kLine);
   }
-  std::unique_ptr<QuestRules> Restart(std::unique_ptr<QuestRules>& rules, const std::string& goals = kFiveGoals) {
+  std::unique_ptr<QuestRules> Restart(std::unique_ptr<QuestRules>& rules,
+                                      const std::string& goals = kFiveGoals) {
     store->Save(false, nullptr);
     rules.reset();
     store->registered.clear();
@@ -58,7 +60,8 @@ class LinearQuestsRules : public ::testing::Test {
   }
   static LinearQuestsManager& Line(QuestRules& rules) { return *rules.Get<LinearQuestsManager>(); }
   static void Kill(QuestRules& rules, const std::string& enemy, int count = 1) {
-    for (int i = 0; i < count; ++i) rules.bus->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent(enemy, false, false));
+    for (int i = 0; i < count; ++i)
+      rules.bus->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent(enemy, false, false));
   }
   static int64_t Amount(QuestRules& rules, CurrencyType type) {
     return rules.Get<CL::Currency::CurrencyManager>()->GetCurrencyAmount(type);
@@ -135,7 +138,8 @@ TEST_F(LinearQuestsRules, TheLineWalksItsGoalsPayingEachClaimOnceReachedAndWraps
 }
 
 TEST_F(LinearQuestsRules, OneGoalWrapsToItselfWithProgressZero) {
-  const std::string one = R"([{"GameStatistic":0,"Requirement":1,"DescriptionKey":"Linear_kill","CurrencyType":0,"CurrencyReward":5}])";
+  const std::string one =
+      R"([{"GameStatistic":0,"Requirement":1,"DescriptionKey":"Linear_kill","CurrencyType":0,"CurrencyReward":5}])";
   auto rules = Start(one);
   auto& line = Line(*rules);
   int all = 0;
@@ -162,7 +166,8 @@ TEST_F(LinearQuestsRules, ARestartResumesTheGoalFromItsSavedProgressAndAPlaceBey
   Kill(*rules, "bat");
   EXPECT_EQ(Line(*rules).Observer().Progress(), 2);
 
-  const std::string two = R"([{"GameStatistic":0,"Requirement":3,"DescriptionKey":"Linear_kill","CurrencyType":0,"CurrencyReward":5},
+  const std::string two =
+      R"([{"GameStatistic":0,"Requirement":3,"DescriptionKey":"Linear_kill","CurrencyType":0,"CurrencyReward":5},
     {"GameStatistic":0,"Requirement":3,"DescriptionKey":"Linear_more","CurrencyType":0,"CurrencyReward":5}])";
   rules = Restart(rules, two);
   EXPECT_EQ(Line(*rules).CurrentQuestIndex(), 0) << "index 2 left the line";
@@ -170,7 +175,8 @@ TEST_F(LinearQuestsRules, ARestartResumesTheGoalFromItsSavedProgressAndAPlaceBey
 }
 
 TEST_F(LinearQuestsRules, WithCounterFiftyAndSavedProgressSevenTheBaselineIsFortyThree) {
-  const std::string far = R"([{"GameStatistic":0,"Requirement":100,"DescriptionKey":"Linear_kill","CurrencyType":0,"CurrencyReward":5}])";
+  const std::string far =
+      R"([{"GameStatistic":0,"Requirement":100,"DescriptionKey":"Linear_kill","CurrencyType":0,"CurrencyReward":5}])";
   auto rules = Start(far);
   Kill(*rules, "skel", 50);
   store->Save(false, nullptr);

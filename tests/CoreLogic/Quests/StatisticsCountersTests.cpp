@@ -34,14 +34,16 @@ class StatisticsCounters : public ::testing::Test {
   // One start of the game over the stored texts, the device in UTC+`offsetMinutes`.
   std::shared_ptr<StatisticsManager> Start(int64_t now, int offsetMinutes = 0) {
     source->LockTime(now);
-    auto clock = std::make_shared<CL::TimeManagement::LocalClock>(source, std::chrono::minutes(offsetMinutes));
+    auto clock =
+        std::make_shared<CL::TimeManagement::LocalClock>(source, std::chrono::minutes(offsetMinutes));
     auto manager = std::make_shared<StatisticsManager>(store, nullptr, bus, clock);
     manager->Setup();
     return manager;
   }
   void Quit() { store->Save(false, nullptr); }
 
-  std::shared_ptr<CL::TimeManagement::SharedLogicTime> source = std::make_shared<CL::TimeManagement::SharedLogicTime>();
+  std::shared_ptr<CL::TimeManagement::SharedLogicTime> source =
+      std::make_shared<CL::TimeManagement::SharedLogicTime>();
   std::shared_ptr<TextStateProvider> store = std::make_shared<TextStateProvider>();
   std::shared_ptr<CL::Events::EventManager> bus = std::make_shared<CL::Events::EventManager>();
 };
@@ -49,7 +51,8 @@ class StatisticsCounters : public ::testing::Test {
 TEST_F(StatisticsCounters, KeysAreTheKindPlusTheParameterHashWrappedAt32Bits) {
   EXPECT_EQ(CL::HashHelper::ComputeHash(""), -1494218850);
   EXPECT_EQ(StatisticsManager::GetHashKey(GameStatistics::ChestOpened), -1494218844);
-  EXPECT_EQ(StatisticsManager::GetHashKey(GameStatistics::ChestOpened, ""), -1494218844) << "empty is the total";
+  EXPECT_EQ(StatisticsManager::GetHashKey(GameStatistics::ChestOpened, ""), -1494218844)
+      << "empty is the total";
   const int32_t hash = CL::HashHelper::ComputeHash("chest_2");
   EXPECT_EQ(StatisticsManager::GetHashKey(GameStatistics::ChestOpened, "chest_2"),
             static_cast<int32_t>(static_cast<uint32_t>(hash) + 6u));
@@ -61,11 +64,14 @@ TEST_F(StatisticsCounters, KeysAreTheKindPlusTheParameterHashWrappedAt32Bits) {
 TEST_F(StatisticsCounters, AnUnseenKeyReadsZeroOrOneForLevelAndIsSavedFromThenOn) {
   auto manager = Start(kMay10At15);
   const std::string key = std::to_string(StatisticsManager::GetHashKey(GameStatistics::KillMonster, "ogre"));
-  EXPECT_FALSE(nlohmann::json::parse(store->CurrentText(StatisticsManager::kFullTypeName))["StatisticsData"].contains(key));
+  EXPECT_FALSE(
+      nlohmann::json::parse(store->CurrentText(StatisticsManager::kFullTypeName))["StatisticsData"].contains(
+          key));
   EXPECT_EQ(manager->GetCount(GameStatistics::KillMonster, "ogre"), 0);
   EXPECT_EQ(manager->GetCount(GameStatistics::Level, "ogre"), 1);
   EXPECT_EQ(manager->GetCount(GameStatistics::Level), 1) << "a new record starts the level total at 1";
-  const auto saved = nlohmann::json::parse(store->CurrentText(StatisticsManager::kFullTypeName))["StatisticsData"];
+  const auto saved =
+      nlohmann::json::parse(store->CurrentText(StatisticsManager::kFullTypeName))["StatisticsData"];
   EXPECT_EQ(saved[key], 0);
 }
 
@@ -157,14 +163,14 @@ TEST_F(StatisticsCounters, CountsWrapAtThirtyTwoBitsAndSurviveARestart) {
 TEST_F(StatisticsCounters, LogInCountsLocalCalendarDaysAndNothingWhileTheClockIsBehind) {
   // (start at, expected LogIn total after it)
   const std::vector<std::pair<int64_t, int32_t>> starts = {
-      {kMay10At15, 1},                  // a new save counts its first day
-      {kMay10At15 + 2 * kHour, 1},      // the same day
-      {kMay10At15 + 8 * kHour, 1},      // 23:00, still the same day
-      {kMay10At15 + 10 * kHour, 2},     // 01:00 the next day
-      {kMay10At15 - 48 * kHour, 2},     // the clock set back two days
-      {kMay10At15 + 9 * kHour, 2},      // caught up to an earlier time of the stored day
-      {kMay10At15 + 11 * kHour, 2},     // past the stored time, same day
-      {kMay10At15 + 34 * kHour, 3},     // a later date
+      {kMay10At15, 1},               // a new save counts its first day
+      {kMay10At15 + 2 * kHour, 1},   // the same day
+      {kMay10At15 + 8 * kHour, 1},   // 23:00, still the same day
+      {kMay10At15 + 10 * kHour, 2},  // 01:00 the next day
+      {kMay10At15 - 48 * kHour, 2},  // the clock set back two days
+      {kMay10At15 + 9 * kHour, 2},   // caught up to an earlier time of the stored day
+      {kMay10At15 + 11 * kHour, 2},  // past the stored time, same day
+      {kMay10At15 + 34 * kHour, 3},  // a later date
   };
   for (const auto& [at, expected] : starts) {
     SCOPED_TRACE(at);

@@ -81,23 +81,37 @@ TEST_F(TaskProcessorTest, EachEventAdvancesOnlyItsOwnKind) {
   };
   using Kind = CL::Shop::Events::PurchaseCurrencyKind;
   const std::vector<Case> cases = {
-      {"heroic battle", [](auto& b) { b.PushEvent(CL::BattleLogic::Events::BattleStartedEvent{"c", CL::Chapters::ChapterKind::Heroic}); },
+      {"heroic battle",
+       [](auto& b) {
+         b.PushEvent(CL::BattleLogic::Events::BattleStartedEvent{"c", CL::Chapters::ChapterKind::Heroic});
+       },
        TaskType::StartHeroicBattle},
-      {"normal battle", [](auto& b) { b.PushEvent(CL::BattleLogic::Events::BattleStartedEvent{"c", CL::Chapters::ChapterKind::Normal}); },
+      {"normal battle",
+       [](auto& b) {
+         b.PushEvent(CL::BattleLogic::Events::BattleStartedEvent{"c", CL::Chapters::ChapterKind::Normal});
+       },
        TaskType::StartBattle},
-      {"another battle mode", [](auto& b) { b.PushEvent(CL::BattleLogic::Events::BattleStartedEvent{"c", static_cast<CL::Chapters::ChapterKind>(7)}); },
+      {"another battle mode",
+       [](auto& b) {
+         b.PushEvent(
+             CL::BattleLogic::Events::BattleStartedEvent{"c", static_cast<CL::Chapters::ChapterKind>(7)});
+       },
        TaskType::Undefined},
-      {"soft bought with soft", [](auto& b) { b.PushEvent(CL::Shop::Events::BoughtSoftInStoreEvent{Kind::soft}); },
+      {"soft bought with soft",
+       [](auto& b) { b.PushEvent(CL::Shop::Events::BoughtSoftInStoreEvent{Kind::soft}); },
        TaskType::Undefined},
-      {"soft bought for an advert", [](auto& b) { b.PushEvent(CL::Shop::Events::BoughtSoftInStoreEvent{Kind::ads}); },
+      {"soft bought for an advert",
+       [](auto& b) { b.PushEvent(CL::Shop::Events::BoughtSoftInStoreEvent{Kind::ads}); },
        TaskType::GetSoftByAds},
-      {"a boss", [](auto& b) { b.PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("ogre", true, false)); },
+      {"a boss",
+       [](auto& b) { b.PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("ogre", true, false)); },
        TaskType::KillBoss},
-      {"a monster", [](auto& b) { b.PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("bat", false, false)); },
+      {"a monster",
+       [](auto& b) { b.PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("bat", false, false)); },
        TaskType::KillMonster},
   };
-  const std::vector<TaskType> kinds = {TaskType::StartHeroicBattle, TaskType::StartBattle, TaskType::GetSoftByAds,
-                                       TaskType::KillBoss, TaskType::KillMonster};
+  const std::vector<TaskType> kinds = {TaskType::StartHeroicBattle, TaskType::StartBattle,
+                                       TaskType::GetSoftByAds, TaskType::KillBoss, TaskType::KillMonster};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::unique_ptr<Task>> tasks;
@@ -108,7 +122,8 @@ TEST_F(TaskProcessorTest, EachEventAdvancesOnlyItsOwnKind) {
     }
     c.push(*bus);
     for (const auto& task : tasks)
-      EXPECT_EQ(task->CurrentAmount(), task->GetTaskType() == c.advanced ? 1 : 0) << static_cast<int>(task->GetTaskType());
+      EXPECT_EQ(task->CurrentAmount(), task->GetTaskType() == c.advanced ? 1 : 0)
+          << static_cast<int>(task->GetTaskType());
   }
 }
 

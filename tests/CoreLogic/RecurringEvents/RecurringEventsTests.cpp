@@ -37,24 +37,28 @@ std::optional<int32_t> gHeroLevel;
 // The UTC instant of a local date-time in UTC+10.
 int64_t Local(int day, int month, int year, int hour, int minute) {
   using namespace std::chrono;
-  const sys_days date = year_month_day{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
-                                       std::chrono::day(static_cast<unsigned>(day))};
-  return duration_cast<milliseconds>((date + hours(hour) + minutes(minute) - hours(10)).time_since_epoch()).count();
+  const sys_days date =
+      year_month_day{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                     std::chrono::day(static_cast<unsigned>(day))};
+  return duration_cast<milliseconds>((date + hours(hour) + minutes(minute) - hours(10)).time_since_epoch())
+      .count();
 }
 
 void RegisterEvents(CL::Container::ServiceCollection& services) {
   using namespace TW::RH::CoreLogic;
-  services.AddSingleton<RecurringInGameEvents::RecurringEventsManager>([](Container::ServiceProvider& provider) {
-    auto clock = std::make_shared<TimeManagement::LocalClock>(
-        provider.GetRequiredService<TimeManagement::TimeTool>()->Source(), std::chrono::minutes(600));
-    return std::make_shared<RecurringInGameEvents::RecurringEventsManager>(
-        provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Rewards::RewardsManager>(),
-        provider.GetRequiredService<Currency::CurrencyManager>(),
-        provider.GetRequiredService<PlayerStatistics::StatisticsManager>(),
-        provider.GetRequiredService<RecurringInGameEvents::Data::RecurringEventsDataContainer>(), clock,
-        [] { return gHeroLevel; });
-  });
+  services.AddSingleton<RecurringInGameEvents::RecurringEventsManager>(
+      [](Container::ServiceProvider& provider) {
+        auto clock = std::make_shared<TimeManagement::LocalClock>(
+            provider.GetRequiredService<TimeManagement::TimeTool>()->Source(), std::chrono::minutes(600));
+        return std::make_shared<RecurringInGameEvents::RecurringEventsManager>(
+            provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
+            provider.GetRequiredService<Events::EventManager>(),
+            provider.GetRequiredService<Rewards::RewardsManager>(),
+            provider.GetRequiredService<Currency::CurrencyManager>(),
+            provider.GetRequiredService<PlayerStatistics::StatisticsManager>(),
+            provider.GetRequiredService<RecurringInGameEvents::Data::RecurringEventsDataContainer>(), clock,
+            [] { return gHeroLevel; });
+      });
 }
 const CL::Container::Assembly kEvents{"RecurringEvents", &RegisterEvents};
 
@@ -68,7 +72,9 @@ const CL::Container::Assembly kEventsAndTime{"RecurringEventsAndTime", &Register
 std::string EventsRecord(const std::string& e1Start = "01/06/2024 10:00") {
   return R"({"$type":"CoreLogic.RecurringInGameEvents.Data.RecurringEventsDataContainer",
   "commonData":{"ActivateByLevel":3},
-  "dateLimits":[{"id":"e1","Start":")" + e1Start + R"(","End":"08/06/2024 10:00","CurrencyEraseEvent":true,"EventLocalizationKey":"Event_one"},
+  "dateLimits":[{"id":"e1","Start":")" +
+         e1Start +
+         R"(","End":"08/06/2024 10:00","CurrencyEraseEvent":true,"EventLocalizationKey":"Event_one"},
                 {"id":"e2","Start":"10/06/2024 10:00","End":"17/06/2024 10:00","CurrencyEraseEvent":false}],
   "challenges":[{"id":"kill_100","EventIds":["e1","e2"],"Type":0,"Count":100,"Reward":30},
                 {"id":"steel_2","EventIds":["e1"],"Type":6,"Parameter":["chest_2","chest_3"],"Count":2,"Reward":10}],
@@ -102,13 +108,16 @@ class RecurringEventsRules : public ::testing::Test {
     for (int i = 0; i < count; ++i)
       rules.bus->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("bat", false, false));
   }
-  static CL::Currency::CurrencyManager& Wallet(QuestRules& rules) { return *rules.Get<CL::Currency::CurrencyManager>(); }
+  static CL::Currency::CurrencyManager& Wallet(QuestRules& rules) {
+    return *rules.Get<CL::Currency::CurrencyManager>();
+  }
   // The event window's claim: progress reached, credit, complete by id.
   static bool Claim(QuestRules& rules, const std::string& id) {
     auto& events = Events(rules);
     const auto& holder = events.GetCurrentAchievement(id);
     if (holder.IsRewardTaken ||
-        events.GetCurrentStatisticAmount(holder.Achievement, holder.Parameter.value_or(Strings{})) < holder.RequiredAmount)
+        events.GetCurrentStatisticAmount(holder.Achievement, holder.Parameter.value_or(Strings{})) <
+            holder.RequiredAmount)
       return false;
     const CL::Currency::CurrencyChanged source{"achievements"};
     Wallet(rules).AddCurrencyAmount(holder.RewardType, holder.RewardAmount, &source);
@@ -124,7 +133,8 @@ class RecurringEventsRules : public ::testing::Test {
 
 TEST_F(RecurringEventsRules, TheCalendarRunsFromTheHeroLevelOnTheLocalDates) {
   auto rules = Start(Local(5, 6, 2024, 12, 0));
-  EventRecorder<CL::RecurringInGameEvents::StartRecurringInGameEvent, CL::RecurringInGameEvents::CompleteRecurringInGameEvent>
+  EventRecorder<CL::RecurringInGameEvents::StartRecurringInGameEvent,
+                CL::RecurringInGameEvents::CompleteRecurringInGameEvent>
       log(*rules->bus);
   auto& events = Events(*rules);
   EXPECT_FALSE(events.HasActiveEvent()) << "below the level";
@@ -207,7 +217,8 @@ TEST_F(RecurringEventsRules, TheExchangerStopsAtZeroAndTheErasingEventWipesTheCu
   EXPECT_EQ(wallet.GetCurrencyAmount(CurrencyType::Soft), soft + 500);
   EXPECT_EQ(wallet.GetCurrencyAmount(CurrencyType::RecurringCurrency), 30);
   EXPECT_FALSE(Exchange(*rules, "x_soft")) << "one exchange per run";
-  EXPECT_EQ(wallet.GetCurrencyAmount(CurrencyType::RecurringCurrency), 30) << "a refused exchange spends nothing";
+  EXPECT_EQ(wallet.GetCurrencyAmount(CurrencyType::RecurringCurrency), 30)
+      << "a refused exchange spends nothing";
   Events(*rules).DoExchange("x_soft");
   CL::RecurringInGameEvents::ExchangeState exchange;
   ASSERT_TRUE(Events(*rules).TryGetExchangeState("x_soft", exchange));
@@ -217,7 +228,8 @@ TEST_F(RecurringEventsRules, TheExchangerStopsAtZeroAndTheErasingEventWipesTheCu
 
   TickAt(*rules, Local(8, 6, 2024, 10, 1));
   EXPECT_FALSE(Events(*rules).HasActiveEvent());
-  EXPECT_EQ(Wallet(*rules).GetCurrencyAmount(CurrencyType::RecurringCurrency), 30) << "wiped on the next frame";
+  EXPECT_EQ(Wallet(*rules).GetCurrencyAmount(CurrencyType::RecurringCurrency), 30)
+      << "wiped on the next frame";
   TickAt(*rules, Local(8, 6, 2024, 10, 2));
   EXPECT_EQ(Wallet(*rules).GetCurrencyAmount(CurrencyType::RecurringCurrency), 0);
   // e2 does not erase: its currency stays after it ends.
@@ -290,7 +302,8 @@ TEST(PackedRecurringEvents, TwoEventsFollowEachOtherOverTheTestClockAndThePresen
   const auto& second = data->DateLimits.find("event_treasure")->second;
   using namespace std::chrono;
   const auto local = [](int y, unsigned m, unsigned d) {
-    return CL::TimeManagement::LocalDateTime(local_days(year_month_day{year(y), month(m), day(d)}).time_since_epoch());
+    return CL::TimeManagement::LocalDateTime(
+        local_days(year_month_day{year(y), month(m), day(d)}).time_since_epoch());
   };
   EXPECT_LT(first.StartTime, local(2026, 1, 1));
   EXPECT_GT(first.EndTime, local(2026, 1, 2));

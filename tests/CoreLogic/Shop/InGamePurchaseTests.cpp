@@ -64,7 +64,9 @@ struct InGameDevice : StoreDevice {
 };
 
 // Whether an opening paid from the guaranteed table.
-bool Guaranteed(const Bundle& roll) { return roll && roll->HardCurrency > 0; }
+bool Guaranteed(const Bundle& roll) {
+  return roll && roll->HardCurrency > 0;
+}
 
 TEST(InGamePurchases, EveryFourthChestOpeningIsGuaranteedWhateverPaysForIt) {
   InGameDevice device;
@@ -97,7 +99,8 @@ TEST(InGamePurchases, EveryFourthChestOpeningIsGuaranteedWhateverPaysForIt) {
   (void)device.saves->Save(false, {});
   StoreWorld next(device);
   next.Started();
-  EXPECT_EQ(next.Shop().GetGuaranteedCount(next.Shop().ChestPacks().GetData("iron")), 3) << "the counter is saved";
+  EXPECT_EQ(next.Shop().GetGuaranteedCount(next.Shop().ChestPacks().GetData("iron")), 3)
+      << "the counter is saved";
 }
 
 TEST(InGamePurchases, APremiumChestStaysOnItsGuaranteeFromTheThirdPurchaseAndNeedsAllItsKeys) {
@@ -119,14 +122,15 @@ TEST(InGamePurchases, APremiumChestStaysOnItsGuaranteeFromTheThirdPurchaseAndNee
   shop.AddChestKey(CL::Shop::ChestKeyType::Old, 1);
   shop.TryToBuyPremiumChestPackForKey(premium, record);
   EXPECT_EQ(shop.GetChestKeyAmount(CL::Shop::ChestKeyType::Old), 0);
-  EXPECT_EQ(purchases, (std::vector<std::optional<bool>>{std::nullopt, std::nullopt, false, false, true, true, true}));
+  EXPECT_EQ(purchases,
+            (std::vector<std::optional<bool>>{std::nullopt, std::nullopt, false, false, true, true, true}));
 }
 
 TEST(InGamePurchases, AChestWaitReadsInMillisecondsAndAShorterDefinitionCountsFromTheOpeningNotTheLoad) {
   struct Case {
     const char* name;
-    int delayMinutes;   // the definitions' wait at the next load
-    int64_t loadedAt;   // the clock at the next load
+    int delayMinutes;  // the definitions' wait at the next load
+    int64_t loadedAt;  // the clock at the next load
     int64_t leftMinutes;
   };
   // Opened again at t + 240 min with a 240-minute wait: it ends at t + 480 min.
@@ -184,7 +188,8 @@ TEST(InGamePurchases, TheSecondHardChestCostsItsSalePriceUntilTheViewCloses) {
   (void)device.saves->Save(false, {});
   StoreWorld next(device);
   next.Started();
-  EXPECT_EQ(next.Shop().ChestPackPrice(next.Shop().ChestPacks().GetData("iron")), 60) << "the discount is not saved";
+  EXPECT_EQ(next.Shop().ChestPackPrice(next.Shop().ChestPacks().GetData("iron")), 60)
+      << "the discount is not saved";
 }
 
 TEST(InGamePurchases, ChestsOpenedFreeWithAKeyOrForHardAnnounceTheirOpeningAndRefusalsGrantNothing) {
@@ -194,7 +199,9 @@ TEST(InGamePurchases, ChestsOpenedFreeWithAKeyOrForHardAnnounceTheirOpeningAndRe
   std::vector<std::string> opened;
   struct Opened : CL::Events::Receiver {
     explicit Opened(std::vector<std::string>& out) : out(out) {}
-    void On(const CL::Shop::Events::ChestOpenedEvent& e) { out.push_back(e.ChestId + " x" + std::to_string(e.Amount)); }
+    void On(const CL::Shop::Events::ChestOpenedEvent& e) {
+      out.push_back(e.ChestId + " x" + std::to_string(e.Amount));
+    }
     std::vector<std::string>& out;
   } listener(opened);
   game.world.bus->SubscribeTo<&Opened::On>(&listener);
@@ -264,7 +271,8 @@ TEST(InGamePurchases, ACrystalPackRestocksWholePeriodsAndDropsTheRest) {
     EXPECT_EQ(shop.GetCrystalPackTimer(row).AvailableCount, 0);
     for (const auto& [after, available] : c.counts) {
       game.world.SetNow(kStart + after);
-      EXPECT_EQ(shop.GetCrystalPackTimer(row).AvailableCount, available) << c.what << " at +" << after / kHour << " h";
+      EXPECT_EQ(shop.GetCrystalPackTimer(row).AvailableCount, available)
+          << c.what << " at +" << after / kHour << " h";
     }
   }
 }
@@ -337,7 +345,8 @@ TEST(InGamePurchases, ChestKeysWonAsPrizesReachTheShopAndCountInTheBadge) {
   keys->AddChestKey(CL::Shop::ChestKeyType::Old, 2);
   game.world.Get<CL::Rewards::RewardsManager>()->ApplyReward(*keys, "free");
   EXPECT_EQ(shop.GetChestKeyAmount(CL::Shop::ChestKeyType::Old), 2);
-  EXPECT_EQ(shop.TotalPackAvailableForPurchase(), 1 + 2 + 1) << "the free iron chest, two keys, the advert chest";
+  EXPECT_EQ(shop.TotalPackAvailableForPurchase(), 1 + 2 + 1)
+      << "the free iron chest, two keys, the advert chest";
   (void)device.saves->Save(false, {});
   StoreWorld next(device);
   next.Started();

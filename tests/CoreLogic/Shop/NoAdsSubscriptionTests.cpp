@@ -68,7 +68,8 @@ TEST_F(SubscriptionTest, APurchasePaysTheInstantRewardOnceAndASecondIsRefused) {
   auto& world = Subscribed();
   EXPECT_TRUE(Manager().HasSubscription());
   EXPECT_EQ(world.Hard(), 100);
-  EXPECT_EQ(world.journal->lines, (Texts{"popup Subscription_instant", "subscribed sub_month", "completed sub_month"}));
+  EXPECT_EQ(world.journal->lines,
+            (Texts{"popup Subscription_instant", "subscribed sub_month", "completed sub_month"}));
   Manager().Buy(world.Catalogue().Subscriptions.at("sub_year"));
   EXPECT_EQ(world.store->Ledger().size(), 1u) << "no store request";
   EXPECT_EQ(world.Hard(), 100);

@@ -22,7 +22,8 @@ constexpr int64_t kCooldown = 600;  // seconds between offers at moments
 // Offers "a", "b" (on Start, both met at level 1), "hp" (high priority, met only while `hp` is on) and
 // "base" (on Base, at level 5 or more), each with an offer pack of its id lasting 100 s.
 nlohmann::ordered_json OfferRecord() {
-  return nlohmann::ordered_json::parse(fmt::format(R"({{"$type":"TW.RH.CoreLogic.Offer.Data.OfferDataContainer",
+  return nlohmann::ordered_json::parse(
+      fmt::format(R"({{"$type":"TW.RH.CoreLogic.Offer.Data.OfferDataContainer",
     "commonData":{{"offerShowingCooldown":{}}},
     "colors":[{{"id":"HIT","r":255,"g":0,"b":51}},{{"id":"HIT","r":0,"g":0,"b":0}},{{"id":"Nope","r":1,"g":1,"b":1}}],
     "offers":[{{"id":"a","triggerId":"t_start","isActive":true}},
@@ -33,7 +34,7 @@ nlohmann::ordered_json OfferRecord() {
                   {{"offerId":"b","conditionType":1,"compareCounter":1,"compareType":3}},
                   {{"offerId":"base","conditionType":1,"compareCounter":5,"compareType":5}}],
     "triggers":[{{"id":"t_start","triggerType":3}},{{"id":"t_start2","triggerType":3}},{{"id":"t_base","triggerType":1}}]}})",
-                                                   kCooldown));
+                  kCooldown));
 }
 
 std::string OfferDefinitions(const std::function<void(nlohmann::ordered_json&)>& change = {}) {
@@ -41,7 +42,9 @@ std::string OfferDefinitions(const std::function<void(nlohmann::ordered_json&)>&
   for (auto& record : doc["container"]) {
     if (record["$type"] != "TW.RH.CoreLogic.Data.IapDataContainer") continue;
     for (const char* id : {"a", "b", "c", "hp", "hp2", "base", "icon", "icon2"})
-      record["offerPacks"].push_back({{"id", id}, {"store_id", std::string("offer_") + id}, {"time", 100},
+      record["offerPacks"].push_back({{"id", id},
+                                      {"store_id", std::string("offer_") + id},
+                                      {"time", 100},
                                       {"parameters", {{"SoftCurrency", 1}}}});
   }
   auto offers = OfferRecord();
@@ -150,8 +153,8 @@ TEST(Offers, ConditionsCombineInTableOrderWithoutShortCut) {
   struct Case {
     bool a, b, c;
   };
-  for (const auto& row : std::vector<Case>{{true, false, true}, {false, true, true}, {true, true, false},
-                                            {false, false, true}}) {
+  for (const auto& row : std::vector<Case>{
+           {true, false, true}, {false, true, true}, {true, true, false}, {false, false, true}}) {
     const bool a = row.a, b = row.b, c = row.c;
     StoreDevice device;
     device.definitions = OfferDefinitions([&](auto& offers) {
@@ -177,12 +180,18 @@ TEST(Offers, ConditionKindsReadTheirCounters) {
   const std::vector<Case> cases = {
       {"battle pass not bought, counter 0", {{"conditionType", 4}, {"compareCounter", 0}}, true},
       {"battle pass bought, counter 1", {{"conditionType", 4}, {"compareCounter", 1}}, false},
-      {"killed by another enemy", {{"conditionType", 8}, {"compareId", "wolf"}, {"compareCounter", 1}, {"compareType", 5}}, false},
-      {"killed by that enemy", {{"conditionType", 8}, {"compareId", "bat"}, {"compareCounter", 1}, {"compareType", 5}}, true},
+      {"killed by another enemy",
+       {{"conditionType", 8}, {"compareId", "wolf"}, {"compareCounter", 1}, {"compareType", 5}},
+       false},
+      {"killed by that enemy",
+       {{"conditionType", 8}, {"compareId", "bat"}, {"compareCounter", 1}, {"compareType", 5}},
+       true},
       {"any purchase", {{"conditionType", 3}, {"compareCounter", 1}, {"compareType", 5}}, true},
       {"multiple of 0", {{"conditionType", 3}, {"compareCounter", 0}, {"compareType", 7}}, false},
       {"not multiple of 0", {{"conditionType", 3}, {"compareCounter", 0}, {"compareType", 8}}, false},
-      {"a store product bought", {{"conditionType", 2}, {"compareId", "coins_a"}, {"compareCounter", 1}, {"compareType", 3}}, true},
+      {"a store product bought",
+       {{"conditionType", 2}, {"compareId", "coins_a"}, {"compareCounter", 1}, {"compareType", 3}},
+       true},
       {"a subscription condition", {{"conditionType", 5}, {"compareCounter", 0}, {"compareType", 3}}, false},
   };
   for (const auto& c : cases) {
@@ -209,10 +218,8 @@ TEST(Offers, ASpecialOffersDateWindowIsClosedAtItsBounds) {
   };
   constexpr int64_t kNone = 1'000'000;
   const std::vector<Case> cases = {
-      {"at the start instant", 0, kNone, false},
-      {"a minute after the start", -1, kNone, true},
-      {"a minute before the end", kNone, 1, true},
-      {"at the end instant", kNone, 0, false},
+      {"at the start instant", 0, kNone, false},   {"a minute after the start", -1, kNone, true},
+      {"a minute before the end", kNone, 1, true}, {"at the end instant", kNone, 0, false},
       {"after the end", kNone, -1, false},
   };
   for (const auto& c : cases) {
@@ -228,8 +235,8 @@ TEST(Offers, ASpecialOffersDateWindowIsClosedAtItsBounds) {
       const std::chrono::year_month_day date(day);
       const auto time = std::chrono::hh_mm_ss(local - day);
       return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}", static_cast<unsigned>(date.day()),
-                         static_cast<unsigned>(date.month()), static_cast<int>(date.year()), time.hours().count(),
-                         time.minutes().count());
+                         static_cast<unsigned>(date.month()), static_cast<int>(date.year()),
+                         time.hours().count(), time.minutes().count());
     };
     device.definitions = OfferDefinitions([&](auto& offers) {
       offers["specialOffers"].push_back(

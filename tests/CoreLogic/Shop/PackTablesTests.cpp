@@ -92,8 +92,11 @@ TEST(PackTables, ACrystalPackPaysTheBandOfTheHerosLevelAndTheTalentsReward) {
     int32_t band;
     int64_t soft;
     const char* description;
-  } cases[] = {{1, 0.0f, 5, 50, "base"},    {5, 0.0f, 5, 50, "base"},    {12, 0.0f, 20, 200, "base"},
-               {25, 0.0f, 20, 200, "base"}, {12, 2.7f, 20, 480, "talent"}};
+  } cases[] = {{1, 0.0f, 5, 50, "base"},
+               {5, 0.0f, 5, 50, "base"},
+               {12, 0.0f, 20, 200, "base"},
+               {25, 0.0f, 20, 200, "base"},
+               {12, 2.7f, 20, 480, "talent"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.heroLevel);
     const Shop::CrystalPackSystem crystals(
@@ -176,7 +179,8 @@ TEST(PackTables, AMissingRowFailsTheRecordWithItsMessage) {
 TEST(PackTables, ASpecialBoxPaysEachPositionByItsChanceAndPreviewsEverything) {
   const auto read = ReadSpecialPacks(kSpecial);
   ASSERT_NE(read.record, nullptr);
-  const auto packs = std::shared_ptr<const Shop::SpecialPackSystem::Map>(read.record, &read.record->SpecialPacks);
+  const auto packs =
+      std::shared_ptr<const Shop::SpecialPackSystem::Map>(read.record, &read.record->SpecialPacks);
   const auto& daily = read.record->SpecialPacks.at("daily");
   // Chance 1: the position pays whatever the draw (0.99 here); the weighted pick then takes "i_seven"
   // when its draw (0.5) is at most 3/4.

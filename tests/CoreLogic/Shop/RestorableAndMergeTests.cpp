@@ -33,7 +33,8 @@ std::string RestorableDefinitions(const char* restorableRows = kRestorableRows) 
     const std::string type = record["$type"];
     if (type == "TW.RH.CoreLogic.Data.IapDataContainer") {
       for (const char* id : {"daily_pack", "weekly_pack", "first_pack", "return_small", "return_big"})
-        record["packsData"].push_back({{"id", id}, {"_values", {{"SoftCurrency", std::string(id) == "return_big" ? 500 : 50}}}});
+        record["packsData"].push_back(
+            {{"id", id}, {"_values", {{"SoftCurrency", std::string(id) == "return_big" ? 500 : 50}}}});
       record["mergeOfferData"] = nlohmann::ordered_json::parse(
           R"([{"id":"merge_rare","store_id":"merge_rare","rarity":2},{"id":"merge_epic","store_id":"merge_epic","rarity":3}])");
     } else if (type == "TW.RH.CoreLogic.Defaults.Data.CommonData") {
@@ -45,13 +46,15 @@ std::string RestorableDefinitions(const char* restorableRows = kRestorableRows) 
   }
   // The revolvers come before the bow (priority 5).
   const std::function<void(nlohmann::ordered_json&)> walk = [&walk](nlohmann::ordered_json& node) {
-    if (node.is_object() && node.contains("priority") && node.contains("id") && node["id"] == "heavy_revolvers_1")
+    if (node.is_object() && node.contains("priority") && node.contains("id") &&
+        node["id"] == "heavy_revolvers_1")
       node["priority"] = 3;
     if (node.is_structured())
       for (auto& child : node) walk(child);
   };
   walk(doc);
-  doc["container"].push_back(nlohmann::ordered_json::parse(R"({"$type":"CoreLogic.MergeOfferModule.Data.MergeOfferDataContainer",
+  doc["container"].push_back(
+      nlohmann::ordered_json::parse(R"({"$type":"CoreLogic.MergeOfferModule.Data.MergeOfferDataContainer",
     "commonData":{"Cooldown":3600,"EquipmentTypes":["Weapon","Armor","Nope","Weapon"],"Rarities":["Rare","Epic"]}})"));
   return doc.dump();
 }
@@ -91,10 +94,12 @@ TEST(RestorablePacks, ACategoryLateByPeriodsRestoresOnceAndKeepsItsGrid) {
   }
   device.now = daily + 2 * kDay + kDay / 2;
   RestorableWorld game(device);
-  EXPECT_EQ(game.Restorable().State().TimeLeftByCategories.at(RR::RestorablePackCategory::Daily), daily + 3 * kDay);
+  EXPECT_EQ(game.Restorable().State().TimeLeftByCategories.at(RR::RestorablePackCategory::Daily),
+            daily + 3 * kDay);
   EXPECT_EQ(game.Restorable().GetPackState("first_pack"), RR::PackStateKind::Recharge);
   game.world.Shop().TryToBuyCoinPack(game.world.Catalogue().CoinPacks.at("coins_a"), {});
-  EXPECT_EQ(game.Restorable().GetPackState("first_pack"), RR::PackStateKind::ReadyToClaim) << "at the purchase";
+  EXPECT_EQ(game.Restorable().GetPackState("first_pack"), RR::PackStateKind::ReadyToClaim)
+      << "at the purchase";
 }
 
 TEST(RestorablePacks, ADailyCategoryNotDueKeepsTheWeeklyOneWaiting) {
@@ -112,7 +117,8 @@ TEST(RestorablePacks, ADailyCategoryNotDueKeepsTheWeeklyOneWaiting) {
   restorable.Tick(CL::TimeManagement::Timestamp(kStart + kHour));
   EXPECT_EQ(restorable.GetPackState("daily_pack"), RR::PackStateKind::ReadyToClaim);
   EXPECT_EQ(restorable.GetPackState("weekly_pack"), RR::PackStateKind::ReadyToClaim);
-  EXPECT_EQ(restorable.State().TimeLeftByCategories.at(RR::RestorablePackCategory::Daily), kStart + kHour + kDay)
+  EXPECT_EQ(restorable.State().TimeLeftByCategories.at(RR::RestorablePackCategory::Daily),
+            kStart + kHour + kDay)
       << "exactly due: the next time is a period on";
 }
 
@@ -129,7 +135,10 @@ TEST(RestorablePacks, ABadTableIsReportedAtStartAndItsCategoryLeftOutWhileTheOth
       {"no Daily row",
        R"([{"_category":1,"_packs":["weekly_pack"],"_restoreTime":604800},
            {"_category":2,"_packs":["first_pack"],"_restoreTime":86400}])",
-       {"restorablePacksData: no Daily row; no pack restores"}, K::Unknown, K::ReadyToClaim, K::Recharge},
+       {"restorablePacksData: no Daily row; no pack restores"},
+       K::Unknown,
+       K::ReadyToClaim,
+       K::Recharge},
       {"two Daily rows",
        R"([{"_category":0,"_packs":["daily_pack"],"_restoreTime":86400},
            {"_category":0,"_packs":["weekly_pack"],"_restoreTime":3600},
@@ -137,18 +146,24 @@ TEST(RestorablePacks, ABadTableIsReportedAtStartAndItsCategoryLeftOutWhileTheOth
        {"restorablePacksData: two rows of category 0; the category is left out",
         "restorablePacksData: two rows of category 0; the category is left out",
         "restorablePacksData: no Daily row; no pack restores"},
-       K::Unknown, K::Unknown, K::Recharge},
+       K::Unknown,
+       K::Unknown,
+       K::Recharge},
       {"a Daily restore time of 0",
        R"([{"_category":0,"_packs":["daily_pack"],"_restoreTime":0},
            {"_category":1,"_packs":["weekly_pack"],"_restoreTime":604800}])",
        {"restorablePacksData: category 0 restores every 0 s; the category is left out",
         "restorablePacksData: no Daily row; no pack restores"},
-       K::Unknown, K::ReadyToClaim, K::Unknown},
+       K::Unknown,
+       K::ReadyToClaim,
+       K::Unknown},
       {"a negative Weekly restore time",
        R"([{"_category":0,"_packs":["daily_pack"],"_restoreTime":86400},
            {"_category":1,"_packs":["weekly_pack"],"_restoreTime":-5}])",
-       {"restorablePacksData: category 1 restores every -5 s; the category is left out"}, K::ReadyToClaim,
-       K::Unknown, K::Unknown},
+       {"restorablePacksData: category 1 restores every -5 s; the category is left out"},
+       K::ReadyToClaim,
+       K::Unknown,
+       K::Unknown},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -236,7 +251,9 @@ TEST(MergeOffer, DueAtTheFirstStartAndAtExactlyTheCooldownForAnEquipmentHeldTwic
   EXPECT_TRUE(merge.CanShowByCooldown()) << "due at the first start";
   EXPECT_FALSE(merge.CanShowMergeOffer(offered)) << "nothing held";
   EXPECT_EQ(merge.State().LastOfferShowTime, kStart - 3600 * 1000) << "no candidate: the cooldown stays";
-  const auto add = [&inventory](const char* id) { inventory.AddItem(CL::Inventory::InventoryItem(id, 1), true); };
+  const auto add = [&inventory](const char* id) {
+    inventory.AddItem(CL::Inventory::InventoryItem(id, 1), true);
+  };
   add("heavy_revolvers_1");  // Rare weapon, priority 5
   EXPECT_FALSE(merge.CanShowMergeOffer(offered)) << "one piece";
   add("heavy_revolvers_1");
@@ -267,7 +284,8 @@ TEST(MergeOffer, TheSmallerPriorityIsOfferedAndAPostponedPackGrantsItsPieceOnce)
     game.world.store->QueueOutcome(StoreOutcome::Pending);
     auto piece = std::make_shared<CL::Rewards::RewardItems>();
     // No save after it: the purchase writes its pending piece before the store can take the payment.
-    game.world.Shop().TryToBuyMergePack(game.Merge().GetPackStoreEntity(offered->Rarity), piece, {}, offered->ID());
+    game.world.Shop().TryToBuyMergePack(game.Merge().GetPackStoreEntity(offered->Rarity), piece, {},
+                                        offered->ID());
   }
   {
     CL::Shop::LocalStore store(device.settings, device.LedgerPath(), [&device] { return device.now; });

@@ -14,7 +14,9 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-std::string StoreId(const char* id) { return std::string(kPackage) + "." + id; }
+std::string StoreId(const char* id) {
+  return std::string(kPackage) + "." + id;
+}
 
 TEST(ShopRules, TheFirstPurchaseOfEachCoinPackPaysTwice) {
   StoreDevice device;
@@ -35,9 +37,9 @@ TEST(ShopRules, TheFirstPurchaseOfEachCoinPackPaysTwice) {
   buy(b);
   EXPECT_EQ(paid, (std::vector<int64_t>{998, 499, 200}));
   EXPECT_EQ(world.Hard(), 998 + 499 + 200);
-  EXPECT_EQ(world.journal->lines,
-            (Texts{"hard bought 499", "bought in store", "completed coins_a", "hard bought 499", "bought in store",
-                   "completed coins_a", "hard bought 100", "bought in store", "completed coins_b"}))
+  EXPECT_EQ(world.journal->lines, (Texts{"hard bought 499", "bought in store", "completed coins_a",
+                                         "hard bought 499", "bought in store", "completed coins_a",
+                                         "hard bought 100", "bought in store", "completed coins_b"}))
       << "the bought event carries the single reward";
   EXPECT_EQ(shop.GetPurchaseCount(StoreId("coins_a")), 2);
   EXPECT_EQ(shop.GetPurchaseCount("coins_a"), 0) << "counts are kept under store product ids";

@@ -17,7 +17,7 @@
 namespace TW::RH::Tests::Store {
 namespace {
 
-constexpr const char* kEpic = "red_cloak_armor";    // an Epic armour
+constexpr const char* kEpic = "red_cloak_armor";  // an Epic armour
 
 struct SaleDevice : StoreDevice {
   explicit SaleDevice(float probability = 0.3f) { definitions = SaleDefinitions(probability); }
@@ -99,7 +99,8 @@ TEST(SpecialItemSale, SeveralItemsAtOnceStartASaleAsOftenAsTheDrawsSayChoosingTh
     expected += mirror.NextDouble() <= 0.3 ? 1 : 0;
     game.Wear(kRare);
     game.Wear(kEpic);
-    game.Inventory().AddItems({CL::Inventory::InventoryItem(kRare, 1), CL::Inventory::InventoryItem(kEpic, 1)});
+    game.Inventory().AddItems(
+        {CL::Inventory::InventoryItem(kRare, 1), CL::Inventory::InventoryItem(kEpic, 1)});
     if (!game.sale().HasActiveSale()) continue;
     ++started;
     EXPECT_EQ(game.sale().SaleItemId(), kEpic) << "the higher rarity";
@@ -147,8 +148,9 @@ TEST(SpecialItemSale, EachPurchaseAskedOfTheStoreIsRecordedAsOnePaymentAttemptWi
   game.sale().TryToBuySaleItem({});
   // The row's id, its store id, its price text and its analytics index; raised once the store was asked,
   // so after an answer the store gives at once (the sale ends with the completed purchase).
-  EXPECT_EQ(game.journal.lines, (std::vector<std::string>{"attempt sale_rare sale_item_rare 4,99 EUR 7 online", "ended",
-                                                          "attempt sale_rare sale_item_rare 4,99 EUR 7 offline"}))
+  EXPECT_EQ(game.journal.lines,
+            (std::vector<std::string>{"attempt sale_rare sale_item_rare 4,99 EUR 7 online", "ended",
+                                      "attempt sale_rare sale_item_rare 4,99 EUR 7 offline"}))
       << "a cancelled and a completed purchase each once; none without a sale";
 }
 

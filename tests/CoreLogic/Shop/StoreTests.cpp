@@ -181,7 +181,8 @@ TEST(Store, EveryWayAPurchaseEndsGrantsOnceOrNothingAndGivesTheScreenBack) {
 // The store's catalogue with an offer for the plain pack and the sale's rows.
 std::string CommitDefinitions() {
   auto doc = nlohmann::ordered_json::parse(SaleDefinitions());
-  doc["container"].push_back(nlohmann::ordered_json::parse(R"({"$type":"TW.RH.CoreLogic.Offer.Data.OfferDataContainer",
+  doc["container"].push_back(
+      nlohmann::ordered_json::parse(R"({"$type":"TW.RH.CoreLogic.Offer.Data.OfferDataContainer",
     "commonData":{"offerShowingCooldown":600},"colors":[],
     "offers":[{"id":"plain","triggerId":"t_start","isActive":true}],"specialOffers":[],"conditions":[],
     "triggers":[{"id":"t_start","triggerType":3}]})"));
@@ -205,13 +206,19 @@ TEST(Store, APurchaseCommitsEverythingItChangesInTheSetTheStoreIsToldAfter) {
        [](StoreWorld& w) { w.Shop().TryToBuyOfferPack(w.Catalogue().OfferPacks.at("plain"), {}); },
        [](StoreWorld& w) { return w.Soft() == 10; }},
       {"premium chest",
-       [](StoreWorld& w) { w.Shop().TryToBuyPremiumChestPackForReal(w.Catalogue().PremiumChestPacks.at("premium"), {}); },
+       [](StoreWorld& w) {
+         w.Shop().TryToBuyPremiumChestPackForReal(w.Catalogue().PremiumChestPacks.at("premium"), {});
+       },
        [](StoreWorld& w) { return w.Soft() > 0; }},
       {"subscription",
-       [](StoreWorld& w) { w.Get<CL::Subscription::SubscriptionStateManager>()->Buy(w.Catalogue().Subscriptions.at("sub_month")); },
-       [](StoreWorld& w) { return w.Get<CL::Subscription::SubscriptionStateManager>()->HasSubscription() && w.Hard() == 100; }},
-      {"no ads",
-       [](StoreWorld& w) { w.Get<CL::NoAds::NoAdsManager>()->BuyNoAdsInAppPurchase("no_ads"); },
+       [](StoreWorld& w) {
+         w.Get<CL::Subscription::SubscriptionStateManager>()->Buy(
+             w.Catalogue().Subscriptions.at("sub_month"));
+       },
+       [](StoreWorld& w) {
+         return w.Get<CL::Subscription::SubscriptionStateManager>()->HasSubscription() && w.Hard() == 100;
+       }},
+      {"no ads", [](StoreWorld& w) { w.Get<CL::NoAds::NoAdsManager>()->BuyNoAdsInAppPurchase("no_ads"); },
        [](StoreWorld& w) { return w.Get<CL::NoAds::NoAdsManager>()->IsBoughtInApp(); }},
       {"an entity its handler grants",
        [](StoreWorld& w) {
@@ -226,9 +233,11 @@ TEST(Store, APurchaseCommitsEverythingItChangesInTheSetTheStoreIsToldAfter) {
        [](StoreWorld& w) { return w.Get<CL::Heroes::HeroesManager>()->GetHeroState("hero_3")->IsBought; }},
       {"an offer pack from its window, which shows the reward once told",
        [](StoreWorld& w) {
-         w.Shop().TryToBuyOfferPack(w.Catalogue().OfferPacks.at("plain"), [&w](const auto& result, auto reward) {
-           if (result.IsSuccess()) w.bus->PushEvent(CL::Rewards::RewardPopupEvent{std::move(reward), false, {}, {}});
-         });
+         w.Shop().TryToBuyOfferPack(
+             w.Catalogue().OfferPacks.at("plain"), [&w](const auto& result, auto reward) {
+               if (result.IsSuccess())
+                 w.bus->PushEvent(CL::Rewards::RewardPopupEvent{std::move(reward), false, {}, {}});
+             });
        },
        [](StoreWorld& w) {
          const auto* offer = w.Get<CL::Offer::OfferManager>()->GetOfferState("plain");
@@ -237,7 +246,8 @@ TEST(Store, APurchaseCommitsEverythingItChangesInTheSetTheStoreIsToldAfter) {
       {"the sale item",
        [](StoreWorld& w) {
          auto& sale = *w.Get<CL::SpecialItemSale::SpecialItemSaleManager>();
-         sale.TryToBuySaleItem([&sale](bool ok) { EXPECT_TRUE(ok && !sale.HasActiveSale()) << "told after the end"; });
+         sale.TryToBuySaleItem(
+             [&sale](bool ok) { EXPECT_TRUE(ok && !sale.HasActiveSale()) << "told after the end"; });
        },
        [](StoreWorld& w) {
          const auto& sale = *w.Get<CL::SpecialItemSale::SpecialItemSaleManager>();
@@ -260,7 +270,8 @@ TEST(Store, APurchaseCommitsEverythingItChangesInTheSetTheStoreIsToldAfter) {
     row.buy(*world);
     EXPECT_EQ(States(*world->store), std::vector{TransactionState::Acknowledged});
     for (const auto& [key, state] : device.saves->registered)
-      EXPECT_EQ(device.saves->texts[key], device.saves->CurrentText(key)) << key << " changed after the commit";
+      EXPECT_EQ(device.saves->texts[key], device.saves->CurrentText(key))
+          << key << " changed after the commit";
     world.reset();
     device.saves->killed = false;
     device.saves->savesBeforeKill = -1;
@@ -503,7 +514,8 @@ TEST(StoreLedger, ALineItsWriterCouldNotWriteBackIsSetAsideAndEveryOtherLineIsKe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::optional<std::string> problem;
-    const auto read = CL::Shop::LocalStore::ReadLedger(text.substr(0, cut) + c.line + "\n" + text.substr(cut), problem);
+    const auto read =
+        CL::Shop::LocalStore::ReadLedger(text.substr(0, cut) + c.line + "\n" + text.substr(cut), problem);
     EXPECT_EQ(read, good) << "the damaged line alone is set aside";
     ASSERT_TRUE(problem.has_value());
     EXPECT_NE(problem->find("line 2"), std::string::npos) << *problem;

@@ -18,10 +18,13 @@ constexpr int64_t kSpring = 1'711'846'800'000;
 constexpr int64_t kAutumn = 1'729'990'800'000;
 constexpr int64_t kHour = 3'600'000;
 
-int64_t SummerZone(int64_t utc) { return utc >= kSpring && utc < kAutumn ? 2 * kHour : kHour; }
+int64_t SummerZone(int64_t utc) {
+  return utc >= kSpring && utc < kAutumn ? 2 * kHour : kHour;
+}
 
 TM::LocalDateTime Local(int y, unsigned mo, unsigned d, int h, int mi) {
-  return TM::LocalDateTime(local_days(year{y} / month{mo} / day{d}).time_since_epoch() + hours(h) + minutes(mi));
+  return TM::LocalDateTime(local_days(year{y} / month{mo} / day{d}).time_since_epoch() + hours(h) +
+                           minutes(mi));
 }
 
 TEST(LocalClock, NowIsTheSourceSeenThroughTheOffsetWithoutTheDeveloperShift) {
@@ -39,11 +42,11 @@ TEST(LocalClock, ATimeShownTwiceIsTheEarlierInstantAndOneNeverShownTheFirstAfter
   const TM::LocalClock zone(source, TM::LocalClock::ZoneOffset(&SummerZone));
   // (local text, instant)
   const std::vector<std::pair<TM::LocalDateTime, int64_t>> cases = {
-      {Local(2024, 3, 31, 1, 30), kSpring - kHour / 2},      // before the gap, UTC+1
-      {Local(2024, 3, 31, 2, 30), kSpring},                  // in the gap: 03:00 local, the first instant after it
-      {Local(2024, 3, 31, 3, 0), kSpring},                   // the gap's end
-      {Local(2024, 3, 31, 3, 30), kSpring + kHour / 2},      // after, UTC+2
-      {Local(2024, 10, 27, 2, 30), kAutumn - kHour / 2},     // shown twice: the earlier, still UTC+2
+      {Local(2024, 3, 31, 1, 30), kSpring - kHour / 2},  // before the gap, UTC+1
+      {Local(2024, 3, 31, 2, 30), kSpring},  // in the gap: 03:00 local, the first instant after it
+      {Local(2024, 3, 31, 3, 0), kSpring},   // the gap's end
+      {Local(2024, 3, 31, 3, 30), kSpring + kHour / 2},           // after, UTC+2
+      {Local(2024, 10, 27, 2, 30), kAutumn - kHour / 2},          // shown twice: the earlier, still UTC+2
       {Local(2024, 10, 27, 3, 30), kAutumn + kHour + kHour / 2},  // after, UTC+1
   };
   for (const auto& [local, instant] : cases) {
@@ -51,7 +54,8 @@ TEST(LocalClock, ATimeShownTwiceIsTheEarlierInstantAndOneNeverShownTheFirstAfter
     EXPECT_EQ(zone.ToUtc(local).value, instant);
   }
   EXPECT_EQ(zone.ToLocal(TM::Timestamp(kAutumn - kHour / 2)), Local(2024, 10, 27, 2, 30));
-  EXPECT_EQ(zone.ToLocal(TM::Timestamp(kAutumn + kHour / 2)), Local(2024, 10, 27, 2, 30)) << "the second showing";
+  EXPECT_EQ(zone.ToLocal(TM::Timestamp(kAutumn + kHour / 2)), Local(2024, 10, 27, 2, 30))
+      << "the second showing";
 }
 
 TEST(LocalClock, TheSystemZoneIsTheDefaultAndAMissingSourceIsRefused) {

@@ -81,7 +81,8 @@ class TimeManagerTest : public ::testing::Test {
   void NewDevice() {
     store = std::make_shared<TextStore>();
     source = std::make_shared<TimeManagement::SharedLogicTime>();
-    clock = std::make_shared<TimeManagement::TimeTool>(source, std::make_shared<Configurations::MainConfig>(), nullptr);
+    clock = std::make_shared<TimeManagement::TimeTool>(source, std::make_shared<Configurations::MainConfig>(),
+                                                       nullptr);
   }
 
   std::shared_ptr<TextStore> store = std::make_shared<TextStore>();
@@ -202,7 +203,8 @@ TEST_F(TimeManagerTest, TheClockNeverReadsBelowTheHighestTimeSeenInThisOrAnEarli
 
   // A new process on the same saves: the device forgets the mark, the record keeps it.
   source = std::make_shared<TimeManagement::SharedLogicTime>();
-  clock = std::make_shared<TimeManagement::TimeTool>(source, std::make_shared<Configurations::MainConfig>(), nullptr);
+  clock = std::make_shared<TimeManagement::TimeTool>(source, std::make_shared<Configurations::MainConfig>(),
+                                                     nullptr);
   auto second = Start(kFirstLaunch - 365 * kDay);
   EXPECT_EQ(clock->GetTimestamp().value, kFirstLaunch + kHour) << "a year back reads as the mark";
   TickAt(*second, kFirstLaunch + 2 * kHour);

@@ -146,7 +146,8 @@ TEST(TimeToolCheat, AppendedHoursMoveTheClockOnlyWithCheatsOnAndSaturate) {
     int32_t hours;
     int32_t expected;
   };
-  const std::vector<Case> cases = {{2147483647, 1, 2147483647}, {-2147483647 - 1, -1, 2147483647}, {5, -7, -2}};
+  const std::vector<Case> cases = {
+      {2147483647, 1, 2147483647}, {-2147483647 - 1, -1, 2147483647}, {5, -7, -2}};
   for (const auto& c : cases) {
     auto prefs = std::make_shared<MemoryPreferences>();
     prefs->values["TimeTool_AppendedTime"] = c.stored;

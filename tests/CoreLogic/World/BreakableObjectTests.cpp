@@ -30,9 +30,10 @@ using CL::Currency::CurrencyType;
 std::string WithBreakables(const std::string& rows) {
   std::string text(kProgressionRulesDefinitions);
   const std::string end = "}]}";
-  text.replace(text.rfind(end), end.size(),
-               R"(},{"$type":"CoreLogic.BreakableObjects.Data.BreakableObjectsDataContainer","itemsDataMap":[)" + rows +
-                   "]}]}");
+  text.replace(
+      text.rfind(end), end.size(),
+      R"(},{"$type":"CoreLogic.BreakableObjects.Data.BreakableObjectsDataContainer","itemsDataMap":[)" +
+          rows + "]}]}");
   return text;
 }
 
@@ -45,8 +46,8 @@ void RegisterBreakables(CL::Container::ServiceCollection& services) {
   services.AddSingleton<CL::Loot::LootSystem>();
   services.AddSingleton<BreakableObjectManager>([](CL::Container::ServiceProvider& provider) {
     return std::make_shared<BreakableObjectManager>(
-        provider.GetRequiredService<CL::StateLoading::IStateProvider>(), provider.GetRequiredService<CL::ILog>(),
-        provider.GetRequiredService<CL::Events::EventManager>(),
+        provider.GetRequiredService<CL::StateLoading::IStateProvider>(),
+        provider.GetRequiredService<CL::ILog>(), provider.GetRequiredService<CL::Events::EventManager>(),
         provider.GetService<const CL::BreakableObjects::Data::BreakableObjectsDataContainer>(),
         CL::Container::LazyDependency<CL::BattleLogic::BattleManager>(provider.weak_from_this()),
         provider.GetRequiredService<CL::TimeManagement::TimeTool>(),
@@ -77,13 +78,15 @@ class BreakableObjectTest : public ProgressionRulesTest {
     args.TimeTool = rules.Get<CL::TimeManagement::TimeTool>();
     rules.Get<CL::Loot::LootSystem>()->Init(args);
   }
-  static BreakableObjectManager& Breakables(ProgressionRules& rules) { return *rules.Get<BreakableObjectManager>(); }
+  static BreakableObjectManager& Breakables(ProgressionRules& rules) {
+    return *rules.Get<BreakableObjectManager>();
+  }
   // The ids announced by one tick at the device's time.
   std::vector<std::string> Tick(ProgressionRules& rules) {
     std::vector<std::string> announced;
     auto& manager = Breakables(rules);
-    const auto connection =
-        manager.OnRespawnTimerExpired().Connect([&announced](const std::string& id) { announced.push_back(id); });
+    const auto connection = manager.OnRespawnTimerExpired().Connect(
+        [&announced](const std::string& id) { announced.push_back(id); });
     manager.Tick(CL::TimeManagement::Timestamp(device.Now()));
     return announced;
   }
@@ -155,7 +158,9 @@ TEST_F(BreakableObjectTest, BreakingPaysTheKindsLootOnceWithCrystalsAsAFloatAndG
       [&broken](const std::string& id, const CL::Loot::Loot& loot) { broken.emplace_back(id, loot); });
   std::vector<std::pair<CurrencyType, std::string>> sources;
   const auto credits = rules.Wallet().CurrencyAdded().Connect(
-      [&sources](CurrencyType type, int64_t, const std::string& source) { sources.emplace_back(type, source); });
+      [&sources](CurrencyType type, int64_t, const std::string& source) {
+        sources.emplace_back(type, source);
+      });
   EventRecorder<BreakableObjectDestroyedEvent> events(*rules.bus);
 
   ASSERT_TRUE(manager.BreakObject("crate_1", "crate"));
@@ -186,14 +191,16 @@ TEST_F(BreakableObjectTest, BreakingPaysTheKindsLootOnceWithCrystalsAsAFloatAndG
   }
   EXPECT_EQ(tagged, 3) << "soft, hard and amethysts";
   ASSERT_EQ(events.Of<BreakableObjectDestroyedEvent>().size(), 1u);
-  EXPECT_EQ(events.Of<BreakableObjectDestroyedEvent>()[0].BreakableObjectId, "crate") << "the kind, not the id";
+  EXPECT_EQ(events.Of<BreakableObjectDestroyedEvent>()[0].BreakableObjectId, "crate")
+      << "the kind, not the id";
 
   // A second break of the broken crate, now and after a restart, pays nothing more.
   EXPECT_FALSE(manager.BreakObject("crate_1", "crate"));
   EXPECT_EQ(broken.size(), 1u);
   auto& next = Again();
   EXPECT_FALSE(Breakables(next).BreakObject("crate_1", "crate"));
-  EXPECT_EQ(next.Wallet().GetCurrencyAmount(CurrencyType::Soft), 7) << "credited once, also across the reload";
+  EXPECT_EQ(next.Wallet().GetCurrencyAmount(CurrencyType::Soft), 7)
+      << "credited once, also across the reload";
   EXPECT_EQ(next.Wallet().GetCurrencyAmount(CurrencyType::Hard), 3);
 }
 
@@ -205,8 +212,8 @@ TEST_F(BreakableObjectTest, AKindWithoutDataIsNeverAnnouncedAndItsBreakStoresThe
   manager.FixObject("barrel_1");
   EventRecorder<BreakableObjectDestroyedEvent> events(*rules.bus);
   int brokenCalls = 0;
-  const auto connection =
-      manager.OnBroken().Connect([&brokenCalls](const std::string&, const CL::Loot::Loot&) { ++brokenCalls; });
+  const auto connection = manager.OnBroken().Connect(
+      [&brokenCalls](const std::string&, const CL::Loot::Loot&) { ++brokenCalls; });
   EXPECT_TRUE(manager.BreakObject("barrel_1", "barrel"));
   EXPECT_FALSE(manager.IsActive("barrel_1"));
   EXPECT_EQ(manager.State().GetState("barrel_1")->LastBreakTime, device.Now());
@@ -249,9 +256,10 @@ TEST_F(BreakableObjectTest, TheValidatorLeavesOutAKindWithAnUnreadableDropAndRep
   EXPECT_TRUE(Validator::CheckBreakableSpawner(data.get(), "Stage_CrateSpawner_1", "crate").empty());
   const auto issues = Validator::CheckBreakableSpawner(data.get(), "Stage_UrnSpawner_2", "urn");
   ASSERT_EQ(issues.size(), 1u);
-  EXPECT_EQ(issues[0].Message(),
-            "BreakableObjectSpawner \"Stage_UrnSpawner_2\": objectContainerId \"urn\" names no breakable kind; the "
-            "object never shows");
+  EXPECT_EQ(
+      issues[0].Message(),
+      "BreakableObjectSpawner \"Stage_UrnSpawner_2\": objectContainerId \"urn\" names no breakable kind; the "
+      "object never shows");
   EXPECT_EQ(Validator::CheckBreakableSpawner(nullptr, "Stage_CrateSpawner_1", "crate").size(), 1u);
 }
 

@@ -31,11 +31,11 @@ const std::string kDungeons = WithDungeons(R"({"$type":"TW.RH.CoreLogic.Data.Dun
 
 void RegisterDungeons(CL::Container::ServiceCollection& services) {
   services.AddSingleton<DungeonsManager>([](CL::Container::ServiceProvider& provider) {
-    return std::make_shared<DungeonsManager>(
-        provider.GetRequiredService<CL::StateLoading::IStateProvider>(), provider.GetRequiredService<CL::ILog>(),
-        provider.GetRequiredService<CL::Events::EventManager>(),
-        provider.GetService<const CL::Data::DungeonsDataContainer>(),
-        provider.GetRequiredService<CL::TimeManagement::TimeTool>());
+    return std::make_shared<DungeonsManager>(provider.GetRequiredService<CL::StateLoading::IStateProvider>(),
+                                             provider.GetRequiredService<CL::ILog>(),
+                                             provider.GetRequiredService<CL::Events::EventManager>(),
+                                             provider.GetService<const CL::Data::DungeonsDataContainer>(),
+                                             provider.GetRequiredService<CL::TimeManagement::TimeTool>());
   });
 }
 const CL::Container::Assembly kDungeonsAssembly{"Dungeons", &RegisterDungeons};

@@ -77,17 +77,21 @@ class HandInLog : public CL::Events::Receiver {
     bus.SubscribeTo<&HandInLog::OnLine>(this);
     bus.SubscribeTo<&HandInLog::OnActivate>(this);
     bus.SubscribeTo<&HandInLog::OnWave>(this);
-    loot_ = quests.OnLootSpawned.Connect([this](int32_t, const CL::Loot::Loot& loot) {
-      lines.push_back(fmt::format("loot {}", loot.Gold));
-    });
-    met_ = quests.OnSendersQuestConditionsMet.Connect([this](int32_t hash) { lines.push_back(fmt::format("met {}", Name(hash))); });
+    loot_ = quests.OnLootSpawned.Connect(
+        [this](int32_t, const CL::Loot::Loot& loot) { lines.push_back(fmt::format("loot {}", loot.Gold)); });
+    met_ = quests.OnSendersQuestConditionsMet.Connect(
+        [this](int32_t hash) { lines.push_back(fmt::format("met {}", Name(hash))); });
   }
   Strings lines;
 
  private:
-  static std::string Name(int32_t hash) { return hash == kElder ? "elder" : hash == kHermit ? "hermit" : "?"; }
+  static std::string Name(int32_t hash) {
+    return hash == kElder ? "elder" : hash == kHermit ? "hermit" : "?";
+  }
   void OnComplete(const QE::CompleteLocalQuestEvent& e) { lines.push_back("complete " + e.QuestId); }
-  void OnDeactivate(const QE::DeactivateSenderQuestsEvent& e) { lines.push_back("rest " + Name(e.SenderHash)); }
+  void OnDeactivate(const QE::DeactivateSenderQuestsEvent& e) {
+    lines.push_back("rest " + Name(e.SenderHash));
+  }
   void OnStart(const QE::StartLocalQuestEvent& e) { lines.push_back("start " + e.QuestId); }
   void OnLine(const QE::CompleteQuestsLineEvent& e) { lines.push_back("line " + Name(e.SenderHash)); }
   void OnActivate(const QE::ActivateSenderQuestsEvent& e) { lines.push_back("ready " + Name(e.SenderHash)); }
@@ -103,7 +107,8 @@ class LocalQuestsRules : public ::testing::Test {
     SetLevel(*rules, level_);
     return rules;
   }
-  std::unique_ptr<QuestRules> Restart(std::unique_ptr<QuestRules>& rules, const std::string& definitions = Definitions()) {
+  std::unique_ptr<QuestRules> Restart(std::unique_ptr<QuestRules>& rules,
+                                      const std::string& definitions = Definitions()) {
     store->Save(false, nullptr);
     rules.reset();
     store->registered.clear();
@@ -128,7 +133,8 @@ class LocalQuestsRules : public ::testing::Test {
     return quest ? quest->ID() : "-";
   }
   static void Kill(QuestRules& rules, const std::string& enemy, int count = 1) {
-    for (int i = 0; i < count; ++i) rules.bus->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent(enemy, false, false));
+    for (int i = 0; i < count; ++i)
+      rules.bus->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent(enemy, false, false));
   }
   static void PickUp(QuestRules& rules, const std::string& item) {
     rules.Get<CL::Inventory::InventoryManager>()->AddItem(CL::Inventory::InventoryItem(item, 1), true);
@@ -187,7 +193,8 @@ TEST_F(LocalQuestsRules, SavedIdsThatLeftTheDefinitionsAreDroppedAndTheGiverMove
   EXPECT_TRUE(elder.CurrentQuestProgress.empty());
   EXPECT_EQ(elder.AwaitingQuests, (Strings{"q_take"}));
   EXPECT_EQ(Visit(*rules, kElder), "q_take");
-  EXPECT_EQ(Quests(*rules).State().SendersStateMap.at(kHermit).AwaitingQuests, Strings{"h_skel"}) << "h_empty left";
+  EXPECT_EQ(Quests(*rules).State().SendersStateMap.at(kHermit).AwaitingQuests, Strings{"h_skel"})
+      << "h_empty left";
 }
 
 TEST_F(LocalQuestsRules, AKillQuestCountsEveryEnemyWhoseIdHoldsItsKeyAndStoresUnderTheKey) {
@@ -236,7 +243,8 @@ TEST_F(LocalQuestsRules, AHandInPaysThenCompletesThenRestsAndTheNextQuestComesAt
   EXPECT_EQ(Visit(*rules, kElder), "-") << "never taken in the entry that hands in";
   EXPECT_EQ(log.lines, (Strings{"loot 10", "complete q_kill", "rest elder"}));
   EXPECT_EQ(wallet.GetCurrencyAmount(CL::Currency::CurrencyType::Hard), hard + 10) << "the reward's gold";
-  EXPECT_EQ(rules->Get<CL::Inventory::InventoryManager>()->ItemCount("scroll_weapon"), 2) << "\"dropLoot\" credited";
+  EXPECT_EQ(rules->Get<CL::Inventory::InventoryManager>()->ItemCount("scroll_weapon"), 2)
+      << "\"dropLoot\" credited";
   EXPECT_EQ(Quests(*rules).State().SendersStateMap.at(kElder).CompletedQuests, Strings{"q_kill"});
 
   log.lines.clear();
@@ -282,7 +290,9 @@ TEST_F(LocalQuestsRules, ATakeQuestCountsWhatTheInventoryHoldsSoAnItemGoneAfterI
   // One of the three dismantled or fused away: the inventory's removal lowers the progress at once.
   std::vector<int32_t> progressSeen;
   const auto seen = Quests(*rules).OnSendersQuestProgressAdded.Connect(
-      [&progressSeen](int32_t, const auto&, const auto& progress) { progressSeen.push_back(progress.at("sun_common")); });
+      [&progressSeen](int32_t, const auto&, const auto& progress) {
+        progressSeen.push_back(progress.at("sun_common"));
+      });
   const auto held = inventory.GetEquipment();
   std::shared_ptr<CL::Equipment::EquipmentState> gone;
   for (const auto& view : held)
@@ -331,12 +341,15 @@ TEST_F(LocalQuestsRules, TheDefenceQuestWaitsForItsLevelAndCountsOnlyItsSpawners
   EXPECT_EQ(quests.GetEnemiesForLocalQuestToProtect("camp")->size(), 2u);
   EXPECT_EQ(quests.GetCurrentWaveSpawnerQuestId("camp"), "q_guard");
   EXPECT_EQ(quests.GetCurrentWaveSpawnerQuestId("gate"), std::nullopt);
-  EXPECT_EQ(quests.GetWaveSpawnerType("camp"), CL::LocalQuests::Data::WaveSpawnerData::WaveSpawnerType::Random);
-  EXPECT_EQ(quests.GetWaveSpawnerType("gate"), CL::LocalQuests::Data::WaveSpawnerData::WaveSpawnerType::Normal);
+  EXPECT_EQ(quests.GetWaveSpawnerType("camp"),
+            CL::LocalQuests::Data::WaveSpawnerData::WaveSpawnerType::Random);
+  EXPECT_EQ(quests.GetWaveSpawnerType("gate"),
+            CL::LocalQuests::Data::WaveSpawnerData::WaveSpawnerType::Normal);
 
   Kill(*rules, "ghoul", 2);
   rules->bus->PushEvent(QE::EnemyOnWaveDieEvent{"ghoul", "gate"});
-  EXPECT_EQ(ProgressOf(*rules, kElder, "ghoul"), 0) << "kills outside the wave and another spawner's do not count";
+  EXPECT_EQ(ProgressOf(*rules, kElder, "ghoul"), 0)
+      << "kills outside the wave and another spawner's do not count";
   EXPECT_EQ(quests.GetEnemiesStillOwedForLocalQuestToProtect("camp").size(), 2u);
   rules->bus->PushEvent(QE::EnemyOnWaveDieEvent{"ghoul", "camp"});
   const auto owed = quests.GetEnemiesStillOwedForLocalQuestToProtect("camp");

@@ -21,7 +21,8 @@ class Walker : public Component {
   void FixedUpdate() override {
     const Common::Vector2 step = GetWorld().GetRandom().InsideUnitCircle();
     Transform& t = GetTransform();
-    t.SetPosition(t.Position() + Common::Vector3(step.x, 0, step.y) * (6.0f * GetWorld().GetTime().DeltaTime()));
+    t.SetPosition(t.Position() +
+                  Common::Vector3(step.x, 0, step.y) * (6.0f * GetWorld().GetTime().DeltaTime()));
   }
   void Update() override {
     if (--lifetime_ > 0) return;
@@ -44,13 +45,15 @@ class Spawner : public Component {
     if (random.Value() > 0.3f) return;
     std::vector<Walker*> walkers;
     GetWorld().FindObjectsOfType(walkers);
-    Transform* parent = !walkers.empty() && random.Range(0, 4) == 0
-                            ? &walkers[static_cast<size_t>(random.Range(0, static_cast<int>(walkers.size())))]->GetTransform()
-                            : nullptr;
+    Transform* parent =
+        !walkers.empty() && random.Range(0, 4) == 0
+            ? &walkers[static_cast<size_t>(random.Range(0, static_cast<int>(walkers.size())))]->GetTransform()
+            : nullptr;
     GameObject& object = GetWorld().CreateGameObject(fmt::format("w{}", next_++), parent);
     object.GetTransform().SetPosition({random.Range(-10.0f, 10.0f), 0, random.Range(-10.0f, 10.0f)});
     object.AddComponent<Walker>(trace_);
-    trace_.push_back(fmt::format("spawn {} under {} frame {}", object.Name(), parent ? parent->GetGameObject().Name() : "-",
+    trace_.push_back(fmt::format("spawn {} under {} frame {}", object.Name(),
+                                 parent ? parent->GetGameObject().Name() : "-",
                                  GetWorld().GetRandom().Range(0, 1000)));
   }
 

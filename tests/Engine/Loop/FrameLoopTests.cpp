@@ -93,8 +93,8 @@ TEST(FrameLoopTest, ServicesAddedOrRemovedWhileRunningTakeEffectAtTheNextPhase) 
   loop.AddService(kept);
   loop.AddService(kept);
   loop.Step();
-  EXPECT_EQ(trace, (Trace{"self", "kept:FixedStep", "self", "kept:Update", "kept:LateUpdate", "late:LateUpdate",
-                          "kept:EndOfFrame", "late:EndOfFrame"}));
+  EXPECT_EQ(trace, (Trace{"self", "kept:FixedStep", "self", "kept:Update", "kept:LateUpdate",
+                          "late:LateUpdate", "kept:EndOfFrame", "late:EndOfFrame"}));
 }
 
 TEST(FrameLoopTest, TimeAndWallClockFollowTheTestLoop) {

@@ -30,7 +30,9 @@ struct Frame {
     loop.AddService(timers);
     loop.AddService(tweens);
   }
-  void Note(const std::string& what) { trace.push_back(fmt::format("{}:{}", loop.GetTime().FrameCount(), what)); }
+  void Note(const std::string& what) {
+    trace.push_back(fmt::format("{}:{}", loop.GetTime().FrameCount(), what));
+  }
 };
 
 class TracingWalker : public Component {
@@ -67,9 +69,10 @@ TEST(ServicesInLoopTest, DelaysAndTimersResumeAfterTheComponentsOfTheirPhase) {
     if (frame.loop.GetTime().FrameCount() >= 30) frame.Note("render");
   });
   frame.loop.Step(31);
-  EXPECT_EQ(frame.trace, (Trace{"29:FixedUpdate", "29:Update", "29:LateUpdate", "30:FixedUpdate", "30:Update",
-                                "30:delay done", "30:timer", "30:tween", "30:LateUpdate", "30:render", "31:FixedUpdate",
-                                "31:next fixed step", "31:Update", "31:LateUpdate", "31:render", "31:end of frame"}));
+  EXPECT_EQ(frame.trace,
+            (Trace{"29:FixedUpdate", "29:Update", "29:LateUpdate", "30:FixedUpdate", "30:Update",
+                   "30:delay done", "30:timer", "30:tween", "30:LateUpdate", "30:render", "31:FixedUpdate",
+                   "31:next fixed step", "31:Update", "31:LateUpdate", "31:render", "31:end of frame"}));
   EXPECT_NEAR(object.GetTransform().Position().x, 3.0f, 1e-5f);
 }
 

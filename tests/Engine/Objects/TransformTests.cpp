@@ -29,7 +29,9 @@ struct ParentCase {
   Vector3 localScale;
 };
 
-void PrintTo(const ParentCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ParentCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ParentTest : public testing::TestWithParam<ParentCase> {};
 
@@ -54,11 +56,12 @@ TEST_P(ParentTest, KeepsWorldOrLocalValues) {
   EXPECT_EQ(&parent.GetChild(0), &child);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParentTest,
-                         testing::Values(ParentCase{"WorldStays", true, {0, 0, 5}, {-2.5f, 0, -5}, 0, {0.5f, 0.5f, 0.5f}},
-                                         // Local (0,0,5) scaled by 2 and turned onto +x, from (10,0,0).
-                                         ParentCase{"LocalStays", false, {20, 0, 0}, {0, 0, 5}, 90, {1, 1, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParentTest,
+    testing::Values(ParentCase{"WorldStays", true, {0, 0, 5}, {-2.5f, 0, -5}, 0, {0.5f, 0.5f, 0.5f}},
+                    // Local (0,0,5) scaled by 2 and turned onto +x, from (10,0,0).
+                    ParentCase{"LocalStays", false, {20, 0, 0}, {0, 0, 5}, 90, {1, 1, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TransformTest, RefusesCyclesAndKeepsSiblingOrder) {
   World world;
@@ -95,7 +98,7 @@ struct EulerCase {
 
 TEST(TransformTest, EulerAnglesComeBackInZeroTo360) {
   const EulerCase cases[] = {
-      {{0, 0, 0}, {0, 0, 0}},         {{0, -90, 0}, {0, 270, 0}},   {{30, 45, 60}, {30, 45, 60}},
+      {{0, 0, 0}, {0, 0, 0}},           {{0, -90, 0}, {0, 270, 0}},       {{30, 45, 60}, {30, 45, 60}},
       {{-10, 370, -720}, {350, 10, 0}}, {{0, 359.5f, 0}, {0, 359.5f, 0}}, {{90, 30, 0}, {90, 30, 0}},
   };
   for (const auto& c : cases) {
@@ -128,14 +131,15 @@ TEST(TransformTest, AxesAndLookRotationFollowTheConventions) {
     Vector3 euler;
   };
   const LookCase looks[] = {
-      {{0, 0, 1}, {0, 1, 0}, {0, 0, 0}},     {{-1, 0, 0}, {0, 1, 0}, {0, 270, 0}},
-      {{0, 0, -3}, {0, 1, 0}, {0, 180, 0}},  {{0, -1, 0}, {0, 1, 0}, {90, 0, 0}},
+      {{0, 0, 1}, {0, 1, 0}, {0, 0, 0}},    {{-1, 0, 0}, {0, 1, 0}, {0, 270, 0}},
+      {{0, 0, -3}, {0, 1, 0}, {0, 180, 0}}, {{0, -1, 0}, {0, 1, 0}, {90, 0, 0}},
       {{0, 0, 0}, {0, 1, 0}, {0, 0, 0}},
   };
   for (const auto& look : looks) {
     const Quaternion q = LookRotation(look.direction, look.up);
     ExpectNear(ToEulerAngles(q), look.euler, "look rotation");
-    if (glm::length(look.direction) > 0) ExpectNear(q * Vector3(0, 0, 1), glm::normalize(look.direction), "forward");
+    if (glm::length(look.direction) > 0)
+      ExpectNear(q * Vector3(0, 0, 1), glm::normalize(look.direction), "forward");
   }
   t.SetPosition({1, 0, 1});
   t.LookAt({0, 0, 0});

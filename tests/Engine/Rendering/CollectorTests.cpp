@@ -185,7 +185,8 @@ TEST_F(CollectorTest, AShowcaseCameraDrawsOnlyItsLayersIntoItsTextureWhileItIsLi
   const auto shape = [&](const char* name, int layer) -> GameObject& {
     GameObject& object = world.CreateGameObject(name);
     object.SetLayer(layer);
-    object.AddComponent<MeshFilter>().SetSharedMesh(std::make_shared<Mesh>(Mesh::Primitive(PrimitiveMesh::Capsule)));
+    object.AddComponent<MeshFilter>().SetSharedMesh(
+        std::make_shared<Mesh>(Mesh::Primitive(PrimitiveMesh::Capsule)));
     object.AddComponent<MeshRenderer>();
     return object;
   };

@@ -37,7 +37,8 @@ size_t LiveBars(const World& world) {
 
 GameObject& Cube(World& world, const std::string& name, Transform* parent = nullptr) {
   GameObject& object = world.CreateGameObject(name, parent);
-  object.AddComponent<MeshFilter>().SetSharedMesh(std::make_shared<Mesh>(Mesh::Primitive(PrimitiveMesh::Cube)));
+  object.AddComponent<MeshFilter>().SetSharedMesh(
+      std::make_shared<Mesh>(Mesh::Primitive(PrimitiveMesh::Cube)));
   object.AddComponent<MeshRenderer>();
   return object;
 }

@@ -22,13 +22,15 @@ struct MainConfig {
   std::string title;
   static const auto& JsonFields() {
     using namespace Common::Json;
-    static const auto fields =
-        MakeFields<MainConfig>(Field("frameRate", &MainConfig::frameRate), Field("title", &MainConfig::title));
+    static const auto fields = MakeFields<MainConfig>(Field("frameRate", &MainConfig::frameRate),
+                                                      Field("title", &MainConfig::title));
     return fields;
   }
 };
 
-fs::path Content() { return TW::RH::Tests::FixturesDir() / "Engine"; }
+fs::path Content() {
+  return TW::RH::Tests::FixturesDir() / "Engine";
+}
 
 TEST(ResourcesTest, ReadsTextJsonAndTypedAssetsByPathWithoutExtension) {
   Log log;
@@ -55,8 +57,8 @@ TEST(ResourcesTest, ReadsTextJsonAndTypedAssetsByPathWithoutExtension) {
 TEST(ResourcesTest, JsonNestedTooDeeplyIsABadAsset) {
   const TW::RH::Tests::TempDir root;
   fs::create_directories(root / "Scenes");
-  std::ofstream(root / "Scenes" / "Deep.json") << R"({"children":)" << std::string(200000, '[')
-                                                << std::string(200000, ']') << "}";
+  std::ofstream(root / "Scenes" / "Deep.json")
+      << R"({"children":)" << std::string(200000, '[') << std::string(200000, ']') << "}";
   Log log;
   int errors = 0;
   auto connection = log.MessageLogged.Connect([&](const LogMessage&) { ++errors; });
@@ -77,8 +79,9 @@ TEST(ResourcesTest, PathsNeverLeaveTheContentRoot) {
 
   const Resources resources(root);
   EXPECT_EQ(resources.LoadText("inside/ok"), "ok");
-  for (const char* path : {"../resources-secret", "inside/../../resources-secret", "/etc/passwd", "inside//ok",
-                           "./inside/ok", "inside/.", "", "inside/link", "escape/resources-secret"}) {
+  for (const char* path :
+       {"../resources-secret", "inside/../../resources-secret", "/etc/passwd", "inside//ok", "./inside/ok",
+        "inside/.", "", "inside/link", "escape/resources-secret"}) {
     EXPECT_FALSE(resources.Resolve(path)) << path;
     EXPECT_FALSE(resources.LoadText(path)) << path;
   }
@@ -133,7 +136,8 @@ TEST(ResourcesTest, AKeptRecordIsReadOnceAndSharedAMissOnceAndNewContentStartsWi
     return std::make_shared<std::string>("another type");
   });
   EXPECT_EQ(*text, "another type") << "the same path read as another type is an asset of its own";
-  (void)resources.Kept().Get<std::string>("Config/Main", [&] { return std::make_shared<std::string>(++reads, 'x'); });
+  (void)resources.Kept().Get<std::string>("Config/Main",
+                                          [&] { return std::make_shared<std::string>(++reads, 'x'); });
   EXPECT_EQ(reads, 1);
 
   EXPECT_EQ(LoadKept<MainConfig>(Resources(content), "Config/Main")->title, "changed on disk");

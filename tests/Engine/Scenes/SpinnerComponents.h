@@ -15,10 +15,9 @@ class Spinner : public Component {
   static constexpr std::string_view kFullTypeName = "TW.RH.Engine.Tests.Spinner";
   static const auto& JsonFields() {
     using namespace Common::Json;
-    static const auto fields =
-        MakeFields<Spinner>(Field("speed", &Spinner::speed), Field("label", &Spinner::label),
-                            Field("target", &Spinner::target), Field("buddy", &Spinner::buddy),
-                            Field("owner", &Spinner::owner));
+    static const auto fields = MakeFields<Spinner>(
+        Field("speed", &Spinner::speed), Field("label", &Spinner::label), Field("target", &Spinner::target),
+        Field("buddy", &Spinner::buddy), Field("owner", &Spinner::owner));
     return fields;
   }
 

@@ -26,7 +26,8 @@ TEST(LogTest, FilterPassesTheMoreSevereTypesAndExceptionsAlways) {
     Log log;
     log.SetFilter(c.filter);
     std::vector<std::string> passed;
-    auto connection = log.MessageLogged.Connect([&](const LogMessage& m) { passed.emplace_back(LogTypeName(m.type)); });
+    auto connection =
+        log.MessageLogged.Connect([&](const LogMessage& m) { passed.emplace_back(LogTypeName(m.type)); });
     for (const LogType type : all) log.Message(type, "text");
     EXPECT_EQ(passed, c.passed) << LogTypeName(c.filter);
   }

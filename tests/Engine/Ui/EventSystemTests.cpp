@@ -296,26 +296,31 @@ TEST(BackKey, TheTopmostTakerInDrawOrderTakesThePressAndTheStreamGetsOnlyWhatNob
   int streamed = 0;
   auto stream = ui.Events().OnBack().Subscribe([&] { ++streamed; });
   // Registered in an order unlike the drawing's.
-  auto takeNotice = ui.Events().TakeBack([&] { return &notice; }, [&] {
-    log += "N ";
-    return noticeTakes;
-  });
-  auto takePopup = ui.Events().TakeBack([&] { return &popup; }, [&] {
-    log += "P ";
-    return true;
-  });
-  auto takeWindow = ui.Events().TakeBack([&] { return &window; }, [&] {
-    log += "W ";
-    return true;
-  });
-  auto takeDetached = ui.Events().TakeBack([&] { return &detached; }, [&] {
-    log += "D ";
-    return false;
-  });
-  auto notAsking = ui.Events().TakeBack([]() -> Element* { return nullptr; }, [&] {
-    log += "X ";
-    return true;
-  });
+  auto takeNotice = ui.Events().TakeBack([&] { return &notice; },
+                                         [&] {
+                                           log += "N ";
+                                           return noticeTakes;
+                                         });
+  auto takePopup = ui.Events().TakeBack([&] { return &popup; },
+                                        [&] {
+                                          log += "P ";
+                                          return true;
+                                        });
+  auto takeWindow = ui.Events().TakeBack([&] { return &window; },
+                                         [&] {
+                                           log += "W ";
+                                           return true;
+                                         });
+  auto takeDetached = ui.Events().TakeBack([&] { return &detached; },
+                                           [&] {
+                                             log += "D ";
+                                             return false;
+                                           });
+  auto notAsking = ui.Events().TakeBack([]() -> Element* { return nullptr; },
+                                        [&] {
+                                          log += "X ";
+                                          return true;
+                                        });
   const auto press = [&] {
     log.clear();
     ui.Events().PressBack();
@@ -344,10 +349,11 @@ TEST(BackKey, ATakeThatEndsAnotherTakerIsSafeAndThatTakerIsNotAsked) {
   int lowerAsked = 0;
   TW::RH::Engine::Ui::Subscription takeLower =
       ui.Events().TakeBack([&] { return &lower; }, [&] { return ++lowerAsked, true; });
-  auto takeUpper = ui.Events().TakeBack([&] { return &upper; }, [&] {
-    takeLower.Dispose();
-    return false;
-  });
+  auto takeUpper = ui.Events().TakeBack([&] { return &upper; },
+                                        [&] {
+                                          takeLower.Dispose();
+                                          return false;
+                                        });
   int streamed = 0;
   auto stream = ui.Events().OnBack().Subscribe([&] { ++streamed; });
   ui.Events().PressBack();

@@ -107,8 +107,7 @@ TEST(InputField, TheLimitCountsCharactersAndControlCharactersAndBrokenBytesAreDr
        "\x80"
        "a\xC3(b",
        "a(b"},  // stray and broken bytes
-      {0,
-       "\xC0\xAFx\xED\xA0\x80y\xF8\x88\x80\x80z",
+      {0, "\xC0\xAFx\xED\xA0\x80y\xF8\x88\x80\x80z",
        "xyz"},  // an overlong slash, a surrogate and a five-byte lead are not characters
   };
   for (const auto& c : cases) {

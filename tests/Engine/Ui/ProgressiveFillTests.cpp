@@ -122,7 +122,8 @@ TEST(ProgressiveFill, WithoutAScrollViewOrAfterFinishEveryCellIsMadeAndARestartT
   EXPECT_TRUE(list.fill.Done());
   list.ranges.clear();
   list.Start(130);
-  EXPECT_TRUE(list.ranges.empty()) << "the cells made already are the owner's to refill, and they fill the view";
+  EXPECT_TRUE(list.ranges.empty())
+      << "the cells made already are the owner's to refill, and they fill the view";
   list.Frame();
   ASSERT_EQ(list.ranges.size(), 1u);
   EXPECT_EQ(list.ranges.front(), (std::pair<size_t, size_t>{100, 100 + list.fill.ViewCells()}));

@@ -174,7 +174,8 @@ TEST(TemplateCache, AWindowIsReadOnceEveryOpeningIsALiveCopyAndTheKeptTreeStaysI
   EXPECT_NE(opened.get(), again.get());
   EXPECT_EQ(again->Find("label")->Get<Text>()->Value(), "first") << "the file is not read again";
 
-  EXPECT_THROW((void)LoadWindowTemplate(resources, "Counted", WidgetRegistry::WithBuiltins()), UiTemplateError)
+  EXPECT_THROW((void)LoadWindowTemplate(resources, "Counted", WidgetRegistry::WithBuiltins()),
+               UiTemplateError)
       << "another registry builds its own tree, not the one kept for the first";
   EXPECT_EQ(LoadWindowTemplate(TW::RH::Engine::Resources(content), "Counted", registry)
                 ->Find("label")

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "LocalHttpServer.h"
-#include "TestMainQueue.h"
 #include "TempDir.h"
+#include "TestMainQueue.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Platform::Http {
@@ -23,7 +23,6 @@ using TW::RH::Tests::ReadFile;
 
 class CurlHttpClientTest : public ::testing::Test {
  protected:
-
   // Runs a GET to its end and returns the request; the completion must arrive on this thread.
   std::shared_ptr<HttpRequest> Fetch(Engine::Http::HttpRequestDef def) {
     bool completed = false;

@@ -30,7 +30,8 @@ class FlippedSwitchesGroup final : public ABTesting::ABTesting {
     for (const auto& [from, to] :
          {std::pair<std::string, std::string>{R"({ "id": "home_zone_banner", "IsEnabled": true })",
                                               R"({ "id": "home_zone_banner", "IsEnabled": false })"},
-          {R"({ "id": "battle_camera_wide", "IsEnabled": false })", R"({ "id": "battle_camera_wide", "IsEnabled": true })"}}) {
+          {R"({ "id": "battle_camera_wide", "IsEnabled": false })",
+           R"({ "id": "battle_camera_wide", "IsEnabled": true })"}}) {
       const size_t at = text.find(from);
       EXPECT_NE(at, std::string::npos) << from;
       if (at != std::string::npos) text.replace(at, from.size(), to);

@@ -27,14 +27,15 @@ using Tests::ScriptedHttpClient;
 constexpr const char* kManifestUrl = "https://ab.example.com/manifest.json";
 
 std::string GroupText(const std::string& group) {
-  return R"({"container":[{"$type":"CoreLogic.ShopSpawn.Data.SpecialPacksDataContainer","note":")" + group + R"("}]})";
+  return R"({"container":[{"$type":"CoreLogic.ShopSpawn.Data.SpecialPacksDataContainer","note":")" + group +
+         R"("}]})";
 }
 std::string DefsUrl(const std::string& version, const std::string& group) {
   return "https://ab.example.com/" + version + "/" + group + "/defs.json";
 }
 std::string Manifest(const std::string& version, const std::string& groups, int updateVersion = 0) {
-  return R"([{"GameVersion":")" + version + R"(","CfgVersions":)" + groups +
-         R"(,"UpdateVersion":)" + std::to_string(updateVersion) + "}]";
+  return R"([{"GameVersion":")" + version + R"(","CfgVersions":)" + groups + R"(,"UpdateVersion":)" +
+         std::to_string(updateVersion) + "}]";
 }
 
 class ABTestingTest : public ::testing::Test {
@@ -61,10 +62,9 @@ class ABTestingTest : public ::testing::Test {
     while (time_.GameTime() < until - 1e-9) Frame();
   }
   std::unique_ptr<ABTesting> Make(const std::string& version, const std::string& installId = "abc") {
-    return std::make_unique<ABTesting>(
-        ABTestingServices{&resources_, &log_, preferences_, &scheduler_, &http_, dir_.Path(), version, installId,
-                          &time_},
-        settings_);
+    return std::make_unique<ABTesting>(ABTestingServices{&resources_, &log_, preferences_, &scheduler_,
+                                                         &http_, dir_.Path(), version, installId, &time_},
+                                       settings_);
   }
   // One start of `version`: the definitions text it begins with.
   std::optional<std::string> Start(ABTesting& ab) {
@@ -75,7 +75,8 @@ class ABTestingTest : public ::testing::Test {
   }
   void Online(const std::string& manifest, const std::string& version = "1.4") {
     http_.routes = {{kManifestUrl, {manifest, 200}}};
-    for (const char* group : {"3", "7", "9", "11"}) http_.routes[DefsUrl(version, group)] = {GroupText(group), 200};
+    for (const char* group : {"3", "7", "9", "11"})
+      http_.routes[DefsUrl(version, group)] = {GroupText(group), 200};
   }
   void Offline() {
     http_.routes.clear();
@@ -101,7 +102,8 @@ class ABTestingTest : public ::testing::Test {
 TEST_F(ABTestingTest, TheFormattedVersionEndsBeforeTheLastDot) {
   const std::pair<const char*, const char*> cases[] = {
       {"1.4.2", "1.4"}, {"1.4", "1"}, {"2.10.0.1", "2.10.0"}, {"7", "7"}};
-  for (const auto& [version, formatted] : cases) EXPECT_EQ(Make(version)->GetFormattedGameVersion(), formatted);
+  for (const auto& [version, formatted] : cases)
+    EXPECT_EQ(Make(version)->GetFormattedGameVersion(), formatted);
 }
 
 TEST_F(ABTestingTest, TheGroupHashIsStableAndEveryHashMapsInRange) {
@@ -119,9 +121,9 @@ TEST_F(ABTestingTest, TheGroupHashIsStableAndEveryHashMapsInRange) {
 }
 
 TEST_F(ABTestingTest, AManifestReadsLenientlyAndATextThatDoesNotReadGivesNothing) {
-  const auto entries = ABManifest::Read(
-      R"([{"GameVersion":"1.4","CfgVersions":[3,7],"UpdateVersion":"soon"},)"
-      R"({"GameVersion":"1.5","CfgVersions":[1],"UpdateVersion":4}])");
+  const auto entries =
+      ABManifest::Read(R"([{"GameVersion":"1.4","CfgVersions":[3,7],"UpdateVersion":"soon"},)"
+                       R"({"GameVersion":"1.5","CfgVersions":[1],"UpdateVersion":4}])");
   ASSERT_TRUE(entries.has_value());
   ASSERT_EQ(entries->size(), 2u);
   EXPECT_EQ((*entries)[0].GameVersion, "1.4");
@@ -365,8 +367,9 @@ TEST_F(ABTestingTest, TheShippedSettingsNameNoServerAndADataFolderFileReplacesTh
   EXPECT_TRUE(shipped.manifestUrl.empty());
   EXPECT_TRUE(shipped.definitionsUrlFormat.empty());
   EXPECT_EQ(shipped.definitionsPath, "Definitions/Definitions");
-  TW::RH::Common::Files::WriteFileAtomically(dir_.Path() / ABTestingSettings::kFileName,
-                                             R"({"manifestUrl":"http://127.0.0.1:1/m.json","errorDefaultValue":"x"})");
+  TW::RH::Common::Files::WriteFileAtomically(
+      dir_.Path() / ABTestingSettings::kFileName,
+      R"({"manifestUrl":"http://127.0.0.1:1/m.json","errorDefaultValue":"x"})");
   const ABTestingSettings local = ABTestingSettings::Load(resources_, dir_.Path(), log_);
   EXPECT_EQ(local.manifestUrl, "http://127.0.0.1:1/m.json");
   EXPECT_EQ(local.errorDefaultValue, "x");

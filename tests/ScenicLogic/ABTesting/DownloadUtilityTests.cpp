@@ -126,14 +126,22 @@ TEST_F(DownloadUtilityTest, OnlyHttpsOrLoopbackAddressesAreFetched) {
     bool allowed;
   };
   const Case cases[] = {
-      {"https://cdn.example.com/m.json", true},      {"HTTPS://CDN.EXAMPLE.COM/m.json", true},
-      {"http://127.0.0.1:8080/m.json", true},        {"http://localhost/m.json", true},
-      {"http://[::1]:8080/m.json", true},            {"http://LocalHost:1/", true},
-      {"http://cdn.example.com/m.json", false},      {"http://localhost@evil.example/m.json", false},
-      {"http://127.0.0.1.evil.example/m.json", false}, {"http://[::1].evil/m.json", false},
-      {"ftp://cdn.example.com/m.json", false},       {"file:///etc/passwd", false},
-      {"", false},                                   {"https://", false},
-      {"https://cdn.example.com/a b", false},        {"http://127.0.0.1/\r\nHost: x", false},
+      {"https://cdn.example.com/m.json", true},
+      {"HTTPS://CDN.EXAMPLE.COM/m.json", true},
+      {"http://127.0.0.1:8080/m.json", true},
+      {"http://localhost/m.json", true},
+      {"http://[::1]:8080/m.json", true},
+      {"http://LocalHost:1/", true},
+      {"http://cdn.example.com/m.json", false},
+      {"http://localhost@evil.example/m.json", false},
+      {"http://127.0.0.1.evil.example/m.json", false},
+      {"http://[::1].evil/m.json", false},
+      {"ftp://cdn.example.com/m.json", false},
+      {"file:///etc/passwd", false},
+      {"", false},
+      {"https://", false},
+      {"https://cdn.example.com/a b", false},
+      {"http://127.0.0.1/\r\nHost: x", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
@@ -275,7 +283,8 @@ TEST_F(DownloadUtilityTest, AnExpiredCacheIsDownloadedAgainAndKeptUntilTheNewTex
   ASSERT_EQ(http_.transfers.size(), 1u);
   http_.Progress(0, 10, 100);
   Frame();
-  EXPECT_EQ(download_.ReadLastGoodAsset("defs.json"), R"({"v":1})") << "the file is kept while the new one comes";
+  EXPECT_EQ(download_.ReadLastGoodAsset("defs.json"), R"({"v":1})")
+      << "the file is kept while the new one comes";
   http_.Answer(0, R"({"v":2})");
   ASSERT_TRUE(FrameUntilDone(task));
   EXPECT_EQ(download_.ReadCachedAsset("defs.json", url), R"({"v":2})");

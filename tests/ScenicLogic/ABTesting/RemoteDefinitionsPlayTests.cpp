@@ -61,8 +61,8 @@ class RemoteDefinitionsPlayTest : public ::testing::Test {
     const std::string settings = R"({"definitionsUrlFormat":")" + server_.BaseUrl() + R"(/{0}/{1}/{2}",)" +
                                  R"("definitionsFilename":")" + fileName + R"(","manifestUrl":")" +
                                  server_.BaseUrl() + R"(/manifest.json","manifestTimeout":5,)" +
-                                 R"("updateManifestFromStartSec":)" + std::to_string(updateManifestFromStartSec) +
-                                 "}";
+                                 R"("updateManifestFromStartSec":)" +
+                                 std::to_string(updateManifestFromStartSec) + "}";
     TW::RH::Common::Files::WriteFileAtomically(dataDir_ / "ABTesting.json", settings);
   }
 
@@ -103,7 +103,9 @@ class RemoteDefinitionsPlayTest : public ::testing::Test {
       loop_ = loop.get();
       return loop;
     };
-    def.makeHttp = [this](std::function<void(std::function<void()>)> post) -> std::unique_ptr<Engine::Http::IHttpClient> {
+    def.makeHttp =
+        [this](
+            std::function<void(std::function<void()>)> post) -> std::unique_ptr<Engine::Http::IHttpClient> {
       auto client = std::make_unique<Tests::SettledHttpClient>(std::move(post));
       http_ = client.get();
       return client;
@@ -171,8 +173,10 @@ TEST_F(RemoteDefinitionsPlayTest, AServerErrorAStallOrGarbageGivesThePackedDefin
   const Case cases[] = {
       {"500", [](Tests::LocalHttpServer& s) { s.Serve("/1.0/3/defs.json", "{}", 500); }},
       {"garbage", [](Tests::LocalHttpServer& s) { s.Serve("/1.0/3/defs.json", "\x1f\x8b garbage {"); }},
-      {"not definitions", [](Tests::LocalHttpServer& s) { s.Serve("/1.0/3/defs.json", R"({"container":7})"); }},
-      {"stall", [](Tests::LocalHttpServer& s) { s.Stall("/1.0/3/defs.json", WithResurrectionPrice(77), 100); }},
+      {"not definitions",
+       [](Tests::LocalHttpServer& s) { s.Serve("/1.0/3/defs.json", R"({"container":7})"); }},
+      {"stall",
+       [](Tests::LocalHttpServer& s) { s.Stall("/1.0/3/defs.json", WithResurrectionPrice(77), 100); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -200,11 +204,14 @@ TEST_F(RemoteDefinitionsPlayTest, TheHubTakesInputWithinFiveSecondsWhateverTheSe
     bool inTime;
   };
   const Case cases[] = {
-      {"answers at once", [](Tests::LocalHttpServer& s, const std::string& p, std::string b) { s.Serve(p, b); }, true},
+      {"answers at once",
+       [](Tests::LocalHttpServer& s, const std::string& p, std::string b) { s.Serve(p, b); }, true},
       {"150 bytes a second",
        [](Tests::LocalHttpServer& s, const std::string& p, std::string b) { s.Throttle(p, b, 150); }, false},
-      {"stalls", [](Tests::LocalHttpServer& s, const std::string& p, std::string b) { s.Stall(p, b, 100); }, false},
-      {"fails", [](Tests::LocalHttpServer& s, const std::string& p, std::string) { s.Serve(p, "{}", 500); }, false},
+      {"stalls", [](Tests::LocalHttpServer& s, const std::string& p, std::string b) { s.Stall(p, b, 100); },
+       false},
+      {"fails", [](Tests::LocalHttpServer& s, const std::string& p, std::string) { s.Serve(p, "{}", 500); },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -236,7 +243,8 @@ TEST_F(RemoteDefinitionsPlayTest, TheHubTakesInputWithinFiveSecondsWhateverTheSe
     const double later = StartToHub();
     EXPECT_LE(later, 5.0);
     EXPECT_EQ(ResurrectionPrice(), c.inTime ? 77 : 66);
-    RecordProperty(std::string(c.name) + ", start after a good download: seconds to the hub", std::to_string(later));
+    RecordProperty(std::string(c.name) + ", start after a good download: seconds to the hub",
+                   std::to_string(later));
   }
 }
 

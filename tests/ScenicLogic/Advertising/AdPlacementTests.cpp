@@ -34,8 +34,8 @@ namespace TW::RH::Tests::Placement {
 namespace {
 
 namespace SL = TW::RH::ScenicLogic;
-using Store::CL::Offer::OfferTriggers;
 using Store::kStart;
+using Store::CL::Offer::OfferTriggers;
 
 // An interstitial provider whose adverts end when the test says so (or at once).
 struct InterstitialProvider final : Store::CL::Advertisement::IAdvertisementProvider {
@@ -97,7 +97,8 @@ std::string Definitions(int32_t subFrequency, int32_t subAfter, int32_t passFreq
     ad["LevelToStartInterstitial"] = interstitialLevel;
   }
   if (offers)
-    doc["container"].push_back(nlohmann::ordered_json::parse(R"({"$type":"TW.RH.CoreLogic.Offer.Data.OfferDataContainer",
+    doc["container"].push_back(
+        nlohmann::ordered_json::parse(R"({"$type":"TW.RH.CoreLogic.Offer.Data.OfferDataContainer",
       "commonData":{"offerShowingCooldown":0},"colors":[],
       "offers":[{"id":"starter","triggerId":"t_start","isActive":true,"showLimit":1}],"specialOffers":[],
       "conditions":[{"offerId":"starter","conditionType":1,"compareCounter":1,"compareType":5}],
@@ -116,8 +117,8 @@ class PlacementBed {
     ads->SetProvider(provider);
     pause = game->Get<Store::CL::TimeManagement::PauseManager>();
     mercenaries = game->Get<Store::CL::BattleLogic::Mercenary::MercenaryManager>();
-    placement =
-        std::make_unique<SL::Advertisement::ShowAdvertisingManager>(mercenaries, game->bus, nullptr, scheduler);
+    placement = std::make_unique<SL::Advertisement::ShowAdvertisingManager>(mercenaries, game->bus, nullptr,
+                                                                            scheduler);
     SL::Advertisement::ShowAdvertisingManager::Placement services;
     services.Offers = game->Get<Store::CL::Offer::OfferManager>();
     services.Shop = game->Get<Store::CL::Shop::ShopManager>();
@@ -259,7 +260,8 @@ TEST(AdPlacement, AnOfferWinsItsMomentStartsItsTimerAndItsWindowComesAtTheEndOfT
   EXPECT_EQ(bed.ads->OfferCounter(), 1);
   bed.loop.Step();
   ASSERT_EQ(bed.windows.names, std::vector<std::string>{"StarterPackWindow"});
-  const auto* offer = dynamic_cast<const SL::Battle::Types::StarterPackBattleWindowData*>(bed.windows.last.get());
+  const auto* offer =
+      dynamic_cast<const SL::Battle::Types::StarterPackBattleWindowData*>(bed.windows.last.get());
   ASSERT_NE(offer, nullptr);
   EXPECT_EQ(offer->SwappedOfferName, "starter");
   EXPECT_FALSE(offer->OfferOnGameStart);
@@ -287,7 +289,8 @@ TEST(AdPlacement, AtTheStagesLoadWithoutAnOfferTheAltarBannerWinsOverThePromotio
   EXPECT_FALSE(bed.mercenaries->CanShowAltarBanner()) << "its own timer restarted";
   bed.Wait(121);
   bed.Moment(OfferTriggers::Start);
-  EXPECT_EQ(bed.windows.names.back(), "SubscriptionWindow") << "within the banner's timer the promotion comes";
+  EXPECT_EQ(bed.windows.names.back(), "SubscriptionWindow")
+      << "within the banner's timer the promotion comes";
   EXPECT_EQ(bed.windows.names.size(), 3u);
 }
 

@@ -47,7 +47,9 @@ class PlayedAdverts : public ::testing::Test {
     ASSERT_NE(Provider(), nullptr);
     ASSERT_TRUE(game.RunUntil([&] { return Provider()->IsInitialized(); }, 600));
   }
-  [[nodiscard]] SL::Advertisement::MediationAdsProvider* Provider() { return game.Host().Core().AdsProvider(); }
+  [[nodiscard]] SL::Advertisement::MediationAdsProvider* Provider() {
+    return game.Host().Core().AdsProvider();
+  }
   [[nodiscard]] SL::Advertisement::LocalAdNetwork* Network() { return game.Host().Core().AdNetwork(); }
   [[nodiscard]] std::shared_ptr<AdvertisementManager> Ads() {
     return game.Host().Core().GetManager<AdvertisementManager>();
@@ -58,10 +60,9 @@ class PlayedAdverts : public ::testing::Test {
     return driver.Exists(path) && driver.IsActive(path);
   }
   void Request() {
-    ASSERT_TRUE(Ads()->TryToShowRewarded(AdvertisementManager::VideoRewarded,
-                                         [this](bool paid) { answers.push_back(paid); },
-                                         CL::Advertisement::AdvertisingPlacementType::LevelUp,
-                                         CL::Advertisement::TypeReward::LevelUp, 1));
+    ASSERT_TRUE(Ads()->TryToShowRewarded(
+        AdvertisementManager::VideoRewarded, [this](bool paid) { answers.push_back(paid); },
+        CL::Advertisement::AdvertisingPlacementType::LevelUp, CL::Advertisement::TypeReward::LevelUp, 1));
   }
 
   HeadlessGame game;
@@ -99,7 +100,8 @@ TEST_F(PlayedAdverts, TheReviveAndTheFortuneWheelAskThroughTheAdapterWithTheBatt
   const float before = TimeScale();
   const int32_t counted = Ads()->AdsCounter();
   const auto whileShown = [&] {
-    ASSERT_TRUE(game.RunUntil([&] { return Network()->IsShowing(); }, 60)) << "no advert asked of the network";
+    ASSERT_TRUE(game.RunUntil([&] { return Network()->IsShowing(); }, 60))
+        << "no advert asked of the network";
     game.Run(2);
     EXPECT_FLOAT_EQ(TimeScale(), 0.0f);
     EXPECT_TRUE(Shown("ModalBlocker/Blocker"));
@@ -165,20 +167,22 @@ TEST_F(PlayedAdverts, TheFreeCurrencyWindowPaysWithinTheDaysAllowanceAndTheCount
   const int32_t views = Ads()->CountAvailableShowCurrencyAd();
   ASSERT_GT(views, 0);
   {
-  EventRecorder<CL::AdaptiveRV::ConsentRvEvent> consents(*game.Host().Core().EventManager());
-  game.Host().Core().EventManager()->PushEvent(SL::Battle::BattleShowWindowEvent(
-      std::make_shared<SL::Battle::Types::FreeHardCurrencyWindowData>(CL::Advertisement::TypeReward::Hard, 25),
-      true));
-  ASSERT_TRUE(game.RunUntil([&] { return Shown(Tests::WindowPaths::FreeHardCurrencyWindow::kWindow); }, 60));
-  const Engine::Ui::UiTestDriver driver(game.Host().Ui());
-  EXPECT_EQ(driver.Text(Tests::WindowPaths::FreeHardCurrencyWindow::kPanelPrice), "x25");
-  ASSERT_TRUE(Engine::Ui::UiTestDriver(game.Host().Ui())
-                  .Click(Tests::WindowPaths::FreeHardCurrencyWindow::kPanelAdsButton));
-  ASSERT_TRUE(
-      game.RunUntil([&] { return !Shown(Tests::WindowPaths::FreeHardCurrencyWindow::kWindow); }, 120));
-  EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Hard), hard + 25);
-  EXPECT_EQ(Ads()->CountAvailableShowCurrencyAd(), views - 1);
-  EXPECT_EQ(consents.Of<CL::AdaptiveRV::ConsentRvEvent>().size(), 1u);
+    EventRecorder<CL::AdaptiveRV::ConsentRvEvent> consents(*game.Host().Core().EventManager());
+    game.Host().Core().EventManager()->PushEvent(
+        SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::FreeHardCurrencyWindowData>(
+                                              CL::Advertisement::TypeReward::Hard, 25),
+                                          true));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return Shown(Tests::WindowPaths::FreeHardCurrencyWindow::kWindow); }, 60));
+    const Engine::Ui::UiTestDriver driver(game.Host().Ui());
+    EXPECT_EQ(driver.Text(Tests::WindowPaths::FreeHardCurrencyWindow::kPanelPrice), "x25");
+    ASSERT_TRUE(Engine::Ui::UiTestDriver(game.Host().Ui())
+                    .Click(Tests::WindowPaths::FreeHardCurrencyWindow::kPanelAdsButton));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return !Shown(Tests::WindowPaths::FreeHardCurrencyWindow::kWindow); }, 120));
+    EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Hard), hard + 25);
+    EXPECT_EQ(Ads()->CountAvailableShowCurrencyAd(), views - 1);
+    EXPECT_EQ(consents.Of<CL::AdaptiveRV::ConsentRvEvent>().size(), 1u);
   }
 
   (void)game.Host().Core().StateProvider()->Save(false);

@@ -60,7 +60,9 @@ class PlayedPlacement : public ::testing::Test {
     const Engine::Ui::UiTestDriver driver(game.Host().Ui());
     return driver.Exists(path) && driver.IsActive(path);
   }
-  [[nodiscard]] bool Click(const std::string& path) { return Engine::Ui::UiTestDriver(game.Host().Ui()).Click(path); }
+  [[nodiscard]] bool Click(const std::string& path) {
+    return Engine::Ui::UiTestDriver(game.Host().Ui()).Click(path);
+  }
   [[nodiscard]] int64_t StarterTimeLeft() {
     const auto& iap = Get<CL::Defaults::DefsManager>()->IapDataContainer();
     return Get<CL::Shop::ShopManager>()->GetLeftTime(iap->OfferPacks.at(kStarterOffer));

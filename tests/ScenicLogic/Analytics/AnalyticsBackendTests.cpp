@@ -75,7 +75,8 @@ TEST_F(Backends, TheyStartInTheFanOutsOrderWithDevToDevFirstWhenSwitchedOn) {
     EXPECT_EQ(Ops(Records("facebook")), (std::vector<std::string>{"init", "activate"}));
     EXPECT_EQ(Ops(Records("appsflyer")), (std::vector<std::string>{"init", "customer_user_id", "activate"}));
     EXPECT_EQ(Ops(Records("firebase")), (std::vector<std::string>{"init", "event login"}));
-    EXPECT_EQ(Ops(Records("devtodev")), devToDev ? std::vector<std::string>{"init"} : std::vector<std::string>{});
+    EXPECT_EQ(Ops(Records("devtodev")),
+              devToDev ? std::vector<std::string>{"init"} : std::vector<std::string>{});
     EXPECT_EQ(t.Count("Setting Custom User Id: 0123…"), 1) << "the install id is shown by its start only";
     EXPECT_EQ(t.Count("0123456789abcdef"), 0);
     analytics.reset();
@@ -142,13 +143,16 @@ TEST_F(Backends, AppMetricaReportsReferralAndProfileUnlessTheNetworkIsExcluded) 
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"Good Net", "spring sale&co", {"referral url=https://link/good?x=1&campaign_name=spring%20sale%26co",
-                                      "profile Marketing network=Good Net", "profile Marketing campaing=spring sale&co"}},
+      {"Good Net",
+       "spring sale&co",
+       {"referral url=https://link/good?x=1&campaign_name=spring%20sale%26co",
+        "profile Marketing network=Good Net", "profile Marketing campaing=spring sale&co"}},
       {"Blocked", "c", {}},
   };
   for (const auto& c : cases) {
     ClearAll();
-    analytics->Provider().OnConversionDataSuccess(ScenicLogic::ConversionDataEvent(c.network, c.campaign, "{}"));
+    analytics->Provider().OnConversionDataSuccess(
+        ScenicLogic::ConversionDataEvent(c.network, c.campaign, "{}"));
     std::vector<std::string> lines;
     for (const auto& r : Records("appmetrica"))
       for (const auto& p : r.params) lines.push_back(r.op + " " + p.key + "=" + p.value.text);
@@ -177,8 +181,8 @@ TEST_F(Backends, AppMetricaRevenueCarriesTheReceiptOrGoesWithoutItAndLogsAnError
 
 TEST_F(Backends, AdRevenueTakesEachServicesForm) {
   Start(false);
-  analytics->Provider().SendAdRevenue(AdRevenue{0.25, "USD", "Mediation", "net", "unit", "Rewarded", "place", "cr",
-                                                "np", "exact"});
+  analytics->Provider().SendAdRevenue(
+      AdRevenue{0.25, "USD", "Mediation", "net", "unit", "Rewarded", "place", "cr", "np", "exact"});
   const SinkRecord& appsFlyer = Records("appsflyer").back();
   EXPECT_EQ(appsFlyer.key, "af_ad_revenue_IAE");
   EXPECT_EQ(appsFlyer.Param("af_revenue"), "0.250000000000000000000000000000");
@@ -221,8 +225,8 @@ TEST_F(Backends, AppsFlyerReadsTheNetworkAndCampaignAndAnnouncesASuccessOncePerI
   std::string campaign;
   EXPECT_TRUE(appsFlyer->TryGetAdNetworkAndCampaignName(channelAndStatus, network, campaign));
   EXPECT_EQ(network + "/" + campaign, "chan/camp");
-  EXPECT_TRUE(appsFlyer->TryGetAdNetworkAndCampaignName(R"({"af_channel":"chan","af_status":"Organic"})", network,
-                                                        campaign));
+  EXPECT_TRUE(appsFlyer->TryGetAdNetworkAndCampaignName(R"({"af_channel":"chan","af_status":"Organic"})",
+                                                        network, campaign));
   EXPECT_EQ(network, "chan");
   EXPECT_TRUE(appsFlyer->TryGetAdNetworkAndCampaignName(statusOnly, network, campaign));
   EXPECT_EQ(network, "Organic");
@@ -230,10 +234,10 @@ TEST_F(Backends, AppsFlyerReadsTheNetworkAndCampaignAndAnnouncesASuccessOncePerI
   for (const char* text : {campaignOnly, "{}", "not json", statusOnly, channelAndStatus})
     appsFlyer->Adapter()->onConversionDataSuccess(text);
   appsFlyer->Adapter()->onConversionDataFail("timeout");
-  EXPECT_EQ(conversions.seen,
-            (std::vector<std::string>{"failure hasn't ad network", "failure TryGetAdNetworkAndCampaignName error",
-                                      "failure TryGetAdNetworkAndCampaignName error", "success Organic/",
-                                      "failure already sent", "failure unknown"}));
+  EXPECT_EQ(conversions.seen, (std::vector<std::string>{
+                                  "failure hasn't ad network", "failure TryGetAdNetworkAndCampaignName error",
+                                  "failure TryGetAdNetworkAndCampaignName error", "success Organic/",
+                                  "failure already sent", "failure unknown"}));
 
   // The next start of the game: the remembered key comes back from the save.
   saves->Save(false, {});

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "Common/Files/AtomicFile.h"
+#include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Chapters/ChaptersManagerState.h"
 #include "CoreLogic/Common/Definitions.h"
@@ -46,10 +46,14 @@ struct Sent {
 
 class RecordingFanOut final : public IAnalyticsProvider {
  public:
-  void OnConversionDataSuccess(const ScenicLogic::ConversionDataEvent& e) override { conversions.push_back(e); }
-  void SendEvent(const std::string& key, const AnalyticsParams& params) override { events.push_back({key, params}); }
-  void SendRevenue(const std::string& productId, float revenue, const std::string&, const std::string& currency,
-                   const std::string&) override {
+  void OnConversionDataSuccess(const ScenicLogic::ConversionDataEvent& e) override {
+    conversions.push_back(e);
+  }
+  void SendEvent(const std::string& key, const AnalyticsParams& params) override {
+    events.push_back({key, params});
+  }
+  void SendRevenue(const std::string& productId, float revenue, const std::string&,
+                   const std::string& currency, const std::string&) override {
     revenues.push_back(productId + " " + FormatGeneral(revenue) + " " + currency);
   }
   void SendAdRevenue(const AdRevenue& adRevenue) override { adRevenues.push_back(adRevenue); }
@@ -78,7 +82,8 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 // One start of the game over the same save texts.
 struct Start {
-  explicit Start(std::shared_ptr<Tests::TextStateProvider> saves, bool tester = false) : store(std::move(saves)) {
+  explicit Start(std::shared_ptr<Tests::TextStateProvider> saves, bool tester = false)
+      : store(std::move(saves)) {
     time->LockTime(1715353200000);  // 2024-05-10 15:00:00 UTC
     timeTool = std::make_shared<CL::TimeManagement::TimeTool>(time, config, nullptr);
     testers = std::make_unique<ScenicLogic::Tester::TesterManager>(tester, false, "install", std::nullopt);
@@ -87,16 +92,18 @@ struct Start {
     environment.testers = testers.get();
     environment.gameTimeSeconds = [] { return 12.5; };
     environment.lowMemory = &lowMemory;
-    manager = std::make_shared<AnalyticsManager>(store, nullptr, bus, nullptr, nullptr, nullptr, timeTool, nullptr,
-                                                 config, std::move(environment));
+    manager = std::make_shared<AnalyticsManager>(store, nullptr, bus, nullptr, nullptr, nullptr, timeTool,
+                                                 nullptr, config, std::move(environment));
     manager->Setup();
   }
   ~Start() { manager->Dispose(); }
 
   std::shared_ptr<Tests::TextStateProvider> store;
   std::shared_ptr<CL::Events::EventManager> bus = std::make_shared<CL::Events::EventManager>();
-  std::shared_ptr<CL::TimeManagement::SharedLogicTime> time = std::make_shared<CL::TimeManagement::SharedLogicTime>();
-  std::shared_ptr<const CL::Configurations::MainConfig> config = std::make_shared<CL::Configurations::MainConfig>();
+  std::shared_ptr<CL::TimeManagement::SharedLogicTime> time =
+      std::make_shared<CL::TimeManagement::SharedLogicTime>();
+  std::shared_ptr<const CL::Configurations::MainConfig> config =
+      std::make_shared<CL::Configurations::MainConfig>();
   std::shared_ptr<CL::TimeManagement::TimeTool> timeTool;
   std::unique_ptr<ScenicLogic::Tester::TesterManager> testers;
   TW::RH::Common::Signal<> lowMemory;
@@ -118,7 +125,8 @@ TEST(AnalyticsManager, SessionStartCountsOncePerRunAndGoesOnAfterARestart) {
     Start run(store);
     run.bus->PushEvent<CL::Account::Events::GameStartedEvent>();
     run.bus->PushEvent<CL::Account::Events::GameStartedEvent>();
-    ASSERT_EQ(run.fanOut.Keys(), (std::vector<std::string>{"am_session_start"})) << "a second start sends nothing";
+    ASSERT_EQ(run.fanOut.Keys(), (std::vector<std::string>{"am_session_start"}))
+        << "a second start sends nothing";
     EXPECT_EQ(RecordingFanOut::Own(run.fanOut.events[0]), (Pairs{{"session_number", "0"}}));
     EXPECT_EQ(run.manager->RunNumber(), 1) << "and does not count";
     store->Save(false, {});
@@ -161,13 +169,14 @@ TEST(AnalyticsManager, LoadingEndEventsFollowTheSessionNumber) {
 
 TEST(AnalyticsManager, AdsWatchedMilestonesAreExactCounts) {
   const std::vector<std::pair<int, std::string>> cases = {
-      {10, "rh_10_ads_watched"}, {11, ""}, {24, ""}, {25, "rh_25_ads_watched"}, {50, "rh_50_ads_watched"},
+      {10, "rh_10_ads_watched"},   {11, ""}, {24, ""}, {25, "rh_25_ads_watched"}, {50, "rh_50_ads_watched"},
       {100, "rh_100_ads_watched"}, {101, ""}};
   for (const auto& [count, key] : cases) {
     Start run(std::make_shared<Tests::TextStateProvider>());
     run.bus->PushEvent(CL::Advertisement::Events::AdsWatchedEvent{count});
     run.bus->PushEvent(CL::Advertisement::Events::AdsWatchedEvent{count});
-    EXPECT_EQ(run.fanOut.Keys(), (key.empty() ? std::vector<std::string>{} : std::vector<std::string>{key, key}))
+    EXPECT_EQ(run.fanOut.Keys(),
+              (key.empty() ? std::vector<std::string>{} : std::vector<std::string>{key, key}))
         << count << " (every time it is raised)";
   }
 }
@@ -183,8 +192,8 @@ TEST(AnalyticsManager, LongLifetimeIsReportedOncePerInstall) {
               (Pairs{{"time", "499"}, {"session_number", "0"}, {"session_duration", "3"}}));
     run.bus->PushEvent(LifetimeEvent{500, 4});
     run.bus->PushEvent(LifetimeEvent{600, 5});
-    EXPECT_EQ(run.fanOut.Keys(), (std::vector<std::string>{"rh_lifetime_min", "rh_lifetime_min", "FB_long_lifetime",
-                                                           "rh_lifetime_min"}));
+    EXPECT_EQ(run.fanOut.Keys(), (std::vector<std::string>{"rh_lifetime_min", "rh_lifetime_min",
+                                                           "FB_long_lifetime", "rh_lifetime_min"}));
     EXPECT_TRUE(run.fanOut.events[2].params.empty()) << "direct: no level, no date";
     EXPECT_FLOAT_EQ(run.manager->State().SessionTime, 12.5f) << "the save hook ran";
     store->Save(false, {});
@@ -196,8 +205,10 @@ TEST(AnalyticsManager, LongLifetimeIsReportedOncePerInstall) {
 
 TEST(AnalyticsManager, KillsReportBossesAlwaysAndMonstersWhenAsked) {
   using CL::BattleLogic::Events::MonsterKilledEvent;
-  const std::vector<std::tuple<bool, bool, std::string>> cases = {
-      {true, false, "boss_killed"}, {true, true, "boss_killed"}, {false, true, "monster_killed"}, {false, false, ""}};
+  const std::vector<std::tuple<bool, bool, std::string>> cases = {{true, false, "boss_killed"},
+                                                                  {true, true, "boss_killed"},
+                                                                  {false, true, "monster_killed"},
+                                                                  {false, false, ""}};
   for (const auto& [boss, registered, key] : cases) {
     Start run(std::make_shared<Tests::TextStateProvider>());
     run.bus->PushEvent(MonsterKilledEvent("skeleton", boss, registered));
@@ -209,8 +220,11 @@ TEST(AnalyticsManager, KillsReportBossesAlwaysAndMonstersWhenAsked) {
 }
 
 TEST(AnalyticsManager, PricesAreCleanedOfDollarsAndCommas) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"$ 4,99", "4.99"}, {"99,99 $", "99.99"}, {"US$ 1,99", "US 1.99"}, {"  5.00 ", "  5.00 "}, {"1,234,5", "1.234.5"}};
+  const std::vector<std::pair<std::string, std::string>> cases = {{"$ 4,99", "4.99"},
+                                                                  {"99,99 $", "99.99"},
+                                                                  {"US$ 1,99", "US 1.99"},
+                                                                  {"  5.00 ", "  5.00 "},
+                                                                  {"1,234,5", "1.234.5"}};
   for (const auto& [price, cleaned] : cases) EXPECT_EQ(AnalyticsManager::CleanPrice(price), cleaned) << price;
 }
 
@@ -228,8 +242,9 @@ TEST(AnalyticsManager, PurchasesCountAndReportRevenueExceptForTesters) {
     Start run(std::make_shared<Tests::TextStateProvider>(), tester);
     run.bus->PushEvent(CL::Shop::Events::InAppPurchaseCompletedEvent{result});
     ASSERT_EQ(run.fanOut.Keys(), (std::vector<std::string>{"am_payment_completed"})) << tester;
-    EXPECT_EQ(RecordingFanOut::Own(run.fanOut.events[0]),
-              (Pairs{{"item_id", "7"}, {"item_name", "gems_small"}, {"price", "99.99"}, {"payment_number", "1"}}))
+    EXPECT_EQ(
+        RecordingFanOut::Own(run.fanOut.events[0]),
+        (Pairs{{"item_id", "7"}, {"item_name", "gems_small"}, {"price", "99.99"}, {"payment_number", "1"}}))
         << "an unset price reads 99,99 $";
     EXPECT_TRUE(run.fanOut.events[0].params[0].LeaveAsString);
     EXPECT_EQ(run.manager->State().PaymentNumber, 1);
@@ -306,12 +321,21 @@ TEST(AnalyticsManager, TheHeroLevelUpAndTheLowMemoryNoticeAreDirectCallbacks) {
 // ---- 18.102: forms and families ----------------------------------------------------------------------
 
 TEST(AnalyticsCatalogue, RealAndDoubleFormsAreThoseOfOneFixedCulture) {
-  const std::vector<std::pair<float, std::string>> reals = {
-      {123456789.0f, "1.234568E+08"}, {1234567.0f, "1234567"}, {10000000.0f, "1E+07"}, {0.5f, "0.5"},
-      {-2.25f, "-2.25"}, {0.0001f, "0.0001"}, {0.00001f, "1E-05"}, {0.1f, "0.1"}, {0.0f, "0"}};
+  const std::vector<std::pair<float, std::string>> reals = {{123456789.0f, "1.234568E+08"},
+                                                            {1234567.0f, "1234567"},
+                                                            {10000000.0f, "1E+07"},
+                                                            {0.5f, "0.5"},
+                                                            {-2.25f, "-2.25"},
+                                                            {0.0001f, "0.0001"},
+                                                            {0.00001f, "1E-05"},
+                                                            {0.1f, "0.1"},
+                                                            {0.0f, "0"}};
   for (const auto& [value, text] : reals) EXPECT_EQ(FormatReal(value), text) << text;
-  const std::vector<std::pair<double, std::string>> doubles = {
-      {0.1 + 0.2, "0.3"}, {2.5, "2.5"}, {1e15, "1E+15"}, {123456789012345.0, "123456789012345"}, {1.0 / 3.0, "0.333333333333333"}};
+  const std::vector<std::pair<double, std::string>> doubles = {{0.1 + 0.2, "0.3"},
+                                                               {2.5, "2.5"},
+                                                               {1e15, "1E+15"},
+                                                               {123456789012345.0, "123456789012345"},
+                                                               {1.0 / 3.0, "0.333333333333333"}};
   for (const auto& [value, text] : doubles) EXPECT_EQ(FormatDouble(value), text) << text;
 
   Start run(std::make_shared<Tests::TextStateProvider>());
@@ -322,16 +346,20 @@ TEST(AnalyticsCatalogue, RealAndDoubleFormsAreThoseOfOneFixedCulture) {
 }
 
 TEST(AnalyticsCatalogue, WindowNamesDropWindowData) {
-  EXPECT_EQ(AnalyticsEventCatalogue::WindowName(std::make_shared<ScenicLogic::Battle::Types::LootBoxWindowData>()),
-            "LootBox");
-  EXPECT_EQ(AnalyticsEventCatalogue::WindowName(typeid(ScenicLogic::Battle::Types::InventoryData)), "InventoryData");
+  EXPECT_EQ(
+      AnalyticsEventCatalogue::WindowName(std::make_shared<ScenicLogic::Battle::Types::LootBoxWindowData>()),
+      "LootBox");
+  EXPECT_EQ(AnalyticsEventCatalogue::WindowName(typeid(ScenicLogic::Battle::Types::InventoryData)),
+            "InventoryData");
   Start run(std::make_shared<Tests::TextStateProvider>());
-  run.bus->PushEvent(
-      ScenicLogic::Battle::BattleShowWindowEvent(std::make_shared<ScenicLogic::Battle::Types::SettingsWindowData>()));
+  run.bus->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(
+      std::make_shared<ScenicLogic::Battle::Types::SettingsWindowData>()));
   ASSERT_EQ(run.fanOut.events.size(), 1u);
-  EXPECT_EQ(RecordingFanOut::Own(run.fanOut.events[0]),
-            (Pairs{{"window_name", "Settings"}, {"crystal_currency_balance", "0"}, {"hard_currency_balance", "0"}}));
-  run.bus->PushEvent(ScenicLogic::Battle::BattleHiddenActiveWindowEvent{typeid(ScenicLogic::Battle::Types::SettingsWindowData)});
+  EXPECT_EQ(RecordingFanOut::Own(run.fanOut.events[0]), (Pairs{{"window_name", "Settings"},
+                                                               {"crystal_currency_balance", "0"},
+                                                               {"hard_currency_balance", "0"}}));
+  run.bus->PushEvent(ScenicLogic::Battle::BattleHiddenActiveWindowEvent{
+      typeid(ScenicLogic::Battle::Types::SettingsWindowData)});
   EXPECT_EQ(run.fanOut.events.size(), 1u) << "no hero character: nothing on closing";
 }
 
@@ -370,9 +398,11 @@ TEST(AnalyticsCatalogue, BossEncounterListsResistsWeaknessesAndMatches) {
   EXPECT_EQ(RecordingFanOut::Own(run.fanOut.events[1]), (Pairs{{"boss_id", "imp"}, {"is_win", "0"}}));
   run.bus->PushEvent(CL::ResistSystem::TaroCardMatchedWithEquipmentEvent{.Id = "tower", .EquipmentIds = {}});
   EXPECT_EQ(run.fanOut.events[2].params, (AnalyticsParams{{"item_id", "tower"}}));
-  run.bus->PushEvent(CL::ResistSystem::TaroCardMatchedWithEquipmentEvent{.Id = "sun", .EquipmentIds = {"a", "b"}});
-  EXPECT_EQ(run.fanOut.events[3].params,
-            (AnalyticsParams{{"item_id", "sun"}, {"matched_equipment_1", "a"}, {"matched_equipment_2", "b"}}));
+  run.bus->PushEvent(
+      CL::ResistSystem::TaroCardMatchedWithEquipmentEvent{.Id = "sun", .EquipmentIds = {"a", "b"}});
+  EXPECT_EQ(
+      run.fanOut.events[3].params,
+      (AnalyticsParams{{"item_id", "sun"}, {"matched_equipment_1", "a"}, {"matched_equipment_2", "b"}}));
 }
 
 TEST(AnalyticsCatalogue, FamiliesSendTheirKeysParametersAndConditions) {
@@ -383,21 +413,25 @@ TEST(AnalyticsCatalogue, FamiliesSendTheirKeysParametersAndConditions) {
   bus.PushEvent(ME::MercenaryUpgradedEvent{.Id = "m2", .IsMaxUpgrade = true, .MovedToAltar = true});
   bus.PushEvent(CL::Festivals::StartFestivalMiniGameEvent{CL::Festivals::MiniGameType::HideAndSeek});
   bus.PushEvent(CL::Festivals::StartFestivalMiniGameEvent{static_cast<CL::Festivals::MiniGameType>(7)});
-  bus.PushEvent(ScenicLogic::Battle::LootBoxOpenedEvent{.LootBoxID = "box", .OpenedType = ScenicLogic::Meta::ShopScreen::BuyButtonType::Ads});
+  bus.PushEvent(ScenicLogic::Battle::LootBoxOpenedEvent{
+      .LootBoxID = "box", .OpenedType = ScenicLogic::Meta::ShopScreen::BuyButtonType::Ads});
   bus.PushEvent(CL::Advertisement::Events::RewardedAdComplete{
       .Placement = "RevivePlayer", .RewardType = CL::Advertisement::TypeReward::ExtraLife, .Amount = 1});
-  bus.PushEvent(ScenicLogic::Battle::UI::WindowManagement::SendProblemFeedbackEvent{.Rate = 2,
-                                                                                    .FeedbackText = std::string(600, 'x')});
-  bus.PushEvent(ScenicLogic::PushNotifications::PushNotificationShownEvent{.Id = "push_reminder_d1",
-                                                                           .PushTime = "05/11/2024 19:00:00"});
-  const std::vector<std::string> keys = {"mercenary_level_up", "mercenary_level_up",         "mercenary_status_changed",
-                                         "festival_hide_and_seek_start", "lootbox_opened", "rewarded_done",
-                                         "rate_us_feedback_text",        "push_shown"};
+  bus.PushEvent(ScenicLogic::Battle::UI::WindowManagement::SendProblemFeedbackEvent{
+      .Rate = 2, .FeedbackText = std::string(600, 'x')});
+  bus.PushEvent(ScenicLogic::PushNotifications::PushNotificationShownEvent{
+      .Id = "push_reminder_d1", .PushTime = "05/11/2024 19:00:00"});
+  const std::vector<std::string> keys = {
+      "mercenary_level_up", "mercenary_level_up", "mercenary_status_changed", "festival_hide_and_seek_start",
+      "lootbox_opened",     "rewarded_done",      "rate_us_feedback_text",    "push_shown"};
   ASSERT_EQ(run.fanOut.Keys(), keys);
-  EXPECT_EQ(RecordingFanOut::Own(run.fanOut.events[2]), (Pairs{{"mercenary_id", "m2"}, {"moved_to_altar", "1"}}));
+  EXPECT_EQ(RecordingFanOut::Own(run.fanOut.events[2]),
+            (Pairs{{"mercenary_id", "m2"}, {"moved_to_altar", "1"}}));
   EXPECT_EQ(RecordingFanOut::Own(run.fanOut.events[4]), (Pairs{{"lootbox_id", "box"}, {"open_type", "Ads"}}));
-  EXPECT_EQ(RecordingFanOut::Own(run.fanOut.events[5]),
-            (Pairs{{"placement", "RevivePlayer"}, {"placement_type", "None"}, {"reward_type", "ExtraLife"}, {"amount", "1"}}));
+  EXPECT_EQ(RecordingFanOut::Own(run.fanOut.events[5]), (Pairs{{"placement", "RevivePlayer"},
+                                                               {"placement_type", "None"},
+                                                               {"reward_type", "ExtraLife"},
+                                                               {"amount", "1"}}));
   EXPECT_EQ(run.fanOut.events[6].params[0].Value.size(), AnalyticsEventCatalogue::kMaxFeedbackLength);
   EXPECT_EQ(RecordingFanOut::Own(run.fanOut.events[7]),
             (Pairs{{"push_id", "push_reminder_d1"}, {"push_time", "05/11/2024 19:00:00"}}));
@@ -481,7 +515,8 @@ TEST_F(AnalyticsWindowStack, OpensAndClosesInTurn) {
   AnalyticsWindow::SetOpenWindow("A");
   AnalyticsWindow::SetOpenWindow("B");
   AnalyticsWindow::SetOpenWindow("A");
-  EXPECT_EQ(AnalyticsWindow::Windows(), (std::vector<std::string>{"A", "B", "A"})) << "the top is not pushed twice";
+  EXPECT_EQ(AnalyticsWindow::Windows(), (std::vector<std::string>{"A", "B", "A"}))
+      << "the top is not pushed twice";
   AnalyticsWindow::SetCloseWindow("A");
   EXPECT_EQ(AnalyticsWindow::ActiveWindow(), "A") << "the older copy goes";
   AnalyticsWindow::SetCloseWindow("Z");
@@ -509,9 +544,11 @@ TEST_F(AnalyticsWindowStack, AWindowWithADisabledCanvasIsHiddenAndADestroyedOpen
 }
 
 TEST_F(AnalyticsWindowStack, AChapterModeWindowIsNamedForTheModeAndReportsAgainWhenItChanges) {
-  const auto text = TW::RH::Common::Files::ReadFile(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json");
+  const auto text =
+      TW::RH::Common::Files::ReadFile(TW::RH::Tests::ContentDir() / "Definitions" / "Definitions.json");
   ASSERT_TRUE(text);
-  const auto definitions = std::make_shared<const CL::Common::Definitions>(CL::Common::Definitions::FromJson(*text));
+  const auto definitions =
+      std::make_shared<const CL::Common::Definitions>(CL::Common::Definitions::FromJson(*text));
   auto store = std::make_shared<Tests::TextStateProvider>();
   auto bus = std::make_shared<CL::Events::EventManager>();
   const auto defs = std::make_shared<CL::Defaults::DefsManager>(

@@ -104,8 +104,8 @@ TEST(AnalyticsPlayed, AMinuteOfTheFirstStageAndARestartADayLater) {
       player.Play(frame * run.Loop().FrameSeconds());
       run.Step();
     }
-    run.host->Bus()->PushEvent(
-        ScenicLogic::Battle::BattleShowWindowEvent(std::make_shared<ScenicLogic::Battle::Types::PauseWindowData>()));
+    run.host->Bus()->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(
+        std::make_shared<ScenicLogic::Battle::Types::PauseWindowData>()));
     run.Step(10);
     run.host->Bus()->PushEvent(ScenicLogic::Battle::HideActiveBattleWindowEvent{});
     run.Step(60);
@@ -168,8 +168,9 @@ TEST(AnalyticsPlayed, AMinuteOfTheFirstStageAndARestartADayLater) {
       for (std::string line; std::getline(in, line);) plan.push_back(nlohmann::json::parse(line));
     }
     ASSERT_FALSE(plan.empty());
-    const auto reminder = std::find_if(plan.begin(), plan.end(),
-                                       [](const nlohmann::json& line) { return line.at("kind") == "push_reminder_d1"; });
+    const auto reminder = std::find_if(plan.begin(), plan.end(), [](const nlohmann::json& line) {
+      return line.at("kind") == "push_reminder_d1";
+    });
     ASSERT_NE(reminder, plan.end());
     // A day after the first start, which came a frame after the clock's start.
     EXPECT_EQ(reminder->at("fireTimeUtc").get<std::string>().substr(0, 19), "2026-01-02T09:00:00");
@@ -188,7 +189,8 @@ TEST(AnalyticsPlayed, AMinuteOfTheFirstStageAndARestartADayLater) {
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->RunNumber(), 2);
     EXPECT_EQ(manager->Advertisement().NumberAds("RevivePlayer"), 0) << "a new day zeroes the counts";
-    EXPECT_EQ(manager->State().WatchedAds.size(), CoreLogic::Advertisement::AdvertisementManager::kPlacements.size());
+    EXPECT_EQ(manager->State().WatchedAds.size(),
+              CoreLogic::Advertisement::AdvertisementManager::kPlacements.size());
     const auto rewards = run.host->Core().GetManager<CoreLogic::DailyRewards::DailyRewardsStartManager>();
     ASSERT_NE(rewards, nullptr);
     EXPECT_EQ(rewards->GetAvailableDayNumber(), 2) << "the claim was saved; a day and more has passed";
@@ -196,7 +198,8 @@ TEST(AnalyticsPlayed, AMinuteOfTheFirstStageAndARestartADayLater) {
     const auto events = Events(appmetrica);
     size_t second = std::string::npos;
     for (size_t i = 0; i < events.size(); ++i)
-      if (events[i].value("key", "") == "am_session_start" && Param(events[i], "session_number") == "1") second = i;
+      if (events[i].value("key", "") == "am_session_start" && Param(events[i], "session_number") == "1")
+        second = i;
     ASSERT_NE(second, std::string::npos);
     EXPECT_NE(Find(events, "second_session_loading_end", second), std::string::npos);
     // The first reminder's time passed while the game was closed.

@@ -28,7 +28,9 @@ class Recorder final : public IAnalyticsProvider {
   void OnConversionDataSuccess(const ScenicLogic::ConversionDataEvent& e) override {
     Note("conversion", e.ADNetwork, {});
   }
-  void SendEvent(const std::string& key, const AnalyticsParams& params) override { Note("event", key, params); }
+  void SendEvent(const std::string& key, const AnalyticsParams& params) override {
+    Note("event", key, params);
+  }
   void SendRevenue(const std::string& productId, float, const std::string&, const std::string&,
                    const std::string&) override {
     Note("revenue", productId, {});
@@ -78,10 +80,10 @@ TEST_F(FanOut, HeldEventsLeaveInArrivalOrderAheadOfTheNextEventWithAllTheirParam
   EXPECT_TRUE(calls.empty()) << "held events stay held until the next event";
   EXPECT_EQ(provider.HeldEvents(), 2u);
   provider.SendEvent("third", {});
-  EXPECT_EQ(calls, (std::vector<std::string>{
-                       "A event first a,platform,userID", "B event first a,platform,userID",
-                       "A event second b,platform,userID", "B event second b,platform,userID",
-                       "A event third platform,userID", "B event third platform,userID"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"A event first a,platform,userID", "B event first a,platform,userID",
+                                      "A event second b,platform,userID", "B event second b,platform,userID",
+                                      "A event third platform,userID", "B event third platform,userID"}));
 }
 
 TEST_F(FanOut, RevenueAdRevenueAndAttributionReachOnlyTheBackEndsAddedSoFar) {
@@ -107,8 +109,9 @@ TEST_F(FanOut, AFailingBackEndIsLoggedAndTheOthersAndTheQueuedEventsStillGetThei
   RunUntilReady(provider);
   EXPECT_NO_THROW(provider.SendEvent("now", {}));
   EXPECT_NO_THROW(provider.SendRevenue("p", 1.0f, "t", "USD", ""));
-  EXPECT_EQ(calls, (std::vector<std::string>{"B event held_1 platform,userID", "B event held_2 platform,userID",
-                                             "B event now platform,userID", "B revenue p "}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"B event held_1 platform,userID", "B event held_2 platform,userID",
+                                      "B event now platform,userID", "B revenue p "}));
   EXPECT_EQ(t.Count("Error: Analytics: Broken failed in held_1: client down"), 1);
   EXPECT_EQ(t.Count("Error: Analytics: Broken failed in now: client down"), 1);
   EXPECT_EQ(t.Count("Error: Analytics: Broken failed in SendRevenue: client down"), 1);
@@ -116,9 +119,11 @@ TEST_F(FanOut, AFailingBackEndIsLoggedAndTheOthersAndTheQueuedEventsStillGetThei
 
 TEST_F(FanOut, ABackEndThatCannotBeBuiltIsLeftOutAndTheStartGoesOn) {
   auto provider = Make();
-  AnalyticsBackendStep broken{"Broken", 0.0, []() -> std::shared_ptr<IAnalyticsProvider> {
-                                throw std::runtime_error("no client");
-                              }, {}};
+  AnalyticsBackendStep broken{
+      "Broken",
+      0.0,
+      []() -> std::shared_ptr<IAnalyticsProvider> { throw std::runtime_error("no client"); },
+      {}};
   Engine::Tasks::Forget(provider.InitializeAnalyticsProvider({Step("A"), std::move(broken), Step("B")}));
   RunUntilReady(provider);
   ASSERT_EQ(provider.Providers().size(), 2u);
@@ -140,8 +145,9 @@ TEST_F(FanOut, AStartStillNotOverAfterSixtySecondsGoesOnWithTheBackEndsItHas) {
   t.loop.Advance(1.5);
   ASSERT_TRUE(provider.IsInitialized());
   provider.SendEvent("now", {});
-  EXPECT_EQ(calls, (std::vector<std::string>{"A event held platform,userID", "Hanging event held platform,userID",
-                                             "A event now platform,userID", "Hanging event now platform,userID"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"A event held platform,userID", "Hanging event held platform,userID",
+                                      "A event now platform,userID", "Hanging event now platform,userID"}));
   EXPECT_EQ(t.Count("not ready 60 s after the start; going on with 2 back-ends"), 1);
 }
 
@@ -195,11 +201,10 @@ TEST(DeviceParameters, TheDeviceTypeFollowsTheSidesRatioAndTheDiagonal) {
     const char* expected;
   };
   const Case cases[] = {
-      {1080, 2400, 100.0f, "Phone"},  // ratio 2, whatever the size
-      {2400, 1080, 100.0f, "Phone"},
-      {1600, 2560, 300.0f, "Tablet"},  // about 10 inches, ratio 1
-      {1200, 1920, 400.0f, "Phone"},   // about 5.7 inches
-      {1920, 1080, 96.0f, "Tablet"},   // the headless screen: 23 inches, ratio 1
+      {1080, 2400, 100.0f, "Phone"},                                  // ratio 2, whatever the size
+      {2400, 1080, 100.0f, "Phone"}, {1600, 2560, 300.0f, "Tablet"},  // about 10 inches, ratio 1
+      {1200, 1920, 400.0f, "Phone"},                                  // about 5.7 inches
+      {1920, 1080, 96.0f, "Tablet"},  // the headless screen: 23 inches, ratio 1
       {0, 0, 96.0f, "Phone"},
   };
   for (const auto& c : cases)
@@ -235,8 +240,9 @@ TEST(DeviceParameters, TheSevenParametersComeInTheirOrderAndTheLogShowsFourChara
   ScenicLogic::Analytics::DeviceParameters device{"1.2.3", "Russia", "Phone", true, "0123456789", "b"};
   std::vector<std::string> texts;
   for (const auto& p : device.Params()) texts.push_back(p.Key + "=" + p.Value);
-  EXPECT_EQ(texts, (std::vector<std::string>{"platform=android", "app_version=1.2.3", "country=Russia",
-                                             "device=Phone", "tester=true", "userID=0123456789", "ab_group=b"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"platform=android", "app_version=1.2.3", "country=Russia",
+                                      "device=Phone", "tester=true", "userID=0123456789", "ab_group=b"}));
   EXPECT_EQ(ScenicLogic::Analytics::RedactedId("0123456789"), "0123…");
 }
 

@@ -33,7 +33,8 @@ namespace fs = std::filesystem;
 // A network that is there but answers nothing.
 class FailingHttp final : public Engine::Http::IHttpClient {
  public:
-  std::shared_ptr<Engine::Http::HttpRequest> Get(Engine::Http::HttpRequestDef def, Completion onDone) override {
+  std::shared_ptr<Engine::Http::HttpRequest> Get(Engine::Http::HttpRequestDef def,
+                                                 Completion onDone) override {
     auto request = std::make_shared<Engine::Http::HttpRequest>(std::move(def));
     Engine::Http::HttpResponse response;
     response.success = false;
@@ -99,7 +100,8 @@ std::vector<nlohmann::json> Lines(const fs::path& file) {
 std::vector<std::string> Ops(const std::vector<nlohmann::json>& lines, size_t count) {
   std::vector<std::string> ops;
   for (size_t i = 0; i < lines.size() && i < count; ++i)
-    ops.push_back(lines[i].value("op", "") + (lines[i].contains("key") ? " " + lines[i].value("key", "") : ""));
+    ops.push_back(lines[i].value("op", "") +
+                  (lines[i].contains("key") ? " " + lines[i].value("key", "") : ""));
   return ops;
 }
 
@@ -128,7 +130,8 @@ TEST(AnalyticsScenario, StartLinesCrashLinesAndSeqAcrossARestart) {
     run.Flush();
 
     EXPECT_EQ(Ops(Lines(folder / "devtodev.jsonl"), 1), (std::vector<std::string>{"init"}));
-    EXPECT_EQ(Ops(Lines(folder / "appmetrica.jsonl"), 2), (std::vector<std::string>{"activate", "session_resume"}));
+    EXPECT_EQ(Ops(Lines(folder / "appmetrica.jsonl"), 2),
+              (std::vector<std::string>{"activate", "session_resume"}));
     EXPECT_EQ(Ops(Lines(folder / "facebook.jsonl"), 99), (std::vector<std::string>{"init", "activate"}));
     EXPECT_EQ(Ops(Lines(folder / "appsflyer.jsonl"), 3),
               (std::vector<std::string>{"init", "customer_user_id", "activate"}));
@@ -156,7 +159,8 @@ TEST(AnalyticsScenario, StartLinesCrashLinesAndSeqAcrossARestart) {
     ASSERT_GT(appmetrica.size(), static_cast<size_t>(lastSeq));
     EXPECT_EQ(appmetrica[static_cast<size_t>(lastSeq)].at("seq"), lastSeq + 1);
     EXPECT_EQ(appmetrica[static_cast<size_t>(lastSeq)].at("op"), "activate");
-    for (size_t i = 0; i < appmetrica.size(); ++i) EXPECT_EQ(appmetrica[i].at("seq"), static_cast<int64_t>(i) + 1);
+    for (size_t i = 0; i < appmetrica.size(); ++i)
+      EXPECT_EQ(appmetrica[i].at("seq"), static_cast<int64_t>(i) + 1);
   }
 }
 

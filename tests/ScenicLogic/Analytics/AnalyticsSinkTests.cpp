@@ -28,7 +28,8 @@ std::vector<std::string> FileLines(const fs::path& file) {
   return lines;
 }
 
-AnalyticsSinksOptions Options(const fs::path& folder, int64_t maxBytes = AnalyticsSinksOptions::kDefaultMaxFileBytes) {
+AnalyticsSinksOptions Options(const fs::path& folder,
+                              int64_t maxBytes = AnalyticsSinksOptions::kDefaultMaxFileBytes) {
   return {folder, "inst", maxBytes, false};
 }
 
@@ -37,14 +38,18 @@ TEST(AnalyticsSink, ALineHoldsTheIdSeqBackendOpKeyAndOrderedParameters) {
   {
     AnalyticsSinks sinks(Options(temp.Path()));
     auto& sink = sinks.Open("devtodev", "DevToDev");
-    sink.Write("event", "quest", {{"b", SinkValue::Plain("x\"y")}, {"a", SinkValue::Int(12)},
-                                  {"a", SinkValue::Double(2.5)}, {"t", SinkValue::Text("abc")}});
+    sink.Write("event", "quest",
+               {{"b", SinkValue::Plain("x\"y")},
+                {"a", SinkValue::Int(12)},
+                {"a", SinkValue::Double(2.5)},
+                {"t", SinkValue::Text("abc")}});
     sink.Write("init", "");
   }
   const auto lines = FileLines(temp.Path() / "analytics" / "devtodev.jsonl");
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0],
-            R"({"id":"inst:1","seq":1,"backend":"DevToDev","op":"event","key":"quest","params":[["b","x\"y"],["a",{"i":12}],["a",{"d":2.5}],["t",{"s":"abc"}]]})");
+  EXPECT_EQ(
+      lines[0],
+      R"({"id":"inst:1","seq":1,"backend":"DevToDev","op":"event","key":"quest","params":[["b","x\"y"],["a",{"i":12}],["a",{"d":2.5}],["t",{"s":"abc"}]]})");
   EXPECT_EQ(lines[1], R"({"id":"inst:2","seq":2,"backend":"DevToDev","op":"init","params":[]})");
   for (const auto& line : lines) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
 }
@@ -59,7 +64,8 @@ TEST(AnalyticsSink, ALastLineThatDoesNotReadIsSetAsideAndSeqGoesOnFromTheLineBef
   };
   const std::vector<Case> cases = {
       {"a half line a kill left", R"({"id":"inst:4","seq":4,"backend":"AppMe)", false},
-      {"seq at the largest int64", R"({"id":"inst:9223372036854775807","seq":9223372036854775807,"op":"event"})"},
+      {"seq at the largest int64",
+       R"({"id":"inst:9223372036854775807","seq":9223372036854775807,"op":"event"})"},
       {"seq above int64", R"({"seq":18446744073709551616,"op":"event"})"},
       {"seq out of range as a number", R"({"seq":1e300,"op":"event"})"},
       {"seq below one", R"({"seq":-5,"op":"event"})"},
@@ -86,7 +92,8 @@ TEST(AnalyticsSink, ALastLineThatDoesNotReadIsSetAsideAndSeqGoesOnFromTheLineBef
     }
     const auto lines = FileLines(file);
     ASSERT_EQ(lines.size(), 4u);
-    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(nlohmann::json::parse(lines[i]).at("seq"), static_cast<int>(i) + 1);
+    for (size_t i = 0; i < lines.size(); ++i)
+      EXPECT_EQ(nlohmann::json::parse(lines[i]).at("seq"), static_cast<int>(i) + 1);
     EXPECT_EQ(nlohmann::json::parse(lines[3]).at("op"), "session_resume");
     EXPECT_EQ(FileLines(fs::path(file) += ".damaged"), std::vector{c.line}) << "kept beside the file";
   }

@@ -49,7 +49,8 @@ TEST_F(CrashForwarding, OnlyExceptionsAreForwardedWithTheirStackCutTo1000Charact
   t.log.Exception(std::runtime_error("thrown in a component"));
   CrashHandlerControllers::Application_logMessageReceived("long trace", std::string(5000, 's'),
                                                           Engine::LogType::Exception);
-  CrashHandlerControllers::Application_logMessageReceived("short trace", "at f()", Engine::LogType::Exception);
+  CrashHandlerControllers::Application_logMessageReceived("short trace", "at f()",
+                                                          Engine::LogType::Exception);
   const auto errors = Errors();
   ASSERT_EQ(errors.size(), 3u);
   EXPECT_EQ(errors[0].Param("message"), "thrown in a component");
@@ -61,7 +62,9 @@ TEST_F(CrashForwarding, OnlyExceptionsAreForwardedWithTheirStackCutTo1000Charact
 
 TEST_F(CrashForwarding, AHandlerThatThrowsNeverReachesTheCodeThatLogged) {
   struct Throwing : ScenicLogic::CrashHandlers::ICrashHandler {
-    void LogException(std::string_view, std::string_view) override { throw std::runtime_error("handler down"); }
+    void LogException(std::string_view, std::string_view) override {
+      throw std::runtime_error("handler down");
+    }
   };
   const auto previous = CrashHandlerControllers::SetHandler(std::make_shared<Throwing>());
   EXPECT_NO_THROW(t.log.Exception(std::runtime_error("x")));
@@ -108,10 +111,10 @@ TEST(TesterManager, BothIdsMustMatchWithoutRegardToCaseAndOnlyTheInstallsIdIsTri
   };
   const Case cases[] = {
       {"abcd1234", "abcd1234", "abcd1234", true},
-      {"ABCD1234", "abcd1234", "abcd1234", true},        // letter case does not matter
-      {"abcd1234", "abcd1234", "  abcd1234\t", true},    // the install's id is trimmed
-      {" abcd1234 ", "abcd1234", "abcd1234", false},     // a stored id is used as it is
-      {"abcd1234", "another", "abcd1234", false},        // both ids are the install's
+      {"ABCD1234", "abcd1234", "abcd1234", true},      // letter case does not matter
+      {"abcd1234", "abcd1234", "  abcd1234\t", true},  // the install's id is trimmed
+      {" abcd1234 ", "abcd1234", "abcd1234", false},   // a stored id is used as it is
+      {"abcd1234", "another", "abcd1234", false},      // both ids are the install's
       {"abcd1234", "abcd1234", "", false},
       {"", "", "", false},
   };

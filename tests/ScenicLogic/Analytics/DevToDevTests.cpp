@@ -14,9 +14,9 @@ using ScenicLogic::Analytics::AnalyticsSinks;
 using ScenicLogic::Analytics::AnalyticsSinksOptions;
 using ScenicLogic::Analytics::SinkRecord;
 using ScenicLogic::Analytics::SinkValue;
-using ScenicLogic::Analytics::Impl::TypedValue;
 using ScenicLogic::Analytics::Impl::DevToDevAnalyticsProvider;
 using ScenicLogic::Analytics::Impl::DevToDevServices;
+using ScenicLogic::Analytics::Impl::TypedValue;
 
 class DevToDev : public ::testing::Test {
  protected:
@@ -79,7 +79,8 @@ TEST(DevToDevTyping, ValuesAreSentAsIntegersDoublesOrTexts) {
       {"12", true, SinkValue::Text("12")},
       {"2.5", true, SinkValue::Text("2.5")},
   };
-  for (const auto& c : cases) EXPECT_EQ(TypedValue(c.value, c.leaveAsString), c.expected) << '"' << c.value << '"';
+  for (const auto& c : cases)
+    EXPECT_EQ(TypedValue(c.value, c.leaveAsString), c.expected) << '"' << c.value << '"';
 }
 
 TEST_F(DevToDev, TheFirstEventOfAKeyFixesItsParametersAndEveryOtherOneIsWarnedAboutEachTime) {
@@ -88,22 +89,27 @@ TEST_F(DevToDev, TheFirstEventOfAKeyFixesItsParametersAndEveryOtherOneIsWarnedAb
   backend->SendEvent("quest", {{"a", "1"}, {"b", "x"}});
   backend->SendEvent("quest", {{"a", "2"}, {"b", "y"}, {"c", "3"}});
   backend->SendEvent("quest", {{"c", "4"}, {"a", "5"}});
-  EXPECT_EQ(Lines(1), (std::vector<std::string>{"event quest a=1 b=x", "event quest a=2 b=y", "event quest a=5"}));
+  EXPECT_EQ(Lines(1),
+            (std::vector<std::string>{"event quest a=1 b=x", "event quest a=2 b=y", "event quest a=5"}));
   EXPECT_EQ(t.Count("Warning: [DevToDev]: parameter c of the event quest failed to validate"), 2);
 }
 
 TEST_F(DevToDev, UserIdAndDateAreNeverSentAndTypesFollowTheValues) {
   auto backend = Make();
   Initialize(*backend);
-  backend->SendEvent("buy", {{"item_id", "12", true}, {"price", "4.99"}, {"count", "1,000"}, {"userID", "u"},
-                             {"date", "d"}, {"name", "sword"}});
+  backend->SendEvent("buy", {{"item_id", "12", true},
+                             {"price", "4.99"},
+                             {"count", "1,000"},
+                             {"userID", "u"},
+                             {"date", "d"},
+                             {"name", "sword"}});
   const SinkRecord& r = sink.Records().back();
   std::vector<std::pair<std::string, SinkValue>> params;
   for (const auto& p : r.params) params.emplace_back(p.key, p.value);
   EXPECT_EQ(params, (std::vector<std::pair<std::string, SinkValue>>{{"item_id", SinkValue::Text("12")},
-                                                                   {"price", SinkValue::Double(4.99)},
-                                                                   {"count", SinkValue::Int(1000)},
-                                                                   {"name", SinkValue::Text("sword")}}));
+                                                                    {"price", SinkValue::Double(4.99)},
+                                                                    {"count", SinkValue::Int(1000)},
+                                                                    {"name", SinkValue::Text("sword")}}));
 }
 
 TEST_F(DevToDev, AHeroLevelUpAlsoReportsTheLevelWhenItIsANumber) {
@@ -162,7 +168,8 @@ TEST_F(DevToDev, QueuedEventsLeaveOnePerFrameOldestFirstBeforeTheNextEvent) {
   EXPECT_EQ(Lines(1), (std::vector<std::string>{"event e1 n=1", "event e2 n=2"}));
   t.loop.Step();
   t.loop.Step();
-  EXPECT_EQ(Lines(1), (std::vector<std::string>{"event e1 n=1", "event e2 n=2", "event e1 n=3", "event e4 n=4"}));
+  EXPECT_EQ(Lines(1),
+            (std::vector<std::string>{"event e1 n=1", "event e2 n=2", "event e1 n=3", "event e4 n=4"}));
   t.loop.Step(3);
   EXPECT_EQ(sink.Records().size(), 5u);
 }
@@ -171,15 +178,17 @@ TEST_F(DevToDev, QueuedPurchasesAndImpressionsLeaveJustBeforeTheNextOfTheirKind)
   auto backend = Make();
   backend->SendRevenue("p1", 1.0f, "t1", "USD", "");
   backend->SendRevenue("p2", 2.0f, "t2", "USD", "");
-  backend->SendAdRevenue(AdRevenue{.Revenue = 0.5, .NetworkName = "n1", .AdUnitIdentifier = "u", .Placement = "pl"});
+  backend->SendAdRevenue(
+      AdRevenue{.Revenue = 0.5, .NetworkName = "n1", .AdUnitIdentifier = "u", .Placement = "pl"});
   Initialize(*backend);
   backend->SendRevenue("p3", 3.0f, "t3", "EUR", "receipt");
   EXPECT_EQ(Lines(1), (std::vector<std::string>{"payment order_id=t1 price=1 product_id=p1 currency=USD",
                                                 "payment order_id=t2 price=2 product_id=p2 currency=USD",
                                                 "payment order_id=t3 price=3 product_id=p3 currency=EUR"}));
   backend->SendAdRevenue(AdRevenue{.Revenue = 0.25, .NetworkName = "n2"});
-  EXPECT_EQ(Lines(4), (std::vector<std::string>{"ad_impression network=n1 revenue=0.5 placement=pl ad_unit=u",
-                                                "ad_impression network=n2 revenue=0.25 placement= ad_unit="}));
+  EXPECT_EQ(Lines(4),
+            (std::vector<std::string>{"ad_impression network=n1 revenue=0.5 placement=pl ad_unit=u",
+                                      "ad_impression network=n2 revenue=0.25 placement= ad_unit="}));
 }
 
 TEST_F(DevToDev, AClientThatNeverReportsItsStartKeepsEverythingQueuedWithinItsBound) {

@@ -34,7 +34,8 @@ TEST(DeviceMeasurements, ARunAnnouncesTheStorageThenTheDownloadTimeAlsoOfAFailed
   services.dataFolder = temp.Path();
   services.fileServer = "https://files.example";
   services.now = [clock] { return *clock; };
-  services.download = [&, clock](const std::string& url, double timeout) -> Engine::Tasks::Task<std::optional<std::string>> {
+  services.download = [&, clock](const std::string& url,
+                                 double timeout) -> Engine::Tasks::Task<std::optional<std::string>> {
     asked = url + " " + std::to_string(static_cast<int>(timeout));
     co_await t.scheduler->NextFrame();
     *clock += std::chrono::milliseconds(22500);

@@ -38,7 +38,8 @@ TEST(ArenaLeaderboardPlace, TiesGoAboveAndABottomPlayerIsPlacedLast) {
       {"an empty list", {}, 25, 0},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FakeMultiplayerLeaderboardView::GetPlayerIndexInSortedPositions(Ratings(c.sorted), c.rating), c.index)
+    EXPECT_EQ(FakeMultiplayerLeaderboardView::GetPlayerIndexInSortedPositions(Ratings(c.sorted), c.rating),
+              c.index)
         << c.what;
 }
 
@@ -63,12 +64,19 @@ TEST(ArenaLeaderboardRows, TenRowsWithTheSeparatorAtSevenShowEveryEntryThatExist
       {"the player among the first rows: the top of the list", 30, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
       {"the player in the last row", 30, 9, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
       {"the player at 20: the top seven, then 19 to 21", 30, 20, {0, 1, 2, 3, 4, 5, 6, 19, 20, 21}},
-      {"the player at the bottom of the list: the window ends with him", 21, 20, {0, 1, 2, 3, 4, 5, 6, 18, 19, 20}},
+      {"the player at the bottom of the list: the window ends with him",
+       21,
+       20,
+       {0, 1, 2, 3, 4, 5, 6, 18, 19, 20}},
       {"the player just below the rows", 11, 10, {0, 1, 2, 3, 4, 5, 6, 8, 9, 10}},
-      {"a list shorter than the rows: the rest hidden", 4, 3, {0, 1, 2, 3, kHidden, kHidden, kHidden, kHidden, kHidden, kHidden}},
+      {"a list shorter than the rows: the rest hidden",
+       4,
+       3,
+       {0, 1, 2, 3, kHidden, kHidden, kHidden, kHidden, kHidden, kHidden}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FakeMultiplayerLeaderboardView::DisplayPositionData(c.count, c.player, 10, 7), c.rows) << c.what;
+    EXPECT_EQ(FakeMultiplayerLeaderboardView::DisplayPositionData(c.count, c.player, 10, 7), c.rows)
+        << c.what;
 }
 
 TEST(ArenaLeaderboardRows, ThePlayerAtTwentyIsTheMiddleOfTheLowerRows) {

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "ScriptedHttpClient.h"
 #include "Engine/Http/IHttpClient.h"
 #include "Engine/Time.h"
 #include "ResourceSystem/Bundles/BundlePacker.h"
 #include "ResourceSystem/Bundles/BundleResourceManager.h"
 #include "ResourceSystem/Files.h"
+#include "ScriptedHttpClient.h"
 #include "TempDir.h"
 #include "TestPaths.h"
 

@@ -9,8 +9,8 @@
 #include "ScenicLogic/CoreLogic/GameTasks/BundleLoaderData.h"
 #include "ScenicLogic/CoreLogic/GameTasks/InitializeConcreteBundlesLoaderTask.h"
 #include "ScenicLogic/CoreLogic/GameTasks/InitializeNetworkBundleManagerTask.h"
-#include "TestPaths.h"
 #include "TempDir.h"
+#include "TestPaths.h"
 
 namespace TW::RH::CoreLogic::GameTasks {
 namespace {

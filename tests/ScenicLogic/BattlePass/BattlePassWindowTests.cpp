@@ -86,7 +86,9 @@ class BattlePassWindowTest : public ::testing::Test {
   [[nodiscard]] CL::BattlePass::BattlePassManager& Pass() const {
     return *Service<CL::BattlePass::BattlePassManager>();
   }
-  [[nodiscard]] CL::Currency::CurrencyManager& Wallet() const { return *Service<CL::Currency::CurrencyManager>(); }
+  [[nodiscard]] CL::Currency::CurrencyManager& Wallet() const {
+    return *Service<CL::Currency::CurrencyManager>();
+  }
   [[nodiscard]] Engine::Ui::UiTestDriver Ui() const { return Engine::Ui::UiTestDriver(host_->Ui()); }
   [[nodiscard]] bool Up(const std::string& path) const { return Ui().Exists(path) && Ui().IsActive(path); }
   [[nodiscard]] BP::BattlePassWindow* Window() const {
@@ -283,10 +285,12 @@ TEST_F(BattlePassWindowTest, TheBundlePopUpSitsOnTheRowsSideAndAnEmptyDescriptio
           if (type == CL::LogType::Warning) warnings.emplace_back(message);
         },
         true);
-    host_->Bus()->PushEvent(BP::BattlePassInfoPopUpShowEvent{"Rewards/Soft", "BattlePass_reward_soft_name", ""});
+    host_->Bus()->PushEvent(
+        BP::BattlePassInfoPopUpShowEvent{"Rewards/Soft", "BattlePass_reward_soft_name", ""});
   }
   EXPECT_FALSE(Up(kWindow + "/InfoPopUp"));
-  EXPECT_NE(std::find(warnings.begin(), warnings.end(), "Hasn't info to show battle pass info"), warnings.end());
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(), "Hasn't info to show battle pass info"),
+            warnings.end());
 }
 
 TEST_F(BattlePassWindowTest, TheLevelNumbersTheMarkerAndTheBarFollowTheSeasonsExperience) {
@@ -333,7 +337,8 @@ TEST_F(BattlePassWindowTest, ALevelIsBoughtWithEnoughGoldElseTheShopsGoldPacksOp
   EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyType::Hard), 49);
   bool coinPacks = false;
   for (const auto& request : events_->Of<SL::Battle::BattleShowWindowEvent>())
-    if (const auto* shop = dynamic_cast<const SL::Battle::Types::LootBoxWindowData*>(request.windowData.get()))
+    if (const auto* shop =
+            dynamic_cast<const SL::Battle::Types::LootBoxWindowData*>(request.windowData.get()))
       coinPacks = shop->ShopTypes == std::vector{CL::Shop::ShopType::CoinPack};
   EXPECT_TRUE(coinPacks);
   ASSERT_FALSE(events_->Of<SL::Meta::Meta_ScreenRequestedEvent>().empty());
@@ -468,7 +473,8 @@ TEST_F(BattlePassWindowTest, ASessionThroughThePassAndTheFestivalIsKeptByARestar
   EXPECT_EQ(Ui().Text(offer + "/availableCount"), "Left: 0/3");
   EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyType::FestivalCurrency), 80) << "within the offer's limit";
   Tap(chest + "/getButton");
-  EXPECT_EQ(festivals.GetMilestoneRewardStatus("festival_milestone_100"), CL::Festivals::RewardStatus::Collected);
+  EXPECT_EQ(festivals.GetMilestoneRewardStatus("festival_milestone_100"),
+            CL::Festivals::RewardStatus::Collected);
   EXPECT_TRUE(Up(chest + "/opened"));
   Ui().Press(festival + "/Panel/closeButton");
   ASSERT_TRUE(game_.RunUntil([&] { return !Ui().Exists(festival); }));
@@ -548,9 +554,10 @@ TEST(BattlePassTrack, ALongerSeasonMakesCellsFromTheFirstAndAShorterOneHidesTheR
 }
 
 TEST(BattlePassTrack, TheLevelNumbersRunFromTheFirstToTheLastLevel) {
-  auto root = Build({{"name", "Separator"},
-                     {"children", {Labelled("top"), {{"name", "middle"}, {"children", {Labelled("Segment")}}},
-                                   Labelled("bottom")}}});
+  auto root = Build(
+      {{"name", "Separator"},
+       {"children",
+        {Labelled("top"), {{"name", "middle"}, {"children", {Labelled("Segment")}}}, Labelled("bottom")}}});
   BP::VerticalSeparator separator(*root, nullptr);
   const auto text = [&](const Engine::Ui::Element& segment) {
     return segment.Find("label")->Get<Engine::Ui::Text>()->Value();

@@ -1,12 +1,12 @@
 // The battle pass seasons of the packed game played headless from the save files: a season that ends with
 // rewards untaken, the last shipped season among them, pays them once on the hub, in the reward popup (at
-// the next start, or at once when it ends while the hub is shown), and restarts pay nothing again; a season at its last level with every row taken puts the pass button's badge
-// out.
+// the next start, or at once when it ends while the hub is shown), and restarts pay nothing again; a season
+// at its last level with every row taken puts the pass button's badge out.
 #include <gtest/gtest.h>
 
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,7 +81,8 @@ class SeasonLeftoversPlayed : public ::testing::Test {
   static Holdings Now(const Holdings& like) {
     const auto wallet = Service<CL::Currency::CurrencyManager>();
     const auto inventory = Service<CL::Inventory::InventoryManager>();
-    Holdings now{wallet->GetCurrencyAmount(CurrencyType::Soft), wallet->GetCurrencyAmount(CurrencyType::Hard), {}};
+    Holdings now{
+        wallet->GetCurrencyAmount(CurrencyType::Soft), wallet->GetCurrencyAmount(CurrencyType::Hard), {}};
     for (const auto& [id, count] : like.items) now.items[id] = inventory->ItemCount(id);
     return now;
   }
@@ -168,7 +169,8 @@ TEST_F(SeasonLeftoversPlayed, TheLastLevelsIndexWithoutARowLeavesTheBadgeOutOnce
   ASSERT_NO_FATAL_FAILURE(OnTheHub());
   Pass()->AddExperience(Pass()->Processor().MaxExperience());
   const auto& processor = Pass()->Processor();
-  ASSERT_EQ(processor.SeasonLevel(), processor.ActiveSeason()->LevelsCount()) << "the additional levels reach N";
+  ASSERT_EQ(processor.SeasonLevel(), processor.ActiveSeason()->LevelsCount())
+      << "the additional levels reach N";
   ASSERT_EQ(processor.ActiveSeason()->FreeRewards().size(), static_cast<size_t>(processor.SeasonLevel()));
   game_.Run(2);
   EXPECT_TRUE(Up(kBadge));

@@ -9,22 +9,22 @@
 #include "Common/EnumNames.h"
 #include "CoreLogic/Characters/PlayerCharacter.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
+#include "CoreLogic/GameModes/MobsWave/MobsWavesManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
-#include "CoreLogic/TimeManagement/TimeTool.h"
 #include "CoreLogic/TamberWorks/CheatExtensions.h"
+#include "CoreLogic/TimeManagement/TimeTool.h"
 #include "DebugModule/CheatPanel.h"
 #include "DebugModule/DebugConsoleWindow.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
-#include "ScenicLogic/GameCore.h"
-#include "ScenicLogic/Tutorial/TutorialManager.h"
 #include "EventRecorder.h"
 #include "HeadlessGame.h"
 #include "ScenicLogic/Battle/Entities/Npcs/NpcsEvents.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
-#include "CoreLogic/GameModes/MobsWave/MobsWavesManager.h"
+#include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/SaveCheats/SaveCheatsController.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
+#include "ScenicLogic/Tutorial/TutorialManager.h"
 
 namespace {
 
@@ -112,9 +112,14 @@ TEST(CheatPanelInput, NumbersAreReadInTheInvariantFormOnly) {
     std::optional<int64_t> wide;
     std::optional<int32_t> narrow;
   };
-  const std::vector<Case> cases = {{"1000", 1000, 1000},      {"-5", -5, -5},   {"+7", 7, 7},
-                                   {"1 000", {}, {}},         {"1,5", {}, {}},  {"", {}, {}},
-                                   {"abc", {}, {}},           {"3000000000", 3000000000LL, {}},
+  const std::vector<Case> cases = {{"1000", 1000, 1000},
+                                   {"-5", -5, -5},
+                                   {"+7", 7, 7},
+                                   {"1 000", {}, {}},
+                                   {"1,5", {}, {}},
+                                   {"", {}, {}},
+                                   {"abc", {}, {}},
+                                   {"3000000000", 3000000000LL, {}},
                                    {"99999999999999999999", {}, {}}};
   for (const auto& c : cases) {
     EXPECT_EQ(ParseInt64(c.text), c.wide) << c.text;
@@ -161,7 +166,8 @@ TEST(CheatPanelPlayed, WithCheatsOnThePanelActsOnTheRulesAndANormalStartHasNone)
   panel->actions.AddSoft();
   panel->actions.currencyText = "1";
   panel->actions.AddSoft();
-  EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Soft), soft + 1001) << "a bad text leaves the page working";
+  EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Soft), soft + 1001)
+      << "a bad text leaves the page working";
 
   auto clock = Service<TW::RH::CoreLogic::TimeManagement::TimeTool>();
   const int64_t before = clock->GetTimestamp().value;
@@ -185,7 +191,8 @@ TEST(CheatPanelPlayed, WithCheatsOnThePanelActsOnTheRulesAndANormalStartHasNone)
 
   panel->stats.SetShown(true);
   game.Run(1);
-  const float health = Service<TW::RH::CoreLogic::BattleLogic::BattleManager>()->Player()->HealthCharacteristic()->Health();
+  const float health =
+      Service<TW::RH::CoreLogic::BattleLogic::BattleManager>()->Player()->HealthCharacteristic()->Health();
   EXPECT_EQ(panel->stats.Labels()[1].Text(), fmt::format("Health: {}", health));
 
   const auto& items = panel->actions.ItemIds();
@@ -195,20 +202,25 @@ TEST(CheatPanelPlayed, WithCheatsOnThePanelActsOnTheRulesAndANormalStartHasNone)
   EXPECT_EQ(panel->actions.AbilityIds().size(), abilities->AbilityDataById().size()) << "every ability id";
   auto inventory = Service<TW::RH::CoreLogic::Inventory::InventoryManager>();
   auto itemData = Service<TW::RH::CoreLogic::Items::ItemsManager>();
-  for (const auto kind : {TW::RH::CoreLogic::Items::LootType::Material, TW::RH::CoreLogic::Items::LootType::Equipment}) {
-    const auto id = std::find_if(items.begin(), items.end(),
-                                 [&](const std::string& item) { return itemData->GetItemDataById(item)->LootKind() == kind; });
+  for (const auto kind :
+       {TW::RH::CoreLogic::Items::LootType::Material, TW::RH::CoreLogic::Items::LootType::Equipment}) {
+    const auto id = std::find_if(items.begin(), items.end(), [&](const std::string& item) {
+      return itemData->GetItemDataById(item)->LootKind() == kind;
+    });
     ASSERT_NE(id, items.end());
     const int32_t held = inventory->ItemCount(*id);
     panel->actions.AddItem(*id);
-    EXPECT_EQ(inventory->ItemCount(*id) - held, kind == TW::RH::CoreLogic::Items::LootType::Material ? 500 : 1) << *id;
+    EXPECT_EQ(inventory->ItemCount(*id) - held,
+              kind == TW::RH::CoreLogic::Items::LootType::Material ? 500 : 1)
+        << *id;
   }
   const int32_t scrolls = inventory->ItemCount("scroll_ring");
   panel->actions.AddItemAll();
   const auto listed = std::count(items.begin(), items.end(), "scroll_ring");
   EXPECT_EQ(inventory->ItemCount("scroll_ring") - scrolls, 5000 + listed) << "one as listed and 5000 more";
 
-  EXPECT_EQ(CheatPages::ChestKeyNames(), (std::vector<std::string>{"Old", "Rich", "Cube", "Pyramid", "Resist", "Noble"}));
+  EXPECT_EQ(CheatPages::ChestKeyNames(),
+            (std::vector<std::string>{"Old", "Rich", "Cube", "Pyramid", "Resist", "Noble"}));
   auto shop = Service<TW::RH::CoreLogic::Shop::ShopManager>();
   const int32_t keys = shop->GetChestKeyAmount(TW::RH::CoreLogic::Shop::ChestKeyType::Rich);
   panel->actions.AddKey("Rich");
@@ -217,8 +229,10 @@ TEST(CheatPanelPlayed, WithCheatsOnThePanelActsOnTheRulesAndANormalStartHasNone)
 
   auto chapters = Service<TW::RH::CoreLogic::Chapters::ChaptersManager>();
   const auto ids = chapters->AllChapterIds();
-  const auto open = std::find_if(ids.begin(), ids.end(), [&](const std::string& id) { return !chapters->IsChapterLocked(id); });
-  const auto locked = std::find_if(ids.begin(), ids.end(), [&](const std::string& id) { return chapters->IsChapterLocked(id); });
+  const auto open = std::find_if(ids.begin(), ids.end(),
+                                 [&](const std::string& id) { return !chapters->IsChapterLocked(id); });
+  const auto locked = std::find_if(ids.begin(), ids.end(),
+                                   [&](const std::string& id) { return chapters->IsChapterLocked(id); });
   ASSERT_NE(open, ids.end());
   ASSERT_NE(locked, ids.end());
   const int32_t openStages = chapters->GetChapterCompletedStages(*open);
@@ -227,7 +241,8 @@ TEST(CheatPanelPlayed, WithCheatsOnThePanelActsOnTheRulesAndANormalStartHasNone)
   panel->actions.UnlockChapter(*locked);
   EXPECT_EQ(chapters->GetChapterCompletedStages(*open), openStages) << "an open chapter stays as it is";
   EXPECT_FALSE(chapters->IsChapterLocked(*locked));
-  EXPECT_EQ(chapters->GetChapterCompletedStages(*locked), lockedStages) << "opened, no stage completed beyond";
+  EXPECT_EQ(chapters->GetChapterCompletedStages(*locked), lockedStages)
+      << "opened, no stage completed beyond";
   panel->actions.CompleteAllChapters();
   for (const auto& id : chapters->AllChapterIds()) {
     EXPECT_FALSE(chapters->IsChapterLocked(id)) << id;
@@ -245,7 +260,8 @@ TEST(CheatPanelPlayed, WithCheatsOnThePanelActsOnTheRulesAndANormalStartHasNone)
   {
     EventRecorder<TW::RH::ScenicLogic::Battle::Entities::Npcs::ShowNpcEvent_Debug> calls(
         *Service<TW::RH::CoreLogic::Events::EventManager>());
-    EXPECT_EQ(CheatPages::NpcNames(), (std::vector<std::string>{"FortuneTeller", "Angel", "Demon", "Engineer"}));
+    EXPECT_EQ(CheatPages::NpcNames(),
+              (std::vector<std::string>{"FortuneTeller", "Angel", "Demon", "Engineer"}));
     panel->actions.CallNpc(2);
     ASSERT_EQ(calls.Count(), 1u);
     EXPECT_EQ(calls.Of<TW::RH::ScenicLogic::Battle::Entities::Npcs::ShowNpcEvent_Debug>()[0].NpcType,
@@ -328,13 +344,15 @@ TEST(CheatPanelPlayed, TheChapterLoadStartsThePickedChapterAndLiftsTheInputBlock
   EXPECT_EQ(load.LoadChapterOptions(), chapters->AllChapterIds());
   const auto at = std::find(load.LoadChapterOptions().begin(), load.LoadChapterOptions().end(), "chapter_2");
   ASSERT_NE(at, load.LoadChapterOptions().end());
-  EXPECT_EQ(load.LoadChapterId(), load.LoadChapterOptions().front()) << "the first chapter is picked at start";
+  EXPECT_EQ(load.LoadChapterId(), load.LoadChapterOptions().front())
+      << "the first chapter is picked at start";
 
   // The first chapter's stages and a stage's levels.
   const auto& stages = chapters->ChapterData(load.LoadChapterId()).Stages();
   ASSERT_GE(stages.size(), 2u);
   ASSERT_EQ(load.LoadStageOptions().size(), stages.size());
-  for (size_t i = 0; i < stages.size(); ++i) EXPECT_EQ(load.LoadStageOptions()[i], std::to_string(stages[i].ID));
+  for (size_t i = 0; i < stages.size(); ++i)
+    EXPECT_EQ(load.LoadStageOptions()[i], std::to_string(stages[i].ID));
   load.SetStages(1);
   EXPECT_EQ(load.LoadStageId(), 1) << "the option's position, not the stage's id";
   std::vector<std::string> levels;
@@ -352,8 +370,8 @@ TEST(CheatPanelPlayed, TheChapterLoadStartsThePickedChapterAndLiftsTheInputBlock
   EXPECT_EQ(load.LoadLevelOptions(), std::vector<std::string>{"Chapter1_Stage1_Map1"});
   EXPECT_EQ(load.LoadLevelId(), "Chapter1_Stage1_Map1");
 
-  EventRecorder<TW::RH::ScenicLogic::StartLoadingChapterEvent, TW::RH::ScenicLogic::UnblockEventSystemEvent> seen(
-      *Service<TW::RH::CoreLogic::Events::EventManager>());
+  EventRecorder<TW::RH::ScenicLogic::StartLoadingChapterEvent, TW::RH::ScenicLogic::UnblockEventSystemEvent>
+      seen(*Service<TW::RH::CoreLogic::Events::EventManager>());
   load.Load();
   auto& cheats = Service<TW::RH::CoreLogic::BattleLogic::BattleManager>()->CheatManager();
   EXPECT_TRUE(cheats.IsUseCheat);
@@ -364,7 +382,8 @@ TEST(CheatPanelPlayed, TheChapterLoadStartsThePickedChapterAndLiftsTheInputBlock
   EXPECT_EQ(seen.Of<TW::RH::ScenicLogic::StartLoadingChapterEvent>().size(), 1u);
   EXPECT_TRUE(game.Host().Ui().Events().IsBlocked()) << "the request blocks the input";
 
-  ASSERT_TRUE(game.RunUntil([&] { return !game.Host().Ui().Events().IsBlocked(); }, 900)) << "the block lifts";
+  ASSERT_TRUE(game.RunUntil([&] { return !game.Host().Ui().Events().IsBlocked(); }, 900))
+      << "the block lifts";
   EXPECT_EQ(seen.Of<TW::RH::ScenicLogic::UnblockEventSystemEvent>().size(), 1u);
   EXPECT_EQ(Service<TW::RH::ScenicLogic::SceneManagement::GameSceneManager>()->ActiveChapterScene(),
             "Core_ResourceManagement_Chapter_2");
@@ -399,7 +418,8 @@ TEST(CheatPanelPlayed, TheMobWavesAndSavePagesActOnTheArenaAndOnTheNextStart) {
   EXPECT_EQ(pages.BackupLoadLabel(), "backup file load");
   game.Restart();
   game.Run(120);
-  EXPECT_EQ(Service<TW::RH::CoreLogic::Currency::CurrencyManager>()->GetCurrencyAmount(CurrencyType::Soft), soft)
+  EXPECT_EQ(Service<TW::RH::CoreLogic::Currency::CurrencyManager>()->GetCurrencyAmount(CurrencyType::Soft),
+            soft)
       << "read from the backup taken before the 500";
   EXPECT_EQ(Service<TW::RH::CoreLogic::GameModes::MobsWave::MobsWavesManager>()->MaxAchievedLevel(), 7)
       << "the backup holds the arena's level set before it";
@@ -460,9 +480,10 @@ TEST(DebugConsolePlayed, ItsOptionsActAtOnceOnTheRulesAndANormalStartHasNoConsol
 
   auto wallet = Service<TW::RH::CoreLogic::Currency::CurrencyManager>();
   std::vector<std::string> credits;
-  const auto listening = wallet->CurrencyAdded().Connect([&](CurrencyType type, int64_t amount, const std::string& source) {
-    credits.push_back(fmt::format("{} {} {}", TW::RH::Common::EnumToString(type), amount, source));
-  });
+  const auto listening =
+      wallet->CurrencyAdded().Connect([&](CurrencyType type, int64_t amount, const std::string& source) {
+        credits.push_back(fmt::format("{} {} {}", TW::RH::Common::EnumToString(type), amount, source));
+      });
   options.SetCurrencyType(CurrencyType::Amethyst);
   options.SetCurrencyValue(300);
   EXPECT_EQ(credits, std::vector<std::string>{"Amethyst 300 cheats"});
@@ -480,8 +501,10 @@ TEST(DebugConsolePlayed, ItsOptionsActAtOnceOnTheRulesAndANormalStartHasNoConsol
   const int32_t scrolls = inventory->ItemCount("scroll_weapon");
   options.AddAllItems();
   EXPECT_EQ(inventory->ItemCount("knife"), knives) << "never the knife";
-  const auto items = TamberWorks::CheatExtensions::Cheat_GetItems(*Service<TW::RH::CoreLogic::Items::ItemsManager>());
-  EXPECT_EQ(inventory->ItemCount("scroll_weapon") - scrolls, 5000 + std::count(items.begin(), items.end(), "scroll_weapon"));
+  const auto items =
+      TamberWorks::CheatExtensions::Cheat_GetItems(*Service<TW::RH::CoreLogic::Items::ItemsManager>());
+  EXPECT_EQ(inventory->ItemCount("scroll_weapon") - scrolls,
+            5000 + std::count(items.begin(), items.end(), "scroll_weapon"));
 
   SwitchCheats(game.DataFolder(), false);
   game.Restart();

@@ -176,8 +176,9 @@ TEST_F(DemoSceneTest, MobsDieOnATriggerLeaveLootEffectsThatTheEndOfTheLevelGives
     const int32_t count = kind == "PS_Loot_Static_Sword" ? 1 : kind == "PS_Loot_Static" ? 5 : 10;
     EXPECT_EQ(effect->MaxParticles(), count);
     EXPECT_EQ(effect->Bursts().front().count, count);
-    EXPECT_TRUE(std::none_of(spawner->MobList.begin(), spawner->MobList.end(),
-                             [&](const auto& left) { return left.Get() != nullptr && left.Get()->Name() == name; }));
+    EXPECT_TRUE(std::none_of(spawner->MobList.begin(), spawner->MobList.end(), [&](const auto& left) {
+      return left.Get() != nullptr && left.Get()->Name() == name;
+    }));
     if (killed == 1) {
       EXPECT_EQ(effect->GetTransform().Parent(), nullptr) << "left where the mob died";
       RunSeconds(0.5);
@@ -250,7 +251,8 @@ TEST_F(DemoSceneTest, TheFlythroughCameraMovesTurnsTheSunAndZoomsByTheKeyboard) 
   keys.SetKey("e", true);
   game.Run(100);
   keys.SetKey("e", false);
-  EXPECT_NEAR(glm::degrees(glm::angle(sun->GetTransform().Rotation() * glm::inverse(sunStart))), 10.0f, 0.05f);
+  EXPECT_NEAR(glm::degrees(glm::angle(sun->GetTransform().Rotation() * glm::inverse(sunStart))), 10.0f,
+              0.05f);
   keys.SetKey("t", true);
   game.Run(1);
   keys.SetKey("t", false);
@@ -333,7 +335,8 @@ TEST_F(DemoSceneTest, TheMenuButtonTintsItsTextAsTheButtonsStatesWould) {
   game.Run(1);
   EXPECT_EQ(*button->TextColor(), *Engine::Ui::ParseColor("#80808080")) << "disabled";
   button->OnPointerEnter(event);
-  EXPECT_EQ(*button->TextColor(), *Engine::Ui::ParseColor("#80808080")) << "a disabled button does not light up";
+  EXPECT_EQ(*button->TextColor(), *Engine::Ui::ParseColor("#80808080"))
+      << "a disabled button does not light up";
 }
 
 // The bundle check runs without a content server: with nothing cached it only logs, and with the manifest

@@ -102,9 +102,8 @@ TEST_F(EnemyView, DiesStateByStateAndGoesBackToItsPool) {
 
 TEST_F(EnemyView, AKillTellsTheBusUnlessAPatrolmanMadeIt) {
   En::EnemyController& guardPost = Spawn(Position() + Vector3(3.0f, 0.0f, 8.0f), 100.0f, false);
-  auto patrolman =
-      std::make_shared<TestPatrolman>(EnemyNumbers(100.0f),
-                                      guardPost.SharedSettings(), *session.battle, *effects);
+  auto patrolman = std::make_shared<TestPatrolman>(EnemyNumbers(100.0f), guardPost.SharedSettings(),
+                                                   *session.battle, *effects);
   const struct {
     const char* what;
     HitType type;

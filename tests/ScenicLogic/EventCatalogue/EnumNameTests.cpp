@@ -14,8 +14,8 @@ namespace {
 namespace CL = TW::RH::CoreLogic;
 namespace SL = TW::RH::ScenicLogic;
 using TW::RH::Common::EnumFromString;
-using TW::RH::Common::kEnumNames;
 using TW::RH::Common::EnumToString;
+using TW::RH::Common::kEnumNames;
 
 using NamedEnums = TW::RH::Common::TypeList<
     CL::Energy::Events::EnergyGetKind, CL::Shop::Events::PurchaseCurrencyKind,

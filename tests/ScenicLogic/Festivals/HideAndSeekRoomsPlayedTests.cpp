@@ -14,11 +14,11 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "Engine/Random.h"
 #include "Engine/Transform.h"
+#include "HeadlessGame.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/HideAndSeekMediator.h"
 #include "ScenicLogic/Battle/Levels/StageBuilder.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
 #include "ScenicLogic/Battle/Rooms/Rooms.h"
-#include "HeadlessGame.h"
 #include "TestPaths.h"
 
 namespace {
@@ -69,7 +69,8 @@ TEST(HideAndSeekRooms, EveryRoomOfTheFirstStageOpensWithinReachAndIsDrawn) {
         const auto cell = PositionConverter::Vector3ToInt2(position);
         EXPECT_TRUE(cell.x >= 0 && cell.x < kColumns && cell.y >= 0 && cell.y < rows)
             << "(" << position.x << ", " << position.z << ") lies outside the grid";
-        EXPECT_FALSE(obstacles.contains({cell.x, cell.y})) << "cell " << cell.x << ", " << cell.y << " is blocked";
+        EXPECT_FALSE(obstacles.contains({cell.x, cell.y}))
+            << "cell " << cell.x << ", " << cell.y << " is blocked";
       }
     }
   }
@@ -81,8 +82,8 @@ TEST(HideAndSeekRooms, EveryRoomOfTheFirstStageOpensWithinReachAndIsDrawn) {
     std::set<const Transform*> drawn;
     const Transform* previous = nullptr;
     for (int i = 0; i < 300; ++i) {
-      previous = HS::HideAndSeekMediator::GetRandomSpawnPoint(rooms->GetAllRooms(), maxLevel, type, previous, random,
-                                                              scratch);
+      previous = HS::HideAndSeekMediator::GetRandomSpawnPoint(rooms->GetAllRooms(), maxLevel, type, previous,
+                                                              random, scratch);
       drawn.insert(previous);
     }
     for (const auto& handle : rooms->GetAllRooms()) {

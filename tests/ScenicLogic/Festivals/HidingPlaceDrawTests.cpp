@@ -60,7 +60,8 @@ TEST_F(HidingPlaceDraw, DrawsOnlyOpenRoomsOfTheKindAndNeverTheLastPlaceWhileAnot
     previous = place;
   }
   EXPECT_EQ(seen.size(), 3u) << "every open place comes up";
-  EXPECT_EQ(Draw(HS::HideAndSeekType::Special, nullptr), open.hideAndSeekRoomDependencies.specialSpawnPoints[0].Get());
+  EXPECT_EQ(Draw(HS::HideAndSeekType::Special, nullptr),
+            open.hideAndSeekRoomDependencies.specialSpawnPoints[0].Get());
   (void)closed;
 }
 
@@ -90,7 +91,8 @@ TEST(HideAndSeekRoomDependencies, GivesThePointsOfAKindAndRefusesAnyOther) {
   dependencies.specialSpawnPoints.resize(2);
   EXPECT_TRUE(dependencies.GetSpawnPointByType(HS::HideAndSeekType::Default).empty());
   EXPECT_EQ(dependencies.GetSpawnPointByType(HS::HideAndSeekType::Special).size(), 2u);
-  EXPECT_THROW((void)dependencies.GetSpawnPointByType(static_cast<HS::HideAndSeekType>(2)), std::out_of_range);
+  EXPECT_THROW((void)dependencies.GetSpawnPointByType(static_cast<HS::HideAndSeekType>(2)),
+               std::out_of_range);
 }
 
 }  // namespace

@@ -70,14 +70,18 @@ class FusionWindow : public ::testing::Test {
   void Open() {
     game_->Host().Bus()->PushEvent(
         SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::FusionWindowData>(), true));
-    ASSERT_TRUE(game_->RunUntil([&] { return Up(kWindow) && Controller() != nullptr; })) << "the window never opened";
+    ASSERT_TRUE(game_->RunUntil([&] { return Up(kWindow) && Controller() != nullptr; }))
+        << "the window never opened";
     game_->Run(5);
   }
   [[nodiscard]] SL::Meta::UI::Windows::FusionWindow::FusionController* Controller() const {
-    return ui_.Exists(kPanel) ? ui_.Get(kPanel).Get<SL::Meta::UI::Windows::FusionWindow::FusionController>() : nullptr;
+    return ui_.Exists(kPanel) ? ui_.Get(kPanel).Get<SL::Meta::UI::Windows::FusionWindow::FusionController>()
+                              : nullptr;
   }
   [[nodiscard]] SL::Meta::Inventory::FusionSlotContent& Content() const { return *Controller()->Content(); }
-  [[nodiscard]] SL::Meta::Inventory::FusionSuccessView& Success() const { return *Controller()->SuccessView(); }
+  [[nodiscard]] SL::Meta::Inventory::FusionSuccessView& Success() const {
+    return *Controller()->SuccessView();
+  }
   // The grid cell showing this very item.
   [[nodiscard]] std::string CellOf(const EquipmentItemInfo& item) const {
     for (const auto* slot : Content().Slots())
@@ -121,7 +125,8 @@ TEST(FusionMarks, ACellIsChosenBlockedOrPulsingByTheFirstChoice) {
       {"another definition", b, {a1}, FusionMark::Blocked},
       {"chosen among others", a2, {a1, a2}, FusionMark::Selected},
   };
-  for (const auto& c : cases) EXPECT_EQ(SL::Meta::Inventory::ItemFusionSlot::MarkOf(c.cell, c.chosen), c.mark) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(SL::Meta::Inventory::ItemFusionSlot::MarkOf(c.cell, c.chosen), c.mark) << c.name;
   EXPECT_EQ(SL::Meta::Inventory::FusionLayoutController::HeaderKey(0), "Window_fuse_info_1");
   EXPECT_EQ(SL::Meta::Inventory::FusionLayoutController::HeaderKey(1), "Window_fuse_info_2");
   EXPECT_EQ(SL::Meta::Inventory::FusionLayoutController::HeaderKey(2), "Window_fuse_info_2");
@@ -135,7 +140,8 @@ TEST_F(FusionWindow, TheGridOffersOnlyMergeableItemsWithTriplesFirstAndBadgesOnT
   ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_EQ(Content().ShownCount(), 5u) << "the knife and wolf have no fusion row; the armour has";
   const auto& cells = Content().Slots();
-  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(cells[i]->Child()->State->ID, "revolvers_1") << "held three times: first";
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(cells[i]->Child()->State->ID, "revolvers_1") << "held three times: first";
   EXPECT_EQ(cells[3]->Child()->State->ID, "leather_armor") << "the starting armour: kind before kind";
   EXPECT_EQ(cells[4]->Child()->State, ring.State);
   EXPECT_TRUE(ui_.IsActive(CellOf(revolvers[0]) + "/badge"));
@@ -257,7 +263,8 @@ TEST_F(FusionWindow, AnEquippedPieceHandsItsPlaceToTheMergedItem) {
   // Two rings worn; the order of the choice decides which place the new ring takes.
   for (const bool leftLast : {false, true}) {
     SCOPED_TRACE(leftLast ? "the left one chosen last" : "the right one chosen last");
-    const EquipmentItemInfo left = Give("copper_ring"), right = Give("copper_ring"), spare = Give("copper_ring");
+    const EquipmentItemInfo left = Give("copper_ring"), right = Give("copper_ring"),
+                            spare = Give("copper_ring");
     equipment->Equip(left, EquipmentPlace::RingLeft);
     equipment->Equip(right, EquipmentPlace::RingRight);
     const auto merged = leftLast ? fusion->Merge({right, spare, left}) : fusion->Merge({left, spare, right});
@@ -265,7 +272,8 @@ TEST_F(FusionWindow, AnEquippedPieceHandsItsPlaceToTheMergedItem) {
     EXPECT_EQ(placeOf(*merged), leftLast ? EquipmentPlace::RingLeft : EquipmentPlace::RingRight);
   }
   // One revolver worn instead of the knife: the heavy ones take the weapon place.
-  const std::vector<EquipmentItemInfo> revolvers = {Give("revolvers_1"), Give("revolvers_1"), Give("revolvers_1")};
+  const std::vector<EquipmentItemInfo> revolvers = {Give("revolvers_1"), Give("revolvers_1"),
+                                                    Give("revolvers_1")};
   equipment->Unequip(EquipmentPlace::Weapon);
   equipment->Equip(revolvers[1], EquipmentPlace::Weapon);
   ASSERT_EQ(placeOf(revolvers[1]), EquipmentPlace::Weapon);
@@ -312,7 +320,9 @@ TEST_F(FusionWindow, TheSuccessSequenceShowsItsLinesOnTheRealClockAndTakesNoTaps
     Success().Show(made, old);
     EXPECT_EQ(events.Of<SL::BlockEventSystemEvent>().size(), 1u);
     const double start = game_->Host().World().GetTime().RealtimeSinceStartup();
-    const auto seen = [&](const std::string& path) { return Engine::Ui::GroupAlpha(ui_.Get(kSuccess + "/" + path)) > 0.01f; };
+    const auto seen = [&](const std::string& path) {
+      return Engine::Ui::GroupAlpha(ui_.Get(kSuccess + "/" + path)) > 0.01f;
+    };
     std::vector<double> at(5, -1.0);
     double close = -1.0, end = -1.0;
     while (end < 0.0 && game_->Host().World().GetTime().RealtimeSinceStartup() - start < 10.0) {
@@ -342,7 +352,8 @@ TEST_F(FusionWindow, ASuccessViewHiddenOrGoneMidSequenceReleasesTheInput) {
   ASSERT_NO_FATAL_FAILURE(Open());
   auto state = std::make_shared<CL::Equipment::EquipmentState>();
   state->ID = "test";
-  const EquipmentItemInfo made{std::make_shared<CL::Equipment::EquipmentData>(Weapon({{"Damage", "14"}})), state};
+  const EquipmentItemInfo made{std::make_shared<CL::Equipment::EquipmentData>(Weapon({{"Damage", "14"}})),
+                               state};
   Success().Show(made, Weapon({{"Damage", "8"}}));
   game_->Run(30);
   ASSERT_TRUE(game_->Host().Ui().Events().IsBlocked());
@@ -360,7 +371,9 @@ TEST_F(FusionWindow, ASuccessViewHiddenOrGoneMidSequenceReleasesTheInput) {
 TEST_F(FusionWindow, ChangeLinesShowKeptChangedStatsAndBonusesButNoLostOnes) {
   const auto equipment = Service<CL::Equipment::EquipmentManager>();
   const auto localization = Service<SL::Localization::LocalizationManager>();
-  const auto item = [](std::vector<std::pair<std::string, std::string>> stats) { return Weapon(std::move(stats)); };
+  const auto item = [](std::vector<std::pair<std::string, std::string>> stats) {
+    return Weapon(std::move(stats));
+  };
   using CL::Stats::Stat;
   const auto text = [&](Stat stat, const CL::Equipment::EquipmentData& data) {
     return CL::Equipment::EquipmentManager::ConvertStatToString(stat, equipment->GetStatValue(data, stat, 1));
@@ -374,7 +387,9 @@ TEST_F(FusionWindow, ChangeLinesShowKeptChangedStatsAndBonusesButNoLostOnes) {
   using Line = SL::Meta::Inventory::FusionChangeLine;
   const Line maxLevel{"Max level", "10", "10"};
   EXPECT_EQ(lines(same, same), (std::vector<Line>{maxLevel})) << "equal stats: the maximum level alone";
-  EXPECT_EQ(lines(same, stronger), (std::vector<Line>{maxLevel, {"Attack", text(Stat::Damage, same), text(Stat::Damage, stronger)}}));
+  EXPECT_EQ(
+      lines(same, stronger),
+      (std::vector<Line>{maxLevel, {"Attack", text(Stat::Damage, same), text(Stat::Damage, stronger)}}));
   EXPECT_EQ(lines(other, same), (std::vector<Line>{maxLevel})) << "a stat the new item lacks adds no line";
   EXPECT_EQ(lines(same, other), (std::vector<Line>{maxLevel, {"Bonus", "Health", text(Stat::HP, other)}}))
       << "a stat only the new item has";
@@ -406,9 +421,11 @@ TEST_F(FusionWindow, APlayedRoundAtTheDealerAndTheApparatusStaysAfterARestart) {
   hero.SetPosition(dealer->GetTransform().Position());
   const std::string talentsWindow = Tests::WindowPaths::TalentsWindow::kWindow;
   const std::string upgrade = talentsWindow + "/Panel/Talents/UpgradePanel/upgradeButton";
-  ASSERT_TRUE(game_->RunUntil([&] { return Up(talentsWindow) && ui_.Interactable(upgrade); })) << "the dealer opened nothing";
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(talentsWindow) && ui_.Interactable(upgrade); }))
+      << "the dealer opened nothing";
   game_->Run(30);
-  auto& result = *ui_.Get(talentsWindow + "/Panel/UpgradeResult").Get<SL::Meta::Talents::TalentsUpgradeView>();
+  auto& result =
+      *ui_.Get(talentsWindow + "/Panel/UpgradeResult").Get<SL::Meta::Talents::TalentsUpgradeView>();
   for (int bought = 0; bought < 2; ++bought) {
     ASSERT_TRUE(ui_.Click(upgrade));
     ASSERT_TRUE(game_->RunUntil([&] { return result.CanClose(); }));
@@ -424,12 +441,14 @@ TEST_F(FusionWindow, APlayedRoundAtTheDealerAndTheApparatusStaysAfterARestart) {
   CL::Loot::Loot drop;
   drop.LootObjects.insert_or_assign("revolvers_1", 1);
   for (int i = 0; i < 3; ++i) loot->SpawnLoot(drop, hero.Position());
-  ASSERT_TRUE(game_->RunUntil([&] { return inventory->ItemCount("revolvers_1") == 3; }, 900)) << "never picked up";
+  ASSERT_TRUE(game_->RunUntil([&] { return inventory->ItemCount("revolvers_1") == 3; }, 900))
+      << "never picked up";
 
   auto* apparatus = game_->Host().World().FindObjectOfType<SL::Battle::UI::Triggers::FusionWindowTrigger>();
   ASSERT_NE(apparatus, nullptr) << "the fusion zone stands on the first stage";
   hero.SetPosition(apparatus->GetTransform().Position());
-  ASSERT_TRUE(game_->RunUntil([&] { return Up(kWindow) && Controller() != nullptr; })) << "the zone opened nothing";
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(kWindow) && Controller() != nullptr; }))
+      << "the zone opened nothing";
   EXPECT_FALSE(Up(talentsWindow)) << "the zone closed the talents window";
   game_->Run(5);
   for (size_t i = 0; i < 3; ++i) ASSERT_TRUE(ui_.Click(kCells + "slot" + std::to_string(i)));
@@ -451,7 +470,8 @@ TEST_F(FusionWindow, APlayedRoundAtTheDealerAndTheApparatusStaysAfterARestart) {
   const auto again = Service<CL::Talents::TalentManager>();
   EXPECT_EQ(again->Level(), 2);
   for (int kind = 0; kind <= static_cast<int>(CL::Talents::TalentType::CriticalChance); ++kind)
-    EXPECT_EQ(again->GetTalentLevel(static_cast<CL::Talents::TalentType>(kind)), levels[static_cast<size_t>(kind)]);
+    EXPECT_EQ(again->GetTalentLevel(static_cast<CL::Talents::TalentType>(kind)),
+              levels[static_cast<size_t>(kind)]);
   const auto walletAgain = Service<CL::Currency::CurrencyManager>();
   EXPECT_EQ(walletAgain->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), gold);
   EXPECT_EQ(walletAgain->GetCurrencyAmount(CL::Currency::CurrencyType::Hard), gems);

@@ -112,7 +112,8 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
   Engine::TestLoop* loop = nullptr;
   auto host = Tests::MakeGameHost(application, loop);
   const auto battle = [&host] { return ScenicLogic::GameCoreExtensions::BattleManager(host->Core()); };
-  if (!TW::RH::Tests::PlayFromHub(*host, [loop] { loop->Step(); }) || !host->Core().IsInitialized()) ::_exit(3);
+  if (!TW::RH::Tests::PlayFromHub(*host, [loop] { loop->Step(); }) || !host->Core().IsInitialized())
+    ::_exit(3);
   for (int i = 0; i < 120; ++i) loop->Step();
   battle()->CollectNpcLoot(40, 0);
   host->Bus()->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(
@@ -123,7 +124,8 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
   // A run whose roll offers the advert: the session's next draw is one that passes.
   for (; frame < 900 && !(ui.Exists(ads) && ui.IsActive(ads) && ui.Interactable(ads)); ++frame) {
     auto& random = *battle()->Random();
-    for (Common::SystemRandom peek = random; peek.NextDouble() >= 0.5; peek = random) (void)random.NextDouble();
+    for (Common::SystemRandom peek = random; peek.NextDouble() >= 0.5; peek = random)
+      (void)random.NextDouble();
     loop->Step();
   }
   if (frame == 900) ::_exit(5);
@@ -137,7 +139,8 @@ TEST(KillRestore, AGameKilledAtARandomMomentStartsAgainFromItsSaves) {
   const std::string saved = fmt::format("\"CurrencyAmount\":{{\"Soft\":{},", soft);
   const auto written = [&] {
     for (const auto& entry : fs::directory_iterator(dataDir / "SaveData"))
-      if (entry.path().extension() == ".dat" && Tests::ReadFile(entry.path()).find(saved) != std::string::npos)
+      if (entry.path().extension() == ".dat" &&
+          Tests::ReadFile(entry.path()).find(saved) != std::string::npos)
         return true;
     return false;
   };

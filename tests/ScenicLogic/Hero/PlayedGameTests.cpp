@@ -98,14 +98,17 @@ class PlayedGame : public ::testing::Test {
     for (int frame = 0; frame < frames; ++frame) loop_->Step();
   }
   // From the hub, Play pressed, until the stage has loaded; a failed start-up names its reason.
-  ::testing::AssertionResult PlayFromHub() { return Tests::PlayFromHub(*host_, [this] { loop_->Step(); }); }
+  ::testing::AssertionResult PlayFromHub() {
+    return Tests::PlayFromHub(*host_, [this] { loop_->Step(); });
+  }
   void WaitForStage() { ASSERT_TRUE(PlayFromHub()); }
   // The stage entered and past the entrance, with no level-up choice to come between a test's presses.
   void EnterStageWithoutChoices() {
     ASSERT_NO_FATAL_FAILURE(WaitForStage());
     Run(120);
     if (auto* levelUps =
-            host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+            host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+                true))
       levelUps->Destroy();
   }
   // The stage entered as above, then the settings opened from the HUD and taking presses.
@@ -125,14 +128,17 @@ class PlayedGame : public ::testing::Test {
   // fell); none after a minute of frames.
   SL::Battle::Entities::Enemies::EnemyController* WaitForLiveBoss() {
     SL::Battle::Entities::Enemies::EnemyController* boss = nullptr;
-    RunUntil([&] {
-      std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
-      host_->World().FindObjectsOfType(enemies);
-      for (auto* enemy : enemies)
-        if (enemy->IsBoss() && enemy->Model() != nullptr && enemy->Model()->BaseHealthCharacteristic()->IsAlive())
-          boss = enemy;
-      return boss != nullptr;
-    }, 60 * 60);
+    RunUntil(
+        [&] {
+          std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
+          host_->World().FindObjectsOfType(enemies);
+          for (auto* enemy : enemies)
+            if (enemy->IsBoss() && enemy->Model() != nullptr &&
+                enemy->Model()->BaseHealthCharacteristic()->IsAlive())
+              boss = enemy;
+          return boss != nullptr;
+        },
+        60 * 60);
     return boss;
   }
 
@@ -144,7 +150,8 @@ class PlayedGame : public ::testing::Test {
 };
 
 // The text of the shown loot tile of the finish window whose icon is `icon`, or "<none>".
-std::string LootTileText(TW::RH::Engine::Ui::UiSystem& ui, const std::string& finish, const std::string& icon) {
+std::string LootTileText(TW::RH::Engine::Ui::UiSystem& ui, const std::string& finish,
+                         const std::string& icon) {
   const auto* content = ui.Find(finish + "/FinishView/loot/list/content");
   if (content == nullptr) return "<no list>";
   for (const auto& child : content->Children()) {
@@ -158,8 +165,9 @@ std::string LootTileText(TW::RH::Engine::Ui::UiSystem& ui, const std::string& fi
 
 // The settings' language list has grown in and takes input.
 bool LanguageListShown(const TW::RH::Engine::Ui::UiTestDriver& ui, const std::string& settings) {
-  const auto* list = ui.Get(settings + "/LanguagePopup")
-                         .Get<TW::RH::ScenicLogic::Meta::UI::Windows::LanguageSelectWindow::LanguageSelectWindow>();
+  const auto* list =
+      ui.Get(settings + "/LanguagePopup")
+          .Get<TW::RH::ScenicLogic::Meta::UI::Windows::LanguageSelectWindow::LanguageSelectWindow>();
   return list != nullptr && list->IsShownNow();
 }
 
@@ -305,7 +313,8 @@ TEST_F(PlayedGame, EveryLevelGainedOpensTheAbilityChoiceAndTwoLevelsAtOnceGiveTw
 TEST_F(PlayedGame, ReachingTheLastLevelAtOnceTheTopBarCountsUpWithTheChoicesBeforeItSaysMax) {
   ASSERT_NO_FATAL_FAILURE(WaitForStage());
   Run(120);
-  const auto battle = CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::BattleLogic::BattleManager>();
+  const auto battle =
+      CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::BattleLogic::BattleManager>();
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
   const std::string levelUpWindow = Tests::WindowPaths::LevelUpWindow::kWindow;
   const auto up = [&](const std::string& window) { return ui.Exists(window) && ui.IsActive(window); };
@@ -403,7 +412,8 @@ TEST_F(PlayedGame, ABossKillThatGainsALevelShowsTheResultsAfterTheChoiceThenTheN
   ASSERT_TRUE(RunUntil([&] { return !up(finishWindow); })) << "the results never close";
   ASSERT_TRUE(RunUntil([&] { return !battle->IsChapterLoaded(); })) << "the battle is never rebuilt";
   // The hero is past level 1 now: the next stage's load brings the starter offer, which the player closes.
-  ASSERT_TRUE(Tests::PlayFromHub(*host_, [this] { loop_->Step(); }, 900, /*closeOffer=*/true));
+  ASSERT_TRUE(Tests::PlayFromHub(
+      *host_, [this] { loop_->Step(); }, 900, /*closeOffer=*/true));
   ASSERT_TRUE(battle->IsChapterLoaded());
   const auto* stage = battle->CurrentStageData();
   ASSERT_NE(stage, nullptr);
@@ -464,7 +474,8 @@ TEST_F(PlayedGame, ALastKillThatGainsHeroAndAccountLevelsLetsTheResultsCelebrate
   ASSERT_TRUE(RunUntil([&] {
     const auto* window =
         host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindow>();
-    if (up(levelUp) && window != nullptr && !window->IsWaitingForSpin() && tap(levelUp + "/Panel/Cards/Card0"))
+    if (up(levelUp) && window != nullptr && !window->IsWaitingForSpin() &&
+        tap(levelUp + "/Panel/Cards/Card0"))
       ++choices;
     return up(finish);
   })) << "the results never came";
@@ -474,8 +485,9 @@ TEST_F(PlayedGame, ALastKillThatGainsHeroAndAccountLevelsLetsTheResultsCelebrate
       << "the account's new level is never celebrated";
   EXPECT_EQ(ui.Text(celebration + "/levelPart/level"), "2");
   ASSERT_TRUE(RunUntil([&] { return !up(celebration); })) << "the celebration never goes";
-  ASSERT_TRUE(RunUntil([&] { return tap(finish + "/FinishView/background") || tap(finish + "/FinishView/buttons/close"); }))
-      << "the results never take a tap";
+  ASSERT_TRUE(RunUntil([&] {
+    return tap(finish + "/FinishView/background") || tap(finish + "/FinishView/buttons/close");
+  })) << "the results never take a tap";
   ASSERT_TRUE(RunUntil([&] { return !up(finish); })) << "the results never close";
   EXPECT_TRUE(RunUntil([&] { return !battle->IsChapterLoaded(); })) << "the run never goes on";
 }
@@ -575,8 +587,9 @@ TEST_F(PlayedGame, TheResultsBarRunsOverTheStagePrizeAndTheirAdvertPaysOnceAcros
   ASSERT_NO_FATAL_FAILURE(WaitForStage());
   Run(60);
   const auto again = CL::Container::GlobalServiceProvider::GetProvider();
-  EXPECT_EQ(again->GetService<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft),
-            soft);
+  EXPECT_EQ(
+      again->GetService<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft),
+      soft);
   for (const auto& material : again->GetService<CL::Inventory::InventoryManager>()->GetMaterials()) {
     if (material.State && material.State->ID == "material_iron") {
       EXPECT_EQ(material.State->Quantity, ironBefore + 3);
@@ -782,7 +795,8 @@ TEST_F(PlayedGame, TheForestsSecondPointSendsSlimesFromThreeQuartersOfTheHerosLe
   ASSERT_NE(found, points.end());
   SL::SpawnSystem::ProgressiveEnemySpawnPoint& point = **found;
   ASSERT_TRUE(point.AdjustToPlayerLevel());
-  const auto battle = CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::BattleLogic::BattleManager>();
+  const auto battle =
+      CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::BattleLogic::BattleManager>();
   auto& progression = *battle->Progression();
   ASSERT_EQ(progression.MaxLevel(), 20);
   EXPECT_EQ(point.Id(), "mob_a");
@@ -846,7 +860,8 @@ TEST_F(PlayedGame, LeavingShowsTheRunsLootAndShareThenANewRunStartsWithANewHero)
   Run(30);
   EXPECT_EQ(ui.Text(finishWindow + "/FinishView/statistic/stage"), "1");
   EXPECT_EQ(ui.Text(finishWindow + "/FinishView/statistic/dropoutRate"), "Only 62% of players got this far");
-  EXPECT_EQ(LootTileText(host_->Ui(), finishWindow, "Items/Soft"), collected > 1 ? fmt::format("x{}", collected) : "");
+  EXPECT_EQ(LootTileText(host_->Ui(), finishWindow, "Items/Soft"),
+            collected > 1 ? fmt::format("x{}", collected) : "");
 
   ASSERT_TRUE(RunUntil([&] {
     for (const std::string control : {"/FinishView/background", "/FinishView/buttons/close"}) {
@@ -878,7 +893,8 @@ TEST_F(PlayedGame, LeavingShowsTheRunsLootAndShareThenANewRunStartsWithANewHero)
 TEST_F(PlayedGame, EscapeClosesTheTopmostClosableWindowOneAPress) {
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
   ASSERT_NO_FATAL_FAILURE(OpenSettingsInTheStage(ui));
-  const auto pause = CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::TimeManagement::PauseManager>();
+  const auto pause =
+      CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::TimeManagement::PauseManager>();
   const auto up = [&](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
   const auto escape = [&] {
     ui.PressBack();
@@ -913,8 +929,8 @@ TEST_F(PlayedGame, EscapeClosesTheTopmostClosableWindowOneAPress) {
   Run(60);
   EXPECT_FALSE(pause->IsPaused());
 
-  host_->Bus()->PushEvent(SL::Battle::BattleShowWindowEvent(
-      std::make_shared<SL::Battle::Types::RateUsBattleWindowData>(), true));
+  host_->Bus()->PushEvent(
+      SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::RateUsBattleWindowData>(), true));
   ASSERT_TRUE(RunUntil([&] { return up(Tests::WindowPaths::RateUsWindow::kWindow); }));
   Run(30);
   escape();
@@ -934,9 +950,12 @@ TEST_F(PlayedGame, TheBackKeyLeavesEachBattleWindowByItsWayOut) {
     std::string window;
     std::string way;
   } cases[] = {
-      {[] { return std::make_shared<SL::Battle::Types::EngineerWindowData>(); }, "EngineerWindow", "Panel/declineButton"},
-      {[] { return std::make_shared<SL::Battle::Types::DemonWindowData>(); }, "DemonWindow", "Panel/declineButton"},
-      {[] { return std::make_shared<SL::Battle::Types::GameModesWindowData>(); }, "GameModesWindow", "Panel/closeButton"},
+      {[] { return std::make_shared<SL::Battle::Types::EngineerWindowData>(); }, "EngineerWindow",
+       "Panel/declineButton"},
+      {[] { return std::make_shared<SL::Battle::Types::DemonWindowData>(); }, "DemonWindow",
+       "Panel/declineButton"},
+      {[] { return std::make_shared<SL::Battle::Types::GameModesWindowData>(); }, "GameModesWindow",
+       "Panel/closeButton"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.window);

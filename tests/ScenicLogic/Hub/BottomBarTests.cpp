@@ -244,8 +244,8 @@ TEST(PlayedBottomBar, TheHubShowsTheBarOnMainAtStartAndAfterItsWindowsClose) {
   EXPECT_TRUE(ui.IsActive(Tests::WindowPaths::MainScreen::kBottomBar));
   EXPECT_EQ(bar->SelectedButtonType(), ScreenType::Main);
   const int32_t ready = TW::RH::CoreLogic::Container::GlobalServiceProvider::GetProvider()
-                           ->GetService<TW::RH::CoreLogic::Shop::ShopManager>()
-                           ->TotalPackAvailableForPurchase();
+                            ->GetService<TW::RH::CoreLogic::Shop::ShopManager>()
+                            ->TotalPackAvailableForPurchase();
   EXPECT_EQ(ui.IsActive(Tests::WindowPaths::MainScreen::kBottomBarShopBadge), ready > 0)
       << "the count the shop's rules give";
   if (ready > 0)

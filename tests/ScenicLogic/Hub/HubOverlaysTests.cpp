@@ -414,8 +414,8 @@ std::string Icons(const char* widget, int count) {
   for (int i = 0; i < count; ++i) {
     if (i > 0) children += ",";
     children += R"({"name": "Fly)" + std::to_string(i) + R"(", "active": false, "rect": {"position": [)" +
-                std::to_string(20 * i) + R"(, 0], "size": [10, 10]}, "widgets": [{"type": "Image"}, {"type": ")" +
-                widget + R"("}]})";
+                std::to_string(20 * i) +
+                R"(, 0], "size": [10, 10]}, "widgets": [{"type": "Image"}, {"type": ")" + widget + R"("}]})";
   }
   return children;
 }

@@ -32,7 +32,8 @@ std::string WindowOfType(const std::string& type) {
 
 TEST(HubWindowButton, IsOpenOnlyForAWindowTemplateOfItsOwnClass) {
   TempDir dir;
-  WriteWindow(dir.Path(), "Real", WindowOfType("TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.TalentsScreen"));
+  WriteWindow(dir.Path(), "Real",
+              WindowOfType("TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.TalentsScreen"));
   WriteWindow(dir.Path(), "Unknown",
               WindowOfType("TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.Unknown"));
   WriteWindow(dir.Path(), "NoClass", R"({"name": "W"})");
@@ -56,7 +57,8 @@ TEST(HubWindowButton, IsOpenOnlyForAWindowTemplateOfItsOwnClass) {
 
 TEST(HubWindowButton, ReadsItsWindowAndScreenAndRefusesAnUnknownScreen) {
   HubWindowButton button;
-  button.Read(nlohmann::json{{"type", "HubWindowButton"}, {"window", "TalentsWindow"}, {"screen", "Talents"}});
+  button.Read(
+      nlohmann::json{{"type", "HubWindowButton"}, {"window", "TalentsWindow"}, {"screen", "Talents"}});
   EXPECT_EQ(button.Window(), "TalentsWindow");
   EXPECT_EQ(button.Screen(), ScreenType::Talents);
   EXPECT_THROW(button.Read(nlohmann::json{{"screen", "Lobby"}}), std::runtime_error);

@@ -55,7 +55,8 @@ class PlayedEnergyPurchase : public ::testing::Test {
   }
   // The record of the manager named `typeName` as it is on the disk now.
   [[nodiscard]] nlohmann::json Saved(std::string_view typeName) const {
-    const auto file = game_.DataFolder() / "SaveData" / SL::Loader::Saves::PerFileStateProvider::StateFileName(typeName);
+    const auto file =
+        game_.DataFolder() / "SaveData" / SL::Loader::Saves::PerFileStateProvider::StateFileName(typeName);
     return nlohmann::json::parse(ReadFile(file));
   }
   [[nodiscard]] int32_t SavedEnergy() const {
@@ -63,7 +64,9 @@ class PlayedEnergyPurchase : public ::testing::Test {
   }
   // The generation of the last save set committed.
   [[nodiscard]] uint64_t Committed() const {
-    return nlohmann::json::parse(ReadFile(game_.DataFolder() / "SaveData" / "commit.json")).at("Generation").get<uint64_t>();
+    return nlohmann::json::parse(ReadFile(game_.DataFolder() / "SaveData" / "commit.json"))
+        .at("Generation")
+        .get<uint64_t>();
   }
   [[nodiscard]] bool Pressable(const std::string& path) const {
     return UiTestDriver(host_->Ui()).Get(path).Get<Engine::Ui::Button>()->IsInteractable();
@@ -74,7 +77,8 @@ class PlayedEnergyPurchase : public ::testing::Test {
   TW::RH::Engine::TestLoop* loop_;
 };
 
-TEST_F(PlayedEnergyPurchase, TheCounterSellsTwentyForFiftyGemsOrFiveForAnAdvertFliesThemInAndARestartKeepsThem) {
+TEST_F(PlayedEnergyPurchase,
+       TheCounterSellsTwentyForFiftyGemsOrFiveForAnAdvertFliesThemInAndARestartKeepsThem) {
   UiTestDriver ui(host_->Ui());
   const auto energy = Service<CL::Energy::EnergyManager>();
   const auto wallet = Service<CL::Currency::CurrencyManager>();
@@ -97,7 +101,8 @@ TEST_F(PlayedEnergyPurchase, TheCounterSellsTwentyForFiftyGemsOrFiveForAnAdvertF
   EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Hard), 10);
   EXPECT_EQ(energy->Energy(), start + 20) << "past the maximum, as a reward goes";
   EXPECT_EQ(SavedEnergy(), start + 20) << "committed with the purchase, before anything else saves";
-  EXPECT_EQ(Saved(CL::Currency::CurrencyManager::kFullTypeName)["CurrencyAmount"]["Hard"], 10) << "with what paid for it";
+  EXPECT_EQ(Saved(CL::Currency::CurrencyManager::kFullTypeName)["CurrencyAmount"]["Hard"], 10)
+      << "with what paid for it";
   EXPECT_FALSE(ui.IsActive(kOffer)) << "the purchase closes the offer";
 
   // The fly-in starts around the screen's centre and lands on the counter's icon.

@@ -1,6 +1,7 @@
 // The packed game, headless, as a player meets the hub: a fresh start lands in it with the session's
 // chapter and the upper panel; Play takes the hero to the session's stage; every end of a stage (the
-// results closed, the pause window left, a defeat) brings the hub back; a restart from the saves lands in it again.
+// results closed, the pause window left, a defeat) brings the hub back; a restart from the saves lands in it
+// again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -172,7 +173,8 @@ TEST_F(PlayedHub, NoHubButtonIsLockedAndTheTalentsButtonOpensItsWindow) {
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(hub->LockedButtons(), std::vector<std::string>{}) << "every window the hub leads to is built";
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
-  EventRecorder<SL::Meta::Meta_ScreenRequestedEvent, SL::Battle::BattleShowWindowEvent> requests(*host_->Bus());
+  EventRecorder<SL::Meta::Meta_ScreenRequestedEvent, SL::Battle::BattleShowWindowEvent> requests(
+      *host_->Bus());
   EXPECT_FALSE(ui.Interactable(Tests::WindowPaths::MainScreen::kBottomBarMain))
       << "the open slot takes no click";
   EXPECT_FALSE(ui.IsActive(Tests::WindowPaths::MainScreen::kBottomBarMainLock)) << "but it is not locked";
@@ -303,7 +305,8 @@ TEST_F(PlayedHub, TheShopCellCountsThePacksReadyToOpenAndTheAchievementsCellOpen
 
   EventRecorder<SL::Battle::BattleShowWindowEvent> shown(*host_->Bus());
   ASSERT_TRUE(ui.Click(Tests::WindowPaths::MainScreen::kBottomBarTalents));
-  ASSERT_EQ(shown.Of<SL::Battle::BattleShowWindowEvent>().size(), 1u) << "one request, from the cell's controller";
+  ASSERT_EQ(shown.Of<SL::Battle::BattleShowWindowEvent>().size(), 1u)
+      << "one request, from the cell's controller";
   EXPECT_TRUE(shown.Of<SL::Battle::BattleShowWindowEvent>()[0].CloseActive);
   EXPECT_TRUE(RunUntil([&] { return Up(Tests::WindowPaths::AchievementsWindow::kWindow); }))
       << "the achievements never opened";
@@ -359,7 +362,8 @@ TEST_F(PlayedHub, TheChapterCardTheResultsAndTheStagesPassedCountTheSameStages) 
               "Stages passed: " + std::to_string(stage) + "/3");
     EXPECT_EQ(ui.Text(card), "Stages: 3");
   }
-  CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::Chapters::ChaptersManager>()
+  CL::Container::GlobalServiceProvider::GetProvider()
+      ->GetService<CL::Chapters::ChaptersManager>()
       ->ChapterPassedToStage("chapter_1", 5);
   Restart();
   ASSERT_TRUE(WaitForHub(*host_, Step()));

@@ -86,8 +86,8 @@ TEST_F(PlayedUpperPanel, AGainFliesTenToNineteenIconsToItsCounterWhichCountsOnly
   loop_->Advance(0.9);
   EXPECT_EQ(ui.Text(soft + "/Amount"), before) << "the count waits while the icons fly";
   loop_->Advance(2.5);
-  EXPECT_EQ(ui.Text(soft + "/Amount"),
-            CL::Currency::CurrencyManager::ConvertCurrency(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft)));
+  EXPECT_EQ(ui.Text(soft + "/Amount"), CL::Currency::CurrencyManager::ConvertCurrency(
+                                           wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft)));
   EXPECT_EQ(IconsInFlight(soft), 0) << "every icon landed and went out";
   for (const auto& child : ui.Get(soft).Children())
     if (child->Name().starts_with("FlyIcon") && child->Name() != "FlyIcon") {
@@ -193,10 +193,11 @@ TEST_F(PlayedUpperPanel, BarCellsThatOpenAWindowOfTheirOwnDoNotAlsoOpenTheirSlot
   };
   // The daily quests sit in the inventory's slot and the achievements in the talents' slot: their
   // slots' requests would open the inventory and the talents windows beside them.
-  for (const Case c : {Case{"Shop", true}, Case{"Inventory", false}, Case{"Main", true}, Case{"Talents", false},
-                       Case{"Dummy", true}}) {
+  for (const Case c : {Case{"Shop", true}, Case{"Inventory", false}, Case{"Main", true},
+                       Case{"Talents", false}, Case{"Dummy", true}}) {
     SCOPED_TRACE(c.slot);
-    const auto* cell = ui.Get(std::string("MainScreen/BottomBar/") + c.slot).Get<SL::Meta::ScrollPanel::ScrollPanelButton>();
+    const auto* cell =
+        ui.Get(std::string("MainScreen/BottomBar/") + c.slot).Get<SL::Meta::ScrollPanel::ScrollPanelButton>();
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->RaisesScreenRequest(), c.raises);
   }
@@ -205,7 +206,8 @@ TEST_F(PlayedUpperPanel, BarCellsThatOpenAWindowOfTheirOwnDoNotAlsoOpenTheirSlot
 TEST_F(PlayedUpperPanel, ChapterViewsShowTheirPicturesAndTheRowsTextsFollowTheLanguage) {
   UiTestDriver ui(host_->Ui());
   const std::string views = "MainScreen/Chapter/Row/Viewport/Content/";
-  for (const auto& [view, sprite] : {std::pair{"Chapter0", "Chapters/chapter_1"}, std::pair{"Chapter1", "Chapters/chapter_2"}}) {
+  for (const auto& [view, sprite] :
+       {std::pair{"Chapter0", "Chapters/chapter_1"}, std::pair{"Chapter1", "Chapters/chapter_2"}}) {
     SCOPED_TRACE(view);
     const auto* picture = ui.Get(views + view + "/Available/Location").Get<TW::RH::Engine::Ui::Image>();
     ASSERT_NE(picture, nullptr);

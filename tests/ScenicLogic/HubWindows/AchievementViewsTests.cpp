@@ -19,7 +19,8 @@ namespace {
 namespace W = ScenicLogic::Battle::UI::WindowManagement::Windows;
 using CoreLogic::Currency::CurrencyType;
 
-W::AchievementViewHolder Holder(int64_t current, int64_t required, bool taken = false, bool completed = false) {
+W::AchievementViewHolder Holder(int64_t current, int64_t required, bool taken = false,
+                                bool completed = false) {
   W::AchievementViewHolder holder;
   holder.CurrentAmount = current;
   holder.RequiredAmount = required;
@@ -64,7 +65,8 @@ TEST_F(AchievementViews, ARowShowsItsTierInProgressReachedOrCompleted) {
   row_->UpdateState(Holder(30, 100));
   EXPECT_EQ(Text(row + "/progress/text"), "30/100");
   EXPECT_FALSE(Widget<Engine::Ui::Button>(row + "/get").IsInteractable());
-  EXPECT_FLOAT_EQ(Widget<Engine::Ui::CanvasGroup>(row + "/get").Alpha(), W::AchievementView::kUnavailableClaimAlpha);
+  EXPECT_FLOAT_EQ(Widget<Engine::Ui::CanvasGroup>(row + "/get").Alpha(),
+                  W::AchievementView::kUnavailableClaimAlpha);
 
   row_->UpdateState(Holder(150, 100));
   EXPECT_EQ(Text(row + "/progress/text"), "150/100");
@@ -99,7 +101,7 @@ TEST_F(AchievementViews, EventChallengesListAvailableThenInProgressThenTakenEach
     const char* id;
     int64_t current, required;
     bool taken;
-  } source[] = {{"taken_a", 10, 10, true},  {"progress_a", 3, 10, false}, {"available_a", 10, 10, false},
+  } source[] = {{"taken_a", 10, 10, true},   {"progress_a", 3, 10, false}, {"available_a", 10, 10, false},
                 {"progress_b", 0, 5, false}, {"available_b", 7, 5, false}, {"taken_b", 5, 5, true}};
   for (const auto& s : source) {
     W::AchievementViewHolder holder = Holder(s.current, s.required, s.taken, s.taken);
@@ -107,9 +109,10 @@ TEST_F(AchievementViews, EventChallengesListAvailableThenInProgressThenTakenEach
     holders.push_back(holder);
   }
   std::vector<std::string> order;
-  for (const auto& holder : W::AchievementsViewController::SortEventAchievements(holders)) order.push_back(*holder.Id);
-  EXPECT_EQ(order, (std::vector<std::string>{"available_a", "available_b", "progress_a", "progress_b", "taken_a",
-                                             "taken_b"}));
+  for (const auto& holder : W::AchievementsViewController::SortEventAchievements(holders))
+    order.push_back(*holder.Id);
+  EXPECT_EQ(order, (std::vector<std::string>{"available_a", "available_b", "progress_a", "progress_b",
+                                             "taken_a", "taken_b"}));
 }
 
 TEST_F(AchievementViews, TheFestivalCurrencyShowsTheFestivalIconWhateverThePairsSay) {

@@ -36,10 +36,11 @@ namespace TM = CoreLogic::TimeManagement;
 constexpr int64_t kStart = 1'767'000'000'000;
 
 std::string BadgeJson(const std::string& name, const std::string& placement, int limit, int cooldown) {
-  return R"({"name": ")" + name + R"(", "widgets": [{"type": "Image"}, {"type": "Notification", "placement": ")" +
-         placement + R"(", "disableCooldown": )" + std::to_string(cooldown) +
-         R"(, "settings": [{"color": "Red", "tint": "#FF0000FF", "countBeforeDisable": )" + std::to_string(limit) +
-         R"(}, {"color": "Green", "tint": "#00FF00FF"}]}]})";
+  return R"({"name": ")" + name +
+         R"(", "widgets": [{"type": "Image"}, {"type": "Notification", "placement": ")" + placement +
+         R"(", "disableCooldown": )" + std::to_string(cooldown) +
+         R"(, "settings": [{"color": "Red", "tint": "#FF0000FF", "countBeforeDisable": )" +
+         std::to_string(limit) + R"(}, {"color": "Green", "tint": "#00FF00FF"}]}]})";
 }
 
 class Badges : public WidgetTest {
@@ -67,8 +68,8 @@ class Badges : public WidgetTest {
   static bool Shown(const Notification& badge) { return badge.Owner().ActiveSelf(); }
 
   std::shared_ptr<TM::SharedLogicTime> time_ = std::make_shared<TM::SharedLogicTime>();
-  std::shared_ptr<TM::TimeTool> clock_ =
-      std::make_shared<TM::TimeTool>(time_, std::make_shared<CoreLogic::Configurations::MainConfig>(), nullptr);
+  std::shared_ptr<TM::TimeTool> clock_ = std::make_shared<TM::TimeTool>(
+      time_, std::make_shared<CoreLogic::Configurations::MainConfig>(), nullptr);
   std::shared_ptr<NotificationsManager> manager_;
 };
 
@@ -200,7 +201,8 @@ TEST_F(Badges, ACooldownOutlivesItsBadgeAndTheGame) {
   EXPECT_EQ(reborn.Counter(), 0);
 }
 
-void AskFor(CoreLogic::Events::EventManager& bus, std::shared_ptr<ScenicLogic::Battle::Types::IWindowData> data) {
+void AskFor(CoreLogic::Events::EventManager& bus,
+            std::shared_ptr<ScenicLogic::Battle::Types::IWindowData> data) {
   bus.PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(std::move(data), true));
 }
 
@@ -254,11 +256,13 @@ TEST(PackedBadges, EveryBadgeHasAnEntryForEachColourItsOwnersSet) {
   for (const char* window : {"MainScreen", "BattleHud", "LootBoxShopWindow"}) {
     SCOPED_TRACE(window);
     ForEachPackedWidget(
-        window, [&](const std::string& type) { return std::find(kinds.begin(), kinds.end(), type) != kinds.end(); },
+        window,
+        [&](const std::string& type) { return std::find(kinds.begin(), kinds.end(), type) != kinds.end(); },
         [&](const nlohmann::json& badge) {
           ++badges;
           std::vector<std::string> colours;
-          for (const auto& entry : badge.value("settings", nlohmann::json::array())) colours.push_back(entry.at("color"));
+          for (const auto& entry : badge.value("settings", nlohmann::json::array()))
+            colours.push_back(entry.at("color"));
           std::sort(colours.begin(), colours.end());
           EXPECT_EQ(colours, (std::vector<std::string>{"Green", "None", "Red"})) << badge.dump();
         });

@@ -71,7 +71,8 @@ std::string Row(int i) {
 }
 
 std::string ChestJson(int i) {
-  return R"({"name": "Chest)" + std::to_string(i) + R"(", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [3, 5],
+  return R"({"name": "Chest)" + std::to_string(i) +
+         R"(", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [3, 5],
       "size": [40, 40]}, "widgets": [{"type": "Image"}, {"type": "Button"}, {"type": "RewardItem", "button": "",
       "container": "box", "closedChest": "box/closed", "openedChest": "box/opened", "expText": "exp"}],
     "children": [{"name": "box", "children": [{"name": "closed", "widgets": [{"type": "Image"}]},
@@ -89,7 +90,9 @@ class DailyQuestViews : public WidgetTest {
                   Row(0) + "," + Row(1) + "," + Row(2) + R"(]}]}]}]},
       {"name": "Bar", "rect": {"size": [500, 30]}, "widgets": [{"type": "RewardsProgressController", "errorController": "Error",
         "items": ["Chest0"]}, {"type": "AnimatedRewardItemsController"}],
-       "children": [)" + ChestJson(0) + R"(, {"name": "Error", "widgets": [{"type": "Canvas"}, {"type": "CanvasGroup"},
+       "children": [)" +
+                  ChestJson(0) +
+                  R"(, {"name": "Error", "widgets": [{"type": "Canvas"}, {"type": "CanvasGroup"},
          {"type": "RewardErrorController"}]}]})");
     list_ = &Widget<W::QuestsListController>("Screen/List");
     list_->Inject(localization_);
@@ -97,7 +100,9 @@ class DailyQuestViews : public WidgetTest {
     bar_->Inject();
     Widget<W::AnimatedRewardItemsController>("Screen/Bar").Use(scenic_.tweens);
   }
-  [[nodiscard]] Engine::Ui::Element& Content() const { return scenic_.driver.Get("Screen/List/Scroll/Viewport/Content"); }
+  [[nodiscard]] Engine::Ui::Element& Content() const {
+    return scenic_.driver.Get("Screen/List/Scroll/Viewport/Content");
+  }
   [[nodiscard]] bool Active(const std::string& path) const {
     return scenic_.driver.Exists(path) && scenic_.driver.Get(path).ActiveSelf();
   }
@@ -126,7 +131,8 @@ TEST_F(DailyQuestViews, RowsAreReusedMadeFromTheFirstAndHiddenWhenTheListShrinks
   quests[3].current_ = 10;
   list_->SetupQuests(five);
   std::vector<int32_t> claimed;
-  auto claims = list_->GetRewardRequest.Connect([&](const DQ::IDailyQuest& quest) { claimed.push_back(quest.Index()); });
+  auto claims = list_->GetRewardRequest.Connect(
+      [&](const DQ::IDailyQuest& quest) { claimed.push_back(quest.Index()); });
   scenic_.driver.Press(Content().Child(3).Path() + "/get");
   EXPECT_EQ(claimed, std::vector<int32_t>{4});
 }
@@ -137,10 +143,11 @@ TEST_F(DailyQuestViews, ClaimableQuestsComeFirstThenThoseInProgressThenTheTakenO
   const Quest claimableHigh{5, 10, 10};
   const Quest progressHigh{4, 0, 10};
   const Quest claimableLow{3, 12, 10};
-  std::vector<const DQ::IDailyQuest*> quests{&takenLow, nullptr, &progressLow, &claimableHigh, &progressHigh, &claimableLow};
+  std::vector<const DQ::IDailyQuest*> quests{&takenLow,      nullptr,       &progressLow,
+                                             &claimableHigh, &progressHigh, &claimableLow};
   std::stable_sort(quests.begin(), quests.end(), W::CompletionQuestComparer{});
-  EXPECT_EQ(quests, (std::vector<const DQ::IDailyQuest*>{&claimableLow, &claimableHigh, &progressLow, &progressHigh,
-                                                         &takenLow, nullptr}));
+  EXPECT_EQ(quests, (std::vector<const DQ::IDailyQuest*>{&claimableLow, &claimableHigh, &progressLow,
+                                                         &progressHigh, &takenLow, nullptr}));
   EXPECT_FALSE(W::CompletionQuestComparer{}(&takenLow, &takenLow));
 }
 
@@ -163,13 +170,15 @@ TEST_F(DailyQuestViews, ARowShowsItsQuestsStateAndProgress) {
     EXPECT_EQ(Widget<Engine::Ui::Text>(row + "/exp").Value(), "x25");
     EXPECT_EQ(Active(row + "/doneTitle"), c.completedTitle);
     EXPECT_EQ(Active(row + "/title"), !c.completedTitle);
-    EXPECT_EQ(Widget<Engine::Ui::Text>(row + (c.completedTitle ? "/doneTitle" : "/title")).Value(), "Defeat 10 monsters");
+    EXPECT_EQ(Widget<Engine::Ui::Text>(row + (c.completedTitle ? "/doneTitle" : "/title")).Value(),
+              "Defeat 10 monsters");
     EXPECT_EQ(Active(row + "/go"), c.go);
     EXPECT_EQ(Active(row + "/get"), c.get);
     EXPECT_EQ(Active(row + "/done"), c.completedTitle);
     EXPECT_EQ(Active(row + "/progress"), !c.completedTitle);
     EXPECT_FLOAT_EQ(Widget<Engine::Ui::Image>(row).GetColor().a, c.alpha);
-    EXPECT_EQ(Widget<Engine::Ui::Text>(row + "/progress/text").Value(), c.progress) << "a taken quest keeps its last";
+    EXPECT_EQ(Widget<Engine::Ui::Text>(row + "/progress/text").Value(), c.progress)
+        << "a taken quest keeps its last";
   }
 }
 
@@ -194,7 +203,8 @@ TEST_F(DailyQuestViews, AClosedChestPlaysTheHintACollectedOneNothingAndAnOpenedO
   Chest chest{20, RewardStatus::Closed};
   bar_->SetupRewards({&chest}, 100);
   std::vector<const DQ::Progress::IProgressReward*> asked;
-  auto requests = bar_->TakeRewardRequest.Connect([&](const DQ::Progress::IProgressReward& r) { asked.push_back(&r); });
+  auto requests =
+      bar_->TakeRewardRequest.Connect([&](const DQ::Progress::IProgressReward& r) { asked.push_back(&r); });
   auto& hint = Widget<ScenicLogic::Common::UI::RewardErrorController>("Screen/Bar/Error");
   ASSERT_TRUE(scenic_.driver.Click("Screen/Bar/Chest0"));
   EXPECT_TRUE(hint.IsPlaying());

@@ -53,7 +53,8 @@ std::string Chest(int index) {
 // Milliseconds since 1970 of a UTC date and hour.
 int64_t Utc(int year, unsigned month, unsigned day, int hour) {
   using namespace std::chrono;
-  const sys_days date = year_month_day{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+  const sys_days date =
+      year_month_day{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
   return duration_cast<milliseconds>((date + hours(hour)).time_since_epoch()).count();
 }
 
@@ -68,7 +69,9 @@ class FestivalWindowTest : public ::testing::Test {
  protected:
   FestivalWindowTest() : host_(&game_.Host()), loop_(&game_.Loop()) { Ready(); }
 
-  void Ready() { ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); })); }
+  void Ready() {
+    ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
+  }
   void Restart(std::optional<int64_t> at = std::nullopt) {
     if (at) {
       game_.Restart(*at);
@@ -80,8 +83,12 @@ class FestivalWindowTest : public ::testing::Test {
     Ready();
   }
 
-  [[nodiscard]] CL::Festivals::FestivalManager& Festival() const { return *Service<CL::Festivals::FestivalManager>(); }
-  [[nodiscard]] CL::Currency::CurrencyManager& Wallet() const { return *Service<CL::Currency::CurrencyManager>(); }
+  [[nodiscard]] CL::Festivals::FestivalManager& Festival() const {
+    return *Service<CL::Festivals::FestivalManager>();
+  }
+  [[nodiscard]] CL::Currency::CurrencyManager& Wallet() const {
+    return *Service<CL::Currency::CurrencyManager>();
+  }
   [[nodiscard]] Engine::Ui::UiTestDriver Ui() const { return Engine::Ui::UiTestDriver(host_->Ui()); }
   [[nodiscard]] bool Up(const std::string& path) const { return Ui().Exists(path) && Ui().IsActive(path); }
   [[nodiscard]] FestivalAchievementsWindow* Window() const {
@@ -115,7 +122,8 @@ TEST_F(FestivalWindowTest, TheHubButtonOpensTheChallengesWithTheCurrencyAndBothC
   EXPECT_TRUE(Up(kWindow + "/Panel/Challenges")) << "the festival runs: its challenges come first";
   EXPECT_FALSE(Up(kWindow + "/Panel/Exchanger"));
   EXPECT_EQ(Ui().Text(kWindow + "/Panel/Header/currency/amount"), "45");
-  EXPECT_EQ(Ui().Text(kWindow + "/Panel/Challenges/List/Scroll/Viewport/Content/Row0/progress/text"), "0/100");
+  EXPECT_EQ(Ui().Text(kWindow + "/Panel/Challenges/List/Scroll/Viewport/Content/Row0/progress/text"),
+            "0/100");
   // The packed festival ends on 1 June 2030 and its exchanger a month later, both at 10:00 local time:
   // days, hours and minutes to go.
   const auto [festivalLeft, exchangerLeft] = Festival().GetRemainingFestivalTime();
@@ -182,7 +190,8 @@ TEST_F(FestivalWindowTest, ThreeExchangesUseUpTheOfferFillTheBarAndOpenTheFirstC
   EXPECT_EQ(Ui().Text(Chest(0) + "/required"), "100");
   EXPECT_TRUE(Up(Chest(0) + "/closed"));
   Tap(Chest(1) + "/getButton");
-  EXPECT_EQ(Festival().GetMilestoneRewardStatus("festival_milestone_250"), RewardStatus::Closed) << "not reached";
+  EXPECT_EQ(Festival().GetMilestoneRewardStatus("festival_milestone_250"), RewardStatus::Closed)
+      << "not reached";
   Tap(Chest(0) + "/getButton");
   Tap(Chest(0) + "/getButton");
   EXPECT_EQ(Festival().GetMilestoneRewardStatus("festival_milestone_100"), RewardStatus::Collected);

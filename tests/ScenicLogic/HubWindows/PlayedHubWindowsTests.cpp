@@ -65,25 +65,29 @@ class PlayedHubWindows : public ::testing::Test {
   bool CloseResults() {
     const std::string window = Tests::WindowPaths::FinishBattleWindow::kWindow;
     if (!game_.RunUntil([&] { return Up(window); }, 900)) return false;
-    return game_.RunUntil([&] {
-      for (const std::string control : {"/FinishView/background", "/FinishView/buttons/close"}) {
-        if (!Ui().IsActive(window + control) || !Ui().Interactable(window + control)) continue;
-        Ui().Press(window + control);
-        return true;
-      }
-      return false;
-    }, 900);
+    return game_.RunUntil(
+        [&] {
+          for (const std::string control : {"/FinishView/background", "/FinishView/buttons/close"}) {
+            if (!Ui().IsActive(window + control) || !Ui().Interactable(window + control)) continue;
+            Ui().Press(window + control);
+            return true;
+          }
+          return false;
+        },
+        900);
   }
   ::testing::AssertionResult Open(const char* button, const char* window) {
     if (!game_.RunUntil([&] { return Up(button) && Ui().Interactable(button); }, 300))
       return ::testing::AssertionFailure() << button << " never took a press (shown " << Up(button) << ")";
     // A press while the bar still slides its selection is not taken: the player taps again.
     int frame = 0;
-    const bool came = game_.RunUntil([&] {
-      if (Up(window)) return true;
-      if (frame++ % 20 == 0) (void)Ui().Click(button);
-      return false;
-    }, 300);
+    const bool came = game_.RunUntil(
+        [&] {
+          if (Up(window)) return true;
+          if (frame++ % 20 == 0) (void)Ui().Click(button);
+          return false;
+        },
+        300);
     if (!came) return ::testing::AssertionFailure() << window << " never came";
     return ::testing::AssertionSuccess();
   }
@@ -119,7 +123,8 @@ class PlayedHubWindows : public ::testing::Test {
 };
 
 TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOnceAndARestartKeepsThem) {
-  ASSERT_TRUE(PlayFromHub(Host(), [this] { Step(); }, 900, true));
+  ASSERT_TRUE(PlayFromHub(
+      Host(), [this] { Step(); }, 900, true));
   auto quests = Service<CL::DailyQuests::DailyQuestsManager>();
   auto wallet = Service<CL::Currency::CurrencyManager>();
   ASSERT_TRUE(quests && wallet);
@@ -139,7 +144,8 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
       ->SetLevelToUnlock(1);
   ASSERT_TRUE(
       game_.RunUntil([&] { return Ui().Click(Tests::WindowPaths::BattleHud::kMenuDailyQuestsButton); }, 120));
-  ASSERT_TRUE(game_.RunUntil([&] { return Up(kQuestsWindow); }, 120)) << "the HUD's quests button opens its window";
+  ASSERT_TRUE(game_.RunUntil([&] { return Up(kQuestsWindow); }, 120))
+      << "the HUD's quests button opens its window";
   ASSERT_TRUE(game_.RunUntil(
       [&] { return Ui().Click(Tests::WindowPaths::DailyQuestsWindow::kPanelCloseButton); }, 120));
   ASSERT_TRUE(game_.RunUntil([&] { return !Up(kQuestsWindow); }, 120));
@@ -160,7 +166,8 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
   EXPECT_TRUE(game_.RunUntil([&] { return Up(kQuestsBadge); }, 60)) << "the daily quests badge shows";
 
   ASSERT_TRUE(Open(kQuestsButton, kQuestsWindow));
-  EXPECT_EQ(Ui().Text(std::string(kFirstQuest) + "/title"), "Defeat 10 monsters") << "the claimable quest on top";
+  EXPECT_EQ(Ui().Text(std::string(kFirstQuest) + "/title"), "Defeat 10 monsters")
+      << "the claimable quest on top";
   EXPECT_EQ(Ui().Text(std::string(kFirstQuest) + "/progress/text"), "10/10");
   EXPECT_EQ(Ui().Text(std::string(kFirstQuest) + "/reward/text"), "x30");
   ASSERT_TRUE(Ui().Click(std::string(kFirstQuest) + "/getButton"));
@@ -197,7 +204,8 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
   const int64_t beforeClaim = wallet->GetCurrencyAmount(CurrencyType::Hard);
   ASSERT_TRUE(Ui().Click(std::string(kFirstAchievement) + "/getButton"));
   EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Hard), beforeClaim + 5);
-  EXPECT_EQ(Ui().Text(std::string(kFirstAchievement) + "/title"), "Defeat monsters: 50") << "on to the next tier";
+  EXPECT_EQ(Ui().Text(std::string(kFirstAchievement) + "/title"), "Defeat monsters: 50")
+      << "on to the next tier";
   EXPECT_EQ(Ui().Text(std::string(kFirstAchievement) + "/reward/text"), "x20");
   (void)Ui().Click(std::string(kFirstAchievement) + "/getButton");
   EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Hard), beforeClaim + 5) << "paid once";
@@ -216,10 +224,13 @@ TEST_F(PlayedHubWindows, AQuestDoneInBattleIsClaimedItsChestOpenedAndATierPaidOn
   EXPECT_EQ(quests->Rewards()[0]->Status(), RewardStatus::Collected);
   EXPECT_EQ(Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CurrencyType::Hard), afterAll);
   const auto achievements = Service<CL::Achievements::AchievementManager>();
-  EXPECT_EQ(achievements->GetCurrentAchievement(CL::PlayerStatistics::GameStatistics::KillMonster).RequiredAmount, 50)
+  EXPECT_EQ(
+      achievements->GetCurrentAchievement(CL::PlayerStatistics::GameStatistics::KillMonster).RequiredAmount,
+      50)
       << "the paid tier stays paid";
 
-  ASSERT_TRUE(PlayFromHub(Host(), [this] { Step(); }, 900, true));
+  ASSERT_TRUE(PlayFromHub(
+      Host(), [this] { Step(); }, 900, true));
   auto* reborn = Ui().Get(kShopBadge).Get<::TamberWorks::Notification>();
   ASSERT_NE(reborn, nullptr);
   // The shop has something to show: its badge is asked to show.

@@ -44,9 +44,11 @@ const std::string kSlot = kWindow + "/Panel/Exchanger/Offers/Viewport/Content/Sl
 // The UTC instant of a local date and time of the system's zone (the game's clock without a set offset).
 int64_t LocalToUtc(int year, unsigned month, unsigned day, int hour, int minute, int second) {
   using namespace std::chrono;
-  const sys_days date = year_month_day{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+  const sys_days date =
+      year_month_day{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
   const int64_t local =
-      duration_cast<milliseconds>((date + hours(hour) + minutes(minute) + seconds(second)).time_since_epoch()).count();
+      duration_cast<milliseconds>((date + hours(hour) + minutes(minute) + seconds(second)).time_since_epoch())
+          .count();
   return local - CL::TimeManagement::LocalClock::SystemOffset(local);
 }
 
@@ -54,7 +56,9 @@ class RecurringEventsWindowTest : public ::testing::Test {
  protected:
   RecurringEventsWindowTest() : host_(&game_.Host()), loop_(&game_.Loop()) { Ready(); }
 
-  void Ready() { ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); })); }
+  void Ready() {
+    ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
+  }
   void RestartAt(int64_t utc) {
     game_.Restart(utc);
     host_ = &game_.Host();
@@ -82,7 +86,9 @@ class RecurringEventsWindowTest : public ::testing::Test {
   [[nodiscard]] CL::RecurringInGameEvents::RecurringEventsManager& Events() const {
     return *Service<CL::RecurringInGameEvents::RecurringEventsManager>();
   }
-  [[nodiscard]] CL::Currency::CurrencyManager& Wallet() const { return *Service<CL::Currency::CurrencyManager>(); }
+  [[nodiscard]] CL::Currency::CurrencyManager& Wallet() const {
+    return *Service<CL::Currency::CurrencyManager>();
+  }
   [[nodiscard]] Engine::Ui::UiTestDriver Ui() const { return Engine::Ui::UiTestDriver(host_->Ui()); }
   [[nodiscard]] bool Up(const std::string& path) const { return Ui().Exists(path) && Ui().IsActive(path); }
   [[nodiscard]] RecurringEventsAchievementsWindow* Window() const {
@@ -109,13 +115,15 @@ class RecurringEventsWindowTest : public ::testing::Test {
 
 TEST_F(RecurringEventsWindowTest, TheRunningEventsOfferIsActiveThenInactiveThenDisabledAtItsLimit) {
   StartTheEventInBattle();
-  Wallet().AddCurrencyAmount(CurrencyType::RecurringCurrency, 45 - Wallet().GetCurrencyAmount(CurrencyType::RecurringCurrency));
+  Wallet().AddCurrencyAmount(CurrencyType::RecurringCurrency,
+                             45 - Wallet().GetCurrencyAmount(CurrencyType::RecurringCurrency));
   Open();
   EXPECT_TRUE(Up(kWindow + "/Panel/Challenges"));
   EXPECT_EQ(Ui().Text(kHeader + "/title"), "The Great Hunt");
   EXPECT_TRUE(Up(kHeader + "/eventTimerTitle"));
   EXPECT_FALSE(Up(kHeader + "/completedTitle"));
-  EXPECT_EQ(Ui().Text(kHeader + "/timer").size(), 12u) << "days:hours:minutes:seconds, " << Ui().Text(kHeader + "/timer");
+  EXPECT_EQ(Ui().Text(kHeader + "/timer").size(), 12u)
+      << "days:hours:minutes:seconds, " << Ui().Text(kHeader + "/timer");
   EXPECT_EQ(Ui().Text(kHeader + "/currency/amount"), "45");
 
   Tap(kWindow + "/Panel/Tabs/rewardButton");
@@ -143,10 +151,12 @@ TEST_F(RecurringEventsWindowTest, TheRunningEventsOfferIsActiveThenInactiveThenD
   EXPECT_EQ(State(), SlotState::Disabled) << "used up, with currency to spare";
   EXPECT_EQ(Ui().Sprite(kSlot + "/buyButton"), "Items/Default_Back");
   Window()->Exchanger()->Slots()[0]->GetReward();
-  EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyType::RecurringCurrency), 215 - 4 * 30) << "nothing more is spent";
+  EXPECT_EQ(Wallet().GetCurrencyAmount(CurrencyType::RecurringCurrency), 215 - 4 * 30)
+      << "nothing more is spent";
 }
 
-TEST_F(RecurringEventsWindowTest, TheEventsEndWithTheWindowOpenHidesTheOffersAndTurnsTheHeaderToTheNextEvent) {
+TEST_F(RecurringEventsWindowTest,
+       TheEventsEndWithTheWindowOpenHidesTheOffersAndTurnsTheHeaderToTheNextEvent) {
   StartTheEventInBattle();
   Open();
   Tap(kWindow + "/Panel/Tabs/rewardButton");

@@ -142,7 +142,11 @@ TEST_F(RewardPopupTest, ATitleKeyShowsForItsBundleAndABundleWithoutOneShowsTheTe
   Push(Event(Bundle(10), "Window_daily_quests_title"));
   Push(Event(Bundle(20)));
   auto title = [this] {
-    return Popup()->Owner().Find("Content/Header/title")->Get<ScenicLogic::Localization::UI::LocalizationText>()->Key();
+    return Popup()
+        ->Owner()
+        .Find("Content/Header/title")
+        ->Get<ScenicLogic::Localization::UI::LocalizationText>()
+        ->Key();
   };
   scenic_.loop.Advance(0.6);
   EXPECT_EQ(title(), "Window_daily_quests_title");
@@ -165,7 +169,8 @@ TEST_F(RewardPopupTest, ExperienceShowsOnlyWhenTheBundleAsksForIt) {
 }
 
 TEST_F(RewardPopupTest, TheGridTakesThePaddingOfItsRowCountOrItsOwnWithoutAnEntry) {
-  const std::string panel = R"({"name": "Panel", "widgets": [{"type": "StageRewardPanel", "lootViewTemplate": "template",
+  const std::string panel =
+      R"({"name": "Panel", "widgets": [{"type": "StageRewardPanel", "lootViewTemplate": "template",
       "parentContent": "grid"}], "children": [
     {"name": "grid", "widgets": [{"type": "GridLayoutGroup", "padding": [0, 0, 7, 0], "constraint": "FixedColumnCount",
       "constraintCount": 3}, {"type": "RewardWindowScrollPanelOffset",

@@ -24,11 +24,11 @@
 namespace TW::RH::Tests::HubWindows {
 namespace {
 
+using Store::CL::Shop::ChestKeyType;
+using Store::CL::Shop::ShopManager;
 using ::TamberWorks::Notification;
 using ::TamberWorks::NotificationIconColor;
 using ::TamberWorks::ShopNotificationsCollector;
-using Store::CL::Shop::ChestKeyType;
-using Store::CL::Shop::ShopManager;
 
 // The packed shop with its special pack opened for free (the packed one asks for an advert): chest_1
 // (free, Old key) and chest_2 (advert, Rich key) from level 2, daily_special from level 3, the crystal
@@ -60,8 +60,8 @@ std::string BadgeJson(const Colours& c, const std::string& safeIds) {
     {"type": "ShopNotificationsCollector", "notification": "", "packs": [
       {"packType": "SpecialPacks", "packIds": ["daily_special"], "notificationsSettings": )" +
          Settings(c.specialFree, c.specialAds) + R"(},
-      {"packType": "Safes", "packIds": )" + safeIds + R"(, "notificationsSettings": )" +
-         Settings(c.safesFree, c.safesAds) + R"(},
+      {"packType": "Safes", "packIds": )" +
+         safeIds + R"(, "notificationsSettings": )" + Settings(c.safesFree, c.safesAds) + R"(},
       {"packType": "Crystals", "packIds": ["crystal_pack"], "notificationsSettings": )" +
          Settings(c.crystalsFree, c.crystalsAds) + R"(}]}]})";
 }
@@ -85,7 +85,8 @@ class ShopBadgeColour : public WidgetTest {
  protected:
   Store::StoreDevice device_;
   Store::StoreWorld world_{device_};
-  std::shared_ptr<HudButtons::ScriptedProgression> progression_ = std::make_shared<HudButtons::ScriptedProgression>();
+  std::shared_ptr<HudButtons::ScriptedProgression> progression_ =
+      std::make_shared<HudButtons::ScriptedProgression>();
 };
 
 TEST_F(ShopBadgeColour, ARedSpecialPackOrSafeWinsThenCrystalsThenSafesThenSpecialPacks) {
@@ -97,32 +98,51 @@ TEST_F(ShopBadgeColour, ARedSpecialPackOrSafeWinsThenCrystalsThenSafesThenSpecia
     NotificationIconColor expected;
   } cases[] = {
       {"a free special pack in green and a ready safe in red",
-       {"Green", "", "Red", "", "", ""}, 3,
-       [](ShopManager& shop) { shop.SetTimeToOpen("chest_1", 0); }, NotificationIconColor::Red},
+       {"Green", "", "Red", "", "", ""},
+       3,
+       [](ShopManager& shop) { shop.SetTimeToOpen("chest_1", 0); },
+       NotificationIconColor::Red},
       {"every qualifying pack in green",
-       {"Green", "Green", "Green", "Green", "Green", "Green"}, 10,
-       [](ShopManager& shop) { shop.SetTimeToOpen("chest_1", 0); }, NotificationIconColor::Green},
-      {"nothing unlocked yet", {"Red", "Red", "Red", "Red", "Red", "Red"}, 1,
-       [](ShopManager& shop) { shop.SetTimeToOpen("chest_1", 0); }, NotificationIconColor::None},
+       {"Green", "Green", "Green", "Green", "Green", "Green"},
+       10,
+       [](ShopManager& shop) { shop.SetTimeToOpen("chest_1", 0); },
+       NotificationIconColor::Green},
+      {"nothing unlocked yet",
+       {"Red", "Red", "Red", "Red", "Red", "Red"},
+       1,
+       [](ShopManager& shop) { shop.SetTimeToOpen("chest_1", 0); },
+       NotificationIconColor::None},
       {"a safe opened with a key and offered for an advert takes the advert's colour",
-       {"", "", "Red", "Green", "", ""}, 2,
+       {"", "", "Red", "Green", "", ""},
+       2,
        [](ShopManager& shop) {
          shop.AddChestKey(ChestKeyType::Rich, 1);
          shop.SetTimeToOpen("chest_2", 0);
        },
        NotificationIconColor::Green},
-      {"a key alone counts as free", {"", "", "Red", "Green", "", ""}, 2,
-       [](ShopManager& shop) { shop.AddChestKey(ChestKeyType::Old, 1); }, NotificationIconColor::Red},
-      {"a special pack opened this period does not count", {"Red", "Red", "", "", "", ""}, 3,
-       [](ShopManager& shop) { shop.IncreaseSpecialPackOpenCount(shop.SpecialPacks().GetData("daily_special")); },
+      {"a key alone counts as free",
+       {"", "", "Red", "Green", "", ""},
+       2,
+       [](ShopManager& shop) { shop.AddChestKey(ChestKeyType::Old, 1); },
+       NotificationIconColor::Red},
+      {"a special pack opened this period does not count",
+       {"Red", "Red", "", "", "", ""},
+       3,
+       [](ShopManager& shop) {
+         shop.IncreaseSpecialPackOpenCount(shop.SpecialPacks().GetData("daily_special"));
+       },
        NotificationIconColor::None},
-      {"crystals before safes before special packs", {"Red", "", "Green", "", "Green", ""}, 10,
+      {"crystals before safes before special packs",
+       {"Red", "", "Green", "", "Green", ""},
+       10,
        [](ShopManager& shop) {
          shop.SetTimeToOpen("chest_1", 0);
          shop.IncreaseSpecialPackOpenCount(shop.SpecialPacks().GetData("daily_special"));
        },
        NotificationIconColor::Green},
-      {"a used-up crystal pack does not count", {"", "", "", "", "Green", "Green"}, 10,
+      {"a used-up crystal pack does not count",
+       {"", "", "", "", "Green", "Green"},
+       10,
        [](ShopManager& shop) {
          const auto& rows = shop.CrystalPacks().Packs().at("crystal_pack");
          shop.GetCrystalPackTimer(shop.CrystalPacks().GetCurrentProgressionData(rows)).AvailableCount = 0;

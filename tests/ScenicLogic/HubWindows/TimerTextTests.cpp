@@ -56,7 +56,10 @@ TEST_F(TimerTextTest, CountsDownInTwoUnitsFromWhatItIsGivenOneSecondAtATime) {
   } cases[] = {
       {"days and hours", kDay + 5 * kHour + 30 * kMinute, "01d 05h", {"01d 05h", "01d 05h"}},
       {"hours and minutes", 2 * kHour + 10 * kSecond, "02h 00m", {"02h 00m"}},
-      {"the last hour loses its first second at once", 59 * kMinute + 59 * kSecond, "59m 58s", {"59m 57s", "59m 56s"}},
+      {"the last hour loses its first second at once",
+       59 * kMinute + 59 * kSecond,
+       "59m 58s",
+       {"59m 57s", "59m 56s"}},
       {"three seconds end on zero", 3 * kSecond, "00m 02s", {"00m 01s", "00m 00s", "00m 00s", "00m 00s"}},
       {"a second and a half ends empty", 1500, "00m 00s", {"", ""}},
       {"a time already past is empty", -5 * kSecond, "", {"", ""}},

@@ -125,15 +125,17 @@ TEST_F(PlayedHudBadges, KillsLightTheQuestsAndAchievementsBadgesAndClaimsPutThem
   const auto& kill = *quests->Quests()[0];
 
   int frame = 0;
-  ASSERT_TRUE(game_.RunUntil([&] {
-    // The menu shows the quests' and the awards' buttons from hero levels 3 and 4.
-    if (kill.IsCompleted() && stats->GetCount(GameStatistics::KillMonster) >= 10 &&
-        Up(Tests::WindowPaths::BattleHud::kMenuDailyQuestsButton) &&
-        Up(Tests::WindowPaths::BattleHud::kMenuAchievementsButton))
-      return true;
-    PlayFrame(frame++);
-    return false;
-  }, 60 * 240));
+  ASSERT_TRUE(game_.RunUntil(
+      [&] {
+        // The menu shows the quests' and the awards' buttons from hero levels 3 and 4.
+        if (kill.IsCompleted() && stats->GetCount(GameStatistics::KillMonster) >= 10 &&
+            Up(Tests::WindowPaths::BattleHud::kMenuDailyQuestsButton) &&
+            Up(Tests::WindowPaths::BattleHud::kMenuAchievementsButton))
+          return true;
+        PlayFrame(frame++);
+        return false;
+      },
+      60 * 240));
   loop_->Step();
   EXPECT_TRUE(Up(kQuestsBadge)) << "the kill quest's experience waits";
   EXPECT_TRUE(Up(kAchievementsBadge)) << "the first kill rung is reached";
@@ -150,7 +152,8 @@ TEST_F(PlayedHudBadges, KillsLightTheQuestsAndAchievementsBadgesAndClaimsPutThem
     if (reward->Status() == CL::DailyQuests::Progress::RewardStatus::Opened)
       (void)quests->TryTakeProgressReward(*reward, items);
   loop_->Step();
-  EXPECT_EQ(Up(kQuestsBadge), quests->HasNotTakenExperienceForQuests() || quests->HasNotCollectedProgressReward());
+  EXPECT_EQ(Up(kQuestsBadge),
+            quests->HasNotTakenExperienceForQuests() || quests->HasNotCollectedProgressReward());
 
   // Claimed as the achievements window claims a permanent achievement.
   auto& rung = achievements->GetCurrentAchievement(GameStatistics::KillMonster);
@@ -177,7 +180,8 @@ TEST_F(PlayedHudBadges, KillsLightTheQuestsAndAchievementsBadgesAndClaimsPutThem
   loop_ = &game_.Loop();
   ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
   EXPECT_EQ(Service<CL::BattlePass::BattlePassManager>()->Processor().CurrentExperience(), experienceAtQuit);
-  EXPECT_EQ(Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), softAtQuit);
+  EXPECT_EQ(Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft),
+            softAtQuit);
   const auto reloaded = Service<CL::Achievements::AchievementManager>();
   EXPECT_TRUE(reloaded->GetAchievementsProgress().size() == achievements->GetAchievementsProgress().size());
   EXPECT_EQ(Service<CL::DailyQuests::DailyQuestsManager>()->Quests()[0]->IsRewardTaken(), true);
@@ -203,7 +207,8 @@ constexpr int64_t kAfterTheGoals = 1'909'216'800'000;
 TEST_F(PlayedHudBadges, ADatedGoalsSessionInUtcPlusTenIsKeptByARestartAndClosedByTheirDates) {
   game_.Restart(HeadlessGame::kStartMilliseconds, [this] { SetLocalUtcOffset(game_.DataFolder(), 600); });
   Rebind();
-  ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }, 900, true));
+  ASSERT_TRUE(PlayFromHub(
+      *host_, [this] { loop_->Step(); }, 900, true));
   loop_->Step(5);
   auto pass = Service<CL::BattlePass::BattlePassManager>();
   auto quests = Service<CL::DailyQuests::DailyQuestsManager>();
@@ -235,7 +240,8 @@ TEST_F(PlayedHudBadges, ADatedGoalsSessionInUtcPlusTenIsKeptByARestartAndClosedB
 
   // No further ability choice covers the windows.
   if (auto* levelUps =
-          host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+          host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+              true))
     levelUps->Destroy();
   ASSERT_TRUE(game_.RunUntil([&] {
     if (!Up(Tests::WindowPaths::LevelUpWindow::kWindow)) return true;
@@ -270,7 +276,8 @@ TEST_F(PlayedHudBadges, ADatedGoalsSessionInUtcPlusTenIsKeptByARestartAndClosedB
   loop_->Step(5);
   const int32_t level = pass->Processor().SeasonLevel();
   const int32_t inLevel = pass->Processor().CurrentLevelExperience();
-  wallet->AddCurrencyAmount(CL::Currency::CurrencyType::Hard, pass->Processor().CalculateNextLevelHardPrice());
+  wallet->AddCurrencyAmount(CL::Currency::CurrencyType::Hard,
+                            pass->Processor().CalculateNextLevelHardPrice());
   Tap(track + "/Marker/buyLevelButton");
   Tap(passWindow + "/LevelPopup/Panel/buyButton");
   EXPECT_EQ(pass->Processor().SeasonLevel(), level + 1);
@@ -291,7 +298,8 @@ TEST_F(PlayedHudBadges, ADatedGoalsSessionInUtcPlusTenIsKeptByARestartAndClosedB
 
   // The recurring event: its kill challenge claimed, then one exchange.
   const std::string eventsWindow = Tests::WindowPaths::RecurringEventsAchievementsWindow::kWindow;
-  ASSERT_TRUE(Show(std::make_shared<SL::Battle::Types::RecurringEventsAchievementsWindowData>(), eventsWindow + "/Panel"));
+  ASSERT_TRUE(Show(std::make_shared<SL::Battle::Types::RecurringEventsAchievementsWindowData>(),
+                   eventsWindow + "/Panel"));
   const int64_t recurring = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::RecurringCurrency);
   ASSERT_TRUE(ClaimFirstReady(eventsWindow + "/Panel/Challenges/List/Scroll/Viewport/Content"));
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::RecurringCurrency), recurring + 30);
@@ -308,15 +316,18 @@ TEST_F(PlayedHudBadges, ADatedGoalsSessionInUtcPlusTenIsKeptByARestartAndClosedB
   loop_->Step(2);
   EXPECT_TRUE(Up(std::string(kFestival) + "/Mark"));
   const std::string festivalWindow = Tests::WindowPaths::FestivalAchievementsWindow::kWindow;
-  ASSERT_TRUE(Show(std::make_shared<SL::Battle::Types::FestivalAchievementsWindowData>(), festivalWindow + "/Panel"));
+  ASSERT_TRUE(
+      Show(std::make_shared<SL::Battle::Types::FestivalAchievementsWindowData>(), festivalWindow + "/Panel"));
   ASSERT_TRUE(ClaimFirstReady(festivalWindow + "/Panel/Challenges/List/Scroll/Viewport/Content"));
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::FestivalCurrency), 25);
   wallet->AddCurrencyAmount(CL::Currency::CurrencyType::FestivalCurrency, 95);
   Tap(festivalWindow + "/Panel/Tabs/rewardButton");
-  for (int i = 0; i < 3; ++i) Tap(festivalWindow + "/Panel/Exchanger/Offers/Viewport/Content/Offer0/getButton");
+  for (int i = 0; i < 3; ++i)
+    Tap(festivalWindow + "/Panel/Exchanger/Offers/Viewport/Content/Offer0/getButton");
   EXPECT_EQ(festival->GetAvailableExchangeCount("festival_coins"), 0);
   Tap(festivalWindow + "/Panel/Exchanger/Milestones/Chests/Chest0/getButton");
-  EXPECT_EQ(festival->GetMilestoneRewardStatus("festival_milestone_100"), CL::Festivals::RewardStatus::Collected);
+  EXPECT_EQ(festival->GetMilestoneRewardStatus("festival_milestone_100"),
+            CL::Festivals::RewardStatus::Collected);
   ASSERT_TRUE(Close(festivalWindow));
   loop_->Step(30);
 
@@ -344,14 +355,16 @@ TEST_F(PlayedHudBadges, ADatedGoalsSessionInUtcPlusTenIsKeptByARestartAndClosedB
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Hard), hardAtQuit);
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::FestivalCurrency), festivalCurrency);
   EXPECT_TRUE(Service<CL::DailyQuests::DailyQuestsManager>()->Quests()[0]->IsRewardTaken());
-  EXPECT_EQ(Service<CL::Achievements::AchievementManager>()->GetCurrentAchievement(GameStatistics::KillMonster)
+  EXPECT_EQ(Service<CL::Achievements::AchievementManager>()
+                ->GetCurrentAchievement(GameStatistics::KillMonster)
                 .RequiredAmount,
             50);
   EXPECT_EQ(events->CurrentEventId(), "event_hunt");
   ASSERT_TRUE(events->TryGetExchangeState("exchange_coins", exchange));
   EXPECT_EQ(exchange.AvailableCount, 4);
   EXPECT_EQ(festival->GetAvailableExchangeCount("festival_coins"), 0);
-  EXPECT_EQ(festival->GetMilestoneRewardStatus("festival_milestone_100"), CL::Festivals::RewardStatus::Collected);
+  EXPECT_EQ(festival->GetMilestoneRewardStatus("festival_milestone_100"),
+            CL::Festivals::RewardStatus::Collected);
 
   // The next start comes after the seasons' and the festival's ends.
   pass.reset();
@@ -368,7 +381,8 @@ TEST_F(PlayedHudBadges, ADatedGoalsSessionInUtcPlusTenIsKeptByARestartAndClosedB
   EXPECT_FALSE(pass->Processor().HasRewardsFromFinishedBattlePass()) << "the hub paid the season's leftovers";
   EXPECT_FALSE(festival->IsFestivalExchangerActive()) << "the festival has finished";
   EXPECT_FALSE(Up(Tests::WindowPaths::MainScreen::kFestivalButton));
-  EXPECT_EQ(Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::FestivalCurrency),
+  EXPECT_EQ(Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(
+                CL::Currency::CurrencyType::FestivalCurrency),
             festivalCurrency)
       << "its currency is kept";
 }

@@ -66,7 +66,8 @@ TEST(UnlockLookup, TheFirstRowOfTheExactKeyGivesTheLevelAndAKeyNoRowCarriesStays
     errors.clear();
     EXPECT_EQ(UnlockLevel(bed.defs.get(), c.key), c.level);
     ASSERT_EQ(errors.size(), c.reported ? 1u : 0u);
-    if (c.reported) EXPECT_NE(errors[0].find("UnlockUIButtons \"" + *c.key + "\""), std::string::npos) << errors[0];
+    if (c.reported)
+      EXPECT_NE(errors[0].find("UnlockUIButtons \"" + *c.key + "\""), std::string::npos) << errors[0];
   }
   EXPECT_EQ(UnlockLevel(nullptr, "shop_button"), 0) << "a game without definitions opens everything";
 }
@@ -171,7 +172,8 @@ TEST(SubMenu, TheAwardsAndPassButtonsOpenTheirWindowsOverTheBattle) {
     ASSERT_TRUE(bed.tw.driver.Click(std::string("BattleHud/Menu/") + button));
     bed.tw.loop.Step();
     ASSERT_FALSE(requests.Of<ScenicLogic::Battle::BattleShowWindowEvent>().empty());
-    EXPECT_EQ(requests.Of<ScenicLogic::Battle::BattleShowWindowEvent>().back().windowData->WindowName(), window);
+    EXPECT_EQ(requests.Of<ScenicLogic::Battle::BattleShowWindowEvent>().back().windowData->WindowName(),
+              window);
   }
   EXPECT_EQ(requests.Count(), 2u) << "one request a tap";
 }

@@ -30,11 +30,10 @@ nlohmann::json SectionBadge() {
 // Three sections with a badge each, summed up by the handler on the shop's root.
 nlohmann::json Shop() {
   const auto section = [](const char* name) {
-    return nlohmann::json{{"name", name},
-                          {"children",
-                           {{{"name", "Badge"},
-                             {"active", false},
-                             {"widgets", {{{"type", "Image"}}, SectionBadge()}}}}}};
+    return nlohmann::json{
+        {"name", name},
+        {"children",
+         {{{"name", "Badge"}, {"active", false}, {"widgets", {{{"type", "Image"}}, SectionBadge()}}}}}};
   };
   return {{"name", "Shop"},
           {"widgets",

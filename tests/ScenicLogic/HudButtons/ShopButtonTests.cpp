@@ -39,12 +39,11 @@ nlohmann::json MenuBadge() {
 // A menu of three window buttons with badges, summed up by a group raising the shop's event.
 nlohmann::json GroupedMenu() {
   const auto member = [](const char* name, const char* kind) {
-    return nlohmann::json{{"name", name},
-                          {"widgets", {{{"type", "ButtonOpenerWindow"}, {"battleWindowType", kind}}}},
-                          {"children",
-                           {{{"name", "Badge"},
-                             {"active", false},
-                             {"widgets", {{{"type", "Image"}}, MenuBadge()}}}}}};
+    return nlohmann::json{
+        {"name", name},
+        {"widgets", {{{"type", "ButtonOpenerWindow"}, {"battleWindowType", kind}}}},
+        {"children",
+         {{{"name", "Badge"}, {"active", false}, {"widgets", {{{"type", "Image"}}, MenuBadge()}}}}}};
   };
   return {{"name", "Menu"},
           {"widgets",
@@ -124,7 +123,9 @@ TEST_F(BadgeGroup, ABadgeChangeRefreshesTheGroupButALevelUpAloneDoesNot) {
 class ShopButton : public ::testing::Test {
  protected:
   ShopButton()
-      : bed({{"shop_section_chests", 2}, {"shop_section_coins", 3}, {"shop_section_crystals", 5},
+      : bed({{"shop_section_chests", 2},
+             {"shop_section_coins", 3},
+             {"shop_section_crystals", 5},
              {"shop_section_no_ads", 3}}) {
     hud = &bed.AddHud();
     bed.tw.loop.Step();
@@ -158,9 +159,9 @@ TEST_F(ShopButton, AppearsWithItsFirstSectionAndOpensTheShopWithACopyOfTheUnlock
   const auto data =
       std::dynamic_pointer_cast<ScenicLogic::Battle::Types::LootBoxWindowData>(request.windowData);
   ASSERT_NE(data, nullptr);
-  EXPECT_EQ(data->ShopTypes, (std::vector<ShopType>{ShopType::ChestPack, ShopType::PremiumChestPack,
-                                                    ShopType::CoinPack, ShopType::SpecialPack, ShopType::OffersPack,
-                                                    ShopType::NoAds}));
+  EXPECT_EQ(data->ShopTypes,
+            (std::vector<ShopType>{ShopType::ChestPack, ShopType::PremiumChestPack, ShopType::CoinPack,
+                                   ShopType::SpecialPack, ShopType::OffersPack, ShopType::NoAds}));
   EXPECT_TRUE(Badge().IsActive()) << "one press of its three";
   ASSERT_TRUE(bed.tw.driver.Click(Tests::WindowPaths::BattleHud::kMenuShopButton));
   ASSERT_TRUE(bed.tw.driver.Click(Tests::WindowPaths::BattleHud::kMenuShopButton));

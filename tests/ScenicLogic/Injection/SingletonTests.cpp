@@ -50,9 +50,7 @@ class Keeper final : public ImmortalSceneSingleton<Keeper> {};
 
 class SingletonTest : public testing::Test {
  protected:
-  void SetUp() override {
-    Solo::counts() = {};
-  }
+  void SetUp() override { Solo::counts() = {}; }
   void TearDown() override { world_.Shutdown(); }
 
   Engine::World world_;

@@ -102,7 +102,9 @@ class HeroPanels : public ::testing::Test {
   [[nodiscard]] bool Up(const std::string& path) const { return Ui().Exists(path) && Ui().IsActive(path); }
   [[nodiscard]] bool Interactable(const std::string& path) const { return Ui().Interactable(path); }
   [[nodiscard]] std::string Text(const std::string& path) const { return Ui().Text(path); }
-  [[nodiscard]] std::shared_ptr<CL::Heroes::HeroesManager> Heroes() const { return Service<CL::Heroes::HeroesManager>(); }
+  [[nodiscard]] std::shared_ptr<CL::Heroes::HeroesManager> Heroes() const {
+    return Service<CL::Heroes::HeroesManager>();
+  }
   [[nodiscard]] std::shared_ptr<CL::Heroes::HeroesSkinsManager> SkinsRules() const {
     return Service<CL::Heroes::HeroesSkinsManager>();
   }
@@ -130,7 +132,8 @@ class HeroPanels : public ::testing::Test {
   }
   [[nodiscard]] std::string SkinCardOf(const std::string& skin) const {
     for (const auto* card : SkinsPanel().Selector()->Views())
-      if (card->Owner().ActiveSelf() && card->Id() == skin) return kSkins + "/skins/list/" + card->Owner().Name();
+      if (card->Owner().ActiveSelf() && card->Id() == skin)
+        return kSkins + "/skins/list/" + card->Owner().Name();
     ADD_FAILURE() << "no card shows " << skin;
     return kSkins + "/skins/list/none";
   }
@@ -204,8 +207,8 @@ TEST_F(HeroPanels, EveryFillReusesItsCardsAndEndsWithOneSelectionOfItsFirstChoic
     size_t cards;
     size_t shown;
   };
-  for (const Fill& fill : {Fill{{"a", "b", "c"}, "b", 3, 3}, Fill{{"a"}, "a", 3, 1}, Fill{{"a", "b", "c", "d"}, "d", 4, 4},
-                           Fill{{"c", "a"}, "c", 4, 2}}) {
+  for (const Fill& fill : {Fill{{"a", "b", "c"}, "b", 3, 3}, Fill{{"a"}, "a", 3, 1},
+                           Fill{{"a", "b", "c", "d"}, "d", 4, 4}, Fill{{"c", "a"}, "c", 4, 2}}) {
     SCOPED_TRACE(fill.chosen);
     selected.clear();
     list.Set(fill.items, fill.chosen);
@@ -225,11 +228,13 @@ TEST_F(HeroPanels, EveryFillReusesItsCardsAndEndsWithOneSelectionOfItsFirstChoic
 // ---- the hero selection -----------------------------------------------------------------------------
 
 TEST_F(HeroPanels, OpeningChoosesTheCurrentHeroOnceAndClosingReturnsTheModelAndThePet) {
-  EventRecorder<HeroChangedEvent, SL::Battle::Player::Events::SetPetVisibilityEvent> events(*game_->Host().Bus());
+  EventRecorder<HeroChangedEvent, SL::Battle::Player::Events::SetPetVisibilityEvent> events(
+      *game_->Host().Bus());
   ASSERT_EQ(Heroes()->CurrentHero(), "hero_1");
   ASSERT_NO_FATAL_FAILURE(OpenSelection());
   EXPECT_EQ(Selection().Selector()->SelectedItem(), "hero_1");
-  EXPECT_EQ(events.Of<HeroChangedEvent>(), std::vector<HeroChangedEvent>{{"hero_1"}}) << "one change for the filling";
+  EXPECT_EQ(events.Of<HeroChangedEvent>(), std::vector<HeroChangedEvent>{{"hero_1"}})
+      << "one change for the filling";
   ASSERT_EQ(events.Of<SL::Battle::Player::Events::SetPetVisibilityEvent>().size(), 1u);
   EXPECT_FALSE(events.Of<SL::Battle::Player::Events::SetPetVisibilityEvent>()[0].IsVisible);
   const std::string first = CardOf("hero_1");
@@ -255,7 +260,8 @@ TEST_F(HeroPanels, OpeningChoosesTheCurrentHeroOnceAndClosingReturnsTheModelAndT
   EXPECT_FALSE(Up(first + "/selection"));
   EXPECT_FLOAT_EQ(Ui().Get(second).LocalScale().x, 1.1f);
   EXPECT_TRUE(Heroes()->GetHeroState("hero_2")->IsDiscovered);
-  EXPECT_EQ(ModelsShown(), std::vector<std::string>{"hero_2-hero_2_default"}) << "the model shows the hero browsed";
+  EXPECT_EQ(ModelsShown(), std::vector<std::string>{"hero_2-hero_2_default"})
+      << "the model shows the hero browsed";
   EXPECT_EQ(Heroes()->CurrentHero(), "hero_1") << "browsing changes no hero";
 
   ASSERT_NO_FATAL_FAILURE(Tap(kSelection + "/closeButton"));
@@ -276,7 +282,8 @@ TEST_F(HeroPanels, TheDetailsShowRoundedStatsWithTheNextLevelsGainAndTheKnownAbi
   EXPECT_EQ(Text(kHeroInfo + "/level/label"), fmt::format("1/{}", Heroes()->GetHeroesMaxProgress()));
   EXPECT_EQ(Text(kHeroInfo + "/attack/label"),
             whole(characteristics->GetHeroDamage("hero_1")) + fmt::format(fmt::runtime(kGain), next->Damage));
-  EXPECT_EQ(Text(kHeroInfo + "/health/label"), whole(characteristics->GetHeroHpBase("hero_1")) + fmt::format(fmt::runtime(kGain), next->Hp));
+  EXPECT_EQ(Text(kHeroInfo + "/health/label"),
+            whole(characteristics->GetHeroHpBase("hero_1")) + fmt::format(fmt::runtime(kGain), next->Hp));
   EXPECT_EQ(Text(kHeroInfo + "/descriptionLabel"), Tr("Hero_1_description"));
   EXPECT_FALSE(Up(kHeroInfo + "/ability")) << "hero_1 has no default ability";
 
@@ -295,8 +302,8 @@ TEST_F(HeroPanels, TheDetailsShowRoundedStatsWithTheNextLevelsGainAndTheKnownAbi
     std::optional<float> gain;
     std::string text;
   };
-  for (const Case& c : {Case{std::ceil(120.2f), 15.0f, "121 (<color=#60a928>+15</color>)"}, Case{std::ceil(120.2f), {}, "121"},
-                        Case{12.5f, {}, "12.5"}}) {
+  for (const Case& c : {Case{std::ceil(120.2f), 15.0f, "121 (<color=#60a928>+15</color>)"},
+                        Case{std::ceil(120.2f), {}, "121"}, Case{12.5f, {}, "12.5"}}) {
     if (c.gain)
       attack.Set(c.current, *c.gain, nullptr);
     else
@@ -319,7 +326,8 @@ TEST_F(HeroPanels, TheBuyButtonShowsThePriceByItsKind) {
     bool hard;
   };
   const std::string store = Service<CL::Shop::ShopManager>()->GetCost(Price("hero_2"));
-  for (const Case& c : {Case{HeroPriceKind::Soft, true, "3000", true, false}, Case{HeroPriceKind::Hard, true, "3000", false, true},
+  for (const Case& c : {Case{HeroPriceKind::Soft, true, "3000", true, false},
+                        Case{HeroPriceKind::Hard, true, "3000", false, true},
                         Case{HeroPriceKind::RealCurrency, true, store, false, false},
                         Case{HeroPriceKind::Free, false, "", false, false},
                         Case{HeroPriceKind::ChapterProgress, false, "", false, false},
@@ -348,7 +356,8 @@ TEST_F(HeroPanels, TheBuyButtonShowsThePriceByItsKind) {
       });
       ASSERT_NO_FATAL_FAILURE(Tap(CardOf("hero_2")));
     }
-    EXPECT_NE(std::find(errors.begin(), errors.end(), "SetBuyButtonState: ArgumentOutOfRangeException"), errors.end());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "SetBuyButtonState: ArgumentOutOfRangeException"),
+              errors.end());
     EXPECT_FALSE(Interactable(kHeroButtons + "/buyButton"));
     EXPECT_TRUE(Up(kHeroButtons + "/buyButton/simple")) << "left as the last kind drew it";
     EventRecorder<SL::Meta::ShowProcessingLoaderEvent> loader(*game_->Host().Bus());
@@ -361,7 +370,8 @@ TEST_F(HeroPanels, TheBuyButtonShowsThePriceByItsKind) {
 }
 
 TEST_F(HeroPanels, ARefusedPurchaseExplainsItselfAndTheLoaderHidesOnEveryAnswer) {
-  EventRecorder<SL::Meta::ShowProcessingLoaderEvent, SL::Meta::HideProcessingLoaderEvent, SL::Meta::Meta_ScreenRequestedEvent>
+  EventRecorder<SL::Meta::ShowProcessingLoaderEvent, SL::Meta::HideProcessingLoaderEvent,
+                SL::Meta::Meta_ScreenRequestedEvent>
       events(*game_->Host().Bus());
   ASSERT_NO_FATAL_FAILURE(OpenSelection());
   ASSERT_NO_FATAL_FAILURE(Tap(CardOf("hero_2")));
@@ -371,7 +381,8 @@ TEST_F(HeroPanels, ARefusedPurchaseExplainsItselfAndTheLoaderHidesOnEveryAnswer)
     kind.Price().OpeningStage = 3;
     ASSERT_NO_FATAL_FAILURE(Tap(kHeroButtons + "/buyButton"));
     EXPECT_EQ(Text(kSelection + "/buyingError/label"),
-              SL::Localization::LocalizationManager::Format(Tr("Window_hero_active_get_button_notification"), {"2", "3"}));
+              SL::Localization::LocalizationManager::Format(Tr("Window_hero_active_get_button_notification"),
+                                                            {"2", "3"}));
     EXPECT_TRUE(Ui().Get(kSelection + "/buyingError").Get<Select::HeroBuyingErrorController>()->IsPlaying());
   }
   {
@@ -382,8 +393,9 @@ TEST_F(HeroPanels, ARefusedPurchaseExplainsItselfAndTheLoaderHidesOnEveryAnswer)
         << "ignored while the chapter toast plays";
     game_->Run(90);
     ASSERT_NO_FATAL_FAILURE(Tap(kHeroButtons + "/buyButton"));
-    EXPECT_EQ(Text(kSelection + "/buyingError/label"),
-              SL::Localization::LocalizationManager::Format(Tr("Window_hero_active_level_notification"), {"7"}));
+    EXPECT_EQ(
+        Text(kSelection + "/buyingError/label"),
+        SL::Localization::LocalizationManager::Format(Tr("Window_hero_active_level_notification"), {"7"}));
   }
   EXPECT_EQ(events.Of<SL::Meta::ShowProcessingLoaderEvent>().size(), 3u);
   EXPECT_EQ(events.Of<SL::Meta::HideProcessingLoaderEvent>().size(), 3u) << "each refusal hides the loader";
@@ -393,7 +405,8 @@ TEST_F(HeroPanels, ARefusedPurchaseExplainsItselfAndTheLoaderHidesOnEveryAnswer)
   ASSERT_NO_FATAL_FAILURE(Tap(kHeroButtons + "/buyButton"));
   EXPECT_FALSE(Up(kSelection)) << "short of crystals, the selection closes";
   ASSERT_FALSE(events.Of<SL::Meta::Meta_ScreenRequestedEvent>().empty());
-  EXPECT_EQ(events.Of<SL::Meta::Meta_ScreenRequestedEvent>()[0].screenData, &SL::Meta::ShopMetaScreenData::SoftCurrency());
+  EXPECT_EQ(events.Of<SL::Meta::Meta_ScreenRequestedEvent>()[0].screenData,
+            &SL::Meta::ShopMetaScreenData::SoftCurrency());
   EXPECT_EQ(events.Of<SL::Meta::HideProcessingLoaderEvent>().size(), 4u);
   EXPECT_FALSE(Heroes()->GetHeroState("hero_2")->IsBought);
 }
@@ -418,7 +431,8 @@ TEST_F(HeroPanels, TheUpgradeShowsThePricesAndBuysALevelOnlyAboveTheHerosLevel) 
   ASSERT_NE(next, nullptr);
   const std::string tokens = Tr("Window_inventory_currency_hero_progress");
   EXPECT_EQ(Text(kUpgrade + "/price/softLabel"), fmt::format("x {}", next->SoftCurrencyPrice));
-  EXPECT_EQ(Text(kUpgrade + "/price/heroProgress/label"), fmt::format("{} 2/{}", tokens, next->ProgressCurrencyPrice));
+  EXPECT_EQ(Text(kUpgrade + "/price/heroProgress/label"),
+            fmt::format("{} 2/{}", tokens, next->ProgressCurrencyPrice));
   EXPECT_TRUE(Up(kUpgrade + "/price/heroProgress"));
   EXPECT_FALSE(Interactable(kUpgrade + "/upgradeButton")) << "2 tokens of " << next->ProgressCurrencyPrice;
 
@@ -436,7 +450,8 @@ TEST_F(HeroPanels, TheUpgradeShowsThePricesAndBuysALevelOnlyAboveTheHerosLevel) 
   EXPECT_EQ(Heroes()->GetHeroState("hero_1")->Level, 2);
   const auto* after = Heroes()->GetNextLevelData("hero_1");
   ASSERT_NE(after, nullptr);
-  EXPECT_EQ(Text(kUpgrade + "/price/softLabel"), fmt::format("x {}", after->SoftCurrencyPrice)) << "filled again";
+  EXPECT_EQ(Text(kUpgrade + "/price/softLabel"), fmt::format("x {}", after->SoftCurrencyPrice))
+      << "filled again";
   EXPECT_FALSE(Interactable(kUpgrade + "/upgradeButton")) << "level 3 waits for the player's level 3";
   EXPECT_EQ(Text(CardOf("hero_1") + "/levelLabel"), fmt::format("2/{}", Heroes()->GetHeroesMaxProgress()))
       << "the selection's card follows";
@@ -485,13 +500,16 @@ TEST_F(HeroPanels, PriceAndRewardRowsReadAsTheirDataSays) {
   const auto& rewards = Heroes()->GetHeroProgressData("hero_1");
   ASSERT_GE(rewards.size(), 2u);
   const std::string row0 = kUpgrade + "/rewards/row0";
-  EXPECT_EQ(Text(row0 + "/level"), SL::Localization::LocalizationManager::Format(Tr("Window_hero_upgrade_reward_level"),
-                                                                               {std::to_string(rewards[0].Level)}));
+  EXPECT_EQ(Text(row0 + "/level"),
+            SL::Localization::LocalizationManager::Format(Tr("Window_hero_upgrade_reward_level"),
+                                                          {std::to_string(rewards[0].Level)}));
   EXPECT_TRUE(Up(row0 + "/blockedContent"));
   EXPECT_FALSE(Up(row0 + "/recievedContent"));
 
   auto& row = *Ui().Get(row0).Get<Select::UpgradeCharacteristicsViewController>();
-  const auto stat = [&](CL::Stats::Stat s) { return Tr(SL::Localization::LocalizationKeys::Meta::Inventory::StatKey(s)); };
+  const auto stat = [&](CL::Stats::Stat s) {
+    return Tr(SL::Localization::LocalizationKeys::Meta::Inventory::StatKey(s));
+  };
   using CL::Heroes::ProgressEffectTarget;
   using CL::Heroes::StatValueKind;
   struct Case {
@@ -503,9 +521,10 @@ TEST_F(HeroPanels, PriceAndRewardRowsReadAsTheirDataSays) {
     std::string amount;
     bool reached;
   };
-  for (const Case& c : {Case{5, 5, ProgressEffectTarget::Hero, StatValueKind::PercentMultiplier, 0.1f, "+ 10%", true},
-                        Case{5, 4, ProgressEffectTarget::AllHeroes, StatValueKind::Addendum, 50.0f, "+ 50", false},
-                        Case{2, 3, ProgressEffectTarget::AllHeroes, StatValueKind::PercentMultiplier, 0.05f, "+ 5%", true}}) {
+  for (const Case& c :
+       {Case{5, 5, ProgressEffectTarget::Hero, StatValueKind::PercentMultiplier, 0.1f, "+ 10%", true},
+        Case{5, 4, ProgressEffectTarget::AllHeroes, StatValueKind::Addendum, 50.0f, "+ 50", false},
+        Case{2, 3, ProgressEffectTarget::AllHeroes, StatValueKind::PercentMultiplier, 0.05f, "+ 5%", true}}) {
     SCOPED_TRACE(c.amount);
     CL::Heroes::Data::HeroProgressData reward;
     reward.Level = c.rewardLevel;
@@ -546,13 +565,14 @@ TEST_F(HeroPanels, OneBackKeyPressWithTheUpgradeOpenClosesTheUpgradeAlone) {
 // ---- the skins --------------------------------------------------------------------------------------
 
 TEST_F(HeroPanels, EachSkinShowsTheOneButtonThatFitsIt) {
-  EventRecorder<SL::Meta::UI::Screens::InventoryScreen::Events::HeroSkinSelectedEvent, HeroGlobalChangedEvent> events(
-      *game_->Host().Bus());
+  EventRecorder<SL::Meta::UI::Screens::InventoryScreen::Events::HeroSkinSelectedEvent, HeroGlobalChangedEvent>
+      events(*game_->Host().Bus());
   ASSERT_NO_FATAL_FAILURE(OpenSelection());
   EXPECT_TRUE(Up(kHeroButtons + "/skinsButton/notification")) << "the gold skin is not yet seen";
   ASSERT_NO_FATAL_FAILURE(OpenSkinsOf("hero_1"));
   using Preview = SL::Meta::UI::Screens::InventoryScreen::Events::HeroSkinSelectedEvent;
-  EXPECT_EQ(events.Of<Preview>(), (std::vector<Preview>{{"hero_1", "hero_1_default"}})) << "opens on the worn skin";
+  EXPECT_EQ(events.Of<Preview>(), (std::vector<Preview>{{"hero_1", "hero_1_default"}}))
+      << "opens on the worn skin";
   // The current hero's worn skin: select, not interactable.
   EXPECT_EQ(SkinButtonShown(), "selectButton");
   EXPECT_FALSE(Interactable(kSkinButtons + "/selectButton"));
@@ -580,7 +600,8 @@ TEST_F(HeroPanels, EachSkinShowsTheOneButtonThatFitsIt) {
   EXPECT_TRUE(events.Of<HeroGlobalChangedEvent>().empty()) << "the hero in battle did not change";
   ASSERT_NO_FATAL_FAILURE(Tap(kSkins + "/closeButton"));
   EXPECT_FALSE(SkinsPanel().IsShown());
-  EXPECT_EQ(Ui().Sprite(CardOf("hero_1") + "/heroIcon"), "Heroes/hero_1_gold") << "the card shows the worn skin";
+  EXPECT_EQ(Ui().Sprite(CardOf("hero_1") + "/heroIcon"), "Heroes/hero_1_gold")
+      << "the card shows the worn skin";
 
   // A hero not owned: his default skin offers the hero, a paid one cannot be bought yet.
   ASSERT_NO_FATAL_FAILURE(OpenSkinsOf("hero_2"));
@@ -616,9 +637,10 @@ TEST_F(HeroPanels, TheBuyHeroFaceOfTheSkinsFollowsThePriceKind) {
     bool priceFace;
     std::string price;
   };
-  for (const Case& c : {Case{HeroPriceKind::Soft, true, "3000"}, Case{HeroPriceKind::Hard, true, "3000"},
-                        Case{HeroPriceKind::RealCurrency, true, store}, Case{HeroPriceKind::Free, false, ""},
-                        Case{HeroPriceKind::ChapterProgress, false, ""}, Case{HeroPriceKind::LevelProgress, false, ""}}) {
+  for (const Case& c :
+       {Case{HeroPriceKind::Soft, true, "3000"}, Case{HeroPriceKind::Hard, true, "3000"},
+        Case{HeroPriceKind::RealCurrency, true, store}, Case{HeroPriceKind::Free, false, ""},
+        Case{HeroPriceKind::ChapterProgress, false, ""}, Case{HeroPriceKind::LevelProgress, false, ""}}) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     PriceKindOverride kind(Price("hero_2"), c.kind);
     ASSERT_NO_FATAL_FAILURE(ChooseSkin("hero_2_desert"));
@@ -631,8 +653,9 @@ TEST_F(HeroPanels, TheBuyHeroFaceOfTheSkinsFollowsThePriceKind) {
 }
 
 TEST_F(HeroPanels, AHeroBoughtFromHisSkinsIsTakenIntoBattle) {
-  EventRecorder<SL::Meta::ShowProcessingLoaderEvent, SL::Meta::HideProcessingLoaderEvent, HeroGlobalChangedEvent> events(
-      *game_->Host().Bus());
+  EventRecorder<SL::Meta::ShowProcessingLoaderEvent, SL::Meta::HideProcessingLoaderEvent,
+                HeroGlobalChangedEvent>
+      events(*game_->Host().Bus());
   ASSERT_NO_FATAL_FAILURE(SetWallet(CurrencyType::Soft, 3000));
   ASSERT_NO_FATAL_FAILURE(OpenSelection());
   ASSERT_NO_FATAL_FAILURE(OpenSkinsOf("hero_2"));
@@ -646,8 +669,9 @@ TEST_F(HeroPanels, AHeroBoughtFromHisSkinsIsTakenIntoBattle) {
 }
 
 TEST_F(HeroPanels, ASkinBoughtAtTheStoreIsWornAndACancelledOneChangesNothing) {
-  EventRecorder<SL::Meta::ShowProcessingLoaderEvent, SL::Meta::HideProcessingLoaderEvent, HeroGlobalChangedEvent> events(
-      *game_->Host().Bus());
+  EventRecorder<SL::Meta::ShowProcessingLoaderEvent, SL::Meta::HideProcessingLoaderEvent,
+                HeroGlobalChangedEvent>
+      events(*game_->Host().Bus());
   ASSERT_NO_FATAL_FAILURE(OpenSelection());
   ASSERT_NO_FATAL_FAILURE(OpenSkinsOf("hero_1"));
   ASSERT_NO_FATAL_FAILURE(ChooseSkin("hero_1_gold"));
@@ -673,7 +697,8 @@ TEST_F(HeroPanels, ASkinBoughtAtTheStoreIsWornAndACancelledOneChangesNothing) {
 // ---- a played round ---------------------------------------------------------------------------------
 
 TEST_F(HeroPanels, APlayedRoundOfHeroesStaysAfterARestart) {
-  EventRecorder<SL::Meta::ShowProcessingLoaderEvent, SL::Meta::HideProcessingLoaderEvent, CL::Characters::ReloadCharacterEvent>
+  EventRecorder<SL::Meta::ShowProcessingLoaderEvent, SL::Meta::HideProcessingLoaderEvent,
+                CL::Characters::ReloadCharacterEvent>
       events(*game_->Host().Bus());
   ASSERT_NO_FATAL_FAILURE(SetWallet(CurrencyType::Soft, 3600));
   ASSERT_NO_FATAL_FAILURE(OpenSelection());
@@ -693,7 +718,8 @@ TEST_F(HeroPanels, APlayedRoundOfHeroesStaysAfterARestart) {
   // Into battle: the battle reloads with him.
   ASSERT_NO_FATAL_FAILURE(Tap(kHeroButtons + "/selectButton"));
   EXPECT_EQ(Heroes()->CurrentHero(), "hero_2");
-  ASSERT_TRUE(game_->RunUntil([&] { return !events.Of<CL::Characters::ReloadCharacterEvent>().empty(); }, 900))
+  ASSERT_TRUE(
+      game_->RunUntil([&] { return !events.Of<CL::Characters::ReloadCharacterEvent>().empty(); }, 900))
       << "the battle reloads";
   // The reloaded stage's bag, tapped until its inventory shows.
   const auto bagOpened = [&] {
@@ -708,8 +734,10 @@ TEST_F(HeroPanels, APlayedRoundOfHeroesStaysAfterARestart) {
 
   // Back on hero_1's card, his next level for 500 crystals and 5 tokens, the player past level 1 (the
   // reloaded stage's level-up window kept away, as at the first load).
-  if (auto* levelUps = game_->Host().World().FindObjectOfType<
-                       SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+  if (auto* levelUps =
+          game_->Host()
+              .World()
+              .FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
     levelUps->Destroy();
   SetPlayerLevel(2);
   ASSERT_NO_FATAL_FAILURE(SetWallet(CurrencyType::HeroProgress, 5));
@@ -729,16 +757,19 @@ TEST_F(HeroPanels, APlayedRoundOfHeroesStaysAfterARestart) {
   EXPECT_FALSE(SkinsRules()->IsBought("hero_1_gold"));
   EXPECT_EQ(Heroes()->GetHeroState("hero_1")->SelectedSkin, "hero_1_default");
   EXPECT_EQ(Heroes()->CurrentHero(), "hero_2") << "a failure changes nothing";
-  EXPECT_EQ(events.Of<SL::Meta::ShowProcessingLoaderEvent>().size(), events.Of<SL::Meta::HideProcessingLoaderEvent>().size())
+  EXPECT_EQ(events.Of<SL::Meta::ShowProcessingLoaderEvent>().size(),
+            events.Of<SL::Meta::HideProcessingLoaderEvent>().size())
       << "the failure hides the loader";
   Store()->QueueOutcome(CL::Shop::StoreOutcome::Success);
   ASSERT_NO_FATAL_FAILURE(Tap(kSkinButtons + "/buySkinButton"));
   ASSERT_TRUE(game_->RunUntil([&] { return SkinsRules()->IsBought("hero_1_gold"); }));
   EXPECT_EQ(Heroes()->GetHeroState("hero_1")->SelectedSkin, "hero_1_gold");
   EXPECT_EQ(Heroes()->CurrentHero(), "hero_1");
-  ASSERT_TRUE(game_->RunUntil([&] { return events.Of<CL::Characters::ReloadCharacterEvent>().size() == 2; }, 900))
+  ASSERT_TRUE(
+      game_->RunUntil([&] { return events.Of<CL::Characters::ReloadCharacterEvent>().size() == 2; }, 900))
       << "the battle reloads with hero_1 in gold";
-  EXPECT_EQ(events.Of<SL::Meta::ShowProcessingLoaderEvent>().size(), events.Of<SL::Meta::HideProcessingLoaderEvent>().size());
+  EXPECT_EQ(events.Of<SL::Meta::ShowProcessingLoaderEvent>().size(),
+            events.Of<SL::Meta::HideProcessingLoaderEvent>().size());
 
   game_->Run(300);  // the reload behind the loader ends before the game quits
   game_->Restart();

@@ -112,7 +112,8 @@ class InventoryWindow : public ::testing::Test {
   }
   void Open() {
     ASSERT_TRUE(Ui().Click(kHudButton)) << "the HUD button takes no tap";
-    ASSERT_TRUE(game_->RunUntil([&] { return Up(kPanel) && Layouts() != nullptr; })) << "the window never opened";
+    ASSERT_TRUE(game_->RunUntil([&] { return Up(kPanel) && Layouts() != nullptr; }))
+        << "the window never opened";
     game_->Run(2);
   }
   void Close() {
@@ -120,9 +121,12 @@ class InventoryWindow : public ::testing::Test {
     game_->Run(2);
   }
   [[nodiscard]] SL::Meta::Inventory::InventoryLayoutsController* Layouts() const {
-    return Ui().Exists(kPanel) ? Ui().Get(kPanel).Get<SL::Meta::Inventory::InventoryLayoutsController>() : nullptr;
+    return Ui().Exists(kPanel) ? Ui().Get(kPanel).Get<SL::Meta::Inventory::InventoryLayoutsController>()
+                               : nullptr;
   }
-  [[nodiscard]] SL::Meta::Inventory::EquipmentLayoutController& Layout() const { return *Layouts()->EquipmentLayout(); }
+  [[nodiscard]] SL::Meta::Inventory::EquipmentLayoutController& Layout() const {
+    return *Layouts()->EquipmentLayout();
+  }
   [[nodiscard]] SL::Meta::Inventory::EquipmentInfoView& Info() const { return *Layouts()->EquipmentInfo(); }
   [[nodiscard]] EquipmentSlot& Worn(EquipmentPlace place) const { return *Layout().SlotOf(place); }
   [[nodiscard]] std::string SlotPath(EquipmentPlace place) const {
@@ -140,7 +144,8 @@ class InventoryWindow : public ::testing::Test {
   [[nodiscard]] std::string CellOf(const EquipmentItemInfo& item) const {
     for (const auto* slot : Layouts()->Equipment()->Slots())
       if (slot->Owner().ActiveSelf() && slot->Info())
-        if (const auto* shown = std::get_if<EquipmentItemInfo>(&*slot->Info()); shown && shown->State == item.State)
+        if (const auto* shown = std::get_if<EquipmentItemInfo>(&*slot->Info());
+            shown && shown->State == item.State)
           return kContent + "equipment/content/" + slot->Owner().Name();
     ADD_FAILURE() << "no cell shows " << item.State->UniqueID;
     return kContent + "none";
@@ -205,8 +210,7 @@ class InventoryShowcase : public InventoryWindow {
     game_->Host().World().FindObjectsOfType(models, true);
     std::vector<std::string> shown;
     for (const auto* model : models)
-      if (model->GetGameObject().ActiveSelf())
-        shown.push_back(model->Id() + "-" + model->SkinId());
+      if (model->GetGameObject().ActiveSelf()) shown.push_back(model->Id() + "-" + model->SkinId());
     return shown;
   }
 };
@@ -221,7 +225,8 @@ TEST_F(InventoryShowcase, TheWindowTurnsTheCameraOnWithItsBackdropAndOffAgain) {
   EXPECT_FALSE(Controller().background.Get()->ActiveSelf());
   ASSERT_NO_FATAL_FAILURE(Open());
   EXPECT_TRUE(Controller().GetGameObject().ActiveInHierarchy());
-  EXPECT_TRUE(Controller().background.Get()->ActiveSelf()) << "turning the camera on brings the backdrop back";
+  EXPECT_TRUE(Controller().background.Get()->ActiveSelf())
+      << "turning the camera on brings the backdrop back";
   Engine::Rendering::CollectShowcases(game_->Host().World(), views);
   ASSERT_EQ(views.size(), 1u);
   EXPECT_EQ(views[0].texture, "Showcases/HeroView");
@@ -271,20 +276,29 @@ TEST_F(InventoryShowcase, HiddenPetsLeaveThePlayerLayerAlone) {
 TEST_F(InventoryShowcase, OneModelShowsTheHeroInTheSkinLookedAt) {
   namespace Screen = SL::Meta::UI::Screens::InventoryScreen::Events;
   const auto heroes = Service<CL::Heroes::HeroesManager>();
-  EXPECT_EQ(ModelsShown(), std::vector<std::string>{heroes->CurrentHero() + "-" + heroes->GetCurrentHeroSkin()});
+  EXPECT_EQ(ModelsShown(),
+            std::vector<std::string>{heroes->CurrentHero() + "-" + heroes->GetCurrentHeroSkin()});
   struct Step {
     const char* what;
     std::function<void(CL::Events::EventManager&)> push;
     std::vector<std::string> shown;
   };
   const std::vector<Step> steps = {
-      {"a previewed skin", [](auto& bus) { bus.PushEvent(Screen::HeroSkinSelectedEvent{"hero_1", "hero_1_gold"}); },
+      {"a previewed skin",
+       [](auto& bus) {
+         bus.PushEvent(Screen::HeroSkinSelectedEvent{"hero_1", "hero_1_gold"});
+       },
        {"hero_1-hero_1_gold"}},
       {"another hero, in his selected skin",
-       [](auto& bus) { bus.PushEvent(CL::Heroes::Events::HeroChangedEvent{"hero_2"}); }, {"hero_2-hero_2_default"}},
+       [](auto& bus) { bus.PushEvent(CL::Heroes::Events::HeroChangedEvent{"hero_2"}); },
+       {"hero_2-hero_2_default"}},
       {"the first hero again, in his selected skin, not the previewed one",
-       [](auto& bus) { bus.PushEvent(CL::Heroes::Events::HeroChangedEvent{"hero_1"}); }, {"hero_1-hero_1_default"}},
-      {"a pair without a model", [](auto& bus) { bus.PushEvent(Screen::HeroSkinSelectedEvent{"hero_2", "hero_2_gold"}); },
+       [](auto& bus) { bus.PushEvent(CL::Heroes::Events::HeroChangedEvent{"hero_1"}); },
+       {"hero_1-hero_1_default"}},
+      {"a pair without a model",
+       [](auto& bus) {
+         bus.PushEvent(Screen::HeroSkinSelectedEvent{"hero_2", "hero_2_gold"});
+       },
        {}},
   };
   for (const Step& step : steps) {
@@ -308,7 +322,8 @@ TEST_F(InventoryWindow, TheHeroesBadgeShowsWhileASkinIsUnseenOrAHeroLevelCanBeBo
   const auto* next = heroes->GetNextLevelData(hero);
   ASSERT_NE(next, nullptr);
   SetCrystals(next->SoftCurrencyPrice);
-  Service<CL::Currency::CurrencyManager>()->AddCurrencyAmount(CurrencyType::HeroProgress, next->ProgressCurrencyPrice);
+  Service<CL::Currency::CurrencyManager>()->AddCurrencyAmount(CurrencyType::HeroProgress,
+                                                              next->ProgressCurrencyPrice);
   auto& progression = *Service<CL::BattleLogic::BattleManager>()->Progression();
   progression.AddExperience(progression.GetExperienceForLevel(heroes->GetHeroState(hero)->Level + 1) -
                             progression.Experience());
@@ -430,17 +445,20 @@ TEST_F(InventoryWindow, AWornEntryMidListKeepsTheTutorialIdsConsecutiveAndAllWor
   Give("copper_ring");
   ASSERT_NO_FATAL_FAILURE(Open());
   auto& list = *Layouts()->Equipment();
-  ASSERT_EQ(Shown(list), (std::vector<std::string>{"red_cloak_armor", "flame_bow", "silver_ring", "copper_ring"}));
+  ASSERT_EQ(Shown(list),
+            (std::vector<std::string>{"red_cloak_armor", "flame_bow", "silver_ring", "copper_ring"}));
   ASSERT_NO_FATAL_FAILURE(EquipFromList(bow));
   EXPECT_EQ(Shown(list), (std::vector<std::string>{"red_cloak_armor", "silver_ring", "copper_ring"}));
   std::vector<std::string> ids;
   for (const auto* slot : list.Slots())
     if (slot->Owner().ActiveSelf())
-      ids.push_back(dynamic_cast<const SL::Meta::UI::Screens::InventoryScreen::ItemEquipmentSlot*>(slot)->TutorialId());
+      ids.push_back(
+          dynamic_cast<const SL::Meta::UI::Screens::InventoryScreen::ItemEquipmentSlot*>(slot)->TutorialId());
   EXPECT_EQ(ids, (std::vector<std::string>{"Inventory_Equipment_Slot_0", "Inventory_Equipment_Slot_1",
                                            "Inventory_Equipment_Slot_2"}));
   EXPECT_TRUE(list.Owner().ActiveSelf());
-  for (const auto& item : std::vector<EquipmentItemInfo>(Service<CL::Inventory::InventoryManager>()->GetEquipment()))
+  for (const auto& item :
+       std::vector<EquipmentItemInfo>(Service<CL::Inventory::InventoryManager>()->GetEquipment()))
     if (!item.State->IsEquiped) ASSERT_NO_FATAL_FAILURE(EquipFromList(item));
   EXPECT_FALSE(list.Owner().ActiveSelf()) << "everything worn: no equipment section";
 }
@@ -453,11 +471,15 @@ float TopOf(const Engine::Ui::Element& element) {
 TEST_F(InventoryWindow, ALongListShowsTheViewAtOnceAndTheRestOnTheNextFramesAndAScrollNeverShowsAGap) {
   const auto inventory = Service<CL::Inventory::InventoryManager>();
   for (int i = 0; i < 90; ++i)
-    inventory->AddItem(CL::Inventory::InventoryItem(i % 3 == 0 ? "flame_bow" : i % 3 == 1 ? "copper_ring" : "red_cloak_armor", 1),
+    inventory->AddItem(CL::Inventory::InventoryItem(i % 3 == 0   ? "flame_bow"
+                                                    : i % 3 == 1 ? "copper_ring"
+                                                                 : "red_cloak_armor",
+                                                    1),
                        true);
   game_->Run(1);
   std::vector<std::string> everything;
-  for (const EquipmentItemInfo& item : inventory->GetEquipmentSorting(true)) everything.push_back(item.Data->ID());
+  for (const EquipmentItemInfo& item : inventory->GetEquipmentSorting(true))
+    everything.push_back(item.Data->ID());
   ASSERT_EQ(everything.size(), 90u);
 
   ASSERT_TRUE(Ui().Click(kHudButton));
@@ -475,7 +497,8 @@ TEST_F(InventoryWindow, ALongListShowsTheViewAtOnceAndTheRestOnTheNextFramesAndA
   const std::vector<std::string> first = Shown(list);
   EXPECT_LT(first.size(), everything.size()) << "the opening frame makes what is in view, not the whole list";
   EXPECT_GE(first.size(), 25u) << "five rows of five fill the view";
-  EXPECT_EQ(first, std::vector<std::string>(everything.begin(), everything.begin() + static_cast<long>(first.size())));
+  EXPECT_EQ(first, std::vector<std::string>(everything.begin(),
+                                            everything.begin() + static_cast<long>(first.size())));
   EXPECT_TRUE(viewCovered());
 
   scroll->SetVerticalNormalizedPosition(0.0f);
@@ -488,7 +511,8 @@ TEST_F(InventoryWindow, ALongListShowsTheViewAtOnceAndTheRestOnTheNextFramesAndA
   EXPECT_EQ(Shown(list), everything) << "the rest came on the next frames, in order";
   std::vector<std::string> ids;
   for (const auto* slot : list.Slots())
-    ids.push_back(dynamic_cast<const SL::Meta::UI::Screens::InventoryScreen::ItemEquipmentSlot*>(slot)->TutorialId());
+    ids.push_back(
+        dynamic_cast<const SL::Meta::UI::Screens::InventoryScreen::ItemEquipmentSlot*>(slot)->TutorialId());
   EXPECT_EQ(ids.back(), "Inventory_Equipment_Slot_89");
 }
 
@@ -560,16 +584,18 @@ TEST_F(InventoryWindow, ThePopUpShowsLevelStatsScrollCountAndTheButtonItsMoneyAl
   const float now = equipment->GetStatValue(*ring.Data, CL::Stats::Stat::HP, 3);
   const float next = equipment->GetStatValue(*ring.Data, CL::Stats::Stat::HP, 4);
   EXPECT_EQ(Ui().Text(kBox + "/stat0"),
-            SL::Meta::Inventory::StatLine("Health", CL::Equipment::EquipmentManager::ConvertStatToString(CL::Stats::Stat::HP, now),
-                                          CL::Equipment::EquipmentManager::ConvertStatToString(CL::Stats::Stat::HP, next - now),
-                                          Engine::Ui::Color{0x5C / 255.0f, 0xE0 / 255.0f, 0x65 / 255.0f, 1.0f}));
+            SL::Meta::Inventory::StatLine(
+                "Health", CL::Equipment::EquipmentManager::ConvertStatToString(CL::Stats::Stat::HP, now),
+                CL::Equipment::EquipmentManager::ConvertStatToString(CL::Stats::Stat::HP, next - now),
+                Engine::Ui::Color{0x5C / 255.0f, 0xE0 / 255.0f, 0x65 / 255.0f, 1.0f}));
   EXPECT_NE(Ui().Text(kBox + "/stat0").find("<color=#5CE065FF>+"), std::string::npos);
-  EXPECT_NE(Ui().Text(kBox + "/stat1").find("<color=#5CE065FF></color>"), std::string::npos) << "no gain off the key stat";
+  EXPECT_NE(Ui().Text(kBox + "/stat1").find("<color=#5CE065FF></color>"), std::string::npos)
+      << "no gain off the key stat";
   EXPECT_FALSE(Up(kBox + "/stat2"));
 }
 
 TEST_F(InventoryWindow, TheEquipButtonWaitsForTheUnlockLevelOfItsKindOnly) {
-  const auto wolf = Give("wolf_pet");  // pets unlock at the hero's level 3
+  const auto wolf = Give("wolf_pet");     // pets unlock at the hero's level 3
   const auto ring = Give("copper_ring");  // rings have no lock entry
   ASSERT_NO_FATAL_FAILURE(Open());
   auto& progression = *Service<CL::BattleLogic::BattleManager>()->Progression();
@@ -590,11 +616,13 @@ TEST_F(InventoryWindow, TheEquipButtonWaitsForTheUnlockLevelOfItsKindOnly) {
 
 TEST_F(InventoryWindow, TheReadOnlyPopUpShowsANewCopyOfOnePrizeAtATime) {
   Give("copper_ring", 7);  // an owned copy of a higher level changes nothing
-  auto& factory = *Ui().Get("EquipmentInfoPopups").Get<SL::Meta::UI::Windows::EquipmentInfoWindow::EquipmentInfoWindowFactory>();
+  auto& factory = *Ui().Get("EquipmentInfoPopups")
+                       .Get<SL::Meta::UI::Windows::EquipmentInfoWindow::EquipmentInfoWindowFactory>();
   const auto inventory = Service<CL::Inventory::InventoryManager>();
   const auto localization = Service<SL::Localization::LocalizationManager>();
   const auto show = [&](const std::string& id) {
-    game_->Host().Bus()->PushEvent(SL::Meta::ShopEquipmentInfoViewEvent{inventory->GetInventoryItemData(id).get()});
+    game_->Host().Bus()->PushEvent(
+        SL::Meta::ShopEquipmentInfoViewEvent{inventory->GetInventoryItemData(id).get()});
     game_->Run(1);
     EXPECT_NE(factory.View(), nullptr) << id;
     return factory.View() ? factory.View()->Owner().Path() + "/box" : std::string("none");
@@ -606,7 +634,8 @@ TEST_F(InventoryWindow, TheReadOnlyPopUpShowsANewCopyOfOnePrizeAtATime) {
   };
 
   std::string box = show("scroll_ring");
-  const std::string scrollName = localization->GetTranslation(inventory->GetInventoryItemData("scroll_ring")->Name());
+  const std::string scrollName =
+      localization->GetTranslation(inventory->GetInventoryItemData("scroll_ring")->Name());
   EXPECT_EQ(Ui().Text(box + "/title"), scrollName);
   EXPECT_FALSE(Up(box + "/statsTitle")) << "a material has no stats heading";
   EXPECT_EQ(Ui().Text(box + "/rarityLabel"), "");
@@ -621,7 +650,8 @@ TEST_F(InventoryWindow, TheReadOnlyPopUpShowsANewCopyOfOnePrizeAtATime) {
   const auto& ringData = dynamic_cast<const CL::Equipment::EquipmentData&>(*ring);
   EXPECT_EQ(Ui().Text(box + "/levelLabel"), "Level 1");
   EXPECT_TRUE(Up(box + "/statsTitle"));
-  const float first = Service<CL::Equipment::EquipmentManager>()->GetStatValue(ringData, CL::Stats::Stat::HP, 1);
+  const float first =
+      Service<CL::Equipment::EquipmentManager>()->GetStatValue(ringData, CL::Stats::Stat::HP, 1);
   EXPECT_EQ(Ui().Text(box + "/stat0"),
             "Health " + CL::Equipment::EquipmentManager::ConvertStatToString(CL::Stats::Stat::HP, first))
       << "the level-1 key stat, with no gain";
@@ -644,7 +674,8 @@ TEST_F(InventoryWindow, AtTheMaximumLevelThePopUpShowsTheMaxPanelAndNoUpgradeBut
   EXPECT_FALSE(Up(kBox + "/panelScrollPrice"));
   EXPECT_FALSE(Up(kButtons + "/upgradeButton"));
   EXPECT_FALSE(Up(kButtons + "/adsButton"));
-  EXPECT_NE(Ui().Text(kBox + "/stat0").find("<color=#5CE065FF></color>"), std::string::npos) << "no gain at the maximum";
+  EXPECT_NE(Ui().Text(kBox + "/stat0").find("<color=#5CE065FF></color>"), std::string::npos)
+      << "no gain at the maximum";
 }
 
 TEST_F(InventoryWindow, UpgradesForCrystalsRefuseShortScrollsAndAskTheShopForShortCrystals) {
@@ -681,7 +712,8 @@ TEST_F(InventoryWindow, UpgradesForCrystalsRefuseShortScrollsAndAskTheShopForSho
   ASSERT_TRUE(Ui().Click(kButtons + "/upgradeButton"));
   EXPECT_EQ(bow.State->Level, 2);
   ASSERT_EQ(requests.Of<SL::Meta::Meta_ScreenRequestedEvent>().size(), 1u);
-  EXPECT_EQ(requests.Of<SL::Meta::Meta_ScreenRequestedEvent>()[0].screenData, &SL::Meta::ShopMetaScreenData::SoftCurrency());
+  EXPECT_EQ(requests.Of<SL::Meta::Meta_ScreenRequestedEvent>()[0].screenData,
+            &SL::Meta::ShopMetaScreenData::SoftCurrency());
 }
 
 TEST_F(InventoryWindow, AnAdvertUpgradePaysExactlyTheShortageAndAFailedOneChangesNothing) {
@@ -704,7 +736,8 @@ TEST_F(InventoryWindow, AnAdvertUpgradePaysExactlyTheShortageAndAFailedOneChange
   ASSERT_TRUE(Up(kButtons + "/adsButton"));
   ASSERT_NO_FATAL_FAILURE(WaitForAdvert());
   ASSERT_TRUE(Ui().Click(kButtons + "/adsButton"));
-  ASSERT_TRUE(game_->RunUntil([&] { return !messages.Of<SL::Meta::Meta_SystemMessageEvent>().empty(); }, 300));
+  ASSERT_TRUE(
+      game_->RunUntil([&] { return !messages.Of<SL::Meta::Meta_SystemMessageEvent>().empty(); }, 300));
   EXPECT_EQ(messages.Of<SL::Meta::Meta_SystemMessageEvent>()[0].message, "Window_shop_system_connection");
   EXPECT_EQ(advertisement->CountAvailableAdsUpgrade(), 2);
   EXPECT_EQ(armour.State->Level, 6);

@@ -22,15 +22,16 @@ constexpr const char* kGeo = "https://geo.example.com/json/";
 class SceneLocationServiceTest : public ::testing::Test {
  protected:
   SceneLocationServiceTest() {
-    connection_ = log_.MessageLogged.Connect([this](const Engine::LogMessage& m) { logged_.push_back(m.text); });
+    connection_ =
+        log_.MessageLogged.Connect([this](const Engine::LogMessage& m) { logged_.push_back(m.text); });
     http_.failUnrouted = true;
   }
 
   void Make() {
-    SceneLocationServices services{&http_, &scheduler_, &log_, [this] { return time_.GameTime() >= networkAt_; },
+    SceneLocationServices services{&http_, &scheduler_, &log_,
+                                   [this] { return time_.GameTime() >= networkAt_; },
                                    [this] { return manager_; }};
-    service_ = std::make_unique<SceneLocationService>(std::move(services),
-                                                      IpLocationSettings{kEcho, kGeo});
+    service_ = std::make_unique<SceneLocationService>(std::move(services), IpLocationSettings{kEcho, kGeo});
     service_->Start();
   }
   void Run(double seconds) {
@@ -167,7 +168,8 @@ TEST_F(SceneLocationServiceTest, FailedOrUnusableAnswersStoreNothing) {
 }
 
 TEST_F(SceneLocationServiceTest, WithoutAddressesNothingIsAsked) {
-  SceneLocationServices services{&http_, &scheduler_, &log_, [] { return true; }, [this] { return manager_; }};
+  SceneLocationServices services{&http_, &scheduler_, &log_, [] { return true; },
+                                 [this] { return manager_; }};
   SceneLocationService service(std::move(services), IpLocationSettings{});
   service.Start();
   Run(60.0);

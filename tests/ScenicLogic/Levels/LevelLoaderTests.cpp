@@ -27,9 +27,9 @@
 #include "RulesLogSink.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
 #include "ScenicLogic/LevelLoader.h"
-#include "ScenicLogic/SceneManagement/GameSceneManager.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Quality/QualityManager.h"
+#include "ScenicLogic/SceneManagement/GameSceneManager.h"
 #include "ScenicLogic/ScenicLogicAssembly.h"
 #include "TestPaths.h"
 

@@ -16,9 +16,9 @@
 #include "CoreLogic/Debug.h"
 #include "Engine/Tasks/UnobservedFailures.h"
 #include "Engine/Ui/Text.h"
+#include "RulesLogSink.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
-#include "RulesLogSink.h"
 #include "ScenicTestWorld.h"
 #include "TestPaths.h"
 #include "UnobservedFailureLog.h"
@@ -421,7 +421,8 @@ TEST(PackedLocalization, RussianTextsSayWhatTheEnglishOnesSay) {
 }
 
 // The shop names the currencies: its crystal lines sell crystals (the soft currency), its coin packs gems
-// (the hard one). Every other text says the same, in every language, and no text calls either one gold or coins.
+// (the hard one). Every other text says the same, in every language, and no text calls either one gold or
+// coins.
 TEST(PackedLocalization, EveryTextNamesEachCurrencyAsTheShopDoes) {
   const Engine::Resources resources(Tests::ContentDir());
   struct Names {
@@ -443,14 +444,24 @@ TEST(PackedLocalization, EveryTextNamesEachCurrencyAsTheShopDoes) {
     }
     return text;
   };
-  const std::vector<std::string> soft = {"Window_shop_crystals_title", "Window_inventory_currency_soft",
-                                         "Window_free_currency_reward_soft", "BattlePass_reward_soft_name",
-                                         "icon_gr_soft_big", "Shop_crystal_pack_base", "Mercenary_miner_description",
-                                         "Window_talents_reward_info", "push_mercenary_title"};
-  const std::vector<std::string> hard = {"Window_shop_coins_title", "Window_inventory_currency_hard",
-                                         "Window_free_currency_reward_hard", "BattlePass_reward_hard_name",
-                                         "icon_gr_hard_big", "Shop_coins_small_description", "Window_shop_special_title",
-                                         "Window_shop_system_gold", "DailyQuest_spend_hard_100",
+  const std::vector<std::string> soft = {"Window_shop_crystals_title",
+                                         "Window_inventory_currency_soft",
+                                         "Window_free_currency_reward_soft",
+                                         "BattlePass_reward_soft_name",
+                                         "icon_gr_soft_big",
+                                         "Shop_crystal_pack_base",
+                                         "Mercenary_miner_description",
+                                         "Window_talents_reward_info",
+                                         "push_mercenary_title"};
+  const std::vector<std::string> hard = {"Window_shop_coins_title",
+                                         "Window_inventory_currency_hard",
+                                         "Window_free_currency_reward_hard",
+                                         "BattlePass_reward_hard_name",
+                                         "icon_gr_hard_big",
+                                         "Shop_coins_small_description",
+                                         "Window_shop_special_title",
+                                         "Window_shop_system_gold",
+                                         "DailyQuest_spend_hard_100",
                                          "Window_free_hard_currency_title"};
   for (const auto& names : languages) {
     SCOPED_TRACE(names.file);
@@ -468,7 +479,8 @@ TEST(PackedLocalization, EveryTextNamesEachCurrencyAsTheShopDoes) {
       // A skin's name may be golden: it names a look, not a currency.
       if (key.rfind("Skin_", 0) == 0) continue;
       const auto text = read(value.get<std::string>());
-      for (const auto& word : names.none) EXPECT_EQ(text.find(word), std::string::npos) << key << ": " << text;
+      for (const auto& word : names.none)
+        EXPECT_EQ(text.find(word), std::string::npos) << key << ": " << text;
     }
   }
 }
@@ -480,7 +492,8 @@ TEST(PackedLocalization, EachLanguagesNameHasTheOneKeyTheLanguageListReads) {
   const auto names = resources.LoadJson("Settings/LanguageNamesConfig");
   ASSERT_TRUE(names);
   std::set<std::string> listed;
-  for (const auto& entry : (*names)["_languageNames"]) listed.insert(entry["localizationKey"].get<std::string>());
+  for (const auto& entry : (*names)["_languageNames"])
+    listed.insert(entry["localizationKey"].get<std::string>());
   const auto config = resources.Load<LocalizationConfig>("Localization/LocalizationConfig");
   ASSERT_TRUE(config);
   ASSERT_EQ(listed.size(), config->AvailableLocalizations().size());
@@ -503,7 +516,8 @@ TEST(PackedLocalization, NoEnglishTextPutsACountBeforeAPluralNoun) {
   const std::set<std::string> singular = {"is", "less", "bonus"};
   for (const auto& [key, value] : english->items()) {
     const std::string text = value.get<std::string>();
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), counted); match != std::sregex_iterator(); ++match)
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), counted);
+         match != std::sregex_iterator(); ++match)
       EXPECT_TRUE(singular.contains((*match)[1].str())) << key << ": " << text;
   }
 }

@@ -66,7 +66,8 @@ class EngineerBed {
     device.equipment->stats[CL::Stats::Stat::HP] = 156.0f;
     session_ =
         std::make_unique<SessionWorld>(device, definitions_, [forAds](CL::Container::ServiceCollection& s) {
-          s.AddSingleton<CL::Advertisement::AdvertisementManager>(&CL::Advertisement::AdvertisementManager::Create);
+          s.AddSingleton<CL::Advertisement::AdvertisementManager>(
+              &CL::Advertisement::AdvertisementManager::Create);
           s.AddSingleton<CL::BattleLogic::EngineerManager>();
           if (!forAds)
             s.AddInstance<CL::BattlePass::IBattlePassFeatures>(

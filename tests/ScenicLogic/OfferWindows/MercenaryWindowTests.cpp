@@ -43,12 +43,12 @@ struct LevelCase {
 // Not hired, in the middle and at the last level; with and without the money and the hero's level.
 TEST_F(MercenaryWindowTest, TheViewShowsTheNextLevelsPriceAndGatheringOrNothingAtTheLastLevel) {
   const LevelCase cases[] = {
-      {"not hired, affordable", 0, 1, 300, "Crystals a minute: 0 <color=green>5", "300", "Level 1", true, false,
-       "Gathers 0 a minute"},
-      {"not hired, 299 soft", 0, 1, 299, "Crystals a minute: 0 <color=green>5", "300", "Level 1", false, false,
-       "Gathers 0 a minute"},
-      {"level 2 of 3, hero too low", 2, 3, 5000, "Crystals a minute: 10 <color=green>20", "2000", "Level 4", true,
-       true, "Gathers 10 a minute"},
+      {"not hired, affordable", 0, 1, 300, "Crystals a minute: 0 <color=green>5", "300", "Level 1", true,
+       false, "Gathers 0 a minute"},
+      {"not hired, 299 soft", 0, 1, 299, "Crystals a minute: 0 <color=green>5", "300", "Level 1", false,
+       false, "Gathers 0 a minute"},
+      {"level 2 of 3, hero too low", 2, 3, 5000, "Crystals a minute: 10 <color=green>20", "2000", "Level 4",
+       true, true, "Gathers 10 a minute"},
       {"at the last level", 3, 9, 5000, "", "", "", false, true, "Gathers 20 a minute"},
   };
   for (const auto& c : cases) {

@@ -20,7 +20,8 @@ TEST(OfferIconTimer, TheCountdownKeepsItsWholeHours) {
       {999, "00:00:00"},
       {-5000, "00:00:00"},
   };
-  for (const auto& c : cases) EXPECT_EQ(IconOfferController::FormatTimeLeft(c.milliseconds), c.text) << c.milliseconds;
+  for (const auto& c : cases)
+    EXPECT_EQ(IconOfferController::FormatTimeLeft(c.milliseconds), c.text) << c.milliseconds;
 }
 
 }  // namespace

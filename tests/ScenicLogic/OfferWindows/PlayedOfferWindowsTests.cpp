@@ -51,7 +51,9 @@ class PlayedOfferWindows : public ::testing::Test {
     ASSERT_TRUE(game.RunUntil([] { return Service<CL::Shop::ShopManager>()->IsActive(); }, 600));
   }
   [[nodiscard]] Engine::Ui::UiTestDriver Driver() { return Engine::Ui::UiTestDriver(game.Host().Ui()); }
-  [[nodiscard]] bool Shown(const std::string& path) { return Driver().Exists(path) && Driver().IsActive(path); }
+  [[nodiscard]] bool Shown(const std::string& path) {
+    return Driver().Exists(path) && Driver().IsActive(path);
+  }
   [[nodiscard]] std::string Text(const std::string& path) { return Driver().Text(path); }
   void Click(const std::string& path) {
     ASSERT_TRUE(Driver().Click(path)) << path;
@@ -68,7 +70,8 @@ class PlayedOfferWindows : public ::testing::Test {
     return Service<CL::Shop::ShopManager>()->OfferPacks().GetData(offerId);
   }
   [[nodiscard]] SL::Meta::Windows::Offers::OffersCameraController& Camera() {
-    auto* camera = game.Host().World().FindObjectOfType<SL::Meta::Windows::Offers::OffersCameraController>(true);
+    auto* camera =
+        game.Host().World().FindObjectOfType<SL::Meta::Windows::Offers::OffersCameraController>(true);
     EXPECT_NE(camera, nullptr);
     return *camera;
   }
@@ -142,7 +145,8 @@ TEST_F(PlayedOfferWindows, AHeroPackAsksBeforeItIsTurnedDownAndItsTimeRunningOut
   ASSERT_NO_FATAL_FAILURE(Open("hero_return_pack"));
   const std::string panel = kPanel;
   ASSERT_GT(Pack("hero_return_pack").Time, 0);
-  EXPECT_EQ(Service<CL::Shop::ShopManager>()->GetLeftTime(Pack("hero_return_pack")), 0) << "no countdown runs yet";
+  EXPECT_EQ(Service<CL::Shop::ShopManager>()->GetLeftTime(Pack("hero_return_pack")), 0)
+      << "no countdown runs yet";
   EXPECT_FALSE(Shown(panel + "availableForText")) << "no \"Available for\" without a time";
   EXPECT_FALSE(Shown(panel + "timer"));
   EXPECT_TRUE(Shown(panel + "vampiressPack"));
@@ -190,7 +194,8 @@ TEST_F(PlayedOfferWindows, TheBackKeyAsksFirstAndASecondPressTurnsTheOfferDown) 
   EXPECT_EQ(discards.Of<CL::Offer::Events::DiscardOfferEvent>().size(), 1u);
 }
 
-TEST_F(PlayedOfferWindows, APlainPackShowsItsPriceAloneAndItsFirstPartsAndAKindWithoutASceneShowsTheRigAlone) {
+TEST_F(PlayedOfferWindows,
+       APlainPackShowsItsPriceAloneAndItsFirstPartsAndAKindWithoutASceneShowsTheRigAlone) {
   Push(SL::Meta::Meta_OffersCameraEvent{false, CL::Offer::OfferType::StarterPack});
   EXPECT_FALSE(Camera().GetGameObject().ActiveSelf()) << "a hide without a show turns the rig off";
   EXPECT_TRUE(Camera().OffersGoList().empty());
@@ -225,7 +230,8 @@ TEST_F(PlayedOfferWindows, APurchaseClosesTheWindowAndShowsTheRewardAndAFailedOn
   Service<CL::Shop::LocalStore>()->QueueOutcome(CL::Shop::StoreOutcome::Error);
   ASSERT_NO_FATAL_FAILURE(Open("starter_pack"));
   Click(std::string(kPanel) + "buyButton");
-  ASSERT_TRUE(game.RunUntil([&] { return journal.Of<SL::Meta::HideProcessingLoaderEvent>().size() == 1; }, 120));
+  ASSERT_TRUE(
+      game.RunUntil([&] { return journal.Of<SL::Meta::HideProcessingLoaderEvent>().size() == 1; }, 120));
   EXPECT_EQ(journal.Of<SL::Meta::ShowProcessingLoaderEvent>().size(), 1u);
   EXPECT_TRUE(Shown(kWindow)) << "a failed purchase leaves the window";
   EXPECT_TRUE(journal.Of<CL::Shop::Events::OfferBoughtEvent>().empty());
@@ -247,8 +253,10 @@ TEST_F(PlayedOfferWindows, APurchaseClosesTheWindowAndShowsTheRewardAndAFailedOn
   game.Run(30);
   game.Restart();
   ASSERT_TRUE(game.RunUntil([&] { return FindHub(game.Host()) != nullptr; }, 3600));
-  EXPECT_EQ(Service<CL::Offer::OfferManager>()->GetOfferState("starter_pack")->BuyCount, 1) << "after a restart";
-  EXPECT_EQ(Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Hard), hard + 300)
+  EXPECT_EQ(Service<CL::Offer::OfferManager>()->GetOfferState("starter_pack")->BuyCount, 1)
+      << "after a restart";
+  EXPECT_EQ(Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Hard),
+            hard + 300)
       << "paid once";
 }
 
@@ -287,10 +295,12 @@ TEST_F(PlayedOfferWindows, TheMergeOfferSellsOneMoreCopyOfTheItemAndItsCloseTurn
   EventRecorder<CL::Offer::Events::DiscardOfferEvent, CL::Shop::Events::MergeOfferBoughtEvent> journal(
       *game.Host().Core().EventManager());
   const auto items = Service<CL::Items::ItemsManager>();
-  const auto item = std::dynamic_pointer_cast<const CL::Equipment::EquipmentData>(items->GetItemDataById("flame_bow"));
+  const auto item =
+      std::dynamic_pointer_cast<const CL::Equipment::EquipmentData>(items->GetItemDataById("flame_bow"));
   ASSERT_NE(item, nullptr);
   const auto open = [&] {
-    Push(SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::MergePackWindowData>(item), true));
+    Push(SL::Battle::BattleShowWindowEvent(std::make_shared<SL::Battle::Types::MergePackWindowData>(item),
+                                           true));
     ASSERT_TRUE(game.RunUntil([&] { return Shown(Tests::WindowPaths::MergePackWindow::kWindow); }, 120));
     game.Run(2);
   };

@@ -25,7 +25,8 @@ class AccountLevelUpViewTest : public testing::Test {
     root_ = &scenic_.ui->CreateRoot("Account", 0);
     root_->Add<Engine::Ui::CanvasGroup>();
     // Each text in the part that brings it in, as the window lays them out.
-    for (const auto& [part, text] : {std::pair{"titlePart", "title"}, {"levelPart", "level"}, {"rewardPart", "reward"}})
+    for (const auto& [part, text] :
+         {std::pair{"titlePart", "title"}, {"levelPart", "level"}, {"rewardPart", "reward"}})
       root_->AddChild(part).AddChild(text).Add<Engine::Ui::Text>();
     root_->AddChild("clickToContinue").Add<Engine::Ui::Text>();
     Engine::Ui::Element& background = root_->AddChild("background");

@@ -197,7 +197,8 @@ TEST_F(FinishBattleViewTest, OnlyTheClosingPressesAskForAnInterstitialAndOnlyOnc
     const char* name;
     Closing closing;
     int asked;
-  } cases[] = {{"close button", Closing::CloseButton, 1}, {"tap anywhere", Closing::TapAnywhere, 1},
+  } cases[] = {{"close button", Closing::CloseButton, 1},
+               {"tap anywhere", Closing::TapAnywhere, 1},
                {"back key", Closing::BackKey, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,7 +245,8 @@ TEST(FinishBattleWindowRoundUp, RoundsUpFromFiveToTheNextTen) {
 // What the advert adds is worked out from the run's systems without changing them: the run's soft
 // currency once more, and each material's way up to its ten, in the inventory's order. The window grants
 // it to the wallet and the inventory (the played game's tests follow it there).
-TEST(FinishBattleWindowAdvertReward, AddsTheSoftCurrencyOnceMoreAndEachMaterialsWayUpToItsTenAndChangesNothing) {
+TEST(FinishBattleWindowAdvertReward,
+     AddsTheSoftCurrencyOnceMoreAndEachMaterialsWayUpToItsTenAndChangesNothing) {
   using namespace CoreLogic;
   const std::weak_ptr<Container::IServiceProvider> none;
   Items::ItemsManager items(nullptr, nullptr, Container::LazyDependency<Inventory::InventoryManager>(none),

@@ -33,7 +33,7 @@ Engine::GameObject* MakePet(Engine::World& world, const Tests::TempDir& content,
          "fields": {"effectKind": "Fire", "_containerKind": "Circle"}}]},
       {"name": "Second", "id": "second", "components": [
         {"type": "TW.RH.ScenicLogic.Battle.Abilities.PetEffectContainer", "fields": )"
-                                                       << second << "}]}]}";
+                                                    << second << "}]}]}";
   static Engine::ComponentRegistry registry = [] {
     Engine::ComponentRegistry made;
     made.Register<PetAbilitiesController>();
@@ -60,7 +60,8 @@ TEST(PetAbilities, EachAreaIsFoundByItsPairOfKindsAndTwoAreasOfOnePairAreRefused
     ASSERT_NE(swords, nullptr);
     EXPECT_EQ(circle->GetGameObject().Name(), "Circle");
     EXPECT_EQ(swords->GetGameObject().Name(), "Second");
-    EXPECT_EQ(abilities->Find(Ab::ActiveEffectContainerKind::Circle, Ab::ActiveEffectKind::PassiveFreeze), nullptr);
+    EXPECT_EQ(abilities->Find(Ab::ActiveEffectContainerKind::Circle, Ab::ActiveEffectKind::PassiveFreeze),
+              nullptr);
   }
   {
     Engine::World world;

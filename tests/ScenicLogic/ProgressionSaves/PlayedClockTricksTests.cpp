@@ -46,9 +46,9 @@ struct Opened {
 
   bool operator==(const Opened&) const = default;
   friend std::ostream& operator<<(std::ostream& out, const Opened& o) {
-    return out << "{pinata " << o.pinata << ", login day " << o.loginDay << ", new quest day " << o.newQuestDay
-               << ", free chest " << o.freeChest << ", adverts " << o.adverts << ", return reward "
-               << o.returnReward << "}";
+    return out << "{pinata " << o.pinata << ", login day " << o.loginDay << ", new quest day "
+               << o.newQuestDay << ", free chest " << o.freeChest << ", adverts " << o.adverts
+               << ", return reward " << o.returnReward << "}";
   }
 };
 
@@ -92,7 +92,8 @@ class PlayedClockTricks : public ::testing::Test {
     if (away->SelectedData()) opened.returnReward = away->ClaimReward({});
 
     const bool paid = opened.loginDay != -1 || opened.freeChest || opened.adverts > 0 || opened.returnReward;
-    EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Soft) + wallet->GetCurrencyAmount(CurrencyType::Hard) > soft + hard,
+    EXPECT_EQ(wallet->GetCurrencyAmount(CurrencyType::Soft) + wallet->GetCurrencyAmount(CurrencyType::Hard) >
+                  soft + hard,
               paid)
         << "the wallet grows only by what opened";
     game_.Run(2);
@@ -138,7 +139,8 @@ TEST_F(PlayedClockTricks, AClockSetBackReopensNothingAndOneSetForwardOpensTheLat
     ASSERT_TRUE(StartAt(step.at));
     EXPECT_EQ(UseEverything(), step.opens);
   }
-  EXPECT_GE(Service<CL::TimeManagement::TimeManager>()->State().ClockHighWater.value, kFirst + 365 * kDay + kHour)
+  EXPECT_GE(Service<CL::TimeManagement::TimeManager>()->State().ClockHighWater.value,
+            kFirst + 365 * kDay + kHour)
       << "the mark stays at the latest clock seen";
 }
 

@@ -13,8 +13,8 @@
 
 #include "Common/Events/EventManager.h"
 #include "Common/Events/Receiver.h"
-#include "CoreLogic/SpawnSystem/SpawnSystemEvents.h"
 #include "CoreLogic/ILog.h"
+#include "CoreLogic/SpawnSystem/SpawnSystemEvents.h"
 #include "Engine/FrameLoop.h"
 #include "Engine/Log.h"
 #include "Engine/Preferences.h"
@@ -62,7 +62,9 @@ class Reports final : public CoreLogic::Events::Receiver {
   void OnOpen(const PushNotificationOpenEvent& e) { lines.push_back("open:" + e.Id + "@" + e.PushTime); }
   void OnShown(const PushNotificationShownEvent& e) { lines.push_back("shown:" + e.Id + "@" + e.PushTime); }
   void OnWorks(const PushNotificationWorksEvent& e) { lines.push_back("works:" + e.Id + "@" + e.PushTime); }
-  void OnDisable(const PushNotificationDisableEvent& e) { lines.push_back("disable:" + e.Id + "@" + e.PushTime); }
+  void OnDisable(const PushNotificationDisableEvent& e) {
+    lines.push_back("disable:" + e.Id + "@" + e.PushTime);
+  }
   std::vector<std::string> lines;
 };
 
@@ -137,8 +139,9 @@ TEST(PushProviderDesktop, AResetCancelsAndTheFileHoldsWhatIsScheduled) {
   provider->SchedulePush("push_reminder_d2", "Other", "Text 2", At(2026, 3, 3, 10, 0), "com.test.game");
   auto lines = run.PlanFile();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].dump(),
-            R"({"kind":"push_reminder_d1","title":"Title","text":"Text","fireTimeUtc":"2026-03-02T08:00:00+00:00","channel":"com.test.game"})");
+  EXPECT_EQ(
+      lines[0].dump(),
+      R"({"kind":"push_reminder_d1","title":"Title","text":"Text","fireTimeUtc":"2026-03-02T08:00:00+00:00","channel":"com.test.game"})");
   EXPECT_EQ(provider->Scheduled()[0].data, "push_reminder_d1&03/02/2026 08:00:00");
   EXPECT_EQ(provider->Scheduled()[0].largeIcon, "notification_icon_0");
   EXPECT_EQ(run.preferences->GetString("pushDate_Title", ""), "03/02/2026 10:00:00");
@@ -194,10 +197,16 @@ TEST(PushNotificationManager, TheStartupReportWaitsForTheRules) {
                                       {"push_mercenary", At(2026, 3, 3, 11, 0), 3},
                                       {"push_reminder_d2", At(2026, 3, 3, 21, 0), 5}};
   const std::vector<Case> cases = {
-      {"two fired", plan, true, std::nullopt,
+      {"two fired",
+       plan,
+       true,
+       std::nullopt,
        {"shown:push_reminder_d1@03/02/2026 19:00:00", "shown:push_mercenary@03/03/2026 09:00:00",
         "works:push_mercenary@03/03/2026 09:00:00"}},
-      {"opened and switched off", plan, false, "push_mercenary&03/03/2026 09:00:00",
+      {"opened and switched off",
+       plan,
+       false,
+       "push_mercenary&03/03/2026 09:00:00",
        {"open:push_mercenary@03/03/2026 09:00:00", "shown:push_reminder_d1@03/02/2026 19:00:00",
         "shown:push_mercenary@03/03/2026 09:00:00", "works:push_mercenary@03/03/2026 09:00:00",
         "disable:push_reminder_d2@03/03/2026 19:00:00"}},
@@ -272,7 +281,8 @@ TEST(PushNotificationManager, ThePlanIsRebuiltAfter30SecondsAndEveryNineAndAHalf
   EXPECT_EQ(run.PlanFile()[0].at("title"), "T:push_enemy_respawn_title");
   EXPECT_EQ(run.PlanFile()[0].at("text"), "T:push_enemy_respawn_desc");
   EXPECT_EQ(manager->Planner().PushList().size(), 10u) << "the mercenary is in the plan, not scheduled";
-  EXPECT_EQ(run.enginePreferences->GetString(PushPlanner::PushListKey), manager->Planner().WritePushList(manager->Planner().PushList()));
+  EXPECT_EQ(run.enginePreferences->GetString(PushPlanner::PushListKey),
+            manager->Planner().WritePushList(manager->Planner().PushList()));
   const Engine::Preferences onDisk(temp.Path() / Engine::Preferences::kFileName);
   EXPECT_TRUE(onDisk.HasKey(PushPlanner::PushListKey)) << "saved after the pass";
 
@@ -290,7 +300,8 @@ class FailingProvider final : public IPushProvider {
     ++resets;
     return std::nullopt;
   }
-  void SchedulePush(std::string_view, std::string_view, std::string_view, LocalDateTime, std::string_view) override {
+  void SchedulePush(std::string_view, std::string_view, std::string_view, LocalDateTime,
+                    std::string_view) override {
     if (failures-- > 0) throw std::runtime_error("the system refused");
     ++scheduled;
   }
@@ -325,7 +336,8 @@ TEST(PushNotificationTexts, EveryKindHasATitleAndATextInBothLanguages) {
   std::vector<std::string> kinds = {"push_enemy_respawn", "push_daily_reward", "push_mercenary"};
   for (int d : PushPlanner::_days) kinds.push_back("push_reminder_d" + std::to_string(d));
   for (const char* language : {"English", "Russian"}) {
-    const auto texts = nlohmann::json::parse(Tests::ReadFile(Tests::ContentDir() / "Localization" / (std::string(language) + ".json")));
+    const auto texts = nlohmann::json::parse(
+        Tests::ReadFile(Tests::ContentDir() / "Localization" / (std::string(language) + ".json")));
     for (const auto& kind : kinds) {
       for (const char* suffix : {"_title", "_desc"}) {
         const std::string key = kind + suffix;

@@ -49,7 +49,10 @@ struct PlayLog : CL::Events::Receiver {
 class PlayedDailyQuests : public ::testing::Test {
  protected:
   PlayedDailyQuests()
-      : game_(777), host_(&game_.Host()), loop_(&game_.Loop()), log_(std::make_unique<PlayLog>(*host_->Bus())) {}
+      : game_(777),
+        host_(&game_.Host()),
+        loop_(&game_.Loop()),
+        log_(std::make_unique<PlayLog>(*host_->Bus())) {}
   void Restart() {
     log_.reset();
     game_.Restart();
@@ -58,7 +61,9 @@ class PlayedDailyQuests : public ::testing::Test {
     log_ = std::make_unique<PlayLog>(*host_->Bus());
   }
   bool RunUntil(const std::function<bool()>& done, int frames = 600) { return game_.RunUntil(done, frames); }
-  void WaitForStage() { ASSERT_TRUE(Tests::PlayFromHub(*host_, [this] { loop_->Step(); })); }
+  void WaitForStage() {
+    ASSERT_TRUE(Tests::PlayFromHub(*host_, [this] { loop_->Step(); }));
+  }
   void PlayFrame(int frame) { Tests::PlayKillingFrame(*host_, *loop_, frame); }
   // The stage's boss is kept standing, so that the hero's own shots do not end the stage before the kill
   // quest is done.
@@ -66,8 +71,10 @@ class PlayedDailyQuests : public ::testing::Test {
     std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
     host_->World().FindObjectsOfType(enemies);
     for (auto* enemy : enemies)
-      if (enemy->IsBoss() && enemy->Model() != nullptr && enemy->Model()->BaseHealthCharacteristic()->IsAlive())
-        enemy->Model()->BaseHealthCharacteristic()->SetHealth(enemy->Model()->BaseHealthCharacteristic()->MaxHealth());
+      if (enemy->IsBoss() && enemy->Model() != nullptr &&
+          enemy->Model()->BaseHealthCharacteristic()->IsAlive())
+        enemy->Model()->BaseHealthCharacteristic()->SetHealth(
+            enemy->Model()->BaseHealthCharacteristic()->MaxHealth());
   }
   static std::vector<std::string> SlotIds(const CL::DailyQuests::DailyQuestsManager& quests) {
     std::vector<std::string> ids;
@@ -94,12 +101,15 @@ TEST_F(PlayedDailyQuests, KillsAreCountedTheKillQuestPaysTheBarAndARestartKeepsT
   const auto& kill = *quests->Quests()[0];
 
   int frame = 0;
-  ASSERT_TRUE(RunUntil([&] {
-    if (kill.IsCompleted() && log_->levels > 0) return true;
-    KeepBossesStanding();
-    PlayFrame(frame++);
-    return false;
-  }, 60 * 240)) << "kills " << log_->monsters << ", levels " << log_->levels;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (kill.IsCompleted() && log_->levels > 0) return true;
+        KeepBossesStanding();
+        PlayFrame(frame++);
+        return false;
+      },
+      60 * 240))
+      << "kills " << log_->monsters << ", levels " << log_->levels;
   EXPECT_EQ(stats->GetCount(GameStatistics::KillMonster), log_->monsters);
   EXPECT_EQ(stats->GetCount(GameStatistics::KillBoss), log_->bosses);
   EXPECT_EQ(stats->GetCount(GameStatistics::Level), 1 + log_->levels) << "one per hero level gained";

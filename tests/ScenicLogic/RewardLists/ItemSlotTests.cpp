@@ -41,13 +41,24 @@ TEST(ItemSprites, AnItemsIconGroundAndFrameFollowItsKindAndRarity) {
   const auto sword = MakeEquipment("sword_1", EquipmentType::Weapon, Rarity::Epic);
   const auto card = MakeEquipment("card_sun", EquipmentType::Taro, Rarity::Legendary);
   const std::vector<Case> cases = {
-      {"epic with its epic picture", sword, {"Epic_sword_1", "sword_1", "Epic", "Frame_Epic"}, "S:Epic_sword_1",
-       "S:Epic", "S:Frame_Epic"},
+      {"epic with its epic picture",
+       sword,
+       {"Epic_sword_1", "sword_1", "Epic", "Frame_Epic"},
+       "S:Epic_sword_1",
+       "S:Epic",
+       "S:Frame_Epic"},
       {"epic without it", sword, {"sword_1", "Epic", "Frame_Epic"}, "S:sword_1", "S:Epic", "S:Frame_Epic"},
-      {"rare", MakeEquipment("ring", EquipmentType::Ring, Rarity::Rare), {"ring", "Epic_ring", "Rare", "Frame_Simple"},
-       "S:ring", "S:Rare", "S:Frame_Simple"},
-      {"enchanted legendary", MakeEquipment("bow", EquipmentType::Weapon, Rarity::EnchantedLegendary),
-       {"Epic_bow", "EnchantedLegendary", "Frame_EnchantedLegendary"}, "S:Epic_bow", "S:EnchantedLegendary",
+      {"rare",
+       MakeEquipment("ring", EquipmentType::Ring, Rarity::Rare),
+       {"ring", "Epic_ring", "Rare", "Frame_Simple"},
+       "S:ring",
+       "S:Rare",
+       "S:Frame_Simple"},
+      {"enchanted legendary",
+       MakeEquipment("bow", EquipmentType::Weapon, Rarity::EnchantedLegendary),
+       {"Epic_bow", "EnchantedLegendary", "Frame_EnchantedLegendary"},
+       "S:Epic_bow",
+       "S:EnchantedLegendary",
        "S:Frame_EnchantedLegendary"},
       {"tarot card", card, {"taro_card", "Epic_card_sun", "card_sun"}, "S:taro_card", "", ""},
       {"tarot card without the card picture", card, {"card_sun"}, "S:card_sun", "", ""},
@@ -105,7 +116,8 @@ TEST(ItemSprites, PrizesHaveFixedPictures) {
 TEST(ItemSprites, ANameTheSheetLacksIsReportedOnceAndGivesNoSprite) {
   Engine::Log log;
   std::vector<std::string> errors;
-  auto connection = log.MessageLogged.Connect([&](const Engine::LogMessage& message) { errors.push_back(message.text); });
+  auto connection =
+      log.MessageLogged.Connect([&](const Engine::LogMessage& message) { errors.push_back(message.text); });
   auto sheet = std::make_shared<Engine::Ui::SpriteAtlas>();
   sheet->Add("Items/Epic", {});
   ScenicLogic::GameResources::AtlasSpritesResource atlas;
@@ -173,7 +185,9 @@ class ItemSlotTest : public WidgetTest {
     ScenicLogic::Injection::ScenicInjector::InjectWidget(slot);
     return slot;
   }
-  Engine::Ui::Image& Image(const std::string& part) { return Widget<Engine::Ui::Image>("Screen/Slot/" + part); }
+  Engine::Ui::Image& Image(const std::string& part) {
+    return Widget<Engine::Ui::Image>("Screen/Slot/" + part);
+  }
 };
 
 TEST_F(ItemSlotTest, CaptionsAreTheLevelOfEquipmentAndTheQuantityOfAMaterial) {
@@ -250,7 +264,8 @@ TEST_F(WidgetTest, TheBackKeyClosesTheInfoViewOnlyWhileItsCloseButtonIsInteracta
   auto hidden = view.Hiding().Subscribe([&] { ++hiding; });
   auto state = std::make_shared<CoreLogic::Inventory::MaterialState>();
   state->Quantity = 12;
-  view.Display(Inv::InventoryItemInfo{CoreLogic::Inventory::MaterialItemInfo{MakeMaterial("Material_iron"), state}});
+  view.Display(
+      Inv::InventoryItemInfo{CoreLogic::Inventory::MaterialItemInfo{MakeMaterial("Material_iron"), state}});
   EXPECT_TRUE(scenic_.driver.IsActive("Screen/Info"));
   EXPECT_EQ(scenic_.driver.Text("Screen/Info/title"), "Iron");
   EXPECT_EQ(scenic_.driver.Text("Screen/Info/quantityDescription"), "Quantity : 12");
@@ -296,7 +311,7 @@ TEST(ItemEquipmentSlotBadges, TheEquipBadgeWinsAndTheUpgradeBadgeAnimatesOnceFro
        "children": [{"name": "badge", "active": false}]},
       {"name": "notificationUpgrade", "widgets": [{"type": "UpgradeNotification", "notification": "badge"}],
        "children": [{"name": "badge", "active": false, "rect": {"position": [4, 6]}}]}]})"),
-                                                                            ScenicLogic::WidgetTypes()));
+                                                                                ScenicLogic::WidgetTypes()));
   auto& slot = *root.Get<Inv::ItemEquipmentSlot>();
   ScenicLogic::Injection::ScenicInjector::InjectWidget(slot);
   auto atlas = PrizeAtlas();

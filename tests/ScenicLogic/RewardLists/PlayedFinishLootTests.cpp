@@ -75,7 +75,8 @@ TEST(PlayedFinishLoot, TheRunsLootShowsAsTilesCountsUpAfterThePaidAdvertAndIsHel
   };
 
   battle->CollectNpcLoot(40, 0);
-  const auto iron = std::dynamic_pointer_cast<const CL::Items::MaterialData>(items->GetItemDataById("material_iron"));
+  const auto iron =
+      std::dynamic_pointer_cast<const CL::Items::MaterialData>(items->GetItemDataById("material_iron"));
   const auto revolvers =
       std::dynamic_pointer_cast<const CL::Equipment::EquipmentData>(items->GetItemDataById("revolvers_1"));
   ASSERT_TRUE(iron && revolvers);
@@ -120,8 +121,10 @@ TEST(PlayedFinishLoot, TheRunsLootShowsAsTilesCountsUpAfterThePaidAdvertAndIsHel
   const std::string exit = Tests::WindowPaths::PauseWindow::kPanelExitButton;
   const std::string ok = Tests::WindowPaths::PauseWindow::kPanelExitPanelOkButton;
   // Each press goes through once the window has come in and takes input.
-  ASSERT_TRUE(game.RunUntil([&] { return ui.Exists(exit) && ui.IsActive(exit) && ui.Interactable(exit) && ui.Click(exit); }));
-  ASSERT_TRUE(game.RunUntil([&] { return ui.Exists(ok) && ui.IsActive(ok) && ui.Interactable(ok) && ui.Click(ok); }));
+  ASSERT_TRUE(game.RunUntil(
+      [&] { return ui.Exists(exit) && ui.IsActive(exit) && ui.Interactable(exit) && ui.Click(exit); }));
+  ASSERT_TRUE(
+      game.RunUntil([&] { return ui.Exists(ok) && ui.IsActive(ok) && ui.Interactable(ok) && ui.Click(ok); }));
   ASSERT_TRUE(game.RunUntil([&] {
     offerTheAdvert();
     return ui.Exists(kFinish) && ui.IsActive(kFinish);
@@ -132,7 +135,8 @@ TEST(PlayedFinishLoot, TheRunsLootShowsAsTilesCountsUpAfterThePaidAdvertAndIsHel
   auto tiles = Tiles(game.Host());
   ASSERT_GE(tiles.size(), 3u);
   EXPECT_EQ(tiles.front(), std::make_pair(std::string("Items/Soft"), "x" + std::to_string(runSoft)));
-  EXPECT_EQ(tiles[tiles.size() - 2], std::make_pair(std::string("Items/Material_iron"), "x" + std::to_string(runIron)));
+  EXPECT_EQ(tiles[tiles.size() - 2],
+            std::make_pair(std::string("Items/Material_iron"), "x" + std::to_string(runIron)));
   EXPECT_EQ(tiles.back(), std::make_pair(std::string("Items/revolvers"), std::string()));
 
   // The item tile's info button opens the item; the gold tile's opens nothing.
@@ -148,7 +152,8 @@ TEST(PlayedFinishLoot, TheRunsLootShowsAsTilesCountsUpAfterThePaidAdvertAndIsHel
   const int64_t softBefore = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
   const int32_t ironBefore = ironHeldNow();
   const std::string advert = std::string(kFinish) + "/FinishView/buttons/ads";
-  ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive(advert) && ui.Interactable(advert); })) << "no advert offered";
+  ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive(advert) && ui.Interactable(advert); }))
+      << "no advert offered";
   network->SetOutcome(SL::Advertisement::LocalAdOutcome::HiddenWithoutReward);
   ui.Press(advert);
   EXPECT_TRUE(game.RunUntil([&] { return ui.IsActive("SystemMessages/Toast"); })) << "no toast";
@@ -157,7 +162,8 @@ TEST(PlayedFinishLoot, TheRunsLootShowsAsTilesCountsUpAfterThePaidAdvertAndIsHel
 
   // A paid one: the tiles count up to what the wallet and the inventory got.
   network->SetOutcome(SL::Advertisement::LocalAdOutcome::RewardThenHidden);
-  ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive(advert) && ui.Interactable(advert); })) << "no second advert";
+  ASSERT_TRUE(game.RunUntil([&] { return ui.IsActive(advert) && ui.Interactable(advert); }))
+      << "no second advert";
   ui.Press(advert);
   EXPECT_TRUE(game.RunUntil([&] {
     const auto now = Tiles(game.Host());

@@ -27,8 +27,8 @@ inline std::shared_ptr<Equip::EquipmentData> MakeEquipment(const std::string& na
   return item;
 }
 
-inline std::shared_ptr<Items::MaterialData> MakeMaterial(const std::string& name,
-                                                         Equip::EquipmentType target = Equip::EquipmentType::Weapon) {
+inline std::shared_ptr<Items::MaterialData> MakeMaterial(
+    const std::string& name, Equip::EquipmentType target = Equip::EquipmentType::Weapon) {
   auto material = std::make_shared<Items::MaterialData>(name, name + "_description");
   material->id_ = name + "_id";
   material->Target = target;
@@ -53,11 +53,38 @@ inline std::shared_ptr<ScenicLogic::GameResources::AtlasSpritesResource> Holding
 
 // Every fixed prize picture, the rarity grounds and frames.
 inline std::shared_ptr<ScenicLogic::GameResources::AtlasSpritesResource> PrizeAtlas() {
-  return Holding({"Default_Back", "Frame_Simple", "Frame_Epic", "Frame_EnchantedEpic", "Frame_Legendary",
-                  "Frame_EnchantedLegendary", "Common", "Uncommon", "Rare", "Epic", "EnchantedEpic", "Legendary",
-                  "EnchantedLegendary", "Soft", "Soft_Big", "Hard", "amethyst_name", "Festival_currency",
-                  "RecurringEvent_currency", "HomewardBone_currency", "BloodEssence_currency", "HeroProgress", "Exp",
-                  "energy", "free_resurrection", "None", "Old", "Rich", "Cube", "Pyramid", "Resist", "Noble",
+  return Holding({"Default_Back",
+                  "Frame_Simple",
+                  "Frame_Epic",
+                  "Frame_EnchantedEpic",
+                  "Frame_Legendary",
+                  "Frame_EnchantedLegendary",
+                  "Common",
+                  "Uncommon",
+                  "Rare",
+                  "Epic",
+                  "EnchantedEpic",
+                  "Legendary",
+                  "EnchantedLegendary",
+                  "Soft",
+                  "Soft_Big",
+                  "Hard",
+                  "amethyst_name",
+                  "Festival_currency",
+                  "RecurringEvent_currency",
+                  "HomewardBone_currency",
+                  "BloodEssence_currency",
+                  "HeroProgress",
+                  "Exp",
+                  "energy",
+                  "free_resurrection",
+                  "None",
+                  "Old",
+                  "Rich",
+                  "Cube",
+                  "Pyramid",
+                  "Resist",
+                  "Noble",
                   "taro_card"});
 }
 

@@ -70,7 +70,9 @@ class RewardListTest : public WidgetTest {
     }
     return tiles;
   }
-  static W::LootView& Tile0(const W::LootPanelBase& panel, size_t index) { return *panel.LootViews().at(index); }
+  static W::LootView& Tile0(const W::LootPanelBase& panel, size_t index) {
+    return *panel.LootViews().at(index);
+  }
 };
 
 std::ostream& operator<<(std::ostream& out, const RewardListTest::Tile& tile) {
@@ -84,17 +86,18 @@ TEST_F(RewardListTest, AmountTextsOfSingleAmountsAndRanges) {
     bool force;
     std::string text;
   };
-  const std::vector<Case> cases = {{{3, 3}, false, "x3"}, {{1, 1}, false, ""}, {{0, 0}, false, ""},
-                                   {{1, 1}, true, "x1"},  {{0, 0}, true, "x0"}, {{2, 5}, false, "2 - 5"},
+  const std::vector<Case> cases = {{{3, 3}, false, "x3"},    {{1, 1}, false, ""},    {{0, 0}, false, ""},
+                                   {{1, 1}, true, "x1"},     {{0, 0}, true, "x0"},   {{2, 5}, false, "2 - 5"},
                                    {{0, 5}, false, "0 - 5"}, {{2, 5}, true, "2 - 5"}};
   for (const Case& c : cases) {
     panel.SetForceAmount(c.force);
-    EXPECT_EQ(panel.GenerateRangeDescription(c.range), c.text) << c.range.Min() << ".." << c.range.Max() << " "
-                                                               << c.force;
+    EXPECT_EQ(panel.GenerateRangeDescription(c.range), c.text)
+        << c.range.Min() << ".." << c.range.Max() << " " << c.force;
   }
   EXPECT_EQ(W::LootPanelBase::ToRange(int64_t{5'000'000'000}), IntRange(std::numeric_limits<int32_t>::max()))
       << "held at the limit, not wrapped";
-  EXPECT_EQ(W::LootPanelBase::ToRange(int64_t{-5'000'000'000}), IntRange(std::numeric_limits<int32_t>::min()));
+  EXPECT_EQ(W::LootPanelBase::ToRange(int64_t{-5'000'000'000}),
+            IntRange(std::numeric_limits<int32_t>::min()));
 }
 
 TEST_F(RewardListTest, EachKindGetsItsTileAndTheCounterAdvancesPerTile) {
@@ -115,14 +118,15 @@ TEST_F(RewardListTest, EachKindGetsItsTileAndTheCounterAdvancesPerTile) {
                          false, viewId);
   panel.DisplayHeroes({"hero_knight"}, viewId);
   EXPECT_EQ(viewId, 10);
-  const std::vector<Tile> expected = {
-      {"S:Exp", "framed", "+250"},          {"S:Soft", "framed", "0 - 5"}, {"S:Soft_Big", "big", "x40"},
-      {"S:Hard", "framed", ""},             {"S:energy", "framed", "x2"},  {"S:free_resurrection", "big", "x3"},
-      {"S:Cube", "framed", ""},             {"S:Cube", "framed", ""},      {"S:Rich", "framed", "0 - 2"},
-      {"", "framed", ""}};
+  const std::vector<Tile> expected = {{"S:Exp", "framed", "+250"},   {"S:Soft", "framed", "0 - 5"},
+                                      {"S:Soft_Big", "big", "x40"},  {"S:Hard", "framed", ""},
+                                      {"S:energy", "framed", "x2"},  {"S:free_resurrection", "big", "x3"},
+                                      {"S:Cube", "framed", ""},      {"S:Cube", "framed", ""},
+                                      {"S:Rich", "framed", "0 - 2"}, {"", "framed", ""}};
   EXPECT_EQ(Shown(panel), expected);
   const W::LootView& experience = Tile0(panel, 0);
-  EXPECT_FALSE(experience.FramedImage(experience.frameIconBackground)->Enabled()) << "experience has no ground";
+  EXPECT_FALSE(experience.FramedImage(experience.frameIconBackground)->Enabled())
+      << "experience has no ground";
   EXPECT_FALSE(experience.FramedImage(experience.frameIconFrame)->Enabled());
   const W::LootView& soft = Tile0(panel, 1);
   EXPECT_EQ(soft.FramedImage(soft.frameIconBackground)->Sprite(), "S:Default_Back");
@@ -156,9 +160,9 @@ TEST_F(RewardListTest, ItemsFillInKindOrderAndAZeroMaterialUsesASlotButNoTile) {
   materials[MakeMaterial("scroll")] = 7;
   panel.DisplayMaterials(materials, viewId);
   EXPECT_EQ(viewId, 7) << "the zero material still takes its slot number";
-  const std::vector<Tile> expected = {{"S:B", "framed", ""},       {"S:D", "framed", ""},
-                                      {"S:C", "framed", ""},       {"S:A", "framed", ""},
-                                      {"S:scroll", "big", "x7"},   {"S:ring_scroll", "big", "x4"}};
+  const std::vector<Tile> expected = {{"S:B", "framed", ""},     {"S:D", "framed", ""},
+                                      {"S:C", "framed", ""},     {"S:A", "framed", ""},
+                                      {"S:scroll", "big", "x7"}, {"S:ring_scroll", "big", "x4"}};
   EXPECT_EQ(Shown(panel), expected);
   EXPECT_EQ(panel.LootViews().size(), 6u) << "no tile for the zero material";
   EXPECT_EQ(Tile0(panel, 4).Amount(), std::optional<int64_t>(7)) << "a material tile keeps its count";
@@ -177,7 +181,8 @@ TEST_F(RewardListTest, RandomItemsShowAsTheirItemsOrAsOneTileEach) {
   const auto r1 = MakeRandomItem("R1");
   const auto r2 = MakeRandomItem("R2");
   auto atlas = PrizeAtlas();
-  for (const char* id : {"R1_icon", "R2_icon", "scroll", "stone", "w"}) atlas->spriteContainer.push_back({id, std::string("S:") + id});
+  for (const char* id : {"R1_icon", "R2_icon", "scroll", "stone", "w"})
+    atlas->spriteContainer.push_back({id, std::string("S:") + id});
   panel.Initialize(atlas);
   Common::OrderedMap<W::LootPanelBase::RandomItemPtr, std::vector<W::LootPanelBase::EquipmentPtr>> equipment;
   equipment[r1] = {MakeEquipment("w", EquipmentType::Weapon), MakeEquipment("w", EquipmentType::Weapon),
@@ -194,17 +199,23 @@ TEST_F(RewardListTest, RandomItemsShowAsTheirItemsOrAsOneTileEach) {
   panel.SetShowNestedRandomItems(true);
   panel.DisplayRandomEquipment(equipment, viewId);
   panel.DisplayRandomMaterials(materials, viewId);
-  EXPECT_EQ(Shown(panel), (std::vector<Tile>{{"S:w", "framed", ""}, {"S:w", "framed", ""}, {"S:w", "framed", ""},
-                                             {"S:w", "framed", ""}, {"S:w", "framed", ""},
-                                             {"S:scroll", "big", "x7"}, {"S:stone", "big", ""}}));
+  EXPECT_EQ(Shown(panel), (std::vector<Tile>{{"S:w", "framed", ""},
+                                             {"S:w", "framed", ""},
+                                             {"S:w", "framed", ""},
+                                             {"S:w", "framed", ""},
+                                             {"S:w", "framed", ""},
+                                             {"S:scroll", "big", "x7"},
+                                             {"S:stone", "big", ""}}));
 
   viewId = 0;
   panel.DisableView();
   panel.SetShowNestedRandomItems(false);
   panel.DisplayRandomEquipment(equipment, viewId);
   panel.DisplayRandomMaterials(materials, viewId);
-  EXPECT_EQ(Shown(panel), (std::vector<Tile>{{"S:R1_icon", "framed", "x3"}, {"S:R2_icon", "framed", "x2"},
-                                             {"S:R1_icon", "big", "x5"}, {"S:R2_icon", "big", "x3"}}));
+  EXPECT_EQ(Shown(panel), (std::vector<Tile>{{"S:R1_icon", "framed", "x3"},
+                                             {"S:R2_icon", "framed", "x2"},
+                                             {"S:R1_icon", "big", "x5"},
+                                             {"S:R2_icon", "big", "x3"}}));
   const W::LootView& random = Tile0(panel, 0);
   EXPECT_FALSE(random.FramedImage(random.frameIconBackground)->Enabled()) << "R1 has no ground in the table";
 }
@@ -232,7 +243,9 @@ TEST_F(RewardListTest, OnlyItemTilesOpenTheirItemsDetails) {
   struct Receiver final : CoreLogic::Events::Receiver {
     explicit Receiver(std::vector<const Items::IInventoryItemData*>* list) : opened(list) {}
     std::vector<const Items::IInventoryItemData*>* opened;
-    void On(const ScenicLogic::Meta::ShopEquipmentInfoViewEvent& event) { opened->push_back(event.InventoryData); }
+    void On(const ScenicLogic::Meta::ShopEquipmentInfoViewEvent& event) {
+      opened->push_back(event.InventoryData);
+    }
   };
   auto receiver = std::make_shared<Receiver>(&opened);
   scenic_.bus->SubscribeTo<&Receiver::On>(receiver.get());
@@ -242,7 +255,8 @@ TEST_F(RewardListTest, OnlyItemTilesOpenTheirItemsDetails) {
   panel.DisplaySoftCurrency(IntRange(5), false, viewId);
   scenic_.driver.Press("Screen/Panel/content/Loot0");
   scenic_.driver.Press("Screen/Panel/content/Loot1");
-  EXPECT_EQ(opened, std::vector<const Items::IInventoryItemData*>{sword.get()}) << "the gold tile opens nothing";
+  EXPECT_EQ(opened, std::vector<const Items::IInventoryItemData*>{sword.get()})
+      << "the gold tile opens nothing";
   scenic_.bus->UnSubscribeFrom<&Receiver::On>(receiver.get());
 }
 
@@ -255,7 +269,8 @@ class CountUpTest : public RewardListTest {
     int viewId = 0;
     panel.DisplaySoftCurrency(W::LootPanelBase::ToRange(soft), false, viewId);
     W::LootPanelBase::MaterialCounts counts;
-    for (size_t i = 0; i < materials.size(); ++i) counts[MakeMaterial("m" + std::to_string(i))] = materials[i];
+    for (size_t i = 0; i < materials.size(); ++i)
+      counts[MakeMaterial("m" + std::to_string(i))] = materials[i];
     panel.DisplayMaterials(counts, viewId);
     scenic_.world.GetTime().SetTimeScale(0.0f);
     return panel;
@@ -327,10 +342,15 @@ TEST_F(RewardListTest, TheRewardPopupListsABundleInKindOrderAndGrowsItInTogether
   reward->AddHero("hero_knight");
   reward->AddFreeResurrection(1);
   panel.ShowReward(reward, true);
-  const std::vector<Tile> expected = {
-      {"S:Exp", "framed", "+40"},     {"S:free_resurrection", "framed", ""}, {"S:Soft", "framed", "x100"},
-      {"S:Hard", "framed", "x2147483647"}, {"S:energy", "framed", "x2"}, {"", "big", "x5"},
-      {"S:Old", "framed", "x3"},      {"", "framed", ""},                    {"", "framed", ""}};
+  const std::vector<Tile> expected = {{"S:Exp", "framed", "+40"},
+                                      {"S:free_resurrection", "framed", ""},
+                                      {"S:Soft", "framed", "x100"},
+                                      {"S:Hard", "framed", "x2147483647"},
+                                      {"S:energy", "framed", "x2"},
+                                      {"", "big", "x5"},
+                                      {"S:Old", "framed", "x3"},
+                                      {"", "framed", ""},
+                                      {"", "framed", ""}};
   EXPECT_EQ(Shown(panel), expected);
   EXPECT_EQ(panel.ViewCount(), 9);
   panel.ShowReward(reward, false);

@@ -10,11 +10,11 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <functional>
-#include <optional>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -24,15 +24,15 @@
 
 #include <fmt/format.h>
 
+#include "ChildRun.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
-#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/DailyQuests/DailyQuestsManager.h"
-#include "CoreLogic/Rewards/RewardItems.h"
+#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
+#include "CoreLogic/Rewards/RewardItems.h"
 #include "CoreLogic/Shop/LocalStore.h"
 #include "CoreLogic/Shop/ShopManager.h"
-#include "ChildRun.h"
 #include "KilledGame.h"
 #include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameCoreExtensions.h"
@@ -69,13 +69,16 @@ void Tell(int out, const std::string& line) {
 // The game started on `dataDir` up to its first frames after start-up, in the child.
 struct ChildGame {
   explicit ChildGame(const fs::path& dataDir)
-      : application({.gameName = "RH", .version = "test", .dataFolder = dataDir}), host(MakeGameHost(application, loop)) {
+      : application({.gameName = "RH", .version = "test", .dataFolder = dataDir}),
+        host(MakeGameHost(application, loop)) {
     for (int i = 0; i < 600 && !host->Core().IsInitialized(); ++i) loop->Step();
     if (!host->Core().IsInitialized()) ::_exit(3);
     loop->Step(2);
   }
   CL::Shop::ShopManager& Shop() { return *ScenicLogic::GameCoreExtensions::ShopManager(host->Core()); }
-  CL::Currency::CurrencyManager& Wallet() { return *ScenicLogic::GameCoreExtensions::CurrencyManager(host->Core()); }
+  CL::Currency::CurrencyManager& Wallet() {
+    return *ScenicLogic::GameCoreExtensions::CurrencyManager(host->Core());
+  }
   int64_t Hard() { return Wallet().GetCurrencyAmount(CL::Currency::CurrencyType::Hard); }
 
   Engine::Application application;
@@ -91,7 +94,8 @@ struct ChildGame {
   size_t unacknowledged = 0;
   for (const auto& entry : store->Ledger()) unacknowledged += entry.State == TransactionState::Paid ? 1 : 0;
   Tell(out, fmt::format("start {} {}", game.Hard(), unacknowledged));
-  const auto& catalogue = *ScenicLogic::GameCoreExtensions::DefsManager(game.host->Core())->IapDataContainer();
+  const auto& catalogue =
+      *ScenicLogic::GameCoreExtensions::DefsManager(game.host->Core())->IapDataContainer();
   for (size_t n = 0;; ++n) {
     std::optional<std::string> bought;
     bool answered = false;
@@ -119,17 +123,20 @@ int GiveHard(const fs::path& dataDir) {
 // hard currency at its full price, telling each opening that reaches the player ("opened").
 [[noreturn]] void OpenChestsUntilKilled(const fs::path& dataDir, int out) {
   ChildGame game(dataDir);
-  const auto stats = CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::PlayerStatistics::StatisticsManager>();
+  const auto stats = CL::Container::GlobalServiceProvider::GetProvider()
+                         ->GetService<CL::PlayerStatistics::StatisticsManager>();
   const auto& chest = game.Shop().ChestPacks().GetData(kChest);
   const auto opened = [&] {
-    return stats->GetCount(CL::PlayerStatistics::GameStatistics::ChestOpened, std::string_view(kChest)) / chest.Count;
+    return stats->GetCount(CL::PlayerStatistics::GameStatistics::ChestOpened, std::string_view(kChest)) /
+           chest.Count;
   };
   game.Shop().SetDiscountAvailable(false);
   Tell(out, fmt::format("start {} {} {}", game.Hard(), opened(), game.Shop().ChestPackPrice(chest)));
   for (int openings = 0;;) {
     game.Shop().SetDiscountAvailable(false);
     bool paid = false;
-    if (!game.Shop().TryToBuyChestPackForHard(chest, [&](const auto&, const auto& roll) { paid = roll != nullptr; }) ||
+    if (!game.Shop().TryToBuyChestPackForHard(
+            chest, [&](const auto&, const auto& roll) { paid = roll != nullptr; }) ||
         !paid)
       ::_exit(5);
     Tell(out, "opened");
@@ -141,7 +148,8 @@ int GiveHard(const fs::path& dataDir) {
 // reward of the bar again and takes it, over and over, telling each one taken ("taken").
 [[noreturn]] void TakeDailyRewardsUntilKilled(const fs::path& dataDir, int out) {
   ChildGame game(dataDir);
-  const auto quests = CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::DailyQuests::DailyQuestsManager>();
+  const auto quests =
+      CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::DailyQuests::DailyQuestsManager>();
   std::shared_ptr<CL::DailyQuests::Progress::ProgressReward> reward;
   for (const auto& candidate : quests->Rewards())
     if (candidate->Data().ID() == kDailyReward) reward = candidate;
@@ -254,7 +262,8 @@ TEST(KilledMoments, EveryPaidCoinPackIsCreditedOnceWhereverTheKillFalls) {
     EXPECT_EQ(round.start[1], 0) << "a paid transaction left unacknowledged after the start";
     std::set<std::string> held;
     for (const auto& entry : before) held.insert(entry.TransactionId);
-    for (const auto& id : reported) EXPECT_TRUE(held.contains(id)) << "the reported purchase " << id << " is gone";
+    for (const auto& id : reported)
+      EXPECT_TRUE(held.contains(id)) << "the reported purchase " << id << " is gone";
     for (const auto& line : round.reports) {
       ASSERT_EQ(line.rfind("bought ", 0), 0u) << line;
       reported.insert(line.substr(7));

@@ -26,8 +26,8 @@ namespace {
 using TW::RH::Common::Files::LastGoodPath;
 using TW::RH::CoreLogic::StateLoading::SaveStatus;
 using TW::RH::ScenicLogic::Loader::Saves::ISaveCheatSwitches;
-using TW::RH::ScenicLogic::SaveCheats::SaveCheatsController;
 using TW::RH::ScenicLogic::Loader::Saves::PerFileStateProvider;
+using TW::RH::ScenicLogic::SaveCheats::SaveCheatsController;
 
 constexpr std::string_view kAlpha = "SaveTests.Managers.AlphaManager";
 constexpr std::string_view kBeta = "SaveTests.Managers.BetaManager";
@@ -36,8 +36,7 @@ constexpr std::string_view kKeys[] = {kAlpha, kBeta, kGamma};
 
 class PerFileStoreTest : public DataDirTest {
  protected:
-  std::unique_ptr<PerFileStateProvider> MakeStore(ISaveCheatSwitches* switches = nullptr,
-                                                  bool cheats = false,
+  std::unique_ptr<PerFileStateProvider> MakeStore(ISaveCheatSwitches* switches = nullptr, bool cheats = false,
                                                   SaveServices::StorageCheck check = {}) {
     PerFileStateProvider::Options options{
         dataDir, nullptr, [this](auto task) { recorder.Post(std::move(task)); }, switches, cheats};
@@ -122,7 +121,8 @@ TEST_F(PerFileStoreTest, UnreadableFilesFallBackToTheLastGoodCopyAndAreMovedAsid
       {"readable", R"({"Value":4,"Unknown":1})", R"({"Value":1})", 4, ""},
       {"nested too deeply, with a last good copy", deep, R"({"Value":9})", 9, kCatch},
       // What the writer cannot write back is refused whole, before the record reads any of it.
-      {"invalid UTF-8, with a last good copy", "{\"Value\":2,\"Text\":\"a\xff\"}", R"({"Value":6})", 6, kCatch},
+      {"invalid UTF-8, with a last good copy", "{\"Value\":2,\"Text\":\"a\xff\"}", R"({"Value":6})", 6,
+       kCatch},
       {"a number beyond a double", R"({"Value":2,"Text":1e400})", std::nullopt, std::nullopt, kCatch},
       {"a NaN", R"({"Value":NaN})", std::nullopt, std::nullopt, kCatch},
   };
@@ -242,7 +242,8 @@ TEST_F(PerFileStoreTest, ASynchronousSaveTakesOverTheQueuedPassesAndWaitsForTheO
   EXPECT_EQ(writing, SaveStatus::Failed);
   for (size_t i = 0; i < std::size(kKeys); ++i) {
     EXPECT_EQ(StoredValue(StatePath(kKeys[i])), 20 + static_cast<int>(i));
-    EXPECT_FALSE(fs::exists(LastGoodPath(StatePath(kKeys[i])))) << "no set before the synchronous one committed";
+    EXPECT_FALSE(fs::exists(LastGoodPath(StatePath(kKeys[i]))))
+        << "no set before the synchronous one committed";
   }
   ASSERT_EQ(recorder.events.size(), std::size(kKeys)) << "each record of the failed set";
   EXPECT_EQ(recorder.events[0].rfind("[PerFile][Catch] Failed to serialize AlphaManager cannot flush", 0), 0u)
@@ -286,8 +287,9 @@ struct PlayClockState : TW::RH::CoreLogic::StateLoading::JsonState<PlayClockStat
   int64_t TotalGameTime = 0;
   static const auto& JsonFields() {
     using namespace TW::RH::Common::Json;
-    static const auto fields = MakeFields<PlayClockState>(Field("_nextRestoreTime", &PlayClockState::_nextRestoreTime),
-                                                          Field("TotalGameTime", &PlayClockState::TotalGameTime));
+    static const auto fields =
+        MakeFields<PlayClockState>(Field("_nextRestoreTime", &PlayClockState::_nextRestoreTime),
+                                   Field("TotalGameTime", &PlayClockState::TotalGameTime));
     return fields;
   }
 };
@@ -296,7 +298,9 @@ TEST_F(PerFileStoreTest, APlayTimeThatMovedAloneWaitsForAnotherChangeOrASynchron
   constexpr std::string_view kClock = TW::RH::CoreLogic::TypeNames::TimeManager;
   auto store = MakeStore();
   const auto flushes = [] { return TW::RH::Common::Files::Syncs().Files; };
-  const auto savedTime = [&] { return nlohmann::json::parse(ReadText(StatePath(kClock))).at("TotalGameTime").get<int64_t>(); };
+  const auto savedTime = [&] {
+    return nlohmann::json::parse(ReadText(StatePath(kClock))).at("TotalGameTime").get<int64_t>();
+  };
   const auto saveAsync = [&] {
     EXPECT_EQ(store->Save(true), SaveStatus::Pending);
     recorder.RunPosted(1);
@@ -416,7 +420,8 @@ TEST_F(PerFileStoreTest, OneFailingRecordLeavesItsFileAndTheOthersAreWritten) {
       EXPECT_TRUE(recorder.Logged(LogType::Error, kPrefix));
       fs::remove(blockingDir);
       records[1]->FailWrite = false;
-      EXPECT_EQ(store->Save(false), SaveStatus::Written) << "the next save writes what the failed one did not";
+      EXPECT_EQ(store->Save(false), SaveStatus::Written)
+          << "the next save writes what the failed one did not";
       EXPECT_EQ(StoredValue(StatePath(kBeta)), 21);
       EXPECT_EQ(StoredValue(StatePath(kAlpha)), 20);
     }
@@ -507,7 +512,8 @@ TEST_F(PerFileStoreTest, AWriteThatFailsPartWayLeavesNoTemporaryFileAndTheNextSa
     EXPECT_EQ(store->Save(false), SaveStatus::Failed);
   }
   for (const auto& item : fs::directory_iterator(SaveDir())) {
-    EXPECT_FALSE(item.path().string().ends_with(".tmp") || item.path().string().ends_with(".staged")) << item.path();
+    EXPECT_FALSE(item.path().string().ends_with(".tmp") || item.path().string().ends_with(".staged"))
+        << item.path();
   }
   EXPECT_EQ(StoredValue(StatePath(kAlpha)), 10);
   EXPECT_EQ(StoredValue(StatePath(kBeta)), 11) << "nothing of a set that is not whole";
@@ -573,7 +579,8 @@ TEST_F(PerFileStoreTest, DeveloperSwitchesActOnlyWithCheatsAndNeverEmptyAStateFi
     EXPECT_EQ(StoredValue(StatePath(kAlpha)), c.expected);
     EXPECT_EQ(recorder.Logged(LogType::Error, "No usable backup"), c.errorLogged);
     EXPECT_EQ(c.backupContent.has_value(), fs::exists(backupPath));
-    EXPECT_EQ(switches.ResetSaveOnStartCheatActivity(), c.reset && !c.cheats) << "a start with cheats takes the reset";
+    EXPECT_EQ(switches.ResetSaveOnStartCheatActivity(), c.reset && !c.cheats)
+        << "a start with cheats takes the reset";
   }
 }
 

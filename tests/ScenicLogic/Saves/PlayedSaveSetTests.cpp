@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,7 +48,8 @@ struct SaveErrors : CL::Events::Receiver {
 };
 
 int64_t Hard(SL::GameHost& host) {
-  return SL::GameCoreExtensions::CurrencyManager(host.Core())->GetCurrencyAmount(CL::Currency::CurrencyType::Hard);
+  return SL::GameCoreExtensions::CurrencyManager(host.Core())
+      ->GetCurrencyAmount(CL::Currency::CurrencyType::Hard);
 }
 
 std::map<std::string, std::string> RecordFiles(const fs::path& dataFolder) {
@@ -78,8 +79,12 @@ SyncCounts SyncsOf(HeadlessGame& game, const std::function<void()>& play, std::s
 }
 
 int64_t SavedPlayTime(const fs::path& dataFolder) {
-  const std::string name = SL::Loader::Saves::PerFileStateProvider::StateFileName(CL::TimeManagement::TimeManager::kFullTypeName);
-  return nlohmann::json::parse(ReadFile(dataFolder / "SaveData" / name)).at("TotalGameTime").at("value").get<int64_t>();
+  const std::string name =
+      SL::Loader::Saves::PerFileStateProvider::StateFileName(CL::TimeManagement::TimeManager::kFullTypeName);
+  return nlohmann::json::parse(ReadFile(dataFolder / "SaveData" / name))
+      .at("TotalGameTime")
+      .at("value")
+      .get<int64_t>();
 }
 
 TEST(PlayedSaveSet, TwentyWindowsWriteNothingAndAPurchaseIsOneCommit) {
@@ -92,17 +97,20 @@ TEST(PlayedSaveSet, TwentyWindowsWriteNothingAndAPurchaseIsOneCommit) {
       {Tests::WindowPaths::SettingsWindow::kWindow, SL::Battle::Types::SettingsWindowData::Default()}};
   std::set<std::string> changed;
   int64_t playTime = 0;
-  const SyncCounts windows = SyncsOf(game, [&] {
-    playTime = SavedPlayTime(game.DataFolder());
-    for (int i = 0; i < 20; ++i) {
-      const std::string& window = kWindows[i % 2].first;
-      const auto& data = kWindows[i % 2].second;
-      game.Host().Bus()->PushEvent(SL::Battle::BattleShowWindowEvent(data, true));
-      ASSERT_TRUE(game.RunUntil([&] { return ui.Exists(window) && ui.IsActive(window); }));
-      game.Host().Bus()->PushEvent(SL::Battle::HideActiveBattleWindowEvent{});
-      ASSERT_TRUE(game.RunUntil([&] { return !ui.IsActive(window); }));
-    }
-  }, changed);
+  const SyncCounts windows = SyncsOf(
+      game,
+      [&] {
+        playTime = SavedPlayTime(game.DataFolder());
+        for (int i = 0; i < 20; ++i) {
+          const std::string& window = kWindows[i % 2].first;
+          const auto& data = kWindows[i % 2].second;
+          game.Host().Bus()->PushEvent(SL::Battle::BattleShowWindowEvent(data, true));
+          ASSERT_TRUE(game.RunUntil([&] { return ui.Exists(window) && ui.IsActive(window); }));
+          game.Host().Bus()->PushEvent(SL::Battle::HideActiveBattleWindowEvent{});
+          ASSERT_TRUE(game.RunUntil([&] { return !ui.IsActive(window); }));
+        }
+      },
+      changed);
   std::cout << "20 windows: " << windows.Files << " files and " << windows.Folders << " folders flushed\n";
   // Each closing saves; what moved meanwhile is the play time, the hero's health and the last visit (a pause
   // marks it), which wait for a real change.
@@ -116,13 +124,16 @@ TEST(PlayedSaveSet, TwentyWindowsWriteNothingAndAPurchaseIsOneCommit) {
   auto& shop = *SL::GameCoreExtensions::ShopManager(game.Host().Core());
   const auto& catalogue = *SL::GameCoreExtensions::DefsManager(game.Host().Core())->IapDataContainer();
   changed.clear();
-  const SyncCounts purchase = SyncsOf(game, [&] {
-    std::optional<bool> paid;
-    shop.TryToBuyCoinPack(catalogue.CoinPacks.at("coins_small"),
-                          [&paid](const CL::Shop::IapResult& r, auto) { paid = r.IsSuccess(); });
-    ASSERT_TRUE(game.RunUntil([&paid] { return paid.has_value(); }));
-    EXPECT_EQ(paid, true);
-  }, changed);
+  const SyncCounts purchase = SyncsOf(
+      game,
+      [&] {
+        std::optional<bool> paid;
+        shop.TryToBuyCoinPack(catalogue.CoinPacks.at("coins_small"),
+                              [&paid](const CL::Shop::IapResult& r, auto) { paid = r.IsSuccess(); });
+        ASSERT_TRUE(game.RunUntil([&paid] { return paid.has_value(); }));
+        EXPECT_EQ(paid, true);
+      },
+      changed);
   std::cout << "a purchase: " << purchase.Files << " files and " << purchase.Folders << " folders flushed, "
             << changed.size() << " records\n";
   // One commit: the grant with what its notices changed (analytics counters, restorable packs, the account's
@@ -130,8 +141,9 @@ TEST(PlayedSaveSet, TwentyWindowsWriteNothingAndAPurchaseIsOneCommit) {
   // written at the payment and at the acknowledgement, one file and its folder each.
   EXPECT_EQ(purchase.Folders, 2u + 2u) << "one commit";
   EXPECT_EQ(purchase.Files, changed.size() + 1u + 2u);
-  for (const auto& record : {CL::Currency::CurrencyManager::kFullTypeName, CL::Shop::ShopManager::kFullTypeName,
-                             SL::Analytics::AnalyticsManager::kFullTypeName})
+  for (const auto& record :
+       {CL::Currency::CurrencyManager::kFullTypeName, CL::Shop::ShopManager::kFullTypeName,
+        SL::Analytics::AnalyticsManager::kFullTypeName})
     EXPECT_TRUE(changed.contains(SL::Loader::Saves::PerFileStateProvider::StateFileName(record))) << record;
 }
 

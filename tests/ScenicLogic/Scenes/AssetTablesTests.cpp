@@ -150,7 +150,8 @@ TEST(ChapterDropoutRates, ThePackedTableGivesEachStageItsRateAndZeroElsewhere) {
   auto rates = std::make_shared<ChapterDropoutRateManager>(std::move(*table));
   rates->UpdateCache();
   const CoreLogic::Chapters::StatisticChaptersManager statistics(nullptr, nullptr, nullptr, rates);
-  EXPECT_FLOAT_EQ(statistics.GetChapterStageRate("chapter_1", 2), 35.0f) << "a percentage, as the text shows it";
+  EXPECT_FLOAT_EQ(statistics.GetChapterStageRate("chapter_1", 2), 35.0f)
+      << "a percentage, as the text shows it";
   EXPECT_FLOAT_EQ(statistics.GetChapterStageRate("chapter_2", 1), 12.0f);
   EXPECT_EQ(statistics.GetChapterStageRate("chapter_1", 9), 0.0f);
   EXPECT_EQ(statistics.GetChapterStageRate("chapter_9", 1), 0.0f);

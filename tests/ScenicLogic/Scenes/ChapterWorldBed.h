@@ -1,7 +1,8 @@
-// A scene test bed with the game's chapters (the packed definitions; chapter_2's world only in a bundle), a battle session and heroes that the
-// test sets, and the content loader over two bundles of tests/fixtures/Bundles: "worlds" (the world
-// object "Chapter_2") and "spawns" ("mob_b", and "not_a_spawn" without a spawn component). Neither is
-// downloaded unless the test puts it in the cache; downloads are driven by the scripted HTTP client.
+// A scene test bed with the game's chapters (the packed definitions; chapter_2's world only in a bundle), a
+// battle session and heroes that the test sets, and the content loader over two bundles of
+// tests/fixtures/Bundles: "worlds" (the world object "Chapter_2") and "spawns" ("mob_b", and "not_a_spawn"
+// without a spawn component). Neither is downloaded unless the test puts it in the cache; downloads are
+// driven by the scripted HTTP client.
 #pragma once
 
 #include <unistd.h>

@@ -92,7 +92,8 @@ TEST(SafeArea, InsetsMoveElementsAndGrowPaddingAtEveryWindowShape) {
     offset(leftTop.Add<SafePositionOffset>(), HorizontalOffsetSide::Left, VerticalOffsetSide::Top);
     offset(rightBottom.Add<SafePositionOffset>(), HorizontalOffsetSide::Right, VerticalOffsetSide::Bottom);
     offset(still.Add<SafePositionOffset>(), HorizontalOffsetSide::None, VerticalOffsetSide::None);
-    offset(groupLeftTop.Owner().Add<LayoutGroupOffset>(), HorizontalOffsetSide::Left, VerticalOffsetSide::Top);
+    offset(groupLeftTop.Owner().Add<LayoutGroupOffset>(), HorizontalOffsetSide::Left,
+           VerticalOffsetSide::Top);
     offset(groupRightBottom.Owner().Add<LayoutGroupOffset>(), HorizontalOffsetSide::Right,
            VerticalOffsetSide::Bottom);
     const auto frame = [&] { ui.TickWidgets(1.0f / 60.0f); };
@@ -133,8 +134,9 @@ TEST(SafeArea, TemplateOffsetsMeasureTheInterfacesScreenAndTheDevicesReport) {
   Tests::ScenicTestWorld tw(Tests::ContentDir());
   const Engine::Ui::WidgetRegistry widgets = ScenicLogic::WidgetTypes();
   tw.ui->SetScreen({2520, 1080});
-  tw.services.AddInstance(std::make_shared<const DeviceSafeArea>(
-      [](Vector2 screen) { return ScreenRect{44.7f, 21, screen.x - 44.7f - 34, screen.y - 21}; }));
+  tw.services.AddInstance(std::make_shared<const DeviceSafeArea>([](Vector2 screen) {
+    return ScreenRect{44.7f, 21, screen.x - 44.7f - 34, screen.y - 21};
+  }));
   tw.Install();
   const nlohmann::json hud = {
       {"name", "Hud"},
@@ -147,7 +149,8 @@ TEST(SafeArea, TemplateOffsetsMeasureTheInterfacesScreenAndTheDevicesReport) {
           {{{"type", "VerticalLayoutGroup"}},
            {{"type", "LayoutGroupOffset"}, {"horizontal", "Left"}, {"vertical", "Bottom"}}}}}}}};
   Engine::Ui::Element& root = tw.ui->AddRoot(Engine::Ui::BuildElement(hud, widgets));
-  EXPECT_EQ(root.Find("Pause")->AnchoredPosition(), Vector2(-24, -24)) << "nothing moves before the first frame";
+  EXPECT_EQ(root.Find("Pause")->AnchoredPosition(), Vector2(-24, -24))
+      << "nothing moves before the first frame";
   tw.loop.Step();
   EXPECT_NEAR(root.Find("Pause")->AnchoredPosition().x, -24 - 34, 1e-3f);
   EXPECT_NEAR(root.Find("Pause")->AnchoredPosition().y, -24, 1e-3f) << "no inset at the top";
@@ -156,7 +159,8 @@ TEST(SafeArea, TemplateOffsetsMeasureTheInterfacesScreenAndTheDevicesReport) {
   EXPECT_EQ(padding.bottom, 21.0f);
   EXPECT_EQ(padding.right, 0.0f);
 
-  const nlohmann::json bad = {{"name", "Bad"}, {"widgets", {{{"type", "SafePositionOffset"}, {"horizontal", "Top"}}}}};
+  const nlohmann::json bad = {{"name", "Bad"},
+                              {"widgets", {{{"type", "SafePositionOffset"}, {"horizontal", "Top"}}}}};
   EXPECT_THROW((void)Engine::Ui::BuildElement(bad, widgets), std::exception) << "Top is no horizontal side";
 }
 
@@ -215,8 +219,9 @@ TEST(BannerUISizeFitter, TheAreaEndsAboveTheBannerAtEveryWindowShape) {
     Vector2 canvas;  // the root's size in canvas units
     float banner;    // the banner's height there
   } cases[] = {
-      {kMonitor, 1.0f, {1920, 1080}, 90},   {kTablet, 2.0f, {1024, 768}, 90}, {kWide, 1.0f, {2520, 1080}, 90},
-      {kTall, 1.0f, {1080, 2400}, 90},      {kStrip, 1.0f, {1280, 260}, 50},  {kShortWindow, 1.0f, {1280, 480}, 72},
+      {kMonitor, 1.0f, {1920, 1080}, 90},   {kTablet, 2.0f, {1024, 768}, 90},
+      {kWide, 1.0f, {2520, 1080}, 90},      {kTall, 1.0f, {1080, 2400}, 90},
+      {kStrip, 1.0f, {1280, 260}, 50},      {kShortWindow, 1.0f, {1280, 480}, 72},
       {kShortWindow, 2.0f, {640, 240}, 50},
   };
   for (const auto& c : cases) {
@@ -321,7 +326,8 @@ TEST(BannerUISizeFitter, WithoutABusOnlyTheStartAndDirectCallsCount) {
   area.SetAnchors({0, 0}, {1, 1});
   area.SetSizeDelta({0, 0});
   auto& fitter = area.Add<BannerUISizeFitter>();
-  fitter.SetServices(nullptr, [] { return true; }, [] { return Vector2(1000, 1000); });
+  fitter.SetServices(
+      nullptr, [] { return true; }, [] { return Vector2(1000, 1000); });
   ui.TickWidgets(1.0f / 60.0f);
   ui.Layout();
   EXPECT_NEAR(area.Size().y, 1000.0f - 90.0f, 1e-3f);
@@ -341,20 +347,19 @@ TEST(BannerUISizeFitter, TemplateFitterAsksTheAdvertisingRulesAndFollowsTheBus) 
   auto common = std::make_shared<CoreLogic::Defaults::Data::CommonData>();
   common->AdvertisingData() = CoreLogic::Advertisement::AdvertisingOptionsData{};
   CoreLogic::Container::ServiceCollection rulesServices;
-  rulesServices.AddInstance(std::make_shared<CoreLogic::Defaults::DefsManager>(tw.saves, nullptr, tw.bus, common,
-                                                                               nullptr, nullptr, nullptr, nullptr));
+  rulesServices.AddInstance(std::make_shared<CoreLogic::Defaults::DefsManager>(
+      tw.saves, nullptr, tw.bus, common, nullptr, nullptr, nullptr, nullptr));
   const auto rules = CoreLogic::Container::ServiceProvider::Build(rulesServices);
   auto ads = std::make_shared<CoreLogic::Advertisement::AdvertisementManager>(
       tw.saves, nullptr, tw.bus, CoreLogic::Advertisement::AdvertisementManager::Services::From(rules));
   ads->SetProvider(provider);
   tw.services.AddInstance(ads);
   tw.Install();
-  const nlohmann::json hud = {
-      {"name", "Hud"},
-      {"children",
-       {{{"name", "Controls"},
-         {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
-         {"widgets", {{{"type", "BannerUISizeFitter"}}}}}}}};
+  const nlohmann::json hud = {{"name", "Hud"},
+                              {"children",
+                               {{{"name", "Controls"},
+                                 {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
+                                 {"widgets", {{{"type", "BannerUISizeFitter"}}}}}}}};
   Engine::Ui::Element& root = tw.ui->AddRoot(Engine::Ui::BuildElement(hud, ScenicLogic::WidgetTypes()));
   Engine::Ui::Element& controls = *root.Find("Controls");
   controls.Get<BannerUISizeFitter>()->SetBannerActive(true);

@@ -46,7 +46,8 @@ using namespace HubWalk;
 
 // One start of the game on `dataDir`: the script is played from the moment the hub is ready, then the
 // game quits. Returns the start's wall clock at the quit; the log gets the records.
-int64_t PlayStart(const fs::path& dataDir, int64_t startMilliseconds, const WalkStart& start, std::string& events) {
+int64_t PlayStart(const fs::path& dataDir, int64_t startMilliseconds, const WalkStart& start,
+                  std::string& events) {
   TW::RH::Engine::Application application({.gameName = "RH", .version = "test", .dataFolder = dataDir});
   LoopClock clock(startMilliseconds);
   SL::GameHost host(Tests::SeededHostDef(application, clock, kSeed));

@@ -132,7 +132,8 @@ TEST(PlayedSession, AFreshInstallsSessionReplaysExactlyAndMatchesTheGoldenFiles)
   EXPECT_NE(a.events.find(R"("event":"BattleStartedEvent","ChapterId":"chapter_1")"), std::string::npos);
   ASSERT_FALSE(sights["stages"].empty());
   EXPECT_EQ(sights["stages"][0], 1);
-  EXPECT_EQ(sights["worldTexts"], nlohmann::json({"Enemies ahead! Go to the ring", "Move with WASD or the stick"}));
+  EXPECT_EQ(sights["worldTexts"],
+            nlohmann::json({"Enemies ahead! Go to the ring", "Move with WASD or the stick"}));
   EXPECT_EQ(sights.value("worldArrowAt", ""), "Step_Enemies");
   ASSERT_GE(sights["levelUpOffers"].size(), 2u);
   EXPECT_EQ(sights["levelUpOffers"][0], nlohmann::json({"front_arrow", "strength", "multishot"}));
@@ -143,8 +144,8 @@ TEST(PlayedSession, AFreshInstallsSessionReplaysExactlyAndMatchesTheGoldenFiles)
   EXPECT_EQ(sights.value("talentsArrowAt", ""), "Step_Talent_1");
   EXPECT_EQ(sights.value("upgradeArrowAt", ""), "Step_Talent_2");
   EXPECT_TRUE(sights.value("tutorialEnded", false));
-  EXPECT_EQ(sights["steps"], nlohmann::json({"Step_Play", "Step_Move", "Step_Enemies", "Step_LevelUp", "Step_Finish",
-                                              "Step_Talent_1", "Step_Talent_2"}));
+  EXPECT_EQ(sights["steps"], nlohmann::json({"Step_Play", "Step_Move", "Step_Enemies", "Step_LevelUp",
+                                             "Step_Finish", "Step_Talent_1", "Step_Talent_2"}));
   // The quest done in battle was claimed in the daily quests window, the chest's bundle shown in the
   // reward popup; the battle pass window opened.
   EXPECT_TRUE(sights.value("questsWindow", false));
@@ -215,9 +216,11 @@ TEST(PlayedSession, ARestartFromTheSessionsSavesStartsNoTutorialAndPlaysTheNextS
     EXPECT_EQ(seen["steps"], nlohmann::json::array()) << "no tutorial step started";
     EXPECT_FALSE(seen.contains("playArrowAt"));
     EXPECT_FALSE(seen.contains("talentsArrowAt"));
-    EXPECT_EQ(seen.value("resurrectionPrice", 0), kGroup3ResurrectionPrice) << "group 3's definitions, from the cache";
+    EXPECT_EQ(seen.value("resurrectionPrice", 0), kGroup3ResurrectionPrice)
+        << "group 3's definitions, from the cache";
     ASSERT_EQ(seen["stages"].size(), 1u);
-    EXPECT_EQ(seen["stages"][0], played["stages"].back().get<int>() + 1) << "the stage after the session's last";
+    EXPECT_EQ(seen["stages"][0], played["stages"].back().get<int>() + 1)
+        << "the stage after the session's last";
     game.Quit();
   }
   const SessionRun after = ReadSession(dir);
@@ -236,7 +239,8 @@ TEST(PlayedSession, ARestartFromTheSessionsSavesStartsNoTutorialAndPlaysTheNextS
 // The tutorial's steps that save, in their order.
 constexpr std::array<std::string_view, 3> kSavingSteps = {"Step_LevelUp", "Step_Finish", "Step_Talent_2"};
 // The steps of the battle.
-constexpr std::array<std::string_view, 4> kBattleSteps = {"Step_Move", "Step_Enemies", "Step_LevelUp", "Step_Finish"};
+constexpr std::array<std::string_view, 4> kBattleSteps = {"Step_Move", "Step_Enemies", "Step_LevelUp",
+                                                          "Step_Finish"};
 
 int SavedSteps() {
   const auto tutorial = Running<ScenicLogic::Tutorial::TutorialManager>();

@@ -1,6 +1,6 @@
 // The packed game played headless for 90 seconds of chapter_1's first stage, reached by Play in the hub,
-// by a scripted player, on a seeded world and an injected clock: two runs, each in a fresh process, give the same bus records and the
-// same save files, and both match the golden files in tests/fixtures/ScriptedBattle:
+// by a scripted player, on a seeded world and an injected clock: two runs, each in a fresh process, give the
+// same bus records and the same save files, and both match the golden files in tests/fixtures/ScriptedBattle:
 //
 //   RH_UPDATE_GOLDEN=1 ctest -R ScriptedBattle     # rewrites them after a change that rightly alters the
 //   battle
@@ -81,8 +81,7 @@ bool PlayScriptedBattle(const fs::path& dataDir, const InputScript& script) {
 BattleRun ReadRun(const fs::path& dataDir) {
   // The kept good copies hold whichever write came before the last one, and the writer thread may merge
   // writes that follow each other closely: what they hold depends on its timing, not the battle.
-  return {ReadText(dataDir / "events.jsonl"),
-          ReadFolder(dataDir / "SaveData", IsSaveRecord)};
+  return {ReadText(dataDir / "events.jsonl"), ReadFolder(dataDir / "SaveData", IsSaveRecord)};
 }
 
 size_t Count(const std::string& text, std::string_view what) {

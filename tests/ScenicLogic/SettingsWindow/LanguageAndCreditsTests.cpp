@@ -48,8 +48,7 @@ class LanguageList : public SettingsBed {
     SCOPED_TRACE(language);
     EXPECT_EQ(Button(language).IsHighlighted(), highlighted);
     EXPECT_EQ(Sprite(language), highlighted ? "LanguageNames/ButtonHighlighted" : "LanguageNames/Button");
-    EXPECT_EQ(Sprite(language + "/name"),
-              "LanguageNames/" + language + (highlighted ? "_Highlighted" : ""));
+    EXPECT_EQ(Sprite(language + "/name"), "LanguageNames/" + language + (highlighted ? "_Highlighted" : ""));
   }
 };
 

@@ -152,9 +152,7 @@ TEST(InstallInfo, IsMadeOnceForTheInstallAndKeptInThePreferences) {
 // A run that replays makes its install's id from the words it is given: the same for the same words, and
 // kept once made.
 TEST(InstallInfo, GivenWordsMakeTheSameIdForEveryInstallThatDrawsThem) {
-  const auto words = [] {
-    return [next = uint32_t{0x0A0B0C00}]() mutable { return next++; };
-  };
+  const auto words = [] { return [next = uint32_t{0x0A0B0C00}]() mutable { return next++; }; };
   const TempDir one, two;
   Engine::Preferences first(one.Path() / "prefs.json", nullptr);
   Engine::Preferences second(two.Path() / "prefs.json", nullptr);

@@ -188,14 +188,15 @@ TEST(ProjectileFlight, OneArmedUnderAHiddenParentLeavesTheListWhenDestroyedBefor
   Engine::GameObject& hidden = battle.world().CreateGameObject("Hidden");
   hidden.SetActive(false);
   // Armed where it cannot wake: it flies, listed, without its Awake, so no OnDestroy comes for it either.
-  Engine::GameObject& object = battle.loader.Instantiate(battle.factory->templates.at("Bolt"), &hidden.GetTransform());
+  Engine::GameObject& object =
+      battle.loader.Instantiate(battle.factory->templates.at("Bolt"), &hidden.GetTransform());
   auto* projectile = object.GetComponent<Sh::ProjectileController>();
   ASSERT_NE(projectile, nullptr);
   ShotArgs shot;
   shot.shooter = battle.hero;
   shot.layer = ScenicLogic::Common::Layers::PlayerProjectileLayer();
-  projectile->Set(shot.layer, shot.targetTags, shot.collisionTags, shot.aim, nullptr, nullptr, battle.Model(shot),
-                  shot.asset, shot.angle, shot.shooter, nullptr);
+  projectile->Set(shot.layer, shot.targetTags, shot.collisionTags, shot.aim, nullptr, nullptr,
+                  battle.Model(shot), shot.asset, shot.angle, shot.shooter, nullptr);
   ASSERT_TRUE(Listed(battle, *projectile));
   hidden.Destroy();
   battle.Step(2);

@@ -125,15 +125,16 @@ TEST_F(Moves, AStraightStepInOneCallLeavesWhatTheStepByPartsLeavesBitForBit) {
   Sh::StraightMove wholeMove(whole);
   Sh::StraightMove partsMove(parts);
   struct Step {
-    float turnFirst;  // yaw set by hand on both before the step (a bounce), or NaN
+    float turnFirst;   // yaw set by hand on both before the step (a bounce), or NaN
     bool negateFirst;  // the same rotation set by hand as its negated quaternion: the same flight
     bool returning;    // facing the home point instead of the new position
   };
   const float keep = std::nanf("");
   const Vector3 home{-3, 1, 4};
-  const Step steps[] = {{keep, false, false},   {keep, false, false}, {keep, true, false}, {keep, false, false},
-                        {200.0f, false, false}, {keep, false, false}, {keep, false, true}, {keep, true, true},
-                        {keep, false, false},   {30.0f, false, false}, {keep, false, false}};
+  const Step steps[] = {{keep, false, false},  {keep, false, false},   {keep, true, false},
+                        {keep, false, false},  {200.0f, false, false}, {keep, false, false},
+                        {keep, false, true},   {keep, true, true},     {keep, false, false},
+                        {30.0f, false, false}, {keep, false, false}};
   using Bits = std::array<uint32_t, 4>;
   using Point = std::array<uint32_t, 3>;
   for (size_t i = 0; i < std::size(steps); ++i) {

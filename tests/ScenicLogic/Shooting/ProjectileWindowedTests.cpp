@@ -40,7 +40,8 @@ constexpr const char* kScene = R"({"objects": [
 class ProjectilesWindowed : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+    if (!std::getenv("DISPLAY") || !Platform::Sdl::SdlWindow::DisplayAvailable())
+      GTEST_SKIP() << "no display";
     window_ = std::make_unique<Platform::Sdl::SdlWindow>(
         Platform::Sdl::WindowDef{"RH projectiles", kWidth, kHeight, true, false});
     renderer_ = std::make_unique<Platform::Sdl::GlRenderer>(*window_, ContentDir());
@@ -67,9 +68,11 @@ void Dress(Engine::World& world, TestCharacter& character, TW::RH::Common::Color
 
 TEST_F(ProjectilesWindowed, ShippedProjectilesFlyWhereTheCameraShowsThem) {
   ShootingTestWorld battle;
-  battle.loader.BuildScene(nlohmann::ordered_json::parse(kScene), battle.world().ActiveScene(), "projectiles");
+  battle.loader.BuildScene(nlohmann::ordered_json::parse(kScene), battle.world().ActiveScene(),
+                           "projectiles");
   Sh::ShootingAssets assets(*battle.scenic.resources, &battle.log);
-  for (const char* name : {"HeroArrow", "EnemyBullet", "EnemyMortar", "EnemyWave", "EnemyHoming", "EnemySplitWave"}) {
+  for (const char* name :
+       {"HeroArrow", "EnemyBullet", "EnemyMortar", "EnemyWave", "EnemyHoming", "EnemySplitWave"}) {
     const Engine::Template* source = battle.loader.LoadTemplate(std::string("Projectiles/") + name);
     ASSERT_NE(source, nullptr) << name;
     battle.factory->templates[name] = *source;
@@ -96,11 +99,12 @@ TEST_F(ProjectilesWindowed, ShippedProjectilesFlyWhereTheCameraShowsThem) {
     renderer.color = {0.55f, 0.35f, 0.2f, 1};
   }
 
-  auto fire = [&](const char* asset, TestCharacter& shooter, TestCharacter* target, const Vector3& aim, float angle,
-                  bool enemyShot) {
+  auto fire = [&](const char* asset, TestCharacter& shooter, TestCharacter* target, const Vector3& aim,
+                  float angle, bool enemyShot) {
     ShotArgs shot;
     shot.pool = asset;
-    shot.asset = std::const_pointer_cast<Sh::Projectile>(assets.LoadProjectile(std::string("Shooting/Projectiles/") + asset));
+    shot.asset = std::const_pointer_cast<Sh::Projectile>(
+        assets.LoadProjectile(std::string("Shooting/Projectiles/") + asset));
     shot.shooter = &shooter;
     shot.target = target;
     shot.position = shooter.GetTransform().Position() + Vector3(0, 1, 0);
@@ -116,7 +120,8 @@ TEST_F(ProjectilesWindowed, ShippedProjectilesFlyWhereTheCameraShowsThem) {
   };
   const Vector3 heroChest = battle.hero->GetTransform().Position() + Vector3(0, 1, 0);
   for (float angle : {-24.0f, -12.0f, 0.0f, 12.0f, 24.0f})
-    fire("HeroArrow", *battle.hero, &archer, archer.GetTransform().Position() + Vector3(0, 1, 0), angle, false);
+    fire("HeroArrow", *battle.hero, &archer, archer.GetTransform().Position() + Vector3(0, 1, 0), angle,
+         false);
   for (float angle : {-20.0f, 0.0f, 20.0f}) fire("EnemyBullet", archer, battle.hero, heroChest, angle, true);
   fire("EnemyMortar", brute, battle.hero, battle.hero->GetTransform().Position(), 0.0f, true);
   fire("EnemyWave", mage, battle.hero, heroChest, 0.0f, true);
@@ -136,7 +141,8 @@ TEST_F(ProjectilesWindowed, ShippedProjectilesFlyWhereTheCameraShowsThem) {
   char folderTemplate[] = "/tmp/rh-projectiles-XXXXXX";
   ASSERT_NE(mkdtemp(folderTemplate), nullptr);
   const auto png = std::filesystem::path(folderTemplate) / "projectiles.png";
-  ASSERT_TRUE(stbi_write_png(png.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
+  ASSERT_TRUE(
+      stbi_write_png(png.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
   const bool keep = std::getenv("RH_KEEP_SCREENSHOTS") != nullptr;
   if (keep) std::cout << "projectiles frame: " << png << "\n";
 
@@ -153,7 +159,8 @@ TEST_F(ProjectilesWindowed, ShippedProjectilesFlyWhereTheCameraShowsThem) {
         const auto p = pixels.At(x, y);
         const float channels[] = {model->color.r, model->color.g, model->color.b};
         bool near = true;
-        for (int i = 0; i < 3; ++i) near = near && std::abs(p[i] - static_cast<int>(channels[i] * 255.0f + 0.5f)) <= 12;
+        for (int i = 0; i < 3; ++i)
+          near = near && std::abs(p[i] - static_cast<int>(channels[i] * 255.0f + 0.5f)) <= 12;
         matching += near;
       }
     EXPECT_GT(matching, 0) << projectile->GetGameObject().Name() << " at " << point->x << ", " << point->y;

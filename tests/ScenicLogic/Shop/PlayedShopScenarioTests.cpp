@@ -132,7 +132,8 @@ TEST_F(PlayedShop, TheShopsRulesPlayedAcrossRestartsKeepTimersCountersAndKeys) {
   EXPECT_EQ(Shop().GetChestKeyAmount(CL::Shop::ChestKeyType::Old), 1);
 
   // A crystal pack emptied restocks after the clock moves.
-  const auto& crystals = Shop().CrystalPacks().GetCurrentProgressionData(Shop().CrystalPacks().Packs().at("crystal_pack"));
+  const auto& crystals =
+      Shop().CrystalPacks().GetCurrentProgressionData(Shop().CrystalPacks().Packs().at("crystal_pack"));
   for (int i = 0; i < 3; ++i) Shop().TryToBuyCrystalPack(crystals, {});
   EXPECT_EQ(Shop().GetCrystalPackTimer(crystals).AvailableCount, 0);
   MoveClock(4 * kHour);
@@ -175,7 +176,8 @@ TEST_F(PlayedShop, TheShopsRulesPlayedAcrossRestartsKeepTimersCountersAndKeys) {
   EXPECT_EQ(Shop().TotalPurchasesCount(), purchases);
   EXPECT_EQ(Shop().GetChestKeyAmount(CL::Shop::ChestKeyType::Old), 1);
   EXPECT_EQ(Shop().GetGuaranteedCount(Shop().ChestPacks().GetData("chest_1")), guarantee);
-  EXPECT_EQ(Get<CL::Offer::OfferManager>()->GetOfferState("starter_pack")->ShowingCount, offerState.ShowingCount);
+  EXPECT_EQ(Get<CL::Offer::OfferManager>()->GetOfferState("starter_pack")->ShowingCount,
+            offerState.ShowingCount);
   EXPECT_EQ(Shop().GetTimeToOpen("chest_1"), ironOpens);
   const auto& band =
       Shop().CrystalPacks().GetCurrentProgressionData(Shop().CrystalPacks().Packs().at("crystal_pack"));
@@ -203,7 +205,8 @@ TEST_F(PlayedShop, TheShopsRulesPlayedAcrossRestartsKeepTimersCountersAndKeys) {
 
 std::vector<CL::Shop::TransactionState> LedgerStates() {
   std::vector<CL::Shop::TransactionState> states;
-  for (const auto& entry : CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::Shop::LocalStore>()->Ledger())
+  for (const auto& entry :
+       CL::Container::GlobalServiceProvider::GetProvider()->GetService<CL::Shop::LocalStore>()->Ledger())
     states.push_back(entry.State);
   return states;
 }
@@ -327,10 +330,9 @@ TEST_F(PlayedShop, RealMoneyPacksNoAdsAndASubscriptionPayWhatTheyShowAndHoldAcro
   const auto& premium = catalogue.PremiumChestPacks.at("premium_chest");
   const int32_t guarantee = Shop().GetPremiumChestGuaranteedCount(premium);
   shown.reset();
-  Shop().TryToBuyPremiumChestPackForReal(premium,
-                                         [&shown](const CL::Shop::IapResult& r, auto reward) {
-                                           if (r.IsSuccess()) shown = reward;
-                                         });
+  Shop().TryToBuyPremiumChestPackForReal(premium, [&shown](const CL::Shop::IapResult& r, auto reward) {
+    if (r.IsSuccess()) shown = reward;
+  });
   game_.RunUntil([&shown] { return shown != nullptr; });
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(Shop().GetPremiumChestGuaranteedCount(premium), guarantee - 1);

@@ -61,7 +61,8 @@ TEST_F(ChestAnimationTest, TheChestOpensAboutOnePointOneSecondsAfterItShowsAndSh
   scenic_.loop.Advance(0.6);
   EXPECT_NEAR(finishedAt, 1.1, 0.1);
   EXPECT_TRUE(scenic_.driver.Get("Screen/Chest/shine").ActiveSelf());
-  EXPECT_FALSE(Widget<Engine::Ui::Image>("Screen/Chest/lock").Enabled()) << "the lock is gone once the door moves";
+  EXPECT_FALSE(Widget<Engine::Ui::Image>("Screen/Chest/lock").Enabled())
+      << "the lock is gone once the door moves";
   EXPECT_EQ(scenic_.driver.Sprite("Screen/Chest/door"), "d2") << "the last frame stays";
   scenic_.loop.Advance(1.0);
   EXPECT_NEAR(scenic_.driver.Get("Screen/Chest").LocalScale().x, 1.0f, 1e-3f) << "springs back to full size";
@@ -88,7 +89,8 @@ TEST_F(WidgetTest, CardsFloatForOneToThreeSecondsEachWayFromTheirRestPosition) {
     EXPECT_EQ(scenic_.driver.Get("Screen/Card").AnchoredPosition(), (Common::Vector2{5.0f, 7.0f}));
   }
   scenic_.loop.Advance(3.0);
-  EXPECT_NEAR(scenic_.driver.Get("Screen/Card").AnchoredPosition().y, 17.0f, 0.5f) << "at the far end after 3 s";
+  EXPECT_NEAR(scenic_.driver.Get("Screen/Card").AnchoredPosition().y, 17.0f, 0.5f)
+      << "at the far end after 3 s";
   scenic_.loop.Advance(3.0);
   EXPECT_NEAR(scenic_.driver.Get("Screen/Card").AnchoredPosition().y, 7.0f, 0.5f) << "and back";
   card.Stop();
@@ -112,7 +114,8 @@ class RewardCards : public WidgetTest {
     panel_ = std::make_unique<RewardPanel>(rewards, *rewards.Find("Template"));
     panel_->Inject(nullptr, nullptr);
   }
-  static std::shared_ptr<CL::Equipment::EquipmentData> Item(const char* id, EquipmentType type, Rarity rarity) {
+  static std::shared_ptr<CL::Equipment::EquipmentData> Item(const char* id, EquipmentType type,
+                                                            Rarity rarity) {
     auto item = std::make_shared<CL::Equipment::EquipmentData>();
     item->id_ = id;
     item->kind_ = type;
@@ -176,7 +179,8 @@ TEST_F(RewardCards, ACardShowsItsPlaceholderUntilItHasFlownInAndSettled) {
   scenic_.loop.Advance(0.1);
   EXPECT_TRUE(card.IsRevealed()) << "0.5 s flight and 0.25 s pulse";
   EXPECT_FALSE(scenic_.driver.Get("Screen/Rewards/Card0/unknown").ActiveSelf());
-  EXPECT_EQ(scenic_.driver.Get("Screen/Rewards/Card0/panel").AnchoredPosition(), (Common::Vector2{0.0f, 0.0f}));
+  EXPECT_EQ(scenic_.driver.Get("Screen/Rewards/Card0/panel").AnchoredPosition(),
+            (Common::Vector2{0.0f, 0.0f}));
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ class PlayedChestShop : public ::testing::Test {
 };
 
 TEST_F(PlayedChestShop, TheHudButtonOpensTheChestsAndEachWayOfOpeningShowsItsFaceUntilItIsUsed) {
-  EventRecorder<LootBoxOpenedEvent, SL::Meta::Meta_SystemMessageEvent, SL::Meta::Meta_ShopSpecialWindowEvent> events(
-      *game_->Host().Bus());
+  EventRecorder<LootBoxOpenedEvent, SL::Meta::Meta_SystemMessageEvent, SL::Meta::Meta_ShopSpecialWindowEvent>
+      events(*game_->Host().Bus());
   const auto shop = Service<CL::Shop::ShopManager>();
   const auto wallet = Service<CL::Currency::CurrencyManager>();
   shop->AddChestKey(ChestKeyType::Old, 1);
@@ -121,7 +121,8 @@ TEST_F(PlayedChestShop, TheHudButtonOpensTheChestsAndEachWayOfOpeningShowsItsFac
   EXPECT_EQ(Badge(kOld + "/button"), "2");
   EXPECT_EQ(Face(kRich + "/button"), "ads");
   EXPECT_EQ(ui_.Text(kRich + "/button/ads/text"), "<sprite name=AD> Open");
-  EXPECT_EQ(ui_.Text(kRich + "/guaranteed"), "") << "a chest without a guaranteed reward keeps its line as authored";
+  EXPECT_EQ(ui_.Text(kRich + "/guaranteed"), "")
+      << "a chest without a guaranteed reward keeps its line as authored";
   EXPECT_FALSE(Up(kOld + "/timer"));
 
   // The free opening: two random prizes, so the several-prize view; the countdown starts.
@@ -164,7 +165,8 @@ TEST_F(PlayedChestShop, TheHudButtonOpensTheChestsAndEachWayOfOpeningShowsItsFac
   EXPECT_EQ(Face(kOld + "/button"), "price") << "closing clears the discount";
 
   // Too little gold: nothing is opened, the top-up strip, the coin packs and the toast are asked for.
-  ASSERT_TRUE(wallet->TryToSpendCurrency(CurrencyType::Hard, wallet->GetCurrencyAmount(CurrencyType::Hard) - 10));
+  ASSERT_TRUE(
+      wallet->TryToSpendCurrency(CurrencyType::Hard, wallet->GetCurrencyAmount(CurrencyType::Hard) - 10));
   const size_t opened = events.Of<LootBoxOpenedEvent>().size();
   ASSERT_NO_FATAL_FAILURE(Buy(kOld));
   EXPECT_EQ(events.Of<LootBoxOpenedEvent>().size(), opened) << "a refused request raises nothing";
@@ -204,7 +206,8 @@ TEST_F(PlayedChestShop, TheAdvertChestOpensAfterTheAdvertInTheOnePrizeViewWhichB
   EXPECT_EQ(Face(kOne + "/buyButton"), "key");
   EXPECT_EQ(ui_.Text(kOne + "/buyButton/key/text"), "<sprite name=rich_key>1/1");
   EXPECT_EQ(Badge(kOne + "/buyButton"), "") << "the opening view's button is authored without its badge";
-  EXPECT_EQ(Service<CL::Shop::ShopManager>()->PackAvailableForPurchase(Pack("chest_2")), 1) << "though a key is held";
+  EXPECT_EQ(Service<CL::Shop::ShopManager>()->PackAvailableForPurchase(Pack("chest_2")), 1)
+      << "though a key is held";
   ASSERT_TRUE(ui_.Click(kOne + "/buyButton"));
   game_->Run(1);
   EXPECT_EQ(events.Of<LootBoxOpenedEvent>().back().OpenedType, BuyButtonType::Key);
@@ -250,7 +253,9 @@ TEST_F(PlayedChestShop, TheOpeningViewsRunTheirTimelinesOnTheRealClock) {
   ASSERT_NO_FATAL_FAILURE(Buy(kRich));
   ASSERT_TRUE(game_->RunUntil([&] { return Up(kOne); }, 300));
   const double shown = time.RealtimeSinceStartup();
-  const auto at = [&](double seconds) { game_->Run(static_cast<int>((shown + seconds - time.RealtimeSinceStartup()) * 60.0)); };
+  const auto at = [&](double seconds) {
+    game_->Run(static_cast<int>((shown + seconds - time.RealtimeSinceStartup()) * 60.0));
+  };
   const auto scale = [&](const std::string& path) { return ui_.Get(path).LocalScale().x; };
   at(1.1 + 1.4);
   EXPECT_NEAR(scale(kOne + "/richChest"), 1.0f, 0.05f) << "the chest still stands";
@@ -262,7 +267,8 @@ TEST_F(PlayedChestShop, TheOpeningViewsRunTheirTimelinesOnTheRealClock) {
   EXPECT_FALSE(ui_.Interactable(kOne + "/closeButton"));
   EXPECT_NEAR(closeWorks(kOne) - shown, 1.1 + 3.0, 0.1);
   EXPECT_TRUE(ui_.Interactable(kOne + "/buyButton")) << "both buttons work together";
-  // The back key closes the view once and runs its close action once: the section refreshes to the advert's wait.
+  // The back key closes the view once and runs its close action once: the section refreshes to the advert's
+  // wait.
   ui_.PressBack();
   game_->Run(2);
   EXPECT_FALSE(Up(kOne));
@@ -297,9 +303,10 @@ TEST_F(PlayedChestShop, TheShopZoneOpensTheChestsAndTheWindowShowsOnlySectionsIt
   for (const auto& c : cases) {
     view->SetShopTypes(c.types);
     EXPECT_EQ(Up(kWindow + "/Panel/Scroll/Viewport/Content/empty"), c.shown.empty()) << c.name;
-    for (const char* rect : {"offersRect", "noAdsRect", "chestsRect", "coinRect", "cristalRect", "premiumChestsRect",
-                             "specialPackRect", "battlePassRect"})
-      EXPECT_EQ(Up(kWindow + "/Panel/Scroll/Viewport/Content/" + rect), c.shown == rect) << c.name << " " << rect;
+    for (const char* rect : {"offersRect", "noAdsRect", "chestsRect", "coinRect", "cristalRect",
+                             "premiumChestsRect", "specialPackRect", "battlePassRect"})
+      EXPECT_EQ(Up(kWindow + "/Panel/Scroll/Viewport/Content/" + rect), c.shown == rect)
+          << c.name << " " << rect;
   }
   // The back key does nothing while the decline button is off, and closes the shop once it works.
   auto* decline = game_->Host().Ui().Find(kWindow + "/Panel/closeButton")->Get<Engine::Ui::Button>();

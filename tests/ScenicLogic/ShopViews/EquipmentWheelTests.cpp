@@ -42,7 +42,8 @@ float Gap(float a, float b) {
 
 TEST(WheelSpin, PlansTheTurnsToTheSlotAndComesToRestWithinOneStepsTravelAtAnyFrameRate) {
   const Wheel::RouletteSettings settings;
-  EXPECT_FLOAT_EQ(Wheel::RouletteSpin::Validated(settings).brakingForce, 360.0f) << "the defaults' brake is raised";
+  EXPECT_FLOAT_EQ(Wheel::RouletteSpin::Validated(settings).brakingForce, 360.0f)
+      << "the defaults' brake is raised";
   EXPECT_EQ(SL::Battle::UI::FortuneTeller::FortuneWheelSpin::SlotAngle(1, 8), 45);
   EXPECT_EQ(SL::Battle::UI::FortuneTeller::FortuneWheelSpin::SlotAngle(1, 7), 51);
   for (const float fps : {30.0f, 60.0f, 144.0f}) {
@@ -53,7 +54,8 @@ TEST(WheelSpin, PlansTheTurnsToTheSlotAndComesToRestWithinOneStepsTravelAtAnyFra
     float raceEnd = -1.0f;
     int frames = 0;
     while (!spin.IsDone() && frames < 10000) {
-      if (spin.CurrentPhase() == Wheel::RouletteSpin::Phase::Roll && raceEnd < 0.0f) raceEnd = spin.Rotation();
+      if (spin.CurrentPhase() == Wheel::RouletteSpin::Phase::Roll && raceEnd < 0.0f)
+        raceEnd = spin.Rotation();
       spin.Step(dt, true);
       ++frames;
     }
@@ -73,7 +75,8 @@ TEST(WheelSpin, AFrameWithoutFocusMovesNothing) {
 }
 
 TEST(WheelChain, UpgradeStopsRaiseTheRarityUntilASlotPaysAndStopAtTheTop) {
-  const std::vector<Wheel::RouletteSlotData> slots = {{true, EquipmentType::Weapon}, {false, EquipmentType::Ring}};
+  const std::vector<Wheel::RouletteSlotData> slots = {{true, EquipmentType::Weapon},
+                                                      {false, EquipmentType::Ring}};
   Engine::Random random(7);
   int withUpgrades = 0;
   for (int draw = 0; draw < 50; ++draw) {
@@ -104,7 +107,8 @@ class PlayedWheel : public ::testing::Test {
     return game_->Host().World().FindObjectOfType<Wheel::EquipmentRouletteWindow>();
   }
   void WalkIntoTheZone() {
-    auto* zone = game_->Host().World().FindObjectOfType<SL::Battle::UI::Triggers::EquipmentRouletteWindowTrigger>();
+    auto* zone =
+        game_->Host().World().FindObjectOfType<SL::Battle::UI::Triggers::EquipmentRouletteWindowTrigger>();
     ASSERT_NE(zone, nullptr) << "the wheel stands on the first stage";
     game_->Root()->PlayerController()->GetTransform().SetPosition(zone->GetTransform().Position());
     ASSERT_TRUE(game_->RunUntil([&] { return Up(kWindow) && Window() != nullptr && Window()->IsShown(); }));
@@ -128,7 +132,8 @@ TEST_F(PlayedWheel, TheZoneOpensTheWheelThatSpinsForCrystalsAndForAnAdvertAndARe
   wallet->AddCurrencyAmount(CL::Currency::CurrencyType::Soft, 1000);
   ASSERT_NO_FATAL_FAILURE(WalkIntoTheZone());
   const int64_t price = roulette->GetSoftSpinPrice();
-  EXPECT_EQ(ui_.Text(kWindow + "/Panel/Bottom/SoftButton/label"), "Spin <sprite name=Crystall> " + std::to_string(price));
+  EXPECT_EQ(ui_.Text(kWindow + "/Panel/Bottom/SoftButton/label"),
+            "Spin <sprite name=Crystall> " + std::to_string(price));
   const auto [hours, minutes] = Wheel::RoulettePanel::HoursAndMinutes(roulette->RemainingTime().value);
   EXPECT_EQ(hours, 23) << "a day from the first visit";
   EXPECT_EQ(ui_.Text(kWindow + "/Panel/Bottom/Remaining"),
@@ -138,8 +143,8 @@ TEST_F(PlayedWheel, TheZoneOpensTheWheelThatSpinsForCrystalsAndForAnAdvertAndARe
   const auto prizes = [] {
     const auto inventory = Service<CL::Inventory::InventoryManager>();
     int32_t count = 0;
-    for (const char* id : {"revolvers_1", "leather_armor", "copper_ring", "scroll_pet", "scroll_weapon", "scroll_armor",
-                           "scroll_ring"})
+    for (const char* id : {"revolvers_1", "leather_armor", "copper_ring", "scroll_pet", "scroll_weapon",
+                           "scroll_armor", "scroll_ring"})
       count += inventory->ItemCount(id);
     return count;
   };
@@ -219,7 +224,8 @@ TEST_F(PlayedWheel, TheButtonsFollowTheWalletAndTheAdvertsLeftUntilTheReset) {
 
   game_->Loop().WallClock().AdvanceSeconds(25.0 * 3600.0);
   game_->Run(2);
-  auto* zone = game_->Host().World().FindObjectOfType<SL::Battle::UI::Triggers::EquipmentRouletteWindowTrigger>();
+  auto* zone =
+      game_->Host().World().FindObjectOfType<SL::Battle::UI::Triggers::EquipmentRouletteWindowTrigger>();
   game_->Root()->PlayerController()->GetTransform().SetPosition(
       ClearSpotBeside(game_->Host().World(), zone->GetTransform().Position()));
   game_->Run(2);

@@ -39,7 +39,11 @@ TEST(PriceText, TheOldPriceIsWrittenInTheStoresStyleInPlaceOfTheNumber) {
       {"$4.99", 2.0, "$9.98"},
       {"4,99 €", 2.0, "9,98 €"},
       {"1 234,50 €", 2.0, "2 469,00 €"},
-      {"1\xC2\xA0" "234,50 €", 2.0, "2\xC2\xA0" "469,00 €"},
+      {"1\xC2\xA0"
+       "234,50 €",
+       2.0,
+       "2\xC2\xA0"
+       "469,00 €"},
       {"1,234.50 $", 2.0, "2,469.00 $"},
       {"1.234,50 €", 2.0, "2.469,00 €"},
       {"0,99 $", 2.0, "1,98 $"},
@@ -50,7 +54,8 @@ TEST(PriceText, TheOldPriceIsWrittenInTheStoresStyleInPlaceOfTheNumber) {
       {"Free", 2.0, std::nullopt},
       {"", 2.0, std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(MultipliedPriceText(c.price, c.multiplier), c.old) << c.price << " x" << c.multiplier;
+  for (const Case& c : cases)
+    EXPECT_EQ(MultipliedPriceText(c.price, c.multiplier), c.old) << c.price << " x" << c.multiplier;
 }
 
 TEST(PriceText, AnOffersOldPriceUndoesItsDiscountOnlyBetweenNoneAndAll) {
@@ -58,9 +63,10 @@ TEST(PriceText, AnOffersOldPriceUndoesItsDiscountOnlyBetweenNoneAndAll) {
     double discount;
     std::optional<std::string> old;
   };
-  const std::vector<Case> cases = {{20.0, "$6.24"}, {50.0, "$9.98"}, {0.0, std::nullopt},
-                                   {100.0, std::nullopt}, {-10.0, std::nullopt}};
-  for (const Case& c : cases) EXPECT_EQ(PriceBeforeDiscountText("$4.99", c.discount), c.old) << c.discount << " %";
+  const std::vector<Case> cases = {
+      {20.0, "$6.24"}, {50.0, "$9.98"}, {0.0, std::nullopt}, {100.0, std::nullopt}, {-10.0, std::nullopt}};
+  for (const Case& c : cases)
+    EXPECT_EQ(PriceBeforeDiscountText("$4.99", c.discount), c.old) << c.discount << " %";
   EXPECT_EQ(PriceBeforeDiscountText("no price", 50.0), std::nullopt);
   EXPECT_EQ(PriceBeforeDiscountText("1,99 $", 66.0), "5,85 $");
   EXPECT_EQ(PriceBeforeDiscountText("$1,234.50", 50.0), "$2,469.00");
@@ -80,7 +86,8 @@ TEST(PriceText, TheNumberIsTheFirstOneOfTheTextWithItsMarks) {
 TEST(CrystalAmounts, TenMillionAndMoreReadInMillions) {
   const std::vector<std::pair<int64_t, std::string>> cases = {
       {0, "0"}, {9'999'999, "9999999"}, {10'000'000, "10M"}, {12'500'000, "12.5M"}, {12'960'000, "13.0M"}};
-  for (const auto& [amount, text] : cases) EXPECT_EQ(CrystalPackSlotView::GetConvertedRewardString(amount), text);
+  for (const auto& [amount, text] : cases)
+    EXPECT_EQ(CrystalPackSlotView::GetConvertedRewardString(amount), text);
   EXPECT_EQ(PremiumChestInfoView::PercentText(12.5f), "12.5%");
   EXPECT_EQ(PremiumChestInfoView::PercentText(40.0f), "40%");
 }
@@ -90,8 +97,9 @@ TEST(CrystalAmounts, TenMillionAndMoreReadInMillions) {
 class InfoViewEntrance : public WidgetTest {
  protected:
   SL::Meta::ShopScreen::ShopInfoViewBase& Make(const std::string& elements) {
-    BuildInScreen(R"({"name": "Info", "children": [{"name": "closeButton", "widgets": [{"type": "Button"}]})" +
-                  elements + "]}");
+    BuildInScreen(
+        R"({"name": "Info", "children": [{"name": "closeButton", "widgets": [{"type": "Button"}]})" +
+        elements + "]}");
     view_ = std::make_unique<SL::Meta::ShopScreen::ShopInfoViewBase>(scenic_.driver.Get("Screen/Info"));
     view_->Initialize(scenic_.bus, scenic_.tweens, scenic_.ui.get());
     return *view_;
@@ -101,7 +109,8 @@ class InfoViewEntrance : public WidgetTest {
 };
 
 TEST_F(InfoViewEntrance, WithoutAppearingElementsTheCloseButtonWorksAtOnce) {
-  EventRecorder<SL::Meta::Meta_BlockPageScrollEvent, SL::Meta::Meta_UnblockPageScrollEvent> events(*scenic_.bus);
+  EventRecorder<SL::Meta::Meta_BlockPageScrollEvent, SL::Meta::Meta_UnblockPageScrollEvent> events(
+      *scenic_.bus);
   auto& view = Make("");
   EXPECT_FALSE(view.IsShown()) << "hidden from the start";
   view.EnableWholeView();
@@ -111,7 +120,8 @@ TEST_F(InfoViewEntrance, WithoutAppearingElementsTheCloseButtonWorksAtOnce) {
   scenic_.driver.PressBack();
   scenic_.loop.Step();
   EXPECT_FALSE(view.IsShown()) << "the back key closes it";
-  EXPECT_EQ(events.Of<SL::Meta::Meta_UnblockPageScrollEvent>().size(), 2u) << "hidden at creation, then closed";
+  EXPECT_EQ(events.Of<SL::Meta::Meta_UnblockPageScrollEvent>().size(), 2u)
+      << "hidden at creation, then closed";
 }
 
 TEST_F(InfoViewEntrance, ElementsGrowToTheirYScaleAndARestartBeginsAgainFromAlphaZero) {
@@ -148,12 +158,13 @@ class PremiumChestStage : public WidgetTest {
   void SetUp() override {
     std::string chests;
     for (const char* name : {"pyramid", "cube", "noble", "resist"})
-      chests += std::string(chests.empty() ? "" : ",") + R"({"name": ")" + name +
-                R"(", "widgets": [{"type": "PremiumChestAnimation", "chestIds": [")" + name +
-                R"(_1"]}], "children": [{"name": "openingEffect", "active": false}, {"name": "idleEffect", "active": false}]})";
+      chests +=
+          std::string(chests.empty() ? "" : ",") + R"({"name": ")" + name +
+          R"(", "widgets": [{"type": "PremiumChestAnimation", "chestIds": [")" + name +
+          R"(_1"]}], "children": [{"name": "openingEffect", "active": false}, {"name": "idleEffect", "active": false}]})";
     BuildInScreen(R"({"name": "Stage", "children": [)" + chests + "]}");
-    stage_ = std::make_unique<SL::Meta::ShopScreen::PremiumChestCameraController>(scenic_.driver.Get("Screen/Stage"),
-                                                                                  scenic_.bus);
+    stage_ = std::make_unique<SL::Meta::ShopScreen::PremiumChestCameraController>(
+        scenic_.driver.Get("Screen/Stage"), scenic_.bus);
   }
   [[nodiscard]] std::string Shown() const {
     std::string shown;
@@ -165,7 +176,8 @@ class PremiumChestStage : public WidgetTest {
 };
 
 TEST_F(PremiumChestStage, OnlyTheChestListingTheKindPlaysItsTimelineAndClosingHidesThemAll) {
-  EventRecorder<SL::Meta::UI::Screens::ShopScreen::Events::PremiumChestOpeningCompleteEvent> opened(*scenic_.bus);
+  EventRecorder<SL::Meta::UI::Screens::ShopScreen::Events::PremiumChestOpeningCompleteEvent> opened(
+      *scenic_.bus);
   EXPECT_FALSE(stage_->Root().ActiveSelf());
   scenic_.bus->PushEvent(SL::Meta::Meta_PremiumChestCameraEvent{true, true, "cube_1"});
   EXPECT_TRUE(stage_->Root().ActiveSelf());
@@ -174,13 +186,17 @@ TEST_F(PremiumChestStage, OnlyTheChestListingTheKindPlaysItsTimelineAndClosingHi
   stage_->Tick(0.25f);
   EXPECT_TRUE(scenic_.driver.Get(cube + "openingEffect").ActiveSelf()) << "started at 0.2 s";
   stage_->Tick(0.4f);
-  EXPECT_FALSE(scenic_.driver.Get(cube + "openingEffect").ActiveSelf()) << "at 0.6 s the idle effect takes over";
+  EXPECT_FALSE(scenic_.driver.Get(cube + "openingEffect").ActiveSelf())
+      << "at 0.6 s the idle effect takes over";
   EXPECT_TRUE(scenic_.driver.Get(cube + "idleEffect").ActiveSelf());
-  EXPECT_TRUE(opened.Of<SL::Meta::UI::Screens::ShopScreen::Events::PremiumChestOpeningCompleteEvent>().empty());
+  EXPECT_TRUE(
+      opened.Of<SL::Meta::UI::Screens::ShopScreen::Events::PremiumChestOpeningCompleteEvent>().empty());
   stage_->Tick(0.4f);
-  EXPECT_EQ(opened.Of<SL::Meta::UI::Screens::ShopScreen::Events::PremiumChestOpeningCompleteEvent>().size(), 1u);
+  EXPECT_EQ(opened.Of<SL::Meta::UI::Screens::ShopScreen::Events::PremiumChestOpeningCompleteEvent>().size(),
+            1u);
   stage_->Tick(2.0f);
-  EXPECT_EQ(opened.Of<SL::Meta::UI::Screens::ShopScreen::Events::PremiumChestOpeningCompleteEvent>().size(), 1u)
+  EXPECT_EQ(opened.Of<SL::Meta::UI::Screens::ShopScreen::Events::PremiumChestOpeningCompleteEvent>().size(),
+            1u)
       << "once per showing";
   scenic_.bus->PushEvent(SL::Meta::Meta_PremiumChestCameraEvent{false, true, "cube_1"});
   EXPECT_FALSE(stage_->Root().ActiveSelf());
@@ -213,15 +229,20 @@ class PackScrollSlide : public WidgetTest {
     view_->SubscribeToEvents();
     scenic_.world.GetTime().SetTimeScale(0.0f);  // the slide runs on real time
   }
-  [[nodiscard]] float Y() const { return scenic_.driver.Get("Screen/Pack/Viewport/Content").AnchoredPosition().y; }
-  void Request(const SL::Meta::IMetaScreenData& data) { scenic_.bus->PushEvent(SL::Meta::Meta_ScreenRequestedEvent{&data}); }
+  [[nodiscard]] float Y() const {
+    return scenic_.driver.Get("Screen/Pack/Viewport/Content").AnchoredPosition().y;
+  }
+  void Request(const SL::Meta::IMetaScreenData& data) {
+    scenic_.bus->PushEvent(SL::Meta::Meta_ScreenRequestedEvent{&data});
+  }
 
   std::unique_ptr<SL::Meta::ShopScreen::PackScrollView> view_;
 };
 
 TEST_F(PackScrollSlide, TheGemsTwoThousandFiveHundredUnitsDownTakeHalfASecond) {
   using SL::Meta::ShopMetaScreenData;
-  EXPECT_FALSE(scenic_.driver.Get("Screen/Pack").Get<Engine::Ui::Canvas>()->Enabled()) << "hidden until shown";
+  EXPECT_FALSE(scenic_.driver.Get("Screen/Pack").Get<Engine::Ui::Canvas>()->Enabled())
+      << "hidden until shown";
   Request(ShopMetaScreenData::HardCurrency());
   EXPECT_EQ(view_->State(), ShopMetaScreenData::ShopShowState::HardCurrency);
   scenic_.loop.Advance(0.45);

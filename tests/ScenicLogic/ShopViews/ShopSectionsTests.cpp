@@ -82,13 +82,15 @@ class PlayedShopSections : public ::testing::Test {
     ASSERT_TRUE(game_->RunUntil([&] { return Up(Tests::WindowPaths::BattleHud::kMenuShopButton); }))
         << "the HUD's shop button";
     ASSERT_TRUE(ui_.Click(Tests::WindowPaths::BattleHud::kMenuShopButton));
-    ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow) && Window() != nullptr && Window()->IsShown(); }));
+    ASSERT_TRUE(
+        game_->RunUntil([&] { return Up(kShopWindow) && Window() != nullptr && Window()->IsShown(); }));
     game_->Run(3);
   }
   // Scrolls the section list until the section's top is at the top of its view: a press lands on what shows.
   void ScrollTo(const std::string& rect) {
     const std::string scroll = kShopWindow + "/Panel/Scroll";
-    const float range = ui_.Get(kContent.substr(0, kContent.size() - 1)).Size().y - ui_.Get(scroll + "/Viewport").Size().y;
+    const float range =
+        ui_.Get(kContent.substr(0, kContent.size() - 1)).Size().y - ui_.Get(scroll + "/Viewport").Size().y;
     const float offset = -ui_.Get(kContent + rect).AnchoredPosition().y;
     ui_.Get(scroll).Get<Engine::Ui::ScrollArea>()->SetVerticalNormalizedPosition(
         range > 0.0f ? 1.0f - std::min(1.0f, offset / range) : 1.0f);
@@ -111,8 +113,12 @@ class PlayedShopSections : public ::testing::Test {
       if (child->Name() != "Template" && child->ActiveSelf()) ++count;
     return count;
   }
-  [[nodiscard]] int64_t Hard() const { return Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CurrencyType::Hard); }
-  [[nodiscard]] int64_t Soft() const { return Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CurrencyType::Soft); }
+  [[nodiscard]] int64_t Hard() const {
+    return Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CurrencyType::Hard);
+  }
+  [[nodiscard]] int64_t Soft() const {
+    return Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CurrencyType::Soft);
+  }
   void SetHard(int64_t amount) const {
     const auto wallet = Service<CL::Currency::CurrencyManager>();
     const int64_t held = Hard();
@@ -193,7 +199,8 @@ TEST_F(PlayedShopSections, EachPremiumButtonPaysTheWayThePackAndTheWalletAllow) 
 }
 
 TEST_F(PlayedShopSections, AChestBoughtWithExactlyItsGoldOpensOnTheStageAndRevealsItsGearCardByCard) {
-  EventRecorder<SL::Meta::Meta_PremiumChestCameraEvent, SL::Meta::Meta_UnblockPageScrollEvent> events(*game_->Host().Bus());
+  EventRecorder<SL::Meta::Meta_PremiumChestCameraEvent, SL::Meta::Meta_UnblockPageScrollEvent> events(
+      *game_->Host().Bus());
   SetHard(180);
   ASSERT_NO_FATAL_FAILURE(Open());
   ScrollTo("premiumChestsRect");
@@ -234,8 +241,10 @@ TEST_F(PlayedShopSections, ThreeItemsShowOneAtATimeSkipEndsAtOnceAndTheBackKeyCl
   auto reward = std::make_shared<CL::Rewards::RewardItems>();
   const auto items = Service<CL::Items::ItemsManager>();
   for (const char* id : {"flame_bow", "silver_ring", "flame_armor"})
-    reward->AddEquipment(std::dynamic_pointer_cast<const CL::Equipment::EquipmentData>(items->GetItemDataById(id)));
-  EventRecorder<SL::Meta::Meta_PremiumChestCameraEvent, SL::Meta::Meta_UnblockPageScrollEvent> events(*game_->Host().Bus());
+    reward->AddEquipment(
+        std::dynamic_pointer_cast<const CL::Equipment::EquipmentData>(items->GetItemDataById(id)));
+  EventRecorder<SL::Meta::Meta_PremiumChestCameraEvent, SL::Meta::Meta_UnblockPageScrollEvent> events(
+      *game_->Host().Bus());
   auto* view = Window()->PremiumChestOpen();
   ASSERT_NE(view, nullptr);
   int closed = 0;
@@ -279,7 +288,8 @@ TEST_F(PlayedShopSections, ThreeItemsShowOneAtATimeSkipEndsAtOnceAndTheBackKeyCl
 }
 
 TEST_F(PlayedShopSections, CoinPacksPayDoubleOnceAndAFailedOrWaitingPurchaseCreditsNothingUntilItIsPaid) {
-  EventRecorder<SL::Meta::ShowProcessingLoaderEvent, SL::Meta::HideProcessingLoaderEvent> loader(*game_->Host().Bus());
+  EventRecorder<SL::Meta::ShowProcessingLoaderEvent, SL::Meta::HideProcessingLoaderEvent> loader(
+      *game_->Host().Bus());
   const auto store = Service<CL::Shop::LocalStore>();
   ASSERT_NO_FATAL_FAILURE(Open());
   const std::string small = kCoins + "coins_small/";
@@ -292,13 +302,15 @@ TEST_F(PlayedShopSections, CoinPacksPayDoubleOnceAndAFailedOrWaitingPurchaseCred
   store->SetOutcome(CL::Shop::StoreOutcome::Error);
   int64_t hard = Hard();
   ASSERT_TRUE(ui_.Click(small + "button"));
-  ASSERT_TRUE(game_->RunUntil([&] { return loader.Of<SL::Meta::HideProcessingLoaderEvent>().size() == 1; }, 300));
+  ASSERT_TRUE(
+      game_->RunUntil([&] { return loader.Of<SL::Meta::HideProcessingLoaderEvent>().size() == 1; }, 300));
   EXPECT_EQ(Hard(), hard);
   EXPECT_TRUE(Up(small + "firstBuy")) << "still a first purchase";
 
   store->SetOutcome(CL::Shop::StoreOutcome::Success);
   ASSERT_TRUE(ui_.Click(small + "button"));
-  ASSERT_TRUE(game_->RunUntil([&] { return loader.Of<SL::Meta::HideProcessingLoaderEvent>().size() == 2; }, 300));
+  ASSERT_TRUE(
+      game_->RunUntil([&] { return loader.Of<SL::Meta::HideProcessingLoaderEvent>().size() == 2; }, 300));
   EXPECT_EQ(Hard(), hard + 200) << "the first purchase pays double";
   EXPECT_FALSE(Up(small + "firstBuy"));
   EXPECT_EQ(loader.Of<SL::Meta::ShowProcessingLoaderEvent>().size(), 2u);
@@ -306,13 +318,15 @@ TEST_F(PlayedShopSections, CoinPacksPayDoubleOnceAndAFailedOrWaitingPurchaseCred
   store->SetOutcome(CL::Shop::StoreOutcome::Pending);
   hard = Hard();
   ASSERT_TRUE(ui_.Click(kCoins + "coins_big/button"));
-  ASSERT_TRUE(game_->RunUntil([&] { return loader.Of<SL::Meta::HideProcessingLoaderEvent>().size() == 3; }, 300));
+  ASSERT_TRUE(
+      game_->RunUntil([&] { return loader.Of<SL::Meta::HideProcessingLoaderEvent>().size() == 3; }, 300));
   EXPECT_EQ(Hard(), hard) << "nothing while the payment waits";
   Close();
   store->SetOutcome(CL::Shop::StoreOutcome::Success);
   ASSERT_TRUE(store->SettlePending(true));
   game_->Run(30);
-  EXPECT_EQ(Hard(), hard + 2 * 600) << "paid once, after the shop closed, and double as the first of its kind";
+  EXPECT_EQ(Hard(), hard + 2 * 600)
+      << "paid once, after the shop closed, and double as the first of its kind";
   game_->Run(30);
   EXPECT_EQ(Hard(), hard + 2 * 600);
 
@@ -344,7 +358,8 @@ TEST_F(PlayedShopSections, AnUpwardDragOnTheOffersCarouselScrollsTheList) {
 }
 
 TEST_F(PlayedShopSections, OffersShowTheirPricesAndPurchasesLeftAndSellThroughTheStoreUpToTheirLimit) {
-  EventRecorder<SL::Meta::HideProcessingLoaderEvent, CL::Rewards::RewardPopupEvent> bought(*game_->Host().Bus());
+  EventRecorder<SL::Meta::HideProcessingLoaderEvent, CL::Rewards::RewardPopupEvent> bought(
+      *game_->Host().Bus());
   const auto store = Service<CL::Shop::LocalStore>();
   ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_TRUE(Up(kOffers.substr(0, kOffers.size() - 1))) << "the offers section";
@@ -374,7 +389,8 @@ TEST_F(PlayedShopSections, OffersShowTheirPricesAndPurchasesLeftAndSellThroughTh
   store->SetOutcome(CL::Shop::StoreOutcome::Error);
   int64_t hard = Hard();
   ASSERT_TRUE(ui_.Click(hunter + "button"));
-  ASSERT_TRUE(game_->RunUntil([&] { return bought.Of<SL::Meta::HideProcessingLoaderEvent>().size() == 1; }, 300));
+  ASSERT_TRUE(
+      game_->RunUntil([&] { return bought.Of<SL::Meta::HideProcessingLoaderEvent>().size() == 1; }, 300));
   EXPECT_EQ(Hard(), hard) << "a failed purchase gives nothing";
   EXPECT_TRUE(bought.Of<CL::Rewards::RewardPopupEvent>().empty());
 
@@ -388,7 +404,8 @@ TEST_F(PlayedShopSections, OffersShowTheirPricesAndPurchasesLeftAndSellThroughTh
   ASSERT_TRUE(ui_.Click(hunter + "button"));
   ASSERT_NO_FATAL_FAILURE(CloseRewardPopup());
   EXPECT_EQ(Hard(), hard + 1200) << "each purchase credited once";
-  EXPECT_FALSE(Up(hunter.substr(0, hunter.size() - 1))) << "bought up to its limit, the offer leaves the carousel";
+  EXPECT_FALSE(Up(hunter.substr(0, hunter.size() - 1)))
+      << "bought up to its limit, the offer leaves the carousel";
   EXPECT_EQ(bought.Of<CL::Rewards::RewardPopupEvent>().size(), 3u);
 
   const int64_t wallet = Hard();
@@ -480,7 +497,8 @@ TEST_F(PlayedShopSections, TheBoxOfTheDaysInformationShowsItsNameAndEverythingIt
   EXPECT_EQ(ui_.Text(info + "/panel/header"), ui_.Text(kSpecial + "Slots/daily_special/header"));
   // The crystal box gives gold from two positions (summed into one tile) and gems; the scroll box scrolls.
   EXPECT_EQ(Shown(info + "/panel/rewards/content"), gold ? 2 : 1);
-  EXPECT_EQ(ui_.Get(info + "/panel/icon/pack").Get<Engine::Ui::Image>()->Sprite(), "ShopPacks/icon_special_pack");
+  EXPECT_EQ(ui_.Get(info + "/panel/icon/pack").Get<Engine::Ui::Image>()->Sprite(),
+            "ShopPacks/icon_special_pack");
   EXPECT_EQ(ui_.Get(info + "/panel/icon/box").Get<Engine::Ui::Image>()->Sprite(),
             gold ? "ShopPacks/icon_box_gold" : "ShopPacks/icon_box_scrolls");
   // The close button works once the entrance has played.
@@ -493,7 +511,8 @@ TEST_F(PlayedShopSections, TheBoxOfTheDaysInformationShowsItsNameAndEverythingIt
 
 TEST_F(PlayedShopSections, TheShopPageSlidesItsSectionsToTheRequestAndOpensChestsOnlyWhileItIsEnabled) {
   using SL::Meta::ShopMetaScreenData;
-  auto& screen = game_->Host().World().CreateGameObject("ShopPage").AddComponent<SL::Meta::ShopScreen::ShopScreen>();
+  auto& screen =
+      game_->Host().World().CreateGameObject("ShopPage").AddComponent<SL::Meta::ShopScreen::ShopScreen>();
   screen.Init();
   screen.DisableOnStart();
   EXPECT_EQ(screen.PackScroll(), nullptr) << "the views are wired at the first showing, as the window's";
@@ -521,7 +540,8 @@ TEST_F(PlayedShopSections, TheShopPageSlidesItsSectionsToTheRequestAndOpensChest
 
   const auto shop = Service<CL::Shop::ShopManager>();
   const auto& chest = shop->ChestPacks().GetData("chest_2");
-  game_->Host().Bus()->PushEvent(SL::Meta::Meta_ShopChestWindowEvent{&chest, shop->ChestPacks().GetReward(chest)});
+  game_->Host().Bus()->PushEvent(
+      SL::Meta::Meta_ShopChestWindowEvent{&chest, shop->ChestPacks().GetReward(chest)});
   game_->Run(2);
   EXPECT_TRUE(screen.OneView()->IsShown()) << "one prize: the one-prize view";
 
@@ -541,7 +561,8 @@ TEST_F(PlayedShopSections, TheShopPageSlidesItsSectionsToTheRequestAndOpensChest
 }
 
 TEST_F(PlayedShopSections, CrystalsForGoldAskFirstAndForAnAdvertUntilTheOpensRunOut) {
-  EventRecorder<SL::Meta::Meta_ScreenRequestedEvent, SL::Meta::Meta_SystemMessageEvent> events(*game_->Host().Bus());
+  EventRecorder<SL::Meta::Meta_ScreenRequestedEvent, SL::Meta::Meta_SystemMessageEvent> events(
+      *game_->Host().Bus());
   SetHard(10);
   ASSERT_NO_FATAL_FAILURE(Open());
   const std::string gold = kCrystals + "crystal_gold/";
@@ -554,13 +575,15 @@ TEST_F(PlayedShopSections, CrystalsForGoldAskFirstAndForAnAdvertUntilTheOpensRun
   ASSERT_TRUE(ui_.Click(gold + "buyButton"));
   game_->Run(1);
   ASSERT_TRUE(Up(kConfirm));
-  EXPECT_EQ(ui_.Text(kConfirm + "/header"), "A sack of crystals") << "the pack's name, no \"Take\" glued before it";
+  EXPECT_EQ(ui_.Text(kConfirm + "/header"), "A sack of crystals")
+      << "the pack's name, no \"Take\" glued before it";
   EXPECT_EQ(ui_.Text(kConfirm + "/count"), "5000");
   ASSERT_TRUE(ui_.Click(kConfirm + "/buyButton"));
   game_->Run(1);
   EXPECT_FALSE(Up(kConfirm));
   ASSERT_EQ(events.Of<SL::Meta::Meta_ScreenRequestedEvent>().size(), 1u);
-  const auto* request = dynamic_cast<const SL::Meta::ShopMetaScreenData*>(events.Of<SL::Meta::Meta_ScreenRequestedEvent>()[0].screenData);
+  const auto* request = dynamic_cast<const SL::Meta::ShopMetaScreenData*>(
+      events.Of<SL::Meta::Meta_ScreenRequestedEvent>()[0].screenData);
   ASSERT_NE(request, nullptr);
   EXPECT_EQ(request->ShowState(), SL::Meta::ShopMetaScreenData::ShopShowState::HardCurrency);
   EXPECT_EQ(events.Of<SL::Meta::Meta_SystemMessageEvent>().back().message, "Window_shop_system_gold");
@@ -606,7 +629,8 @@ TEST_F(PlayedShopSections, CrystalsForGoldAskFirstAndForAnAdvertUntilTheOpensRun
   EXPECT_EQ(ui_.Text(gold + "buyButton/cost"), "<sprite name=Gold> 60");
 }
 
-TEST_F(PlayedShopSections, TheBoxOfTheDayOpensForAnAdvertThenForRisingGoldAndTurnsTheDayAtMidnightOfItsCountdown) {
+TEST_F(PlayedShopSections,
+       TheBoxOfTheDayOpensForAnAdvertThenForRisingGoldAndTurnsTheDayAtMidnightOfItsCountdown) {
   using SL::Meta::ShopScreen::BuyButtonType;
   using SL::Meta::ShopScreen::LootBoxOpenedEvent;
   EventRecorder<LootBoxOpenedEvent, CL::Rewards::RewardPopupEvent, SL::Meta::Meta_SystemMessageEvent,
@@ -628,7 +652,8 @@ TEST_F(PlayedShopSections, TheBoxOfTheDayOpensForAnAdvertThenForRisingGoldAndTur
   EXPECT_EQ(button(), "adsButton");
   EXPECT_TRUE(Up(slot + "adsButton/badge"));
   EXPECT_EQ(ui_.Text(slot + "remaining"), "3 left today");
-  EXPECT_EQ(ui_.Text(slot + "header"), shop->GetSpecialPackBox(pack).Data.Name == "Shop_box_gold_name" ? "Crystal box" : "Scroll box");
+  EXPECT_EQ(ui_.Text(slot + "header"),
+            shop->GetSpecialPackBox(pack).Data.Name == "Shop_box_gold_name" ? "Crystal box" : "Scroll box");
 
   // An advert that is not watched to its end: the toast, and the day's first opening is still there.
   auto* network = game_->Host().Core().AdNetwork();
@@ -641,7 +666,8 @@ TEST_F(PlayedShopSections, TheBoxOfTheDayOpensForAnAdvertThenForRisingGoldAndTur
   network->SetOutcome(SL::Advertisement::LocalAdOutcome::RewardThenHidden);
   ASSERT_TRUE(ui_.Click(slot + "adsButton"));
   ASSERT_TRUE(game_->RunUntil([&] { return !events.Of<CL::Rewards::RewardPopupEvent>().empty(); }, 300));
-  EXPECT_EQ(events.Of<LootBoxOpenedEvent>().back(), (LootBoxOpenedEvent{"daily_special", BuyButtonType::Ads}));
+  EXPECT_EQ(events.Of<LootBoxOpenedEvent>().back(),
+            (LootBoxOpenedEvent{"daily_special", BuyButtonType::Ads}));
   ASSERT_NO_FATAL_FAILURE(CloseRewardPopup());
   EXPECT_EQ(button(), "hardButton");
   EXPECT_EQ(ui_.Text(slot + "cost"), "<sprite name=Gold> 100") << "the price of the second opening";
@@ -668,7 +694,8 @@ TEST_F(PlayedShopSections, TheBoxOfTheDayOpensForAnAdvertThenForRisingGoldAndTur
   game_->Run(2);
   ASSERT_EQ(events.Of<SL::Meta::Meta_ShopSpecialWindowEvent>().size(), 1u);
   EXPECT_TRUE(Up(kShopWindow + "/TopUp"));
-  EXPECT_EQ(events.Of<SL::Meta::Meta_ChangeSortOrderUpperPanelEvent>().back().sortOrder, 7) << "its canvas at 6, plus one";
+  EXPECT_EQ(events.Of<SL::Meta::Meta_ChangeSortOrderUpperPanelEvent>().back().sortOrder, 7)
+      << "its canvas at 6, plus one";
   EXPECT_EQ(events.Of<SL::Meta::Meta_SystemMessageEvent>().back().message, "Window_shop_system_gold");
   ASSERT_TRUE(ui_.Click(kShopWindow + "/TopUp/strip/closeButton"));
   EXPECT_FALSE(Up(kShopWindow + "/TopUp"));
@@ -693,7 +720,8 @@ TEST(PlayedShopSectionsBelowLevel, BelowEveryRequiredLevelThePremiumSectionHides
     return ui.Exists(Tests::WindowPaths::BattleHud::kMenuShopButton) &&
            ui.IsActive(Tests::WindowPaths::BattleHud::kMenuShopButton);
   }));
-  auto* window = game->Host().World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::ShopWindow>();
+  auto* window =
+      game->Host().World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::ShopWindow>();
   ASSERT_TRUE(ui.Click(Tests::WindowPaths::BattleHud::kMenuShopButton));
   ASSERT_TRUE(game->RunUntil([&] {
     window = game->Host().World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::ShopWindow>();

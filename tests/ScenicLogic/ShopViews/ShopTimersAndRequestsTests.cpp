@@ -135,7 +135,8 @@ TEST_F(WidgetTest, TheThrottledOpenerPassesOneClickASecondOnItsClock) {
     const std::string name = "Opener" + std::to_string(index++);
     BuildInScreen(R"({"name": ")" + name + R"(", "rect": {"size": [80, 80]}, "widgets": [{"type": "Image"},
         {"type": "Button"}, {"type": "LootBoxWindowOpenerWithThrottle", "shopTypes": [0, 2],
-         "hasScaledTime": )" + (c.scaledTime ? std::string("true") : std::string("false")) + "}]}");
+         "hasScaledTime": )" +
+                  (c.scaledTime ? std::string("true") : std::string("false")) + "}]}");
     scenic_.world.GetTime().SetTimeScale(c.timeScale);
     EventRecorder<SL::Battle::BattleShowWindowEvent> requests(*scenic_.bus);
     ASSERT_TRUE(scenic_.driver.Click("Screen/" + name));
@@ -185,7 +186,9 @@ TEST(ScreenRequests, EachPresetOpensTheWindowThatServesIt) {
 TEST(ScreenRequests, ARequestOpensItsWindowOverTheActiveOneAndOneForTheActiveWindowIsDropped) {
   HeadlessGame game;
   ASSERT_NO_FATAL_FAILURE(game.WaitForStage());
-  auto* windows = game.Host().World().FindObjectOfType<SL::Battle::UI::WindowManagement::BattleWindowManagementController>();
+  auto* windows = game.Host()
+                      .World()
+                      .FindObjectOfType<SL::Battle::UI::WindowManagement::BattleWindowManagementController>();
   ASSERT_NE(windows, nullptr);
   const auto activeIs = [&](std::type_index type) {
     return windows->ActiveWindow() != nullptr && windows->ActiveWindow()->DataType() == type;

@@ -149,9 +149,10 @@ TEST_P(RandomPlaySoak, TenMinutesOfGameTimeNeverStallAndHoldMemoryFlat) {
       stretchGame = time.GameTime();
     }
     if (time.GameTime() - fightStart >= kFightStretch) {
-      ASSERT_GT(counts.hits, fightHits) << "no enemy was hit in the minute of game time from "
-                                        << fightStart - gameStart << " s on; " << player.State() << ", "
-                                        << counts.stages << " stages loaded, " << counts.kills << " kills, " << scene();
+      ASSERT_GT(counts.hits, fightHits)
+          << "no enemy was hit in the minute of game time from " << fightStart - gameStart << " s on; "
+          << player.State() << ", " << counts.stages << " stages loaded, " << counts.kills << " kills, "
+          << scene();
       fightStart = time.GameTime();
       fightHits = counts.hits;
     }
@@ -161,15 +162,17 @@ TEST_P(RandomPlaySoak, TenMinutesOfGameTimeNeverStallAndHoldMemoryFlat) {
     }
   }
 
-  std::printf("seed %u: %.0f s of loop time, %d presses, %d leaves, %d stages loaded, %d level-ups (top %d), "
-              "%d hits, %d kills, memory %.1f -> %.1f MiB\n",
-              seed, time.RealtimeSinceStartup() - loopStart, player.Presses(), player.Leaves(), counts.stages,
-              counts.levels, counts.topLevel, counts.hits, counts.kills, halfBytes / 1048576.0,
-              mostBytes / 1048576.0);
+  std::printf(
+      "seed %u: %.0f s of loop time, %d presses, %d leaves, %d stages loaded, %d level-ups (top %d), "
+      "%d hits, %d kills, memory %.1f -> %.1f MiB\n",
+      seed, time.RealtimeSinceStartup() - loopStart, player.Presses(), player.Leaves(), counts.stages,
+      counts.levels, counts.topLevel, counts.hits, counts.kills, halfBytes / 1048576.0,
+      mostBytes / 1048576.0);
   EXPECT_GT(counts.levels, 0) << "level-up windows were answered";
   EXPECT_GT(counts.stages, 1) << "battles ended and a stage started again";
   ASSERT_GT(halfBytes, 0);
-  const int64_t allowed = std::max<int64_t>(kGrowthFloorBytes, static_cast<int64_t>(halfBytes * kGrowthTolerance));
+  const int64_t allowed =
+      std::max<int64_t>(kGrowthFloorBytes, static_cast<int64_t>(halfBytes * kGrowthTolerance));
   EXPECT_LE(mostBytes - halfBytes, allowed) << "the memory in use grew over the second half";
 }
 

@@ -85,7 +85,8 @@ TEST(ProgressiveEnemySpawnPoint, AfterARestartTheRunningWaitIsStillTheDelayOfThe
     int64_t delayMs;
     const char* next;
   };
-  for (const Case& c : {Case{1, 60000, "b"}, Case{2, 120000, "c"}, Case{3, 300000, "c"}, Case{4, 300000, "c"}}) {
+  for (const Case& c :
+       {Case{1, 60000, "b"}, Case{2, 120000, "c"}, Case{3, 300000, "c"}, Case{4, 300000, "c"}}) {
     SCOPED_TRACE(c.kills);
     std::map<std::string, std::string> saved;
     {
@@ -131,7 +132,8 @@ TEST(ProgressiveEnemySpawnPoint, FollowingTheHerosLevelEachEnemyIsOfHisStageWhat
     double waitSeconds;  // the delay of the enemy's own stage
   };
   // Kills alone never move the point on; the hero's share of 10 levels does (5 of 10 is stage 1).
-  const Life lives[] = {{1, "a", 0, 60}, {2, "a", 0, 60}, {5, "b", 1, 120}, {5, "b", 1, 120}, {10, "c", 2, 300}};
+  const Life lives[] = {
+      {1, "a", 0, 60}, {2, "a", 0, 60}, {5, "b", 1, 120}, {5, "b", 1, 120}, {10, "c", 2, 300}};
   bed.track->level = lives[0].heroLevel;
   for (size_t i = 0; i < std::size(lives); ++i) {
     const Life& life = lives[i];
@@ -144,7 +146,8 @@ TEST(ProgressiveEnemySpawnPoint, FollowingTheHerosLevelEachEnemyIsOfHisStageWhat
     const Life& next = i + 1 < std::size(lives) ? lives[i + 1] : life;
     bed.track->level = next.heroLevel;
     enemy->Kill();
-    EXPECT_EQ(point.CurrentLevel(), next.savedLevel) << "the death stores the stage of his level, not one more";
+    EXPECT_EQ(point.CurrentLevel(), next.savedLevel)
+        << "the death stores the stage of his level, not one more";
     bed.Seconds(life.waitSeconds - 1.0);
     EXPECT_FALSE(bed.manager->IsActivePoint(point));
     bed.Seconds(1.1);

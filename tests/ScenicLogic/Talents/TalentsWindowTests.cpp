@@ -84,7 +84,8 @@ class TalentsWindow : public ::testing::Test {
   }
   // Buys upgrades until `type` stands at `level` or above (the rules pick the kinds).
   void RaiseUntil(TalentType type, int32_t level) {
-    for (int tries = 0; tries < 30 && Talents()->GetTalentLevel(type) < level; ++tries) ASSERT_NO_FATAL_FAILURE(Buy());
+    for (int tries = 0; tries < 30 && Talents()->GetTalentLevel(type) < level; ++tries)
+      ASSERT_NO_FATAL_FAILURE(Buy());
     ASSERT_GE(Talents()->GetTalentLevel(type), level);
   }
   void EmptyWallet() const {
@@ -187,7 +188,8 @@ TEST_F(TalentsWindow, ABoughtUpgradeBlocksInputForThePickThenNamesTheKindRaisedO
   ASSERT_NO_FATAL_FAILURE(Open());
   EventRecorder<SL::BlockEventSystemEvent, SL::UnblockEventSystemEvent> events(*game_->Host().Bus());
   std::vector<TalentType> named;
-  auto subscription = Grid().OnTalentUpdated().Subscribe([&](const TalentType& type) { named.push_back(type); });
+  auto subscription =
+      Grid().OnTalentUpdated().Subscribe([&](const TalentType& type) { named.push_back(type); });
   ASSERT_TRUE(ui_.Click(kButton));
   EXPECT_EQ(events.Of<SL::BlockEventSystemEvent>().size(), 1u);
   EXPECT_EQ(talents->Level(), before + 1) << "the rules raise the kind before the pick is shown";
@@ -214,7 +216,8 @@ TEST_F(TalentsWindow, AWindowClosedOrTakenDownMidPickLeavesNoInputBlocked) {
     const char* how;
     std::function<void(HeadlessGame&)> end;
   } cases[] = {
-      {"closed", [](HeadlessGame& game) { game.Host().Bus()->PushEvent(SL::Battle::HideActiveBattleWindowEvent{}); }},
+      {"closed",
+       [](HeadlessGame& game) { game.Host().Bus()->PushEvent(SL::Battle::HideActiveBattleWindowEvent{}); }},
       {"taken down",
        [](HeadlessGame& game) {
          game.Host()
@@ -356,15 +359,17 @@ TEST_F(TalentsWindow, TwoUpgradesBoughtAtTheDealerStayAfterARestart) {
   ASSERT_NE(dealer, nullptr);
   auto& hero = game_->Root()->PlayerController()->GetTransform();
   hero.SetPosition(dealer->GetTransform().Position());
-  ASSERT_TRUE(game_->RunUntil([&] { return Up(kWindow) && ui_.Interactable(kButton); })) << "the zone opened nothing";
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(kWindow) && ui_.Interactable(kButton); }))
+      << "the zone opened nothing";
   game_->Run(30);
   Wallet()->AddCurrencyAmount(CurrencyType::Soft, 500);
   const int64_t gold = Wallet()->GetCurrencyAmount(CurrencyType::Soft);
   // What the stage pays meanwhile (its kills, the boss's prize) comes on top.
   int64_t earned = 0;
-  const auto income = Wallet()->CurrencyAdded().Connect([&earned](CurrencyType type, int64_t amount, const std::string&) {
-    if (type == CurrencyType::Soft) earned += amount;
-  });
+  const auto income =
+      Wallet()->CurrencyAdded().Connect([&earned](CurrencyType type, int64_t amount, const std::string&) {
+        if (type == CurrencyType::Soft) earned += amount;
+      });
   for (int upgrade = 0; upgrade < 2; ++upgrade) {
     SCOPED_TRACE(upgrade);
     ASSERT_TRUE(ui_.Click(kButton));
@@ -375,7 +380,8 @@ TEST_F(TalentsWindow, TwoUpgradesBoughtAtTheDealerStayAfterARestart) {
   }
   const auto talents = Talents();
   EXPECT_EQ(talents->Level(), 2);
-  EXPECT_EQ(Wallet()->GetCurrencyAmount(CurrencyType::Soft), gold + earned - 200 - 300) << "both prices were paid";
+  EXPECT_EQ(Wallet()->GetCurrencyAmount(CurrencyType::Soft), gold + earned - 200 - 300)
+      << "both prices were paid";
   const int64_t goldLeft = Wallet()->GetCurrencyAmount(CurrencyType::Soft);
   std::vector<int32_t> levels;
   for (int kind = 0; kind <= static_cast<int>(TalentType::CriticalChance); ++kind)

@@ -73,7 +73,8 @@ class TaroDeck : public ::testing::Test {
     const auto equipment = Service<CL::Equipment::EquipmentManager>();
     for (const auto& [place, item] : equipment->GetEquipedItems()) equipment->Unequip(place);
     const auto inventory = Service<CL::Inventory::InventoryManager>();
-    for (const auto& item : std::vector<EquipmentItemInfo>(inventory->GetEquipment())) inventory->RemoveEquipment(item.State);
+    for (const auto& item : std::vector<EquipmentItemInfo>(inventory->GetEquipment()))
+      inventory->RemoveEquipment(item.State);
   }
 
   [[nodiscard]] Engine::Ui::UiTestDriver Ui() const { return Engine::Ui::UiTestDriver(game_->Host().Ui()); }
@@ -175,7 +176,8 @@ TEST_F(TaroDeck, TheButtonOpensFromTheUnlockLevelAndTheDeckIsAlwaysOpenWithoutTh
   EXPECT_TRUE(Ui().Interactable(kButton));
 
   // Definitions without the key: locked for good.
-  auto& common = const_cast<CL::Defaults::Data::CommonData&>(*Service<CL::Defaults::DefsManager>()->CommonData());
+  auto& common =
+      const_cast<CL::Defaults::Data::CommonData&>(*Service<CL::Defaults::DefsManager>()->CommonData());
   std::erase_if(*common.UnlockUIButtons(), [](const auto& row) { return row.Key == "taro_card_deck"; });
   EXPECT_EQ(Layout().Button()->UnlockLevel(), SL::Battle::UI::kNeverUnlocked);
 }
@@ -218,7 +220,8 @@ TEST_F(TaroDeck, TheProgressBarAndTextFollowCopiesOverCopiesNeeded) {
   }
   EXPECT_EQ(SL::TaroCards::TaroCardInfoWindow::PercentText(15.0f), "15%");
   EXPECT_EQ(SL::TaroCards::TaroCardInfoWindow::PercentText(12.5f), "12.5%");
-  EXPECT_EQ(SL::TaroCards::TaroCardInfoWindow::PercentText(0.15f * 100.0f), "15%") << "a multiplier read from text";
+  EXPECT_EQ(SL::TaroCards::TaroCardInfoWindow::PercentText(0.15f * 100.0f), "15%")
+      << "a multiplier read from text";
 }
 
 TEST_F(TaroDeck, TheCardShowsItsUpgradeButtonWhenItsCopiesSufficeAndTakesATapWhenItCanBePaid) {
@@ -257,7 +260,8 @@ TEST_F(TaroDeck, AWornCardOffersTakingOffInItsPanelAndItsPopUpAlike) {
   SL::TaroCards::TaroCardInfoWindow& window = OpenInfo(card);
   EXPECT_TRUE(Up(InfoPath() + "/box/unequip"));
   EXPECT_FALSE(Up(InfoPath() + "/box/equip"));
-  EXPECT_EQ(Ui().Text(InfoPath() + "/box/startPercents"), "12.5%") << "the first ability's multiplier times 100";
+  EXPECT_EQ(Ui().Text(InfoPath() + "/box/startPercents"), "12.5%")
+      << "the first ability's multiplier times 100";
   EXPECT_EQ(Ui().Text(InfoPath() + "/box/afterBuff/finalPercents"), "20%") << "the rare card's";
   EXPECT_EQ(Ui().Text(InfoPath() + "/box/name"), "Card of frost");
   EXPECT_TRUE(Up(InfoPath() + "/box/cost"));
@@ -287,14 +291,15 @@ TEST_F(TaroDeck, EmptyCellsPadTheGridToFourColumnsBeforeTheCards) {
   int held = 0;
   for (const Case& c : {Case{0, 4}, Case{5, 3}, Case{7, 1}, Case{8, 4}}) {
     // No common cards: a family's common copies show only as the enhancement parts of its higher card.
-    const char* ids[] = {"taro_flames_epic", "taro_frost_epic", "taro_storm_epic", "taro_flames_rare",
-                         "taro_frost_rare",  "taro_storm_rare", "taro_flames_rare",  "taro_frost_rare"};
+    const char* ids[] = {"taro_flames_epic", "taro_frost_epic", "taro_storm_epic",  "taro_flames_rare",
+                         "taro_frost_rare",  "taro_storm_rare", "taro_flames_rare", "taro_frost_rare"};
     for (; held < c.cards; ++held) Give(ids[held]);
     ASSERT_NO_FATAL_FAILURE(OpenDeck());
     EXPECT_EQ(Deck().EmptySlots().size(), static_cast<size_t>(c.cells)) << c.cards;
     EXPECT_EQ(Deck().CollectedCardsButtons().size(), static_cast<size_t>(c.cards));
     const Engine::Ui::Element& grid = Ui().Get(kGrid);
-    for (int i = 0; i < c.cells; ++i) EXPECT_EQ(grid.Child(static_cast<size_t>(i)).Get<Screen::TaroCardSelectionButton>(), nullptr);
+    for (int i = 0; i < c.cells; ++i)
+      EXPECT_EQ(grid.Child(static_cast<size_t>(i)).Get<Screen::TaroCardSelectionButton>(), nullptr);
     ASSERT_NO_FATAL_FAILURE(CloseDeck());
     ASSERT_TRUE(Ui().Click(kPanel + "/closeButton"));
     game_->Run(3);  // the old cells are freed at the end of a frame
@@ -303,11 +308,14 @@ TEST_F(TaroDeck, EmptyCellsPadTheGridToFourColumnsBeforeTheCards) {
 
 TEST_F(TaroDeck, CollectedCardsComeLowestRarityFirstAndInAscendingNameOrder) {
   SetLevel(kDeckLevel);
-  for (const char* id : {"taro_storm_rare", "taro_flames_epic", "taro_frost_rare", "taro_storm_epic"}) Give(id);
+  for (const char* id : {"taro_storm_rare", "taro_flames_epic", "taro_frost_rare", "taro_storm_epic"})
+    Give(id);
   ASSERT_NO_FATAL_FAILURE(OpenDeck());
   std::vector<std::string> shown;
-  for (const auto* button : Deck().CollectedCardsButtons()) shown.push_back(Deck().CardOf(*button)->Info.State->ID);
-  EXPECT_EQ(shown, (std::vector<std::string>{"taro_frost_rare", "taro_storm_rare", "taro_flames_epic", "taro_storm_epic"}));
+  for (const auto* button : Deck().CollectedCardsButtons())
+    shown.push_back(Deck().CardOf(*button)->Info.State->ID);
+  EXPECT_EQ(shown, (std::vector<std::string>{"taro_frost_rare", "taro_storm_rare", "taro_flames_epic",
+                                             "taro_storm_epic"}));
 }
 
 // Every tarot card of the definitions, by its definition's icon id.
@@ -318,7 +326,8 @@ TEST_F(TaroDeck, EveryCardOfTheDefinitionsShowsItsIcon) {
   std::vector<std::string> cards;
   for (const auto& record : definitions["container"])
     for (const auto& item : record.value("equipment", nlohmann::json::array()))
-      if (item.value("type", -1) == static_cast<int>(CL::Equipment::EquipmentType::Taro)) cards.push_back(item["id"]);
+      if (item.value("type", -1) == static_cast<int>(CL::Equipment::EquipmentType::Taro))
+        cards.push_back(item["id"]);
   ASSERT_GE(cards.size(), 2u);
   for (const auto& id : cards) Give(id);
   ASSERT_NO_FATAL_FAILURE(OpenDeck());
@@ -326,7 +335,8 @@ TEST_F(TaroDeck, EveryCardOfTheDefinitionsShowsItsIcon) {
     const auto& info = Deck().CardOf(*button)->Info;
     const auto* icon = Ui().Get(CardPath(info) + "/card/icon").Get<Engine::Ui::Image>();
     ASSERT_NE(icon, nullptr);
-    EXPECT_FALSE(icon->Sprite().empty()) << info.State->ID << " (icon " << info.Data->Icon() << ") shows no icon";
+    EXPECT_FALSE(icon->Sprite().empty())
+        << info.State->ID << " (icon " << info.Data->Icon() << ") shows no icon";
   }
 }
 
@@ -485,7 +495,8 @@ TEST_F(TaroDeck, AtTheHighestRarityTheCardShowsMaxAndCarriesItsOwnRarenessAsTheN
   EXPECT_FALSE(Up(InfoPath() + "/box/afterBuff"));
   EXPECT_FALSE(Ui().Interactable(InfoPath() + "/box/enhance"));
   EXPECT_EQ(Ui().Text(InfoPath() + "/box/startPercents"), "20%");
-  EXPECT_EQ(Ui().Text(InfoPath() + "/box/afterBuff/finalPercents"), "20%") << "the same rareness, the same buff";
+  EXPECT_EQ(Ui().Text(InfoPath() + "/box/afterBuff/finalPercents"), "20%")
+      << "the same rareness, the same buff";
 }
 
 TEST_F(TaroDeck, TheEndOfAnUnboughtBattlePassTakesOffItsPlacesCardsEvenWithTheDeckClosed) {
@@ -536,9 +547,11 @@ TEST_F(TaroDeck, TheLegendPagesThroughItsCardsAndTheirPopUpsAreReadOnly) {
     return std::string();
   };
   const std::string page = kLegend + "/pages/Content/page";
-  EXPECT_EQ(Ui().Sprite(page + "0/card/background"), background(TaroCardRareness::Epic)) << "taro_flames_epic";
+  EXPECT_EQ(Ui().Sprite(page + "0/card/background"), background(TaroCardRareness::Epic))
+      << "taro_flames_epic";
   EXPECT_EQ(Ui().Sprite(page + "1/card/background"), background(TaroCardRareness::Rare)) << "taro_frost_rare";
-  EXPECT_EQ(Ui().Sprite(page + "2/card/background"), background(TaroCardRareness::Common)) << "taro_storm_common";
+  EXPECT_EQ(Ui().Sprite(page + "2/card/background"), background(TaroCardRareness::Common))
+      << "taro_storm_common";
   EXPECT_TRUE(Up(page + "0/card/maxText"));
   ASSERT_TRUE(Ui().Click(kLegend + "/next"));
   ASSERT_TRUE(Ui().Click(kLegend + "/next"));
@@ -566,7 +579,8 @@ TEST_F(TaroDeck, ALegendIdWithoutACardDropsOutAndTheLaterCardsMoveUp) {
       {"taro_frost_rare", "no_such_card", "taro_storm_common"});
   legend.FillCards(nullptr, cards);
   const auto rarenessShown = [&](size_t page) {
-    const std::string sprite = Ui().Sprite(kLegend + "/pages/Content/page" + std::to_string(page) + "/card/background");
+    const std::string sprite =
+        Ui().Sprite(kLegend + "/pages/Content/page" + std::to_string(page) + "/card/background");
     for (const auto& look : legend.PageView(page)->SettingsList())
       if (look.Background() == sprite) return static_cast<int>(look.Rareness());
     return -1;
@@ -615,7 +629,8 @@ TEST_F(TaroDeck, APlayedRoundStaysAfterARestart) {
   for (const auto& [place, item] : Service<CL::Equipment::EquipmentManager>()->GetEquipedItems())
     worn.emplace_back(std::string(TW::RH::Common::EnumToString(place)), item.State->ID);
   std::vector<std::string> cards;
-  for (const auto& [card, info] : Service<CL::TaroCards::TaroCardsManager>()->GetCardsData()) cards.push_back(card.State->ID);
+  for (const auto& [card, info] : Service<CL::TaroCards::TaroCardsManager>()->GetCardsData())
+    cards.push_back(card.State->ID);
   const int64_t soft = Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CurrencyType::Soft);
   EXPECT_EQ(soft, 500);
 
@@ -625,7 +640,8 @@ TEST_F(TaroDeck, APlayedRoundStaysAfterARestart) {
   for (const auto& [place, item] : Service<CL::Equipment::EquipmentManager>()->GetEquipedItems())
     wornAgain.emplace_back(std::string(TW::RH::Common::EnumToString(place)), item.State->ID);
   std::vector<std::string> cardsAgain;
-  for (const auto& [card, info] : Service<CL::TaroCards::TaroCardsManager>()->GetCardsData()) cardsAgain.push_back(card.State->ID);
+  for (const auto& [card, info] : Service<CL::TaroCards::TaroCardsManager>()->GetCardsData())
+    cardsAgain.push_back(card.State->ID);
   EXPECT_EQ(wornAgain, worn);
   EXPECT_EQ(cardsAgain, cards);
   EXPECT_EQ(Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CurrencyType::Soft), soft);

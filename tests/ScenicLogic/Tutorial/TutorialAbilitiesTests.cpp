@@ -15,17 +15,21 @@ using SLT::ConditionType;
 using SLT::TutorialAbilityPool;
 using SLT::TutorialAbilityVariant;
 
-TutorialAbilityVariant Variant(std::vector<std::string> abilities, ConditionType condition = ConditionType::None,
-                               int32_t prevPool = 0, std::string prevSelected = {}, std::vector<int32_t> prevPools = {}) {
+TutorialAbilityVariant Variant(std::vector<std::string> abilities,
+                               ConditionType condition = ConditionType::None, int32_t prevPool = 0,
+                               std::string prevSelected = {}, std::vector<int32_t> prevPools = {}) {
   return {std::move(abilities), condition, prevPool, std::move(prevSelected), std::move(prevPools)};
 }
 
 // The content's pools: two level-up pools, the second depending on the first, and the wheel's.
 std::vector<TutorialAbilityPool> Pools() {
   return {{1, AbilityHolder::LevelUp, {Variant({"front_arrow", "strength"})}},
-          {2, AbilityHolder::LevelUp,
-           {Variant({"multishot"}, ConditionType::SelectedAbilityInPrevPool, 1, "front_arrow"), Variant({"swiftness"})}},
-          {3, AbilityHolder::FortuneTeller,
+          {2,
+           AbilityHolder::LevelUp,
+           {Variant({"multishot"}, ConditionType::SelectedAbilityInPrevPool, 1, "front_arrow"),
+            Variant({"swiftness"})}},
+          {3,
+           AbilityHolder::FortuneTeller,
            {Variant({"fire_arrows"}, ConditionType::UseUnselectedAbilityFromPrevPools, 0, {}, {1, 2}),
             Variant({"ice_arrows"})}}};
 }
@@ -39,14 +43,17 @@ std::vector<std::string> Offer(SLT::TutorialManager& manager, AbilityHolder hold
 TEST(TutorialAbilities, TwoLevelUpPoolsThenTheHoldersOwnOffers) {
   TutorialBed bed;
   bed.manager->LoadAbilities(Pools());
-  EXPECT_EQ(Offer(*bed.manager, AbilityHolder::LevelUp), (std::vector<std::string>{"front_arrow", "strength"}));
-  EXPECT_EQ(Offer(*bed.manager, AbilityHolder::LevelUp), (std::vector<std::string>{"front_arrow", "strength"}))
+  EXPECT_EQ(Offer(*bed.manager, AbilityHolder::LevelUp),
+            (std::vector<std::string>{"front_arrow", "strength"}));
+  EXPECT_EQ(Offer(*bed.manager, AbilityHolder::LevelUp),
+            (std::vector<std::string>{"front_arrow", "strength"}))
       << "asked again before a pick, the pool answers again";
   bed.manager->AbilitySelected("front_arrow");
   EXPECT_EQ(Offer(*bed.manager, AbilityHolder::LevelUp), std::vector<std::string>{"multishot"});
   bed.manager->AbilitySelected("multishot");
   EXPECT_EQ(Offer(*bed.manager, AbilityHolder::LevelUp), std::vector<std::string>{"(none)"});
-  EXPECT_EQ(Offer(*bed.manager, AbilityHolder::Angel), std::vector<std::string>{"(none)"}) << "no pool for the angel";
+  EXPECT_EQ(Offer(*bed.manager, AbilityHolder::Angel), std::vector<std::string>{"(none)"})
+      << "no pool for the angel";
 }
 
 TEST(TutorialAbilities, APickFromAnotherAbilityDecidesTheNextPoolsVariant) {
@@ -67,7 +74,8 @@ TEST(TutorialAbilities, VariantsWithoutTheirHistoryDoNotApply) {
        Variant({"a"}, ConditionType::SelectedAbilityInPrevPool, 1, "front_arrow")},
       {"UseUnselectedAbilityFromPrevPools where the only offer was taken",
        Variant({"a"}, ConditionType::UseUnselectedAbilityFromPrevPools, 0, {}, {5})},
-      {"NoOneSelected once one of its abilities was picked", Variant({"only", "b"}, ConditionType::NoOneSelected)},
+      {"NoOneSelected once one of its abilities was picked",
+       Variant({"only", "b"}, ConditionType::NoOneSelected)},
       {"a condition outside the list", Variant({"a"}, static_cast<ConditionType>(9))},
   };
   for (const Case& c : cases) {
@@ -84,7 +92,8 @@ TEST(TutorialAbilities, VariantsWithoutTheirHistoryDoNotApply) {
 
 TEST(TutorialAbilities, NoOneSelectedAppliesWhileNoneOfItsAbilitiesWasPicked) {
   TutorialBed bed;
-  bed.manager->LoadAbilities({{1, AbilityHolder::Angel, {Variant({"x", "y"}, ConditionType::NoOneSelected)}}});
+  bed.manager->LoadAbilities(
+      {{1, AbilityHolder::Angel, {Variant({"x", "y"}, ConditionType::NoOneSelected)}}});
   bed.manager->AbilitySelected("z");  // before any dictation: recorded under pool 0
   EXPECT_EQ(bed.manager->ReceivedAbilities().at(0).AbilityId, "z");
   EXPECT_FALSE(bed.manager->ReceivedAbilities().at(0).Variant.has_value());
@@ -93,7 +102,8 @@ TEST(TutorialAbilities, NoOneSelectedAppliesWhileNoneOfItsAbilitiesWasPicked) {
 
 TEST(TutorialAbilities, APoolWithNoVariantForTheHistoryRaisesNamingThePool) {
   TutorialBed bed;
-  bed.manager->LoadAbilities({{4, AbilityHolder::LevelUp, {Variant({"a"}, ConditionType::SelectedAbilityInPrevPool, 1, "b")}}});
+  bed.manager->LoadAbilities(
+      {{4, AbilityHolder::LevelUp, {Variant({"a"}, ConditionType::SelectedAbilityInPrevPool, 1, "b")}}});
   std::vector<std::string> offer;
   try {
     (void)bed.manager->TryGetAbilities(AbilityHolder::LevelUp, offer);
@@ -144,9 +154,11 @@ TEST(TutorialAbilities, TheUnpickedAbilityIsDrawnWithTheRunsRandomSource) {
   // With two candidates, one seed always draws the same one.
   const auto twoCandidates = [](int32_t seed) {
     TutorialBed bed({}, seed);
-    bed.manager->LoadAbilities({{1, AbilityHolder::LevelUp, {Variant({"a", "b", "c"})}},
-                                {3, AbilityHolder::FortuneTeller,
-                                 {Variant({}, ConditionType::UseUnselectedAbilityFromPrevPools, 0, {}, {1})}}});
+    bed.manager->LoadAbilities(
+        {{1, AbilityHolder::LevelUp, {Variant({"a", "b", "c"})}},
+         {3,
+          AbilityHolder::FortuneTeller,
+          {Variant({}, ConditionType::UseUnselectedAbilityFromPrevPools, 0, {}, {1})}}});
     (void)Offer(*bed.manager, AbilityHolder::LevelUp);
     bed.manager->AbilitySelected("a");
     return Offer(*bed.manager, AbilityHolder::FortuneTeller);

@@ -27,7 +27,9 @@ namespace SLT = TW::RH::ScenicLogic::Tutorial;
 class FakeBattle final : public CoreLogic::BattleLogic::IBattleManager {
  public:
   explicit FakeBattle(int32_t seed) : random_(std::make_shared<TW::RH::Common::SystemRandom>(seed)) {}
-  [[nodiscard]] const std::shared_ptr<TW::RH::Common::SystemRandom>& Random() const override { return random_; }
+  [[nodiscard]] const std::shared_ptr<TW::RH::Common::SystemRandom>& Random() const override {
+    return random_;
+  }
   [[nodiscard]] CoreLogic::BattleLogic::IProjectilesSystem* ProjectilesSystem() override { return nullptr; }
   [[nodiscard]] TW::RH::Common::Signal<>& StageCompleted() override { return stageCompleted_; }
   [[nodiscard]] CoreLogic::BattleLogic::CheatManager& CheatManager() override { return cheats_; }
@@ -39,11 +41,12 @@ class FakeBattle final : public CoreLogic::BattleLogic::IBattleManager {
 };
 
 // A step record of tutorial data, as content writes it.
-inline std::string StepText(const std::string& name, const std::string& start = "[]", const std::string& done = "[]",
-                            bool save = false, const std::string& stepsToBreak = "[]") {
+inline std::string StepText(const std::string& name, const std::string& start = "[]",
+                            const std::string& done = "[]", bool save = false,
+                            const std::string& stepsToBreak = "[]") {
   return R"({"stepName": ")" + name + R"(", "save": )" + (save ? "true" : "false") +
-         R"(, "activatedConditions": )" + start + R"(, "activatedActions": [], "completedConditions": )" + done +
-         R"(, "stepsToBreak": )" + stepsToBreak + "}";
+         R"(, "activatedConditions": )" + start + R"(, "activatedActions": [], "completedConditions": )" +
+         done + R"(, "stepsToBreak": )" + stepsToBreak + "}";
 }
 inline std::string Click(const std::string& object) {
   return R"([{"kind": "ConditionClickObjectData", "objectName": ")" + object + R"("}])";
@@ -57,7 +60,8 @@ inline std::string Finished(const std::string& step) {
 
 class TutorialBed {
  public:
-  explicit TutorialBed(std::vector<std::string> lockedSteps = {}, int32_t seed = 7) : battle_(std::make_shared<FakeBattle>(seed)) {
+  explicit TutorialBed(std::vector<std::string> lockedSteps = {}, int32_t seed = 7)
+      : battle_(std::make_shared<FakeBattle>(seed)) {
     std::vector<TamberWorks::TutorialStepLocksData> locks;
     for (auto& name : lockedSteps) locks.push_back({name, true});
     definition_ = std::make_shared<TamberWorks::TutorialDefinition>(locks);
@@ -73,8 +77,8 @@ class TutorialBed {
     config->EnableTutorial = true;
     manager = std::make_shared<SLT::TutorialManager>(
         store, nullptr, bus,
-        CoreLogic::Container::LazyDependency<CoreLogic::BattleLogic::IBattleManager>(provider_), std::weak_ptr<CoreLogic::Container::IServiceProvider>(),
-        config, definition_);
+        CoreLogic::Container::LazyDependency<CoreLogic::BattleLogic::IBattleManager>(provider_),
+        std::weak_ptr<CoreLogic::Container::IServiceProvider>(), config, definition_);
     manager->Setup();
   }
 

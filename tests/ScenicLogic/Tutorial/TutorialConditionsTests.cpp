@@ -34,7 +34,9 @@ struct FakeRules {
     facts.SoftBalance = [this] { return soft; };
     facts.Equipment = [this] { return equipment; };
     facts.StartingEquipment = [this] { return starting; };
-    facts.ChestPackAvailable = [this](const std::string& id) { return id == "chest_common" ? chestPacks : std::nullopt; };
+    facts.ChestPackAvailable = [this](const std::string& id) {
+      return id == "chest_common" ? chestPacks : std::nullopt;
+    };
     facts.ChestKeyAmount = [this](CoreLogic::Shop::ChestKeyType key) {
       return key == CoreLogic::Shop::ChestKeyType::Old ? oldKeys : 0;
     };
@@ -216,10 +218,10 @@ TEST_F(TutorialConditions, ManagerFactsWindowsClicksStepsStagesAndActiveNodes) {
   completedData.stepName = "A";
   SLT::ConditionNotFinishedStepData pendingData;
   pendingData.stepName = "A";
-  const auto completed = SLT::CreateCondition(std::make_shared<const SLT::ConditionCompletedStepData>(completedData),
-                                              *steps.manager, facts_);
-  const auto pending = SLT::CreateCondition(std::make_shared<const SLT::ConditionNotFinishedStepData>(pendingData),
-                                            *steps.manager, facts_);
+  const auto completed = SLT::CreateCondition(
+      std::make_shared<const SLT::ConditionCompletedStepData>(completedData), *steps.manager, facts_);
+  const auto pending = SLT::CreateCondition(
+      std::make_shared<const SLT::ConditionNotFinishedStepData>(pendingData), *steps.manager, facts_);
   EXPECT_FALSE(completed->CheckCondition());
   EXPECT_TRUE(pending->CheckCondition());
   steps.manager->SetClickedObject("a");
@@ -232,9 +234,11 @@ TEST_F(TutorialConditions, WithoutTheRulesTheirConditionsDoNotHold) {
   SLT::ConditionCurrencyData currency;
   currency.currencySoft = 1;
   DC::ConditionSufficientLevelData level;
-  EXPECT_FALSE(SLT::CreateCondition(std::make_shared<const SLT::ConditionCurrencyData>(currency), *bed_.manager, none)
-                   ->CheckCondition());
-  EXPECT_FALSE(SLT::CreateCondition(std::make_shared<const DC::ConditionSufficientLevelData>(level), *bed_.manager, none)
+  EXPECT_FALSE(
+      SLT::CreateCondition(std::make_shared<const SLT::ConditionCurrencyData>(currency), *bed_.manager, none)
+          ->CheckCondition());
+  EXPECT_FALSE(SLT::CreateCondition(std::make_shared<const DC::ConditionSufficientLevelData>(level),
+                                    *bed_.manager, none)
                    ->CheckCondition());
 }
 

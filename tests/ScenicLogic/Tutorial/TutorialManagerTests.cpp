@@ -60,7 +60,8 @@ TEST(TutorialEvaluation, AStepWhoseStartNoLongerHoldsIsBrokenOffAndTheScanGoesOn
   bed.manager->SetOpenWindow("A");
   EXPECT_EQ(bed.Current(), "InWindow");
   std::vector<std::string> broken;
-  const auto connection = bed.manager->Break.Connect([&](SLT::TutorialStep& step) { broken.push_back(step.StepName()); });
+  const auto connection =
+      bed.manager->Break.Connect([&](SLT::TutorialStep& step) { broken.push_back(step.StepName()); });
   bed.manager->SetCloseWindow("A");
   EXPECT_EQ(broken, std::vector<std::string>{"InWindow"});
   EXPECT_EQ(bed.Current(), "");
@@ -69,8 +70,8 @@ TEST(TutorialEvaluation, AStepWhoseStartNoLongerHoldsIsBrokenOffAndTheScanGoesOn
 
 TEST(TutorialBreaks, ABreakUndoesItsNamesAndANameNoStepBearsIsOnlyRemovedFromTheLists) {
   TutorialBed bed;
-  bed.Load({StepText("Done", "[]", "[]", true), StepText("Breaker", Window("W"), Click("never"), false,
-                                                         R"(["Done", "Ghost"])")});
+  bed.Load({StepText("Done", "[]", "[]", true),
+            StepText("Breaker", Window("W"), Click("never"), false, R"(["Done", "Ghost"])")});
   bed.manager->UpdateStep();  // completes Done (a saving step)
   ASSERT_TRUE(bed.manager->IsStepCompleted("Done"));
   bed.manager->CompleteStep("Ghost");  // no step bears it: nothing
@@ -155,7 +156,8 @@ TEST(TutorialLocks, AfterTheEndTheNextStartLoadsEveryStepCompletedAndStartsNone)
 
 TEST(TutorialSaves, CompletionsWithoutSaveReachStorageOnlyWithALaterSavingStep) {
   TutorialBed bed;
-  const std::vector<std::string> steps{StepText("A", "[]", Click("a")), StepText("B", Finished("A"), Click("b"), true),
+  const std::vector<std::string> steps{StepText("A", "[]", Click("a")),
+                                       StepText("B", Finished("A"), Click("b"), true),
                                        StepText("C", Finished("B"), Click("c"))};
   bed.Load(steps);
   bed.manager->SetClickedObject("a");
@@ -214,7 +216,8 @@ TEST(TutorialData, AForeignKindOrAnEmptyEntryFailsTheReadNamingTheStep) {
 TEST(TutorialState, EveryFieldReadsBackEqual) {
   TutorialBed bed;
   bed.Load({});
-  SLT::TutorialAbilityVariant variant{{"a", "b"}, SLT::ConditionType::UseUnselectedAbilityFromPrevPools, 4, "a", {1, 2}};
+  SLT::TutorialAbilityVariant variant{
+      {"a", "b"}, SLT::ConditionType::UseUnselectedAbilityFromPrevPools, 4, "a", {1, 2}};
   bed.manager->LoadAbilities({{9, CoreLogic::BattleLogic::AbilityHolder::Angel, {variant}}});
   bed.manager->VisitNpc("Angel");
   bed.manager->VisitNpc("Angel");
@@ -222,8 +225,10 @@ TEST(TutorialState, EveryFieldReadsBackEqual) {
   std::vector<std::string> offer;
   EXPECT_THROW((void)bed.manager->TryGetAbilities(CoreLogic::BattleLogic::AbilityHolder::Angel, offer),
                CoreLogic::Tutorial::NoSuitableVariantsError);
-  bed.manager->LoadAbilities({{9, CoreLogic::BattleLogic::AbilityHolder::Angel,
-                               {variant, SLT::TutorialAbilityVariant{{"c"}, SLT::ConditionType::None, 0, "", {}}}}});
+  bed.manager->LoadAbilities(
+      {{9,
+        CoreLogic::BattleLogic::AbilityHolder::Angel,
+        {variant, SLT::TutorialAbilityVariant{{"c"}, SLT::ConditionType::None, 0, "", {}}}}});
   ASSERT_TRUE(bed.manager->TryGetAbilities(CoreLogic::BattleLogic::AbilityHolder::Angel, offer));
   bed.manager->AbilitySelected("c");
   (void)bed.store->Save(false, {});
@@ -240,11 +245,12 @@ TEST(TutorialState, EveryFieldReadsBackEqual) {
   // The whole record, including a full variant, is the same text after a read.
   const std::string key(SLT::TutorialManager::kFullTypeName);
   EXPECT_EQ(bed.store->CurrentText(key), bed.store->texts.at(key));
-  const std::string full = R"({"CompletedSteps":["x"],"OnceLeavingToMenu":true,"IsFirstSession":false,)"
-                           R"("RecievedAbilities":{"2":{"Variant":{"abilities":["a"],"condition":"UseUnselectedAbilityFromPrevPools",)"
-                           R"("prevPool":3,"prevSelectedAbility":"s","prevPools":[1,2]},"AbilityId":"a"}},"LastSelectedPool":2,)"
-                           R"("LastSelectedVariant":{"abilities":["a"],"condition":"NoOneSelected","prevPool":1,)"
-                           R"("prevSelectedAbility":"z","prevPools":[5]},"VisitedNpc":["Gate"]})";
+  const std::string full =
+      R"({"CompletedSteps":["x"],"OnceLeavingToMenu":true,"IsFirstSession":false,)"
+      R"("RecievedAbilities":{"2":{"Variant":{"abilities":["a"],"condition":"UseUnselectedAbilityFromPrevPools",)"
+      R"("prevPool":3,"prevSelectedAbility":"s","prevPools":[1,2]},"AbilityId":"a"}},"LastSelectedPool":2,)"
+      R"("LastSelectedVariant":{"abilities":["a"],"condition":"NoOneSelected","prevPool":1,)"
+      R"("prevSelectedAbility":"z","prevPools":[5]},"VisitedNpc":["Gate"]})";
   bed.store->texts[key] = full;
   bed.Restart();
   EXPECT_EQ(bed.store->CurrentText(key), full);

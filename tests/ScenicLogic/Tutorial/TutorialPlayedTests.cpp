@@ -60,7 +60,8 @@ constexpr std::string_view kTalentsUpgrade =
 // What a played test of the tutorial looks at, over any running game.
 class TutorialPlay {
  public:
-  TutorialPlay(SL::GameHost& host, std::function<void()> step) : host_(host), step_(std::move(step)), ui_(host.Ui()) {}
+  TutorialPlay(SL::GameHost& host, std::function<void()> step)
+      : host_(host), step_(std::move(step)), ui_(host.Ui()) {}
 
   bool RunUntil(const std::function<bool()>& done, int frames = 900) {
     for (int frame = 0; frame < frames; ++frame) {
@@ -71,7 +72,8 @@ class TutorialPlay {
   }
   std::string Current() const {
     const auto tutorial = Service<SLT::TutorialManager>();
-    return tutorial && tutorial->CurrentStep() != nullptr ? tutorial->CurrentStep()->StepName() : std::string();
+    return tutorial && tutorial->CurrentStep() != nullptr ? tutorial->CurrentStep()->StepName()
+                                                          : std::string();
   }
   bool Shown(std::string_view path) const { return ui_.Exists(path) && ui_.IsActive(path); }
   // The texts of the tutorial's world texts standing now.
@@ -93,7 +95,8 @@ class TutorialPlay {
     LevelUpWindow* window = nullptr;
     if (!RunUntil([&] {
           window = host_.World().FindObjectOfType<LevelUpWindow>();
-          return Shown(kLevelUp) && window != nullptr && !window->IsWaitingForSpin() && window->Interactable();
+          return Shown(kLevelUp) && window != nullptr && !window->IsWaitingForSpin() &&
+                 window->Interactable();
         }))
       return {};
     std::vector<std::string> ids;
@@ -104,14 +107,16 @@ class TutorialPlay {
   // Raises the hero by one level.
   void GainLevel() const {
     auto& progression = *Service<CL::BattleLogic::BattleManager>()->Progression();
-    progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) - progression.Experience());
+    progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) -
+                              progression.Experience());
   }
   // Fells one enemy that is not the boss; false when none stands.
   bool KillOne() const {
     std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
     host_.World().FindObjectsOfType(enemies);
     for (auto* enemy : enemies) {
-      if (enemy->IsBoss() || enemy->Model() == nullptr || !enemy->Model()->BaseHealthCharacteristic()->IsAlive())
+      if (enemy->IsBoss() || enemy->Model() == nullptr ||
+          !enemy->Model()->BaseHealthCharacteristic()->IsAlive())
         continue;
       enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
       return true;
@@ -129,17 +134,20 @@ class TutorialPlay {
     std::vector<SL::Battle::Entities::Enemies::EnemyController*> enemies;
     host_.World().FindObjectsOfType(enemies);
     for (auto* enemy : enemies)
-      if (enemy->IsBoss() && enemy->Model() != nullptr && enemy->Model()->BaseHealthCharacteristic()->IsAlive())
+      if (enemy->IsBoss() && enemy->Model() != nullptr &&
+          enemy->Model()->BaseHealthCharacteristic()->IsAlive())
         return enemy;
     return nullptr;
   }
   // Fells the boss once he has come, fighting on until then.
   bool KillBoss() {
     SL::Battle::Entities::Enemies::EnemyController* boss = nullptr;
-    if (!RunUntil([&] {
-          KeepFighting();
-          return (boss = LiveBoss()) != nullptr;
-        }, 60 * 60))
+    if (!RunUntil(
+            [&] {
+              KeepFighting();
+              return (boss = LiveBoss()) != nullptr;
+            },
+            60 * 60))
       return false;
     boss->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
     return true;
@@ -200,10 +208,13 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
 
   // The first crystals picked up: the arrow to the enemies and its text.
   int frame = 0;
-  ASSERT_TRUE(play.RunUntil([&] {
-    if (++frame % 30 == 0) (void)play.KillOne();
-    return play.Current() == "Step_Enemies";
-  }, 3600)) << play.Current();
+  ASSERT_TRUE(play.RunUntil(
+      [&] {
+        if (++frame % 30 == 0) (void)play.KillOne();
+        return play.Current() == "Step_Enemies";
+      },
+      3600))
+      << play.Current();
   play.RunUntil([] { return false; }, 2);
   EXPECT_EQ(play.WorldArrows(), 1);
   EXPECT_EQ(play.WorldTexts(), std::vector<std::string>{"Enemies ahead! Go to the ring"});
@@ -226,10 +237,13 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
 
   // The stage ends; the arrow points at the results' "tap to continue".
   ASSERT_TRUE(play.KillBoss());
-  ASSERT_TRUE(play.RunUntil([&] {
-    if (play.Shown(kLevelUp)) (void)play.ui_.Click(std::string(kLevelUp) + "/Panel/Cards/Card0");
-    return play.Current() == "Step_Finish";
-  }, 1800)) << play.Current();
+  ASSERT_TRUE(play.RunUntil(
+      [&] {
+        if (play.Shown(kLevelUp)) (void)play.ui_.Click(std::string(kLevelUp) + "/Panel/Cards/Card0");
+        return play.Current() == "Step_Finish";
+      },
+      1800))
+      << play.Current();
   ASSERT_TRUE(play.RunUntil([&] { return play.Shown(std::string(kFinishClose) + "/TutorialSelectArrow"); }));
   // Whatever the battle drew, these results offer no advert: their tap is the way on, as the arrow says.
   EXPECT_FALSE(play.Shown(Tests::WindowPaths::FinishBattleWindow::kFinishViewButtons));
@@ -238,15 +252,17 @@ TEST(TutorialPlayed, ANewPlayerIsLedThroughTheFirstStageAndTheTalentsOnce) {
   ASSERT_TRUE(play.TapTheResultsAway());
 
   // Back in the hub: the arrow on the talents side button, which its blocker opened at the step's start.
-  ASSERT_TRUE(WaitForHub(game.Host(), [&game] { game.Loop().Step(); }, 1800));
+  ASSERT_TRUE(WaitForHub(
+      game.Host(), [&game] { game.Loop().Step(); }, 1800));
   ASSERT_TRUE(play.RunUntil([&] { return play.Shown(kTalentsArrow); })) << play.Current();
   EXPECT_EQ(play.Current(), "Step_Talent_1");
   talents = game.Host().Ui().Find(kTalentsButton);
   EXPECT_FALSE(talents->Get<SLT::TutorialBlockerBottomButton>()->IsLocked());
   EXPECT_FALSE(play.Shown(kPlayArrow));
   ASSERT_TRUE(play.ClickWhenShown(kTalentsButton));
-  ASSERT_TRUE(play.RunUntil([&] { return play.Shown(std::string(kTalentsUpgrade) + "/TutorialSelectArrow"); }))
-      << play.Current();
+  ASSERT_TRUE(play.RunUntil([&] {
+    return play.Shown(std::string(kTalentsUpgrade) + "/TutorialSelectArrow");
+  })) << play.Current();
   EXPECT_EQ(play.Current(), "Step_Talent_2");
   EXPECT_TRUE(Service<SLT::TutorialManager>()->IsEnable()) << "a step is still to be done";
   // The crystals earned on the way pay for the upgrade the arrow points at.
@@ -284,24 +300,30 @@ TEST(TutorialPlayed, AStageLeftFromThePauseShortOfTheFirstTalentsPriceLeadsToThe
   TutorialPlay play(game.Host(), [&game] { game.Loop().Step(); });
   ASSERT_TRUE(PlayFromHub(game.Host(), [&game] { game.Loop().Step(); }));
   int frame = 0;
-  ASSERT_TRUE(play.RunUntil([&] {
-    if (++frame % 30 == 0) (void)play.KillOne();
-    return play.Current() == "Step_Enemies";
-  }, 3600)) << play.Current();
+  ASSERT_TRUE(play.RunUntil(
+      [&] {
+        if (++frame % 30 == 0) (void)play.KillOne();
+        return play.Current() == "Step_Enemies";
+      },
+      3600))
+      << play.Current();
   play.GainLevel();
   ASSERT_FALSE(play.LevelUpOffer().empty());
   ASSERT_TRUE(play.ClickWhenShown(std::string(kLevelUp) + "/Panel/Cards/Card0"));
-  ASSERT_TRUE(play.RunUntil([&] { return Service<SLT::TutorialManager>()->IsStepCompleted("Step_LevelUp"); }));
+  ASSERT_TRUE(
+      play.RunUntil([&] { return Service<SLT::TutorialManager>()->IsStepCompleted("Step_LevelUp"); }));
   const auto wallet = Service<CL::Currency::CurrencyManager>();
   const int64_t price = Service<CL::Talents::TalentManager>()->CurrencyCost();
   const int64_t held = wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
-  if (held >= price) ASSERT_TRUE(wallet->TryToSpendCurrency(CL::Currency::CurrencyType::Soft, held - price + 1));
+  if (held >= price)
+    ASSERT_TRUE(wallet->TryToSpendCurrency(CL::Currency::CurrencyType::Soft, held - price + 1));
 
   // Out through the pause and its question, then the results.
   ASSERT_TRUE(play.LeaveThroughThePause());
   ASSERT_TRUE(play.RunUntil([&] { return play.Current() == "Step_Finish"; }, 1800)) << play.Current();
   ASSERT_TRUE(play.TapTheResultsAway());
-  ASSERT_TRUE(WaitForHub(game.Host(), [&game] { game.Loop().Step(); }, 1800));
+  ASSERT_TRUE(WaitForHub(
+      game.Host(), [&game] { game.Loop().Step(); }, 1800));
   ASSERT_LT(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), price);
   EXPECT_TRUE(Service<SLT::TutorialManager>()->IsStepCompleted("Step_Finish"));
   play.RunUntil([] { return false; }, 120);
@@ -322,14 +344,18 @@ TEST(TutorialPlayed, AStageLeftFromThePauseShortOfTheFirstTalentsPriceLeadsToThe
   TutorialPlay play(*host, [&loop] { loop->Step(); });
   if (!PlayFromHub(*host, [&loop] { loop->Step(); })) ::_exit(3);
   int frame = 0;
-  if (!play.RunUntil([&] {
-        if (++frame % 30 == 0) (void)play.KillOne();
-        return play.Current() == "Step_Enemies";
-      }, 3600))
+  if (!play.RunUntil(
+          [&] {
+            if (++frame % 30 == 0) (void)play.KillOne();
+            return play.Current() == "Step_Enemies";
+          },
+          3600))
     ::_exit(4);
   play.GainLevel();
-  if (play.LevelUpOffer().empty() || !play.ClickWhenShown(std::string(kLevelUp) + "/Panel/Cards/Card0")) ::_exit(5);
-  if (!play.RunUntil([&] { return Service<SLT::TutorialManager>()->IsStepCompleted("Step_LevelUp"); })) ::_exit(6);
+  if (play.LevelUpOffer().empty() || !play.ClickWhenShown(std::string(kLevelUp) + "/Panel/Cards/Card0"))
+    ::_exit(5);
+  if (!play.RunUntil([&] { return Service<SLT::TutorialManager>()->IsStepCompleted("Step_LevelUp"); }))
+    ::_exit(6);
   for (;;) {
     if (++frame % 30 == 0) (void)play.KillOne();
     loop->Step();
@@ -386,7 +412,8 @@ TEST(TutorialPlayed, ALevelUpTheTutorialDoesNotDictateOffersTheAdvertisedReroll)
   auto* window = game.Host().World().FindObjectOfType<LevelUpWindow>();
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(play.ClickWhenShown(kLevelUpAdvert));
-  ASSERT_TRUE(play.RunUntil([&] { return window->IsWaitingForSpin(); }, 1800)) << "the advert drew no new offer";
+  ASSERT_TRUE(play.RunUntil([&] { return window->IsWaitingForSpin(); }, 1800))
+      << "the advert drew no new offer";
   EXPECT_EQ(play.LevelUpOffer().size(), 3u);
   EXPECT_TRUE(play.Shown(kLevelUp));
   EXPECT_FALSE(play.Shown(kLevelUpAdvert)) << "one re-roll a process";
@@ -400,7 +427,9 @@ TEST(TutorialPlayed, TheFirstStagesBossComesAfterTheMovementStepAndTheFirstFight
   ASSERT_TRUE(PlayFromHub(game.Host(), [&game] { game.Loop().Step(); }));
   using Killed = CL::BattleLogic::Events::MonsterKilledEvent;
   EventRecorder<Killed> kills(*Service<CL::Events::EventManager>());
-  const auto hero = [&] { return game.Host().World().FindObjectOfType<SL::Battle::Player::PlayerController>(); };
+  const auto hero = [&] {
+    return game.Host().World().FindObjectOfType<SL::Battle::Player::PlayerController>();
+  };
   // The player fights on through the windows; the frames count the stage's time.
   int frames = 0;
   const auto step = [&] {

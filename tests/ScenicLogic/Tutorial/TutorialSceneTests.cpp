@@ -39,7 +39,8 @@ class TutorialScene : public ::testing::Test {
     auto config = std::make_shared<CoreLogic::Configurations::MainConfig>();
     config->EnableTutorial = true;
     tutorial_ = std::make_shared<SLT::TutorialManager>(
-        scene_.saves, nullptr, scene_.bus, CoreLogic::Container::LazyDependency<CoreLogic::BattleLogic::IBattleManager>({}),
+        scene_.saves, nullptr, scene_.bus,
+        CoreLogic::Container::LazyDependency<CoreLogic::BattleLogic::IBattleManager>({}),
         std::weak_ptr<CoreLogic::Container::IServiceProvider>(), config, nullptr);
     tutorial_->Setup();
     scene_.services.AddInstance(tutorial_);
@@ -97,17 +98,20 @@ TEST_F(TutorialScene, RunningTheWorldArrowTwiceLeavesOneArrowWhereTheActionSays)
   EXPECT_EQ(CountObjectsNamed("TutorialWorldArrow"), 0);
 }
 
-constexpr const char* kSelectStep = R"({"stepName": "Select", "activatedConditions": [], "completedConditions":
+constexpr const char* kSelectStep =
+    R"({"stepName": "Select", "activatedConditions": [], "completedConditions":
   [{"kind": "ConditionClickObjectData", "objectName": "done"}], "activatedActions": [
   {"kind": "ActionSelectObjectData", "objectName": "Play", "delay": 0.5, "position": {"x": 0, "y": 40, "z": 0},
    "template": "TutorialSelectArrow"}]})";
 
 TEST_F(TutorialScene, TheSelectArrowComesAfterItsDelayOfRealTimeUnderItsTarget) {
-  auto& clicking = AddWidget<SLT::TutorialHelperClicking>("PlayButton", std::make_unique<SLT::TutorialHelperClicking>());
+  auto& clicking =
+      AddWidget<SLT::TutorialHelperClicking>("PlayButton", std::make_unique<SLT::TutorialHelperClicking>());
   clicking.SetObjectName("Play");
   scene_.loop.GetTime().SetTimeScale(0.0f);  // a paused game
   Load(kSelectStep);
-  auto* action = dynamic_cast<SLT::ActionSelectObject*>(tutorial_->CurrentStep()->ActivatedAction().front().get());
+  auto* action =
+      dynamic_cast<SLT::ActionSelectObject*>(tutorial_->CurrentStep()->ActivatedAction().front().get());
   ASSERT_NE(action, nullptr);
   action->Run();
   scene_.loop.Step(20);
@@ -126,7 +130,8 @@ TEST_F(TutorialScene, TheSelectArrowComesAfterItsDelayOfRealTimeUnderItsTarget) 
 TEST_F(TutorialScene, ASelectActionStoppedBeforeItsDelayOrWithoutATargetShowsNothing) {
   AddWidget<SLT::TutorialHelperClicking>("Other", std::make_unique<SLT::TutorialHelperClicking>());
   Load(kSelectStep);
-  auto* action = dynamic_cast<SLT::ActionSelectObject*>(tutorial_->CurrentStep()->ActivatedAction().front().get());
+  auto* action =
+      dynamic_cast<SLT::ActionSelectObject*>(tutorial_->CurrentStep()->ActivatedAction().front().get());
   action->Run();
   scene_.loop.Step(10);
   action->Stop();
@@ -135,7 +140,8 @@ TEST_F(TutorialScene, ASelectActionStoppedBeforeItsDelayOrWithoutATargetShowsNot
   action->Run();
   scene_.loop.Step(60);
   EXPECT_TRUE(action->CreatedObjects().empty()) << "no reporter named Play";
-  auto& late = AddWidget<SLT::TutorialHelperClicking>("Late", std::make_unique<SLT::TutorialHelperClicking>());
+  auto& late =
+      AddWidget<SLT::TutorialHelperClicking>("Late", std::make_unique<SLT::TutorialHelperClicking>());
   late.SetObjectName("Play");
   scene_.loop.Step(60);
   EXPECT_TRUE(action->CreatedObjects().empty()) << "not retried";
@@ -143,7 +149,8 @@ TEST_F(TutorialScene, ASelectActionStoppedBeforeItsDelayOrWithoutATargetShowsNot
 
 TEST_F(TutorialScene, ABlockerUnlocksWhenItsStepStartsAndNeverLocksAgain) {
   auto blocker = std::make_unique<SLT::TutorialBlockerBottomButton>();
-  blocker->Read(nlohmann::json{{"stepToUnlock", "Talents"}, {"iconImage", "Icon"}, {"lockedSprite", "Crystall_Gray"}});
+  blocker->Read(
+      nlohmann::json{{"stepToUnlock", "Talents"}, {"iconImage", "Icon"}, {"lockedSprite", "Crystall_Gray"}});
   auto& locked = AddWidget<SLT::TutorialBlockerBottomButton>("Talents", std::move(blocker));
   locked.Owner().AddChild("Icon").Add<Engine::Ui::Image>();
   Load(R"({"stepName": "Play", "activatedConditions": [], "completedConditions":
@@ -172,7 +179,8 @@ TEST_F(TutorialScene, ABlockerUnlocksWhenItsStepStartsAndNeverLocksAgain) {
 TEST_F(TutorialScene, WithTheTutorialOffABlockerKeepsItsAuthoredLook) {
   tutorial_->SetIsEnable(false);
   auto blocker = std::make_unique<SLT::TutorialBlockerBottomButton>();
-  blocker->Read(nlohmann::json{{"stepToUnlock", "Talents"}, {"iconImage", "Icon"}, {"lockedSprite", "Crystall_Gray"}});
+  blocker->Read(
+      nlohmann::json{{"stepToUnlock", "Talents"}, {"iconImage", "Icon"}, {"lockedSprite", "Crystall_Gray"}});
   auto& locked = AddWidget<SLT::TutorialBlockerBottomButton>("Talents", std::move(blocker));
   locked.Owner().AddChild("Icon").Add<Engine::Ui::Image>().SetSprite("talents");
   scene_.loop.Step(2);
@@ -237,9 +245,10 @@ TEST_F(TutorialScene, AnUnblockRunsTheCurrentStepsActionsAgainAndOneArrowRemains
 }
 
 TEST_F(TutorialScene, WhilePausedAStepThatStartsRunsItsActionsAtTheUnblock) {
-  Load(std::string(R"({"stepName": "Wait", "activatedConditions": [], "activatedActions": [],
+  Load(
+      std::string(R"({"stepName": "Wait", "activatedConditions": [], "activatedActions": [],
       "completedConditions": [{"kind": "ConditionClickObjectData", "objectName": "go"}]},)") +
-       R"({"stepName": "Arrow", "activatedConditions": [{"kind": "ConditionCompletedStepData", "stepName": "Wait"}],
+      R"({"stepName": "Arrow", "activatedConditions": [{"kind": "ConditionCompletedStepData", "stepName": "Wait"}],
       "completedConditions": [{"kind": "ConditionClickObjectData", "objectName": "done"}], "activatedActions": [
       {"kind": "ActionWorldArrowData", "template": "Tutorial/TutorialWorldArrow"}]})");
   auto& runner = scene_.world.CreateGameObject("Runner").AddComponent<SLT::TutorialMetaController>();

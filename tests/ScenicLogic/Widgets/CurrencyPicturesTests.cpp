@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
+#include <nlohmann/json.hpp>
 
 #include "EngineTesting/Ui/UiTestDriver.h"
 #include "HeadlessGame.h"
@@ -59,7 +59,8 @@ class Sheets {
     for (const auto& [x, y] : std::vector<std::pair<float, float>>{
              {0.0f, -0.3f}, {0.45f, -0.45f}, {0.58f, -0.58f}, {0.75f, -0.05f}, {-0.3f, -0.62f}}) {
       const unsigned char* at = pixel(x, y);
-      picture.covered.push_back(at[3] == 255 && at[0] == centre[0] && at[1] == centre[1] && at[2] == centre[2]);
+      picture.covered.push_back(at[3] == 255 && at[0] == centre[0] && at[1] == centre[1] &&
+                                at[2] == centre[2]);
     }
     return picture;
   }

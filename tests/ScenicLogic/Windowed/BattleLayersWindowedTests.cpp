@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -593,7 +593,8 @@ TEST_F(BattleLayersWindowed, TheBannerStripReservesItsRoomAtTheBottom) {
   provider->GetService<CoreLogic::UserIP::UserIpManager>()->SetUserCountryInfo("DE");
   auto& progression = *Battle()->Progression();
   while (progression.Level() < 3)
-    progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) - progression.Experience());
+    progression.AddExperience(progression.GetExperienceForLevel(progression.Level() + 1) -
+                              progression.Experience());
   provider->GetService<CoreLogic::Events::EventManager>()->PushEvent(
       CoreLogic::LevelChangedEvent{.OldLevel = 2, .NewLevel = 3});
   loop_->Step(5);

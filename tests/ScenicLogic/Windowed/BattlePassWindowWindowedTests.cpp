@@ -44,17 +44,21 @@ TEST_P(BattlePassWindowed, TheHubButtonOpensTheTrackWithThePremiumOffer) {
   ASSERT_TRUE(ui.IsActive(window + "/PremiumPopup/Panel"));
   const auto offer = Shot("battle-pass-offer-" + size + ".png");
   EXPECT_TRUE(Near(At(offer, window + "/PremiumPopup/Panel/header", {-150.0f, 0.0f}), Hex("#D9A441FF"), 24))
-      << "the offer's header: " << Describe(At(offer, window + "/PremiumPopup/Panel/header", {-150.0f, 0.0f}));
-  EXPECT_TRUE(Near(At(offer, window + "/PremiumPopup/Panel/buyButton", {-100.0f, 0.0f}), Hex("#3FAF5FFF"), 24));
+      << "the offer's header: "
+      << Describe(At(offer, window + "/PremiumPopup/Panel/header", {-150.0f, 0.0f}));
+  EXPECT_TRUE(
+      Near(At(offer, window + "/PremiumPopup/Panel/buyButton", {-100.0f, 0.0f}), Hex("#3FAF5FFF"), 24));
 
   ui.Press(window + "/PremiumPopup/Panel/closeButton");
   for (int frame = 0; frame < 10; ++frame) loop_->Step();
   const auto track = Shot("battle-pass-" + size + ".png");
   const std::string content = window + "/Panel/track/Viewport/Content";
   EXPECT_TRUE(Near(At(track, content + "/Free/Cell/readyToTakeView/glow"), Hex("#5FE07FFF"), 24))
-      << "the first free reward is ready: " << Describe(At(track, content + "/Free/Cell/readyToTakeView/glow"));
+      << "the first free reward is ready: "
+      << Describe(At(track, content + "/Free/Cell/readyToTakeView/glow"));
   EXPECT_TRUE(Near(At(track, content + "/Marker/buyLevelButton", {0.0f, 30.0f}), Hex("#D9A441FF"), 24))
-      << "the next level's marker: " << Describe(At(track, content + "/Marker/buyLevelButton", {0.0f, 30.0f}));
+      << "the next level's marker: "
+      << Describe(At(track, content + "/Marker/buyLevelButton", {0.0f, 30.0f}));
   EXPECT_TRUE(Near(At(track, window + "/Panel/buyPremiumButton", {-90.0f, 20.0f}), Hex("#D9A441FF"), 24));
   EXPECT_TRUE(Near(At(track, window + "/Panel/closeButton", {-16.0f, 16.0f}), Hex("#C0443CFF"), 24));
   // A premium cell is dimmed while premium is not bought.
@@ -89,7 +93,8 @@ TEST_P(BattlePassWindowed, AnEndedSeasonsLeftoversShowInTheRewardPopupOnTheHub) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattlePassWindowed,
-                         ::testing::Values(std::pair{kPortraitWidth, kPortraitHeight}, std::pair{kGameWidth, kGameHeight}));
+                         ::testing::Values(std::pair{kPortraitWidth, kPortraitHeight},
+                                           std::pair{kGameWidth, kGameHeight}));
 
 }  // namespace
 }  // namespace TW::RH::Tests

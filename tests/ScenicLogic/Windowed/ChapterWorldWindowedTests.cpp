@@ -132,7 +132,8 @@ TEST_F(ChapterWorldWindowed, TheBlacksmithsSpotShowsItsPriceTagAndThenItsMerchan
   loop_->Step(30);
   // A box around the spot on screen.
   const auto box = [&](const Platform::Sdl::Pixels& pixels, Color colour, int tolerance) {
-    const auto centre = camera_.WorldToScreen(spot + Vector3(0.0f, 0.8f, 0.0f), {kPortraitWidth, kPortraitHeight});
+    const auto centre =
+        camera_.WorldToScreen(spot + Vector3(0.0f, 0.8f, 0.0f), {kPortraitWidth, kPortraitHeight});
     if (!centre) return -1;
     const int x = static_cast<int>(centre->x), y = static_cast<int>(centre->y);
     return Matching(pixels, colour, tolerance, std::max(0, x - 70), std::max(0, y - 90),
@@ -170,7 +171,8 @@ TEST_F(ChapterWorldWindowed, ACrateBreaksIntoPiecesThatGoWhenTheHeroWalksIn) {
   const Color plank{0.66f, 0.44f, 0.22f, 1.0f};
   const Color darkPlank{0.52f, 0.33f, 0.16f, 1.0f};
   const auto box = [&](const Platform::Sdl::Pixels& pixels) {
-    const auto centre = camera_.WorldToScreen(at + Vector3(0.0f, 0.4f, 0.0f), {kPortraitWidth, kPortraitHeight});
+    const auto centre =
+        camera_.WorldToScreen(at + Vector3(0.0f, 0.4f, 0.0f), {kPortraitWidth, kPortraitHeight});
     if (!centre) return -1;
     const int x = static_cast<int>(centre->x), y = static_cast<int>(centre->y);
     // Tight around the crate: a brown pad lies a little below it on screen.
@@ -200,7 +202,8 @@ TEST_F(ChapterWorldWindowed, TheCryptsEntryWindowItsRoomAndItsRestartOfferAreOnS
     if (place->DungeonId() == "crypt") crypt = place;
   ASSERT_NE(crypt, nullptr);
   // First while the crypt rests: its countdown clear above Enter, and a press on Enter says why.
-  CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<CoreLogic::Dungeons::DungeonsManager>()
+  CoreLogic::Container::GlobalServiceProvider::GetProvider()
+      ->GetService<CoreLogic::Dungeons::DungeonsManager>()
       ->UpdateDungeonActivationTime("crypt");
   Hero().SetPosition(crypt->GetTransform().Position() + Vector3(0.0f, 0.0f, -1.2f));
   loop_->Step(3);
@@ -255,12 +258,15 @@ TEST_F(ChapterWorldWindowed, TheMapFromTheHudButtonShowsRoomsMarkersAndTheTelepo
   loop_->Step(3);
   // The enemies' bars over the battle; the map hides them, or they would float over its rooms.
   const Color enemyBar{0xE0 / 255.0f, 0x3A / 255.0f, 0x2F / 255.0f, 1.0f};
-  const auto below = [&](const Platform::Sdl::Pixels& shot) { return Matching(shot, enemyBar, 8, 0, 80, kPortraitWidth, 660); };
+  const auto below = [&](const Platform::Sdl::Pixels& shot) {
+    return Matching(shot, enemyBar, 8, 0, 80, kPortraitWidth, 660);
+  };
   ASSERT_GT(below(Shot("before-map.png")), 20) << "enemy bars around the lair";
   Engine::Ui::UiTestDriver ui(host_->Ui());
   ASSERT_TRUE(ui.Click(Tests::WindowPaths::BattleHud::kMapButton));
   const std::string window = Tests::WindowPaths::LocationMapWindow::kWindow;
-  ASSERT_TRUE(RunUntil([&] { return ui.Exists(window + "/TopBar") && ui.IsActive(window + "/TopBar"); }, 120));
+  ASSERT_TRUE(
+      RunUntil([&] { return ui.Exists(window + "/TopBar") && ui.IsActive(window + "/TopBar"); }, 120));
   auto* map = ScenicLogic::LocationMap::LocationMapController::Instance();
   ASSERT_NE(map, nullptr);
   // As it opens: the hero's white mark in the middle of the part between the bars.
@@ -295,7 +301,8 @@ TEST_F(ChapterWorldWindowed, TheMapFromTheHudButtonShowsRoomsMarkersAndTheTelepo
   const auto dungeons = Shot("location-map-dungeons.png");
   const Color crypt{0.62f, 0.4f, 0.95f, 1.0f};
   // The glow's sprite at 0.8 alpha over the map's ground.
-  const Color glow{0.8f * 1.0f + 0.2f * ground.r, 0.8f * 0.85f + 0.2f * ground.g, 0.8f * 0.3f + 0.2f * ground.b, 1.0f};
+  const Color glow{0.8f * 1.0f + 0.2f * ground.r, 0.8f * 0.85f + 0.2f * ground.g,
+                   0.8f * 0.3f + 0.2f * ground.b, 1.0f};
   EXPECT_GT(Matching(dungeons, crypt, 10), 300) << "the crypt's marker";
   EXPECT_GT(Matching(dungeons, glow, 30), 200) << "the glow of a dungeon off cooldown";
 

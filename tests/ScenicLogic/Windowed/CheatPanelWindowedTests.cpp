@@ -144,7 +144,8 @@ TEST(CheatPanelWindowed, APressOnThePanelNeverReachesTheGameAndThePagesOfTheSave
   panel->menu.Show();
   const auto& entries = panel->pages.Pages();
   for (size_t i = 0; i < entries.size(); ++i)
-    panel->pages.SetToggle(i, entries[i].page == "Load" || entries[i].page == "Mob waves" || entries[i].page == "Saves");
+    panel->pages.SetToggle(
+        i, entries[i].page == "Load" || entries[i].page == "Mob waves" || entries[i].page == "Saves");
   game.Loop().Step();
   const auto shot = DrawBattle(game);
   EXPECT_TRUE(Tests::SaveShot(shot, "cheats", "battle-cheat-panel-load-saves.png"));

@@ -41,7 +41,8 @@ TEST(DemoSceneWindowed, TheFlythroughCameraFliesForwardWhileWIsHeld) {
   game.Loop().Step(30);
   auto* fly = game.Host().World().FindObjectOfType<Flythrough>();
   ASSERT_NE(fly, nullptr);
-  ASSERT_EQ(Engine::Rendering::SceneCamera::Drawn(game.Host().World()), fly->mycamera.Get()) << "its camera draws";
+  ASSERT_EQ(Engine::Rendering::SceneCamera::Drawn(game.Host().World()), fly->mycamera.Get())
+      << "its camera draws";
   const auto before = DrawDemo(game);
   EXPECT_TRUE(Tests::SaveShot(before, "demo", "demo-scene.png"));
 

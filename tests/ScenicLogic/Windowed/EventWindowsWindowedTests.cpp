@@ -46,16 +46,20 @@ TEST_P(EventWindowsWindowed, TheFestivalButtonOpensTheChallengesAndTheExchangerW
   EXPECT_TRUE(Near(At(hub, Tests::WindowPaths::MainScreen::kFestivalButtonIcon), Hex("#FF5FA8FF"), 24))
       << "the hub's festival button";
 
-  Service<CL::Currency::CurrencyManager>()->AddCurrencyAmount(CL::Currency::CurrencyType::FestivalCurrency, 200);
+  Service<CL::Currency::CurrencyManager>()->AddCurrencyAmount(CL::Currency::CurrencyType::FestivalCurrency,
+                                                              200);
   ASSERT_TRUE(ui.Click(Tests::WindowPaths::MainScreen::kFestivalButton));
   for (int frame = 0; frame < 60; ++frame) loop_->Step();
   const std::string window = Tests::WindowPaths::FestivalAchievementsWindow::kWindow;
   ASSERT_TRUE(ui.IsActive(window + "/Panel/Challenges"));
   const auto challenges = Shot("festival-challenges-" + Size() + ".png");
-  EXPECT_TRUE(Near(At(challenges, window + "/Panel/Tabs/challengesButton", {-60.0f, 0.0f}), Hex("#9040C7FF"), 30))
-      << "the challenges tab: " << Describe(At(challenges, window + "/Panel/Tabs/challengesButton", {-60.0f, 0.0f}));
-  EXPECT_TRUE(Near(At(challenges, window + "/Panel/Header/currency/amount", {-40.0f, 0.0f}), Hex("#FFD36BFF"), 60) ||
-              Near(At(challenges, window + "/Panel/Header", {0.0f, 24.0f}), Hex("#1E2230FF"), 16))
+  EXPECT_TRUE(
+      Near(At(challenges, window + "/Panel/Tabs/challengesButton", {-60.0f, 0.0f}), Hex("#9040C7FF"), 30))
+      << "the challenges tab: "
+      << Describe(At(challenges, window + "/Panel/Tabs/challengesButton", {-60.0f, 0.0f}));
+  EXPECT_TRUE(
+      Near(At(challenges, window + "/Panel/Header/currency/amount", {-40.0f, 0.0f}), Hex("#FFD36BFF"), 60) ||
+      Near(At(challenges, window + "/Panel/Header", {0.0f, 24.0f}), Hex("#1E2230FF"), 16))
       << "the header";
 
   ui.Press(window + "/Panel/Tabs/rewardButton");
@@ -79,7 +83,8 @@ TEST_P(EventWindowsWindowed, TheFestivalButtonOpensTheChallengesAndTheExchangerW
       << "the used-up offer's background: " << Describe(At(exchanger, offer, {-60.0f, 30.0f}));
   EXPECT_TRUE(Near(At(exchanger, window + "/Panel/Exchanger/Milestones/Chests/Chest0/closed", {0.0f, -12.0f}),
                    Hex("#C08A3EFF"), 24))
-      << "the first chest: " << Describe(At(exchanger, window + "/Panel/Exchanger/Milestones/Chests/Chest0/closed", {0.0f, -12.0f}));
+      << "the first chest: "
+      << Describe(At(exchanger, window + "/Panel/Exchanger/Milestones/Chests/Chest0/closed", {0.0f, -12.0f}));
   // 120 of 500 spent: the bar's first quarter is filled, its last quarter not.
   const std::string bar = window + "/Panel/Exchanger/Milestones/Bar";
   const float width = ui.Get(bar).Size().x;
@@ -91,18 +96,21 @@ TEST_P(EventWindowsWindowed, TheFestivalButtonOpensTheChallengesAndTheExchangerW
 
 TEST_P(EventWindowsWindowed, TheRecurringEventsWindowShowsTheRunningEventsOffer) {
   ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
-  ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }, 900, true));
+  ASSERT_TRUE(PlayFromHub(
+      *host_, [this] { loop_->Step(); }, 900, true));
   // The level that starts the event would open the ability choice over the window.
-  if (auto* levelUps = host_->World().FindObjectOfType<
-                       ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+  if (auto* levelUps =
+          host_->World()
+              .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+                  true))
     levelUps->Destroy();
   loop_->Step(2);
   Service<CL::BattleLogic::BattleManager>()->Progression()->SetLevel(2);
   const auto events = Service<CL::RecurringInGameEvents::RecurringEventsManager>();
-  for (int frame = 0; frame < 30 && !events->HasActiveEvent(); ++frame)
-    loop_->Step();
+  for (int frame = 0; frame < 30 && !events->HasActiveEvent(); ++frame) loop_->Step();
   ASSERT_TRUE(events->HasActiveEvent());
-  Service<CL::Currency::CurrencyManager>()->AddCurrencyAmount(CL::Currency::CurrencyType::RecurringCurrency, 45);
+  Service<CL::Currency::CurrencyManager>()->AddCurrencyAmount(CL::Currency::CurrencyType::RecurringCurrency,
+                                                              45);
   host_->Bus()->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(
       std::make_shared<ScenicLogic::Battle::Types::RecurringEventsAchievementsWindowData>(), true));
   for (int frame = 0; frame < 60; ++frame) loop_->Step();
@@ -128,11 +136,13 @@ TEST_P(EventWindowsWindowed, TheBackKeyShowsTheQuitHintOverTheHub) {
   const auto shot = Shot("quit-hint-" + Size() + ".png");
   // Its dark ground over the page, left of its text.
   const auto ground = At(shot, Tests::WindowPaths::MainScreen::kQuitHint, {-158.0f, 0.0f});
-  EXPECT_TRUE(ground[0] < 40 && ground[1] < 40 && ground[2] < 40) << "the hint's ground: " << Describe(ground);
+  EXPECT_TRUE(ground[0] < 40 && ground[1] < 40 && ground[2] < 40)
+      << "the hint's ground: " << Describe(ground);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventWindowsWindowed,
-                         ::testing::Values(std::pair{kPortraitWidth, kPortraitHeight}, std::pair{kGameWidth, kGameHeight}));
+                         ::testing::Values(std::pair{kPortraitWidth, kPortraitHeight},
+                                           std::pair{kGameWidth, kGameHeight}));
 
 }  // namespace
 }  // namespace TW::RH::Tests

@@ -45,7 +45,8 @@ class FestivalMiniGamesWindowed : public Tests::StageWindowedBed {
     def_.seed = 7373;
     def_.startMilliseconds = Tests::HeadlessGame::kStartMilliseconds;
   }
-  [[nodiscard]] ScenicLogic::Battle::Festivals::MiniGames::FestivalMiniGameEnter* Entrance(FE::MiniGameType type) const {
+  [[nodiscard]] ScenicLogic::Battle::Festivals::MiniGames::FestivalMiniGameEnter* Entrance(
+      FE::MiniGameType type) const {
     std::vector<ScenicLogic::Battle::Festivals::MiniGames::FestivalMiniGameEnter*> entrances;
     host_->World().FindObjectsOfType(entrances, true);
     for (auto* entrance : entrances)
@@ -59,10 +60,13 @@ class FestivalMiniGamesWindowed : public Tests::StageWindowedBed {
 };
 
 TEST_F(FestivalMiniGamesWindowed, ThePinataEntranceShowsAtTheEntryLevelAndItsStartOpensTheArena) {
-  auto* entrance = host_->World().FindObjectOfType<ScenicLogic::Battle::Festivals::MiniGames::FestivalMiniGameEnter>(true);
+  auto* entrance =
+      host_->World().FindObjectOfType<ScenicLogic::Battle::Festivals::MiniGames::FestivalMiniGameEnter>(true);
   ASSERT_NE(entrance, nullptr);
-  const auto bus = CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<CoreLogic::Events::EventManager>();
-  const auto games = CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<FE::FestivalMiniGamesManager>();
+  const auto bus = CoreLogic::Container::GlobalServiceProvider::GetProvider()
+                       ->GetService<CoreLogic::Events::EventManager>();
+  const auto games =
+      CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<FE::FestivalMiniGamesManager>();
   Battle()->Progression()->SetLevel(games->GetEntryLevelToFestivalMiniGames());
   Tests::EventRecorder<FE::ShowFestivalMiniGamesPanelEvent> panels(*bus);
   const Vector3 pad = entrance->GetTransform().Position();
@@ -87,7 +91,8 @@ TEST_F(FestivalMiniGamesWindowed, ThePinataPanelLeadsToTheFightItsCountdownAndIt
   namespace MG = ScenicLogic::Battle::Festivals::MiniGames;
   MG::FestivalMiniGameEnter* entrance = Entrance(FE::MiniGameType::Pinata);
   ASSERT_NE(entrance, nullptr);
-  const auto games = CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<FE::FestivalMiniGamesManager>();
+  const auto games =
+      CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<FE::FestivalMiniGamesManager>();
   Battle()->Progression()->SetLevel(games->GetEntryLevelToFestivalMiniGames());
   const Vector3 pad = entrance->GetTransform().Position();
   Hero().SetPosition(pad + Vector3(0.0f, 0.0f, 2.5f));
@@ -110,7 +115,8 @@ TEST_F(FestivalMiniGamesWindowed, ThePinataPanelLeadsToTheFightItsCountdownAndIt
   auto* boss = MG::FestivalMiniGameController::Instance()->PinataBoss()->Enemy();
   ASSERT_NE(boss, nullptr);
   boss->Model()->BaseHealthCharacteristic()->ApplyDamage(
-      5000.0f, CoreLogic::BattleLogic::HitType::Normal, CoreLogic::BattleLogic::HitInfo(CoreLogic::BattleLogic::HitType::Normal, 5000.0f));
+      5000.0f, CoreLogic::BattleLogic::HitType::Normal,
+      CoreLogic::BattleLogic::HitInfo(CoreLogic::BattleLogic::HitType::Normal, 5000.0f));
   loop_->Step(240);
   const auto result = Shot("pinata-success.png");
   EXPECT_GT(Matching(result, Hex(0x4A2468), 6), 60000) << "the result panel";
@@ -121,7 +127,8 @@ TEST_F(FestivalMiniGamesWindowed, AHideAndSeekGiftWaitsInARoom) {
   namespace MG = ScenicLogic::Battle::Festivals::MiniGames;
   MG::FestivalMiniGameEnter* entrance = Entrance(FE::MiniGameType::HideAndSeek);
   ASSERT_NE(entrance, nullptr);
-  const auto games = CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<FE::FestivalMiniGamesManager>();
+  const auto games =
+      CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<FE::FestivalMiniGamesManager>();
   Hero().SetPosition(entrance->GetTransform().Position() + Vector3(-1.2f, 0.0f, 2.6f));
   loop_->Step(2);
   Battle()->Progression()->SetLevel(games->GetEntryLevelToFestivalMiniGames());
@@ -165,19 +172,21 @@ class PinataArenaWindowed : public FestivalMiniGamesWindowed,
     for (int y = 0; y < def_.height; ++y)
       for (int x = 0; x < def_.width; ++x)
         if (Tests::Near(pixels.At(x, y), colour, tolerance))
-          box = {std::min(box.left, x - margin), std::min(box.top, y - margin), std::max(box.right, x + 1 + margin),
-                 std::max(box.bottom, y + 1 + margin)};
+          box = {std::min(box.left, x - margin), std::min(box.top, y - margin),
+                 std::max(box.right, x + 1 + margin), std::max(box.bottom, y + 1 + margin)};
     return box;
   }
 };
 
-TEST_P(PinataArenaWindowed, TheBossStandsOnScreenTheHerosShotsBeatItWithinTheMinuteAndTheWallsKeepHimOnTheFloor) {
+TEST_P(PinataArenaWindowed,
+       TheBossStandsOnScreenTheHerosShotsBeatItWithinTheMinuteAndTheWallsKeepHimOnTheFloor) {
   namespace MG = ScenicLogic::Battle::Festivals::MiniGames;
   MG::FestivalMiniGameEnter* entrance = Entrance(FE::MiniGameType::Pinata);
   ASSERT_NE(entrance, nullptr);
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   const auto games = provider->GetService<FE::FestivalMiniGamesManager>();
-  Tests::EventRecorder<FE::CompleteFestivalPinataMiniGameEvent> ends(*provider->GetService<CoreLogic::Events::EventManager>());
+  Tests::EventRecorder<FE::CompleteFestivalPinataMiniGameEvent> ends(
+      *provider->GetService<CoreLogic::Events::EventManager>());
   Battle()->Progression()->SetLevel(games->GetEntryLevelToFestivalMiniGames());
   const Vector3 pad = entrance->GetTransform().Position();
   Hero().SetPosition(pad + Vector3(0.0f, 0.0f, 2.5f));
@@ -196,8 +205,8 @@ TEST_P(PinataArenaWindowed, TheBossStandsOnScreenTheHerosShotsBeatItWithinTheMin
   // Clear of the HUD's buttons: none covers a part of him, so none touches what shows of him.
   const Tests::ScreenBox bossBox = Spread(arena, Hex(0xFF8C26), 10, 3.0f);
   for (const auto& [button, box] : Tests::ControlsShownUnder(host_->Ui(), *host_->Ui().Find("BattleHud")))
-    EXPECT_TRUE(Tests::Apart(box, bossBox)) << button->Path() << " " << Tests::Describe(box) << " over the boss "
-                                            << Tests::Describe(bossBox);
+    EXPECT_TRUE(Tests::Apart(box, bossBox))
+        << button->Path() << " " << Tests::Describe(box) << " over the boss " << Tests::Describe(bossBox);
   const auto* guide = host_->World().FindObjectOfType<ScenicLogic::UI::NavigationArrow>();
   ASSERT_TRUE(guide != nullptr && guide->Arrow.Get() != nullptr);
   EXPECT_FALSE(guide->Arrow.Get()->ActiveInHierarchy()) << "the way to the gate points off the arena";
@@ -220,7 +229,8 @@ TEST_P(PinataArenaWindowed, TheBossStandsOnScreenTheHerosShotsBeatItWithinTheMin
   }
   ASSERT_TRUE(RunUntil([&] { return ends.Count() > 0; }, 60 * 60)) << "the fight never ended";
   EXPECT_EQ(ends.Of<FE::CompleteFestivalPinataMiniGameEvent>().front(),
-            FE::CompleteFestivalPinataMiniGameEvent(true, FE::CompleteFestivalPinataMiniGameEvent::CompleteType::Win))
+            FE::CompleteFestivalPinataMiniGameEvent(
+                true, FE::CompleteFestivalPinataMiniGameEvent::CompleteType::Win))
       << "the pinata held out";
   loop_->Step(30);
   Shot(Name("pinata-won"));

@@ -60,8 +60,13 @@ class FusionWindowWindowed : public Tests::WindowedGameTest {
   void SetUp() override {
     // A replaying run: the stage's seed and a device clock that moves with the frames, so that the battle
     // around the test, and what the rules time by the clock, go the same way however slow the machine.
-    OpenGame({.title = "RH fusion", .width = kGameWidth, .height = kGameHeight, .input = true, .seed = 5454,
-              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds}, {"Inline", "Items"});
+    OpenGame({.title = "RH fusion",
+              .width = kGameWidth,
+              .height = kGameHeight,
+              .input = true,
+              .seed = 5454,
+              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds},
+             {"Inline", "Items"});
   }
 
   [[nodiscard]] ScenicLogic::Meta::UI::Windows::FusionWindow::FusionController& Controller() const {
@@ -74,11 +79,12 @@ class FusionWindowWindowed : public Tests::WindowedGameTest {
 
 TEST_F(FusionWindowWindowed, TheHeroWalksToTheApparatusScrollsTheGridMergesThreeRevolversAndSeesTheResult) {
   ASSERT_NO_FATAL_FAILURE(LoadStage());
-  const auto inventory =
-      CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<CoreLogic::Inventory::InventoryManager>();
+  const auto inventory = CoreLogic::Container::GlobalServiceProvider::GetProvider()
+                             ->GetService<CoreLogic::Inventory::InventoryManager>();
   for (int i = 0; i < 3; ++i) inventory->AddItem(CoreLogic::Inventory::InventoryItem("revolvers_1", 1), true);
   // Rings enough for three rows, more than the grid shows at once.
-  for (int i = 0; i < 12; ++i) inventory->AddItem(CoreLogic::Inventory::InventoryItem("copper_ring", 1), true);
+  for (int i = 0; i < 12; ++i)
+    inventory->AddItem(CoreLogic::Inventory::InventoryItem("copper_ring", 1), true);
 
   auto* dealer = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Triggers::TalentDealerController>();
   auto* apparatus = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Triggers::FusionWindowTrigger>();
@@ -86,7 +92,10 @@ TEST_F(FusionWindowWindowed, TheHeroWalksToTheApparatusScrollsTheGridMergesThree
   const std::string talents = Tests::WindowPaths::TalentsWindow::kWindow;
   // Set down east of the dealer's stand, past the gate, the chain saw and the rocks of the way there; the
   // last steps into each zone are his own.
-  auto& hero = host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform();
+  auto& hero = host_->World()
+                   .FindObjectOfType<ScenicLogic::Battle::BattleController>()
+                   ->PlayerController()
+                   ->GetTransform();
   hero.SetPosition(dealer->GetTransform().Position() + Vector3(2.6f, 0.0f, 0.0f));
   loop_->Step(2);
   ASSERT_TRUE(WalkTo(dealer->GetTransform().Position(), [&] { return Up(talents); })) << "the dealer's zone";
@@ -97,12 +106,14 @@ TEST_F(FusionWindowWindowed, TheHeroWalksToTheApparatusScrollsTheGridMergesThree
   ASSERT_FALSE(Up(talents)) << "Escape closes it";
   hero.SetPosition(apparatus->GetTransform().Position() + Vector3(2.6f, 0.0f, 0.0f));
   loop_->Step(2);
-  ASSERT_TRUE(WalkTo(apparatus->GetTransform().Position(), [&] { return Up(kWindow); })) << "the apparatus's zone";
+  ASSERT_TRUE(WalkTo(apparatus->GetTransform().Position(), [&] { return Up(kWindow); }))
+      << "the apparatus's zone";
   loop_->Step(30);
   ASSERT_EQ(Controller().Content()->ShownCount(), 16u);
 
   // Dragged up by the mouse, down by a finger, and turned by the wheel.
-  ASSERT_NO_FATAL_FAILURE(game_->ExpectScrollsByMouseFingerAndWheel(PixelOf(kGrid), [this] { return GridPosition(); }));
+  ASSERT_NO_FATAL_FAILURE(
+      game_->ExpectScrollsByMouseFingerAndWheel(PixelOf(kGrid), [this] { return GridPosition(); }));
 
   // The revolvers are held three times: the first row's first three cells.
   const std::string cells = kGrid + "/Viewport/Content/slot";
@@ -113,7 +124,8 @@ TEST_F(FusionWindowWindowed, TheHeroWalksToTheApparatusScrollsTheGridMergesThree
   ASSERT_EQ(Controller().Layout()->GetInfo().size(), 3u) << "three picked by mouse";
   const auto chosen = Shot("fusion-chosen.png");
   const Vector2 merge = PixelOf(kPanel + "/window/bottom/mergeButton");
-  EXPECT_TRUE(Tests::Near(PixelAt(chosen, merge + Vector2(0, 20)), {0x3F / 255.0f, 0xA3 / 255.0f, 0x5B / 255.0f, 1.0f}, 14))
+  EXPECT_TRUE(Tests::Near(PixelAt(chosen, merge + Vector2(0, 20)),
+                          {0x3F / 255.0f, 0xA3 / 255.0f, 0x5B / 255.0f, 1.0f}, 14))
       << "the green merge button: " << Tests::Describe(PixelAt(chosen, merge + Vector2(0, 20)));
   // A chosen revolver under its green mark, and a ring of another definition under the dark veil of a
   // blocked cell.
@@ -123,7 +135,8 @@ TEST_F(FusionWindowWindowed, TheHeroWalksToTheApparatusScrollsTheGridMergesThree
   EXPECT_LT(ring[0] + ring[1] + ring[2], 3 * 60) << "a blocked ring: " << Tests::Describe(ring);
   // The apparatus behind the merge slots, violet.
   const auto lab = PixelAt(chosen, PixelOf(kPanel + "/window/center/laboratory") + Vector2(200, 0));
-  EXPECT_TRUE(Tests::Near(lab, {0x5B / 255.0f, 0x3F / 255.0f, 0x8C / 255.0f, 1.0f}, 14)) << Tests::Describe(lab);
+  EXPECT_TRUE(Tests::Near(lab, {0x5B / 255.0f, 0x3F / 255.0f, 0x8C / 255.0f, 1.0f}, 14))
+      << Tests::Describe(lab);
 
   ClickAt(merge);
   auto& success = *Controller().SuccessView();
@@ -134,7 +147,8 @@ TEST_F(FusionWindowWindowed, TheHeroWalksToTheApparatusScrollsTheGridMergesThree
   EXPECT_EQ(inventory->ItemCount("heavy_revolvers_1"), 1);
   EXPECT_EQ(inventory->ItemCount("revolvers_1"), 0);
   const Vector2 close = PixelOf(kPanel + "/success/closeButton");
-  EXPECT_TRUE(Tests::Near(PixelAt(result, close + Vector2(-90, 0)), {0x3F / 255.0f, 0x6F / 255.0f, 0xC4 / 255.0f, 1.0f}, 14))
+  EXPECT_TRUE(Tests::Near(PixelAt(result, close + Vector2(-90, 0)),
+                          {0x3F / 255.0f, 0x6F / 255.0f, 0xC4 / 255.0f, 1.0f}, 14))
       << "the blue close button: " << Tests::Describe(PixelAt(result, close + Vector2(-90, 0)));
   // Beside the new item the shine shows where the apparatus was.
   const auto shine = PixelAt(result, PixelOf(kPanel + "/success/item") + Vector2(0, -130));

@@ -78,7 +78,8 @@ TEST_F(GameModesWindowed, TheMobWaveEntryTheRunsDisplayAndItsViewsReadAtAGlance)
   ASSERT_NE(entrance, nullptr);
   Battle()->Progression()->SetLevel(2);
   Tests::EventRecorder<MW::StartWaveEvent, MW::CompleteWaveEvent, MW::FailWaveEvent> waves(
-      *CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<CoreLogic::Events::EventManager>());
+      *CoreLogic::Container::GlobalServiceProvider::GetProvider()
+           ->GetService<CoreLogic::Events::EventManager>());
   WalkOnto(entrance->GetTransform().Position());
   ASSERT_TRUE(RunUntil([this] { return Shown(Tests::WindowPaths::MobsWaveScreen::kWindow); }, 60));
   loop_->Step(5);
@@ -105,7 +106,9 @@ TEST_F(GameModesWindowed, TheMobWaveEntryTheRunsDisplayAndItsViewsReadAtAGlance)
   ASSERT_TRUE(RunUntil(
       [&] {
         if (++frame % 30 == 0)
-          if (auto* arena = host_->World().FindObjectOfType<ScenicLogic::Battle::GameModes::MobsWave::ArenaMobsWaveController>())
+          if (auto* arena =
+                  host_->World()
+                      .FindObjectOfType<ScenicLogic::Battle::GameModes::MobsWave::ArenaMobsWaveController>())
             for (auto* enemy : arena->Enemies())
               if (enemy != nullptr && enemy->IsAlive() && enemy->Model() != nullptr) {
                 enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);

@@ -52,8 +52,13 @@ class HeroPanelsWindowed : public Tests::WindowedGameTest {
   void Start(int width = kGameWidth, int height = kGameHeight) {
     // A replaying run: the stage's seed and a device clock that moves with the frames, so that the battle
     // around the test, and what the rules time by the clock, go the same way however slow the machine.
-    OpenGame({.title = "RH heroes", .width = width, .height = height, .input = true, .seed = 5656,
-              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds}, {"Inline", "Items", "Heroes", "Shop", "Abilities"});
+    OpenGame({.title = "RH heroes",
+              .width = width,
+              .height = height,
+              .input = true,
+              .seed = 5656,
+              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds},
+             {"Inline", "Items", "Heroes", "Shop", "Abilities"});
   }
 
   // The selection's cards move for a moment after each press.
@@ -75,7 +80,10 @@ class HeroPanelsWindowed : public Tests::WindowedGameTest {
     ASSERT_TRUE(Up(kSelection)) << "the heroes button opened no hero selection";
   }
   [[nodiscard]] std::string CardOf(const std::string& hero) const {
-    const auto& selection = *host_->Ui().Find(kSelection)->Get<ScenicLogic::Meta::Inventory::CharacterSelect::CharacterSelectLayoutController>();
+    const auto& selection =
+        *host_->Ui()
+             .Find(kSelection)
+             ->Get<ScenicLogic::Meta::Inventory::CharacterSelect::CharacterSelectLayoutController>();
     for (const auto* card : selection.Selector()->Views())
       if (card->Owner().ActiveSelf() && card->Id() == hero) return card->Owner().Path();
     ADD_FAILURE() << "no card shows " << hero;
@@ -95,13 +103,15 @@ TEST_F(HeroPanelsWindowed, ByMouseTheSelectionTheGoldSkinOnTheModelAndTheUpgrade
   // The chosen card's yellow selection frame, just above the card.
   const std::string card = CardOf("hero_1");
   const auto frame = PixelAt(selection, PixelOf(card + "/selection/top"));
-  EXPECT_TRUE(Tests::Near(frame, {0xFF / 255.0f, 0xD2 / 255.0f, 0x3F / 255.0f, 1.0f}, 20)) << Tests::Describe(frame);
+  EXPECT_TRUE(Tests::Near(frame, {0xFF / 255.0f, 0xD2 / 255.0f, 0x3F / 255.0f, 1.0f}, 20))
+      << Tests::Describe(frame);
   const auto hero = PixelAt(selection, PixelOf(kSelection + "/heroView"));
   EXPECT_TRUE(Tests::Near(hero, {0x33 / 255.0f, 0x73 / 255.0f, 0xFF / 255.0f, 1.0f}, 16))
       << "the hero view shows through the selection: " << Tests::Describe(hero);
   const int32_t rows = heroes->GetHeroesMaxProgress();
   EXPECT_EQ(Text(card + "/levelLabel"), "1/" + std::to_string(rows));
-  EXPECT_EQ(Text(kSelection + "/info/level/label"), std::to_string(heroes->GetHeroState("hero_1")->Level) + "/" + std::to_string(rows));
+  EXPECT_EQ(Text(kSelection + "/info/level/label"),
+            std::to_string(heroes->GetHeroState("hero_1")->Level) + "/" + std::to_string(rows));
 
   // The skins of hero_1, the gold one previewed on the model.
   ClickAt(PixelOf(kButtons + "/skinsButton"));
@@ -115,7 +125,8 @@ TEST_F(HeroPanelsWindowed, ByMouseTheSelectionTheGoldSkinOnTheModelAndTheUpgrade
   ClickAt(PixelOf(gold));
   const auto skins = Shot("hero-skins-gold.png");
   const auto model = PixelAt(skins, PixelOf(kSkins + "/heroView"));
-  EXPECT_TRUE(Tests::Near(model, {1.0f, 0.78f, 0.2f, 1.0f}, 24)) << "the gold model: " << Tests::Describe(model);
+  EXPECT_TRUE(Tests::Near(model, {1.0f, 0.78f, 0.2f, 1.0f}, 24))
+      << "the gold model: " << Tests::Describe(model);
   EXPECT_EQ(Text(kSkins + "/info/nameLabel"), "Golden ranger");
   EXPECT_TRUE(Up(kSkins + "/buttons/buySkinButton"));
 
@@ -128,16 +139,22 @@ TEST_F(HeroPanelsWindowed, ByMouseTheSelectionTheGoldSkinOnTheModelAndTheUpgrade
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(Text(kUpgrade + "/price/softLabel"), "x " + std::to_string(next->SoftCurrencyPrice));
   EXPECT_EQ(Text(kUpgrade + "/price/heroProgress/label"),
-            "Hero tokens " + std::to_string(wallet->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::HeroProgress)) + "/" +
-                std::to_string(next->ProgressCurrencyPrice));
+            "Hero tokens " +
+                std::to_string(wallet->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::HeroProgress)) +
+                "/" + std::to_string(next->ProgressCurrencyPrice));
   // The price's crystals and the hero tokens in their own pictures, not as blank squares.
   const auto crystals = PixelAt(upgrade, PixelOf(kUpgrade + "/price/soft"));
-  EXPECT_TRUE(Tests::Near(crystals, {250 / 255.0f, 210 / 255.0f, 60 / 255.0f, 1.0f}, 24)) << Tests::Describe(crystals);
+  EXPECT_TRUE(Tests::Near(crystals, {250 / 255.0f, 210 / 255.0f, 60 / 255.0f, 1.0f}, 24))
+      << Tests::Describe(crystals);
   const auto tokens = PixelAt(upgrade, PixelOf(kUpgrade + "/price/heroProgress/icon") + Vector2(0, 6));
-  EXPECT_TRUE(Tests::Near(tokens, {140 / 255.0f, 230 / 255.0f, 120 / 255.0f, 1.0f}, 24)) << Tests::Describe(tokens);
+  EXPECT_TRUE(Tests::Near(tokens, {140 / 255.0f, 230 / 255.0f, 120 / 255.0f, 1.0f}, 24))
+      << Tests::Describe(tokens);
   const auto button = PixelAt(upgrade, PixelOf(kUpgrade + "/upgradeButton") + Vector2(-90, 0));
-  EXPECT_TRUE(Tests::Near(button, {0x3F / 255.0f * 0.4f + 0x26 / 255.0f * 0.6f, 0xA3 / 255.0f * 0.4f + 0x2A / 255.0f * 0.6f,
-                                   0x4D / 255.0f * 0.4f + 0x36 / 255.0f * 0.6f, 1.0f}, 24))
+  EXPECT_TRUE(
+      Tests::Near(button,
+                  {0x3F / 255.0f * 0.4f + 0x26 / 255.0f * 0.6f, 0xA3 / 255.0f * 0.4f + 0x2A / 255.0f * 0.6f,
+                   0x4D / 255.0f * 0.4f + 0x36 / 255.0f * 0.6f, 1.0f},
+                  24))
       << "the dimmed green of a level not yet affordable: " << Tests::Describe(button);
 }
 
@@ -147,7 +164,10 @@ TEST_F(HeroPanelsWindowed, AFingerReachesTheSelectionToo) {
   ASSERT_TRUE(game_->LoadStage());
   ASSERT_NO_FATAL_FAILURE(OpenSelection([this](Vector2 at) { TapAt(at); }));
   TapAt(PixelOf(CardOf("hero_2")));
-  const auto& selection = *host_->Ui().Find(kSelection)->Get<ScenicLogic::Meta::Inventory::CharacterSelect::CharacterSelectLayoutController>();
+  const auto& selection =
+      *host_->Ui()
+           .Find(kSelection)
+           ->Get<ScenicLogic::Meta::Inventory::CharacterSelect::CharacterSelectLayoutController>();
   EXPECT_EQ(selection.Selector()->SelectedItem(), "hero_2");
   EXPECT_EQ(Text(kButtons + "/buyButton/priceBlock/price"), "3000");
 }
@@ -159,7 +179,10 @@ TEST_F(HeroPanelsWindowed, OnAPortraitPhoneAFingerOpensTheSelectionItsUpgradeAnd
   if (!game_) return;
   ASSERT_TRUE(game_->LoadStage());
   ASSERT_NO_FATAL_FAILURE(OpenSelection([this](Vector2 at) { TapAt(at); }));
-  const auto& selection = *host_->Ui().Find(kSelection)->Get<ScenicLogic::Meta::Inventory::CharacterSelect::CharacterSelectLayoutController>();
+  const auto& selection =
+      *host_->Ui()
+           .Find(kSelection)
+           ->Get<ScenicLogic::Meta::Inventory::CharacterSelect::CharacterSelectLayoutController>();
   TapAt(PixelOf(CardOf("hero_2")));
   EXPECT_EQ(selection.Selector()->SelectedItem(), "hero_2");
   TapAt(PixelOf(CardOf("hero_1")));
@@ -199,7 +222,8 @@ TEST_F(HeroPanelsWindowed, TheHubsInventorySideButtonLeadsToTheSelection) {
   ASSERT_TRUE(Up(kSelection));
   const auto hub = Shot("hero-selection-hub.png");
   const auto hero = PixelAt(hub, PixelOf(kSelection + "/heroView"));
-  EXPECT_TRUE(Tests::Near(hero, {0x33 / 255.0f, 0x73 / 255.0f, 0xFF / 255.0f, 1.0f}, 16)) << Tests::Describe(hero);
+  EXPECT_TRUE(Tests::Near(hero, {0x33 / 255.0f, 0x73 / 255.0f, 0xFF / 255.0f, 1.0f}, 16))
+      << Tests::Describe(hero);
 }
 
 }  // namespace

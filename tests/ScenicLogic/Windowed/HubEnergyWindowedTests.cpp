@@ -34,19 +34,22 @@ class HubEnergyWindowed : public SizedWindowedTest {
 TEST_P(HubEnergyWindowed, TheCounterOpensItsOfferAndTheBoughtPointsFlyToIt) {
   ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  provider->GetService<CoreLogic::Currency::CurrencyManager>()->AddCurrencyAmount(CoreLogic::Currency::CurrencyType::Hard, 60);
+  provider->GetService<CoreLogic::Currency::CurrencyManager>()->AddCurrencyAmount(
+      CoreLogic::Currency::CurrencyType::Hard, 60);
   loop_->Step(90);  // the loading screen fades, the gems count up
   Engine::Ui::UiTestDriver ui(host_->Ui());
 
   const auto panel = Shot("energy-panel-" + Size() + ".png");
-  EXPECT_TRUE(Near(At(panel, kCounter + "/Plus", {-5.0f, -5.0f}), Hex("#3FAF5FFF"), 24)) << "the green + on its corner";
+  EXPECT_TRUE(Near(At(panel, kCounter + "/Plus", {-5.0f, -5.0f}), Hex("#3FAF5FFF"), 24))
+      << "the green + on its corner";
   EXPECT_TRUE(Near(At(panel, kCounter + "/Icon"), Hex("#5CE05CFF"), 24)) << "beside the energy's icon";
 
   ASSERT_TRUE(ui.Click(kCounter));
   loop_->Step(5);
   const auto offer = Shot("energy-offer-" + Size() + ".png");
   EXPECT_TRUE(Near(At(offer, kOffer + "/Hard", {-80.0f, 12.0f}), Hex("#4270C8FF"), 24)) << "the gems' button";
-  EXPECT_TRUE(Near(At(offer, kOffer + "/Ads", {-80.0f, 12.0f}), Hex("#F2F2F2FF"), 24)) << "the advert's button";
+  EXPECT_TRUE(Near(At(offer, kOffer + "/Ads", {-80.0f, 12.0f}), Hex("#F2F2F2FF"), 24))
+      << "the advert's button";
   EXPECT_TRUE(Near(At(offer, kOffer + "/Views", {-90.0f, 0.0f}), Hex("#1B2030FF"), 16)) << "on its dark box";
 
   ASSERT_TRUE(ui.Click(kOffer + "/Hard"));
@@ -57,7 +60,8 @@ TEST_P(HubEnergyWindowed, TheCounterOpensItsOfferAndTheBoughtPointsFlyToIt) {
   for (const char* icon : {"/Fly0", "/Fly1", "/Fly2"})
     if (ui.IsActive(kCounter + icon)) {
       ++flying;
-      EXPECT_TRUE(Near(At(flight, kCounter + icon), Hex("#5CE05CFF"), 32)) << icon << " is drawn where it flies";
+      EXPECT_TRUE(Near(At(flight, kCounter + icon), Hex("#5CE05CFF"), 32))
+          << icon << " is drawn where it flies";
     }
   EXPECT_EQ(flying, 3);
   loop_->Advance(1.5);

@@ -157,7 +157,8 @@ class HubWalkWindowed : public WindowedGameTest {
     for (const WalkShotColour& colour : shot->second.colours) {
       ASSERT_TRUE(Up(colour.path)) << colour.what << ": nothing shown at " << colour.path;
       const auto seen = PixelAt(pixels, PixelOf(colour.path) + colour.offset);
-      EXPECT_TRUE(Near(seen, Hex(colour.colour), 16)) << colour.what << " in " << shot->second.file << ": " << Describe(seen);
+      EXPECT_TRUE(Near(seen, Hex(colour.colour), 16))
+          << colour.what << " in " << shot->second.file << ": " << Describe(seen);
     }
   }
 };

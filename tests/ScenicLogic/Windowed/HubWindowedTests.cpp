@@ -64,7 +64,8 @@ class HubWindowed : public ::testing::Test {
   void TearDown() override { game_.reset(); }
 
   // The pixel at the centre of the element at `path`, or `left` canvas units left of it (clear of a label).
-  std::array<uint8_t, 4> CentreOf(const Platform::Sdl::Pixels& shot, const std::string& path, float left = 0.0f) const {
+  std::array<uint8_t, 4> CentreOf(const Platform::Sdl::Pixels& shot, const std::string& path,
+                                  float left = 0.0f) const {
     const auto& element = Engine::Ui::UiTestDriver(host_->Ui()).Get(path);
     const auto at = host_->Ui().CanvasToScreen(element.WorldCenter() - TW::RH::Common::Vector2{left, 0.0f});
     return shot.At(static_cast<int>(at.x), static_cast<int>(at.y));
@@ -128,7 +129,8 @@ TEST_F(HubWindowed, GoldGainedOnScreenFliesToItsCounter) {
   ASSERT_TRUE(ScenicLogic::GameCoreExtensions::CurrencyManager(host_->Core()) != nullptr);
   ScenicLogic::GameCoreExtensions::CurrencyManager(host_->Core())
       ->AddCurrencyAmount(CoreLogic::Currency::CurrencyType::Soft, 250);
-  host_->Bus()->PushEvent(ScenicLogic::UI::Events::Currency_AddSoftAnimationEvent{{centre.x, centre.y, 0.0f}});
+  host_->Bus()->PushEvent(
+      ScenicLogic::UI::Events::Currency_AddSoftAnimationEvent{{centre.x, centre.y, 0.0f}});
   for (int frame = 0; frame < 36; ++frame) loop_->Step();  // grown in, waiting before the flight
   const auto* main = Engine::Rendering::SceneCamera::Main(host_->World());
   ASSERT_NE(main, nullptr);

@@ -30,7 +30,8 @@ class HubWindowsWindowed : public WindowedGameTest {
  protected:
   HubWindowsWindowed() : WindowedGameTest("hub-windows") {}
   void SetUp() override {
-    OpenGame({.title = "RH hub windows", .width = kPortraitWidth, .height = kPortraitHeight}, {"Items", "Inline", "Chests", "Shop", "ShopPacks"});
+    OpenGame({.title = "RH hub windows", .width = kPortraitWidth, .height = kPortraitHeight},
+             {"Items", "Inline", "Chests", "Shop", "ShopPacks"});
     if (!game_) return;
     ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
     loop_->Step(60);  // the loading screen fades away
@@ -79,11 +80,13 @@ TEST_F(HubWindowsWindowed, TheShopCellsBadgeTurnsRedForAChestThatOpensForNothing
   const std::string badge = Tests::WindowPaths::MainScreen::kBottomBarShopColourBadge;
   EXPECT_FALSE(Up(badge)) << "nothing is unlocked before the hero has a level";
   // The hero's level as a battle leaves it: the chests unlock at 2, and the first opens for free.
-  auto* collector = Engine::Ui::UiTestDriver(host_->Ui()).Get(badge).Get<::TamberWorks::ShopNotificationsCollector>();
+  auto* collector =
+      Engine::Ui::UiTestDriver(host_->Ui()).Get(badge).Get<::TamberWorks::ShopNotificationsCollector>();
   ASSERT_NE(collector, nullptr);
   auto progression = std::make_shared<HudButtons::ScriptedProgression>();
-  collector->Use(CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<CoreLogic::Shop::ShopManager>(),
-                 progression);
+  collector->Use(
+      CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<CoreLogic::Shop::ShopManager>(),
+      progression);
   progression->RiseTo(2);
   loop_->Step(2);
   ASSERT_TRUE(Up(badge));
@@ -96,7 +99,8 @@ TEST_F(HubWindowsWindowed, TheShopCellsBadgeTurnsRedForAChestThatOpensForNothing
 // The bar's shop cell opens the shop page with its pack scroll over the hub; the cell's count badge
 // shows the packs ready to open.
 TEST_F(HubWindowsWindowed, TheShopCellCountsTheReadyPacksAndOpensTheShopPageWithItsPackScroll) {
-  const auto shop = CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<CoreLogic::Shop::ShopManager>();
+  const auto shop =
+      CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<CoreLogic::Shop::ShopManager>();
   shop->AddChestKey(CoreLogic::Shop::ChestKeyType::Old, 3);
   loop_->Step(70);
   const std::string badge = Tests::WindowPaths::MainScreen::kBottomBarShopBadge;

@@ -52,7 +52,9 @@ TEST(HudAdOfferWindowed, TheOfferIconClickedOpensTheFreeCurrencyWindowOverTheBat
   ASSERT_NE(ads, nullptr);
   ASSERT_TRUE(game.RunUntil([&] { return ads->IsInitialized(); }, 600));
   const Engine::Ui::UiTestDriver driver(host.Ui());
-  const auto shown = [&driver](const std::string& path) { return driver.Exists(path) && driver.IsActive(path); };
+  const auto shown = [&driver](const std::string& path) {
+    return driver.Exists(path) && driver.IsActive(path);
+  };
 
   // The windowed game's rules run on the real clock, so the offer the rules raise after their wait (played
   // headless) is raised here at once.

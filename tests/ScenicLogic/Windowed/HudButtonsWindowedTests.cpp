@@ -150,8 +150,10 @@ TEST(SettingsWindowWindowed, TheLanguageListHighlightsTheCurrentLanguage) {
   bed.tw.loop.Advance(0.5);
   const std::string buttons = "SettingsWindow/LanguagePopup/Panel/buttons/";
   // The pixel `offset` canvas units from the centre of the element at `path`.
-  const auto at = [&](const Platform::Sdl::Pixels& pixels, const std::string& path, TW::RH::Common::Vector2 offset) {
-    const TW::RH::Common::Vector2 point = bed.tw.ui->CanvasToScreen(bed.tw.driver.Get(path).WorldCenter() + offset);
+  const auto at = [&](const Platform::Sdl::Pixels& pixels, const std::string& path,
+                      TW::RH::Common::Vector2 offset) {
+    const TW::RH::Common::Vector2 point =
+        bed.tw.ui->CanvasToScreen(bed.tw.driver.Get(path).WorldCenter() + offset);
     return pixels.At(static_cast<int>(point.x), static_cast<int>(point.y));
   };
   // Right of the label, on the button's face.
@@ -217,9 +219,12 @@ TEST(SettingsWindowWindowed, TheCreditsScrollOverTheSettings) {
   const std::string text = "SettingsWindow/CreatorsPopup/Panel/Scroll/Viewport/Content/text";
   auto* creator = bed.tw.driver.Get(text).Get<ScenicLogic::Meta::Settings::CreatorText>();
   ASSERT_NE(creator, nullptr);
-  creator->SetText("RH\n\nMade by its engineers\nwith SDL2, OpenGL 3 and Dear ImGui\n\nThank you for playing");
+  creator->SetText(
+      "RH\n\nMade by its engineers\nwith SDL2, OpenGL 3 and Dear ImGui\n\nThank you for playing");
   bed.tw.loop.Advance(30.0);  // the scroll's run is over
-  bed.tw.driver.Get("SettingsWindow/CreatorsPopup/Panel/Scroll").Get<Engine::Ui::ScrollArea>()->SetVerticalNormalizedPosition(1.0f);
+  bed.tw.driver.Get("SettingsWindow/CreatorsPopup/Panel/Scroll")
+      .Get<Engine::Ui::ScrollArea>()
+      ->SetVerticalNormalizedPosition(1.0f);
   bed.tw.loop.Advance(0.1);
   pixels = Tests::DrawInterface(renderer, *bed.tw.ui, {0.25f, 0.35f, 0.28f, 1});
   ASSERT_TRUE(Tests::SaveShot(pixels, "settings-window", "credits-creator-text.png"));

@@ -54,8 +54,13 @@ class InventoryWindowWindowed : public Tests::WindowedGameTest {
   void Start(int width, int height) {
     // A replaying run: the stage's seed and a device clock that moves with the frames, so that the battle
     // around the test, and what the rules time by the clock, go the same way however slow the machine.
-    OpenGame({.title = "RH inventory", .width = width, .height = height, .input = true, .seed = 5555,
-              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds}, {"Inline", "Items"});
+    OpenGame({.title = "RH inventory",
+              .width = width,
+              .height = height,
+              .input = true,
+              .seed = 5555,
+              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds},
+             {"Inline", "Items"});
   }
 
   // Enough items for the lists to scroll, a ring that can be upgraded now, and crystals.
@@ -63,10 +68,12 @@ class InventoryWindowWindowed : public Tests::WindowedGameTest {
     const auto inventory = Service<CoreLogic::Inventory::InventoryManager>();
     for (const char* id : {"red_cloak_armor", "flame_bow", "revolvers_1", "leather_armor"})
       inventory->AddItem(CoreLogic::Inventory::InventoryItem(id, 1), true);
-    for (int i = 0; i < 14; ++i) inventory->AddItem(CoreLogic::Inventory::InventoryItem("copper_ring", 2), true);
+    for (int i = 0; i < 14; ++i)
+      inventory->AddItem(CoreLogic::Inventory::InventoryItem("copper_ring", 2), true);
     inventory->AddItem(CoreLogic::Inventory::InventoryItem("scroll_ring", 10), true);
     inventory->AddItem(CoreLogic::Inventory::InventoryItem("scroll_armor", 3), true);
-    Service<CoreLogic::Currency::CurrencyManager>()->AddCurrencyAmount(CoreLogic::Currency::CurrencyType::Soft, 4000);
+    Service<CoreLogic::Currency::CurrencyManager>()->AddCurrencyAmount(
+        CoreLogic::Currency::CurrencyType::Soft, 4000);
   }
   [[nodiscard]] float ScrollPosition() const {
     return host_->Ui().Find(kScroll)->Get<Engine::Ui::ScrollArea>()->NormalizedPosition().y;
@@ -80,7 +87,8 @@ class InventoryWindowWindowed : public Tests::WindowedGameTest {
     for (const auto* slot : Layouts().Equipment()->Slots()) {
       if (!slot->Owner().ActiveSelf() || !slot->Info()) continue;
       const auto& item = std::get<CoreLogic::Equipment::EquipmentItemInfo>(*slot->Info());
-      EXPECT_EQ(ui.Text(slot->Owner().Path() + "/descriptionLabel"), "Lvl " + std::to_string(item.State->Level));
+      EXPECT_EQ(ui.Text(slot->Owner().Path() + "/descriptionLabel"),
+                "Lvl " + std::to_string(item.State->Level));
     }
     const std::string soft = kScroll + "/Viewport/Content/materials/content/currencySoft";
     EXPECT_EQ(ui.Text(soft + "/descriptionLabel"),
@@ -107,14 +115,18 @@ TEST_F(InventoryWindowWindowed, TheHudButtonByMouseOpensTheListsThatScrollAndAnI
   EXPECT_GT(epic[2], epic[1] + 30) << "the Epic ground: " << Tests::Describe(epic);
   const Vector2 view = PixelOf(kPanel + "/equipmentLayout/heroView");
   const auto hero = PixelAt(window, view);
-  EXPECT_TRUE(Tests::Near(hero, {0x33 / 255.0f, 0x73 / 255.0f, 0xFF / 255.0f, 1.0f}, 16)) << Tests::Describe(hero);
+  EXPECT_TRUE(Tests::Near(hero, {0x33 / 255.0f, 0x73 / 255.0f, 0xFF / 255.0f, 1.0f}, 16))
+      << Tests::Describe(hero);
   const auto backdrop = PixelAt(window, view + Vector2(0, -150));
-  EXPECT_TRUE(Tests::Near(backdrop, {0x1E / 255.0f, 0x24 / 255.0f, 0x33 / 255.0f, 1.0f}, 16)) << Tests::Describe(backdrop);
+  EXPECT_TRUE(Tests::Near(backdrop, {0x1E / 255.0f, 0x24 / 255.0f, 0x33 / 255.0f, 1.0f}, 16))
+      << Tests::Describe(backdrop);
   const auto close = PixelAt(window, PixelOf(kPanel + "/closeButton") + Vector2(-60, 0));
-  EXPECT_TRUE(Tests::Near(close, {0x3F / 255.0f, 0x6F / 255.0f, 0xC4 / 255.0f, 1.0f}, 16)) << Tests::Describe(close);
+  EXPECT_TRUE(Tests::Near(close, {0x3F / 255.0f, 0x6F / 255.0f, 0xC4 / 255.0f, 1.0f}, 16))
+      << Tests::Describe(close);
 
   // Dragged up by the mouse, down by a finger, and turned by the wheel.
-  ASSERT_NO_FATAL_FAILURE(game_->ExpectScrollsByMouseFingerAndWheel(PixelOf(kScroll), [this] { return ScrollPosition(); }));
+  ASSERT_NO_FATAL_FAILURE(
+      game_->ExpectScrollsByMouseFingerAndWheel(PixelOf(kScroll), [this] { return ScrollPosition(); }));
 
   // A ring of level 2 with scrolls and crystals enough: its pop-up offers the green upgrade.
   std::string ringCell;
@@ -127,7 +139,8 @@ TEST_F(InventoryWindowWindowed, TheHudButtonByMouseOpensTheListsThatScrollAndAnI
   ASSERT_FALSE(ringCell.empty());
   // The worn armour's next level can be bought: its green badge. A ring not worn shows the blue badge of
   // a free place instead.
-  const auto upgradeBadge = PixelAt(window, PixelOf(kPanel + "/equipmentLayout/slotArmor/upgradeBadge/badge") + Vector2(-6, 6));
+  const auto upgradeBadge =
+      PixelAt(window, PixelOf(kPanel + "/equipmentLayout/slotArmor/upgradeBadge/badge") + Vector2(-6, 6));
   EXPECT_TRUE(Tests::Near(upgradeBadge, {0x3C / 255.0f, 0xC8 / 255.0f, 0x5A / 255.0f, 1.0f}, 30))
       << "the green can-upgrade badge: " << Tests::Describe(upgradeBadge);
   const auto equipBadge = PixelAt(window, PixelOf(ringCell + "/equipBadge/badge") + Vector2(-6, 6));

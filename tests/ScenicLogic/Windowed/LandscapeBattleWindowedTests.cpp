@@ -58,13 +58,13 @@ class LandscapeBattleWindowed : public ::testing::Test {
     // A replaying run: the stage's seed and a device clock that moves with the frames, so that the hero
     // walks the same stage, and the prompts timed by the clock come at the same frame, however slow the
     // machine.
-    game_ = std::make_unique<Tests::WindowedGame>(Tests::WindowedGame::Def{
-        .title = "RH landscape battle",
-        .width = width_,
-        .height = height_,
-        .input = true,
-        .seed = 12345,
-        .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds});
+    game_ = std::make_unique<Tests::WindowedGame>(
+        Tests::WindowedGame::Def{.title = "RH landscape battle",
+                                 .width = width_,
+                                 .height = height_,
+                                 .input = true,
+                                 .seed = 12345,
+                                 .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds});
     host_ = &game_->Host();
     loop_ = &game_->Loop();
     renderer_ = &game_->Renderer();
@@ -80,7 +80,8 @@ class LandscapeBattleWindowed : public ::testing::Test {
                 .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
                     true))
       levelUps->Destroy();
-    if (auto* results = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Finish::FinishBattleWindowTrigger>(true))
+    if (auto* results =
+            host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Finish::FinishBattleWindowTrigger>(true))
       results->Destroy();
   }
   [[nodiscard]] Vector3 HeroPosition() const { return game_->HeroPosition(); }
@@ -111,7 +112,8 @@ class LandscapeBattleWindowed : public ::testing::Test {
   }
   // Pixels near `colour` in rows `top` to `bottom` (exclusive) of the screen's middle half across, on a
   // grid 8 pixels apart.
-  static int ColourPixels(const Platform::Sdl::Pixels& pixels, TW::RH::Common::Color colour, int top, int bottom) {
+  static int ColourPixels(const Platform::Sdl::Pixels& pixels, TW::RH::Common::Color colour, int top,
+                          int bottom) {
     int found = 0;
     for (int y = top; y < bottom; y += 8)
       for (int x = pixels.width / 4; x < pixels.width * 3 / 4; x += 8)
@@ -153,7 +155,8 @@ class LandscapeBattleWindowed : public ::testing::Test {
   }
   void CloseWindow() {
     const auto* windows =
-        host_->World().FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::BattleWindowManagementController>();
+        host_->World()
+            .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::BattleWindowManagementController>();
     if (windows != nullptr && windows->ActiveWindow() != nullptr)
       host_->Bus()->PushEvent(ScenicLogic::Battle::HideActiveBattleWindowEvent{});
   }
@@ -219,7 +222,8 @@ TEST_F(LandscapeBattleWindowed, TheStageFillsTheWindowWhereverTheHeroWalksAndNoB
 // The stage's start at each screen shape: the hero stands on screen, and neither a band of the border nor
 // the ground beyond the near end lies across the screen above his feet. (A portrait view is nearly as long
 // as the stage: it keeps the hero clear of the interface at its foot, so the border may show below him.)
-class StageStartWindowed : public LandscapeBattleWindowed, public ::testing::WithParamInterface<std::pair<int, int>> {
+class StageStartWindowed : public LandscapeBattleWindowed,
+                           public ::testing::WithParamInterface<std::pair<int, int>> {
  protected:
   StageStartWindowed() {
     width_ = GetParam().first;
@@ -233,8 +237,7 @@ TEST_P(StageStartWindowed, NoBorderBandOrGroundBeyondTheNearEndLiesAboveTheHeros
   LoadStage();
   if (HasFatalFailure()) return;
   loop_->Step(120);  // past the entrance and the zoom
-  const auto pixels =
-      Shot("stage-start-" + std::to_string(width_) + "x" + std::to_string(height_) + ".png");
+  const auto pixels = Shot("stage-start-" + std::to_string(width_) + "x" + std::to_string(height_) + ".png");
   const auto hero = camera_.WorldToScreen(HeroPosition(), {width_, height_});
   ASSERT_TRUE(hero);
   EXPECT_GT(hero->y, 0.0f);
@@ -376,7 +379,8 @@ TEST_F(LandscapeBattleWindowed, TheTalentGridShowsItsLevelsTheMarkerPicksAndTheR
   bool onASlot = false;
   for (const auto& slot : slots->Children())
     onASlot |= glm::distance(slot->WorldCenter(), marker->WorldCenter()) < 1.0f;
-  EXPECT_TRUE(onASlot) << "the marker stands at " << marker->WorldCenter().x << ", " << marker->WorldCenter().y;
+  EXPECT_TRUE(onASlot) << "the marker stands at " << marker->WorldCenter().x << ", "
+                       << marker->WorldCenter().y;
   Shot("talents-pick.png", &icons);
   loop_->Step(600);
   const auto result = Shot("talents-result.png", &icons);
@@ -406,7 +410,8 @@ TEST_F(LandscapeBattleWindowed, ASystemMessageShowsAsAToastOverTheWindows) {
   const Vector2 centre = host_->Ui().CanvasToScreen(toast->WorldCenter());
   // Beside the centred text: the toast's own red ground, drawn over the talents window's panel.
   const auto ground = pixels.At(static_cast<int>(centre.x) - 280, static_cast<int>(centre.y));
-  EXPECT_TRUE(Tests::Near(ground, {0x8C / 255.0f, 0x26 / 255.0f, 0x30 / 255.0f, 1.0f}, 14)) << Tests::Describe(ground);
+  EXPECT_TRUE(Tests::Near(ground, {0x8C / 255.0f, 0x26 / 255.0f, 0x30 / 255.0f, 1.0f}, 14))
+      << Tests::Describe(ground);
 }
 
 // While a purchase waits at the local store the modal blocker covers the battle, and the battle stands still.

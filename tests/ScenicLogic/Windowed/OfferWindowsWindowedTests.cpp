@@ -74,7 +74,8 @@ TEST_F(OfferWindowsWindowed, TheHudOfferIconOpensTheOfferWindowOverItsScene) {
   ASSERT_TRUE(session && session->State() && session->State()->ProgressionState);
   session->State()->ProgressionState->level = 2;
   std::string offerId;
-  ASSERT_TRUE(host.Core().GetManager<CL::Offer::OfferManager>()->CanShowAnyOffer(CL::Offer::OfferTriggers::Death, offerId));
+  ASSERT_TRUE(host.Core().GetManager<CL::Offer::OfferManager>()->CanShowAnyOffer(
+      CL::Offer::OfferTriggers::Death, offerId));
   game_->Loop().Step(5);
   ASSERT_TRUE(Up(Tests::WindowPaths::BattleHud::kOfferIcon));
   EXPECT_TRUE(Up(Tests::WindowPaths::BattleHud::kOfferIconTimer));
@@ -99,7 +100,8 @@ TEST_F(OfferWindowsWindowed, TheHudOfferIconOpensTheOfferWindowOverItsScene) {
 TEST_F(OfferWindowsWindowed, TheMergeOfferShowsTheItemWithItsOldAndNewPrice) {
   auto& host = game_->Host();
   const auto items = host.Core().GetManager<CL::Items::ItemsManager>();
-  const auto item = std::dynamic_pointer_cast<const CL::Equipment::EquipmentData>(items->GetItemDataById("flame_bow"));
+  const auto item =
+      std::dynamic_pointer_cast<const CL::Equipment::EquipmentData>(items->GetItemDataById("flame_bow"));
   ASSERT_NE(item, nullptr);
   host.Core().EventManager()->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(
       std::make_shared<ScenicLogic::Battle::Types::MergePackWindowData>(item), true));

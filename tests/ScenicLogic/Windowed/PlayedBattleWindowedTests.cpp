@@ -100,13 +100,13 @@ class PlayedBattleWindowed : public ::testing::Test {
     if (!Tests::WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
     // A replaying run: the stage's seed and a device clock that moves with the frames, so that the same
     // enemies come at the hero at the same frames however slow the machine.
-    game_ = std::make_unique<Tests::WindowedGame>(Tests::WindowedGame::Def{
-        .title = "RH played battle",
-        .width = kPortraitWidth,
-        .height = kPortraitHeight,
-        .input = true,
-        .seed = 4242,
-        .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds});
+    game_ = std::make_unique<Tests::WindowedGame>(
+        Tests::WindowedGame::Def{.title = "RH played battle",
+                                 .width = kPortraitWidth,
+                                 .height = kPortraitHeight,
+                                 .input = true,
+                                 .seed = 4242,
+                                 .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds});
     host_ = &game_->Host();
     loop_ = &game_->Loop();
     renderer_ = &game_->Renderer();
@@ -424,8 +424,9 @@ TEST_F(PlayedBattleWindowed, TheFinishWindowFromThePauseMenuListsTheRunsLootAsTi
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   const auto items = provider->GetService<CoreLogic::Items::ItemsManager>();
   battle->CollectNpcLoot(40, 0);
-  battle->InventorySystem()->AddMaterials(
-      std::dynamic_pointer_cast<const CoreLogic::Items::MaterialData>(items->GetItemDataById("material_iron")), 7);
+  battle->InventorySystem()->AddMaterials(std::dynamic_pointer_cast<const CoreLogic::Items::MaterialData>(
+                                              items->GetItemDataById("material_iron")),
+                                          7);
   for (const char* id : {"red_cloak_armor", "revolvers_1"})
     battle->InventorySystem()->AddEquipment(
         std::dynamic_pointer_cast<const CoreLogic::Equipment::EquipmentData>(items->GetItemDataById(id)));
@@ -498,12 +499,17 @@ TEST_F(PlayedBattleWindowed, TheFinishWindowFromThePauseMenuListsTheRunsLootAsTi
   // The epic cloak's violet ground and lilac frame, the uncommon revolvers' green ground, the panel.
   const PixelBox cloakBox = OnScreen(ui, cloak->Owner());
   const PixelBox revolversBox = OnScreen(ui, revolvers->Owner());
-  EXPECT_GT(Matching(pixels, cloakBox, {145 / 255.0f, 65 / 255.0f, 200 / 255.0f, 1}, 40), 40) << "no epic ground";
-  EXPECT_GT(Matching(pixels, cloakBox, {200 / 255.0f, 130 / 255.0f, 250 / 255.0f, 1}, 30), 20) << "no epic frame";
-  EXPECT_GT(Matching(pixels, revolversBox, {70 / 255.0f, 165 / 255.0f, 80 / 255.0f, 1}, 40), 40) << "no uncommon ground";
-  EXPECT_GT(Matching(pixels, revolversBox, {205 / 255.0f, 210 / 255.0f, 222 / 255.0f, 1}, 30), 20) << "no plain frame";
+  EXPECT_GT(Matching(pixels, cloakBox, {145 / 255.0f, 65 / 255.0f, 200 / 255.0f, 1}, 40), 40)
+      << "no epic ground";
+  EXPECT_GT(Matching(pixels, cloakBox, {200 / 255.0f, 130 / 255.0f, 250 / 255.0f, 1}, 30), 20)
+      << "no epic frame";
+  EXPECT_GT(Matching(pixels, revolversBox, {70 / 255.0f, 165 / 255.0f, 80 / 255.0f, 1}, 40), 40)
+      << "no uncommon ground";
+  EXPECT_GT(Matching(pixels, revolversBox, {205 / 255.0f, 210 / 255.0f, 222 / 255.0f, 1}, 30), 20)
+      << "no plain frame";
   const PixelBox panel = OnScreen(ui, *ui.Find(finish + "/FinishView/Panel"));
-  EXPECT_GT(Matching(pixels, panel, {0x26 / 255.0f, 0x2A / 255.0f, 0x36 / 255.0f, 1}, 12), 1000) << "no panel";
+  EXPECT_GT(Matching(pixels, panel, {0x26 / 255.0f, 0x2A / 255.0f, 0x36 / 255.0f, 1}, 12), 1000)
+      << "no panel";
 }
 
 // After the language is switched to Russian, the hero dies, and the revive window's advert fails: the
@@ -547,14 +553,17 @@ TEST_F(PlayedBattleWindowed, TheToastOverTheReviveWindowSaysInRussianThatTheAdve
   ASSERT_EQ(pixels.width, kPortraitWidth);
   const auto area = [](const PixelBox& box) { return (box.x1 - box.x0) * (box.y1 - box.y0); };
   const PixelBox toastBox = OnScreen(ui, *ui.Find(toast));
-  EXPECT_GT(Matching(pixels, toastBox, {0x8C / 255.0f, 0x26 / 255.0f, 0x30 / 255.0f, 1}, 30), area(toastBox) / 2)
+  EXPECT_GT(Matching(pixels, toastBox, {0x8C / 255.0f, 0x26 / 255.0f, 0x30 / 255.0f, 1}, 30),
+            area(toastBox) / 2)
       << "no red strip";
   EXPECT_GT(Matching(pixels, toastBox, {1, 1, 1, 1}, 60), 100) << "no white letters";
   const PixelBox panelBox = OnScreen(ui, *ui.Find(panel));
-  EXPECT_GT(Matching(pixels, panelBox, {0x2A / 255.0f, 0x26 / 255.0f, 0x30 / 255.0f, 1}, 12), area(panelBox) / 5)
+  EXPECT_GT(Matching(pixels, panelBox, {0x2A / 255.0f, 0x26 / 255.0f, 0x30 / 255.0f, 1}, 12),
+            area(panelBox) / 5)
       << "no revive panel under the toast";
   const PixelBox advertShown = OnScreen(ui, *ui.Find(advert));
-  EXPECT_GT(Matching(pixels, advertShown, {0x3F / 255.0f, 0x6F / 255.0f, 0xC4 / 255.0f, 1}, 30), area(advertShown) / 3)
+  EXPECT_GT(Matching(pixels, advertShown, {0x3F / 255.0f, 0x6F / 255.0f, 0xC4 / 255.0f, 1}, 30),
+            area(advertShown) / 3)
       << "no advert button";
 }
 
@@ -591,7 +600,8 @@ TEST_F(PlayedBattleWindowed, EachGraphicsQualityDrawsTheBattleItsOwnWay) {
         const auto p = a.At(x, y);
         const auto q = b.At(x, y);
         for (int c = 0; c < 3; ++c)
-          if (std::abs(static_cast<int>(p[static_cast<size_t>(c)]) - static_cast<int>(q[static_cast<size_t>(c)])) > 6) {
+          if (std::abs(static_cast<int>(p[static_cast<size_t>(c)]) -
+                       static_cast<int>(q[static_cast<size_t>(c)])) > 6) {
             ++count;
             break;
           }

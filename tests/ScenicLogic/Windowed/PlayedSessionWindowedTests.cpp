@@ -30,7 +30,8 @@ int PixelsNear(const Platform::Sdl::Pixels& shot, Common::Vector2 centre, int ha
   int matching = 0;
   for (int y = static_cast<int>(centre.y) - half; y <= static_cast<int>(centre.y) + half; ++y)
     for (int x = static_cast<int>(centre.x) - half; x <= static_cast<int>(centre.x) + half; ++x)
-      if (x >= 0 && y >= 0 && x < shot.width && y < shot.height) matching += Near(shot.At(x, y), expected, 40) ? 1 : 0;
+      if (x >= 0 && y >= 0 && x < shot.width && y < shot.height)
+        matching += Near(shot.At(x, y), expected, 40) ? 1 : 0;
   return matching;
 }
 
@@ -66,47 +67,51 @@ TEST(PlayedSessionWindowed, TheSessionsScriptPlaysUnderSdlInputAndItsFiveScreens
 
   // Each picture is taken at the first frame its moment holds, before the script's next press moves on.
   std::vector<Tests::ShotMoment> moments;
-  moments.push_back({"session-hub.png", [&] { return HubIsReady(host) && shown(kPlayArrow); },
-                     [&](const Platform::Sdl::Pixels& shot) {
-                       EXPECT_GT(PixelsNear(shot, at(std::string(kPlayArrow) + "/Arrow"), 30, "#FFE233FF"), 40)
-                           << "the yellow arrow over Play";
-                       EXPECT_TRUE(Near(pixel(shot, at(Tests::WindowPaths::MainScreen::kPlay, 100.0f)),
-                                        Hex("#F2A516FF"), 24))
-                           << "Play";
-                     }});
+  moments.push_back(
+      {"session-hub.png", [&] { return HubIsReady(host) && shown(kPlayArrow); },
+       [&](const Platform::Sdl::Pixels& shot) {
+         EXPECT_GT(PixelsNear(shot, at(std::string(kPlayArrow) + "/Arrow"), 30, "#FFE233FF"), 40)
+             << "the yellow arrow over Play";
+         EXPECT_TRUE(
+             Near(pixel(shot, at(Tests::WindowPaths::MainScreen::kPlay, 100.0f)), Hex("#F2A516FF"), 24))
+             << "Play";
+       }});
   // Where the world arrow's ring is drawn, while the whole ring is in the window.
   const auto ringPixel = [&]() -> std::optional<Common::Vector2> {
     auto* arrow = host.World().FindObjectOfType<ScenicLogic::Tutorial::TutorialWorldArrow>();
     const auto* camera = Engine::Rendering::SceneCamera::Main(host.World());
     if (arrow == nullptr || camera == nullptr) return std::nullopt;
-    const auto ring =
-        camera->WorldToScreenPoint(arrow->arrowRenderer->GetTransform().Position(), game.Renderer().ScreenPixels());
+    const auto ring = camera->WorldToScreenPoint(arrow->arrowRenderer->GetTransform().Position(),
+                                                 game.Renderer().ScreenPixels());
     constexpr float margin = 120.0f;
-    if (!ring || ring->x < margin || ring->y < margin || ring->x > kGameWidth - margin || ring->y > kGameHeight - margin)
+    if (!ring || ring->x < margin || ring->y < margin || ring->x > kGameWidth - margin ||
+        ring->y > kGameHeight - margin)
       return std::nullopt;
     return ring;
   };
   moments.push_back({"session-battle.png", [&] { return ringPixel().has_value(); },
                      [&](const Platform::Sdl::Pixels& shot) {
-                       EXPECT_GT(PixelsNear(shot, *ringPixel(), 100, "#33FF59FF"), 200) << "the green ring of the world arrow";
+                       EXPECT_GT(PixelsNear(shot, *ringPixel(), 100, "#33FF59FF"), 200)
+                           << "the green ring of the world arrow";
                      }});
   const std::string finishPanel = std::string(kFinishWindow) + "/FinishView/Panel/title";
-  moments.push_back({"session-results.png", [&] { return shown(kFinishArrow); },
-                     [&](const Platform::Sdl::Pixels& shot) {
-                       EXPECT_GT(PixelsNear(shot, at(std::string(kFinishArrow) + "/Arrow"), 30, "#FFE233FF"), 40)
-                           << "the arrow on the results' tap to continue";
-                       EXPECT_TRUE(Near(pixel(shot, at(finishPanel, -250.0f)), Hex("#262A36FF"), 16))
-                           << "the results' panel: " << Describe(pixel(shot, at(finishPanel, -250.0f)));
-                     }});
-  moments.push_back({"session-hub-return.png", [&] { return FindHub(host) != nullptr && shown(kTalentsArrow); },
-                     [&](const Platform::Sdl::Pixels& shot) {
-                       EXPECT_GT(PixelsNear(shot, at(std::string(kTalentsArrow) + "/Arrow"), 30, "#FFE233FF"), 40)
-                           << "the arrow on the talents";
-                       EXPECT_TRUE(
-                           Near(pixel(shot, at(Tests::WindowPaths::MainScreen::kSideButtonsTalentsIcon)),
-                                Hex("#FF8A4CFF"), 24))
-                           << "the talents button, unlocked";
-                     }});
+  moments.push_back(
+      {"session-results.png", [&] { return shown(kFinishArrow); },
+       [&](const Platform::Sdl::Pixels& shot) {
+         EXPECT_GT(PixelsNear(shot, at(std::string(kFinishArrow) + "/Arrow"), 30, "#FFE233FF"), 40)
+             << "the arrow on the results' tap to continue";
+         EXPECT_TRUE(Near(pixel(shot, at(finishPanel, -250.0f)), Hex("#262A36FF"), 16))
+             << "the results' panel: " << Describe(pixel(shot, at(finishPanel, -250.0f)));
+       }});
+  moments.push_back(
+      {"session-hub-return.png", [&] { return FindHub(host) != nullptr && shown(kTalentsArrow); },
+       [&](const Platform::Sdl::Pixels& shot) {
+         EXPECT_GT(PixelsNear(shot, at(std::string(kTalentsArrow) + "/Arrow"), 30, "#FFE233FF"), 40)
+             << "the arrow on the talents";
+         EXPECT_TRUE(Near(pixel(shot, at(Tests::WindowPaths::MainScreen::kSideButtonsTalentsIcon)),
+                          Hex("#FF8A4CFF"), 24))
+             << "the talents button, unlocked";
+       }});
   moments.push_back({"session-quests.png", [&] { return shown(kQuestsWindow); },
                      [&](const Platform::Sdl::Pixels& shot) {
                        EXPECT_TRUE(Near(pixel(shot, at(std::string(kQuestsWindow) + "/Panel/title", -180.0f)),
@@ -136,8 +141,8 @@ TEST(PlayedSessionWindowed, TheSessionsScriptPlaysUnderSdlInputAndItsFiveScreens
   for (const auto& moment : moments) EXPECT_TRUE(moment.taken) << moment.file << " never came";
   // The same session as headless.
   const nlohmann::json seen = sights.Json();
-  EXPECT_EQ(seen["steps"], nlohmann::json({"Step_Play", "Step_Move", "Step_Enemies", "Step_LevelUp", "Step_Finish",
-                                            "Step_Talent_1", "Step_Talent_2"}));
+  EXPECT_EQ(seen["steps"], nlohmann::json({"Step_Play", "Step_Move", "Step_Enemies", "Step_LevelUp",
+                                           "Step_Finish", "Step_Talent_1", "Step_Talent_2"}));
   EXPECT_EQ(seen["levelUpOffers"][0], nlohmann::json({"front_arrow", "strength", "multishot"}));
   EXPECT_EQ(seen["claimedQuests"], nlohmann::json({"DailyQuest_kill_monsters_10"}));
   EXPECT_TRUE(seen.value("battlePassWindow", false));

@@ -47,8 +47,10 @@ class QuestsWorldWindowed : public Tests::StageWindowedBed {
     loop_->Step(2);
   }
   void Kill(int count) {
-    auto bus = CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<CoreLogic::Events::EventManager>();
-    for (int i = 0; i < count; ++i) bus->PushEvent(CoreLogic::BattleLogic::Events::MonsterKilledEvent("enemy_bat", false, false));
+    auto bus = CoreLogic::Container::GlobalServiceProvider::GetProvider()
+                   ->GetService<CoreLogic::Events::EventManager>();
+    for (int i = 0; i < count; ++i)
+      bus->PushEvent(CoreLogic::BattleLogic::Events::MonsterKilledEvent("enemy_bat", false, false));
   }
 };
 
@@ -82,7 +84,8 @@ TEST_F(QuestsWorldWindowed, TheElderHisTaskTheTrackerAndItsRewardShowInTheirColo
   loop_->Step(120);
   const auto reward = Shot("tracker-reward.png");
   const Color button{0.18f, 0.545f, 0.227f, 1.0f};
-  EXPECT_GT(Matching(reward, button, 40, 0, kTrackerTop, 300, kTrackerBottom), 3000) << "the tracker's reward button";
+  EXPECT_GT(Matching(reward, button, 40, 0, kTrackerTop, 300, kTrackerBottom), 3000)
+      << "the tracker's reward button";
   EXPECT_GT(Matching(reward, {0.98f, 0.82f, 0.24f, 1.0f}, 20, 0, kTrackerTop, 300, kTrackerBottom), 450)
       << "its coin: the crystals' yellow disc";
   EXPECT_GT(Matching(reward, {0.2f, 0.9f, 0.2f, 1.0f}, 30), 60) << "the elder's mark: ready to pay";

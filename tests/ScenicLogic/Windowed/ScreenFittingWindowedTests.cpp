@@ -153,7 +153,8 @@ TEST_P(ScreenFittingWindowed, TheHudStandsClearOfTheNotchesAndAboveTheBannersRoo
   host_->Ui().Find(Tests::WindowPaths::BattleHud::kAdReward)->SetActive(true);
   loop_->Step();
   const ScreenBox reward = Box(Tests::WindowPaths::BattleHud::kAdReward);
-  for (const char* button : {"PauseButton", "SettingsButton", "SubscriptionButton", "InventoryButton", "MapButton"})
+  for (const char* button :
+       {"PauseButton", "SettingsButton", "SubscriptionButton", "InventoryButton", "MapButton"})
     EXPECT_TRUE(Apart(reward, Box(std::string("BattleHud/") + button))) << button;
   EXPECT_NEAR(reward.right, width - shape.rewardRight - kRightInset, 0.5f);
   EXPECT_TRUE(Apart(reward, Box(Tests::WindowPaths::BattleHud::kAnnouncements)))

@@ -105,7 +105,8 @@ TEST_F(ScriptedWorldWindowed, TheFirstPartsScriptPlaysAsSdlInputAndItsStepsShowT
     questsFrames = driver.Exists(kQuestsPanel) && driver.IsActive(kQuestsPanel) ? questsFrames + 1 : 0;
     if (!quests && questsFrames > 30) {
       quests = true;
-      EXPECT_GT(Matching(Shot("daily-quests.png"), Tests::Hex("#262A36FF"), 12), 20000) << "the quests' panel";
+      EXPECT_GT(Matching(Shot("daily-quests.png"), Tests::Hex("#262A36FF"), 12), 20000)
+          << "the quests' panel";
     }
     next.Play(frame * loop_->FrameSeconds());
     loop_->Step();
@@ -125,21 +126,26 @@ void ScriptedWorldWindowed::PlayTheSession(const std::filesystem::path& fixtures
   };
   Tests::SdlScriptPlayer player(script, *game_, hooks);
   const Engine::Ui::UiTestDriver driver(host_->Ui());
-  const auto shown = [&driver](const std::string& path) { return driver.Exists(path) && driver.IsActive(path); };
+  const auto shown = [&driver](const std::string& path) {
+    return driver.Exists(path) && driver.IsActive(path);
+  };
   double seconds = 0.0;
 
   // Each picture is taken at the first frame its moment holds, before the script's next press moves on.
   std::vector<Tests::ShotMoment> moments;
   // Just out of the stage's entrance, still in the home base: the arrow points the way to the first gate.
-  moments.push_back({"home-base-arrow.png", [&] { return seconds >= 6.4; }, [](const Platform::Sdl::Pixels& shot) {
-                       EXPECT_GT(Matching(shot, {1.0f, 0.85f, 0.1f, 1.0f}, 30), 60) << "the arrow beside the hero";
-                     }});
+  moments.push_back(
+      {"home-base-arrow.png", [&] { return seconds >= 6.4; },
+       [](const Platform::Sdl::Pixels& shot) {
+         EXPECT_GT(Matching(shot, {1.0f, 0.85f, 0.1f, 1.0f}, 30), 60) << "the arrow beside the hero";
+       }});
   // The blacksmith's spot, walked into at level 1: its window opens with the purchase locked.
   const std::string spot = Tests::WindowPaths::ShopSpawnWindow::kPanel;
   moments.push_back({"locked-spot-window.png",
                      [&] { return shown(spot) && !driver.Interactable(spot + "/Cards/Card0/BuyButton"); },
                      [](const Platform::Sdl::Pixels& shot) {
-                       EXPECT_GT(Matching(shot, Tests::Hex("#262A36FF"), 12), 20000) << "the window's dark panel";
+                       EXPECT_GT(Matching(shot, Tests::Hex("#262A36FF"), 12), 20000)
+                           << "the window's dark panel";
                      }});
   // At the elder: his hunt taken, the mark over him shows its colour.
   const auto hunting = [&] {
@@ -155,21 +161,21 @@ void ScriptedWorldWindowed::PlayTheSession(const std::filesystem::path& fixtures
   // A gate above the hero's level, walked into: the popup naming its level, a dark panel 460 x 64 standing
   // 180 above the bottom, centred, its text light.
   int popupFrames = 0;
-  moments.push_back({"closed-gate-popup.png",
-                     [&] {
-                       popupFrames =
-                           shown(Tests::WindowPaths::BattleHud::kRequireLevelWindow) ? popupFrames + 1 : 0;
-                       return popupFrames > 20;
-                     },
-                     [](const Platform::Sdl::Pixels& shot) {
-                       const int top = Tests::kPortraitHeight - 180 - 64;
-                       EXPECT_GT(Matching(shot, {0.12f, 0.12f, 0.16f, 1.0f}, 30, 0, top, Tests::kPortraitWidth, top + 64),
-                                 2000)
-                           << "the popup's panel";
-                       EXPECT_GT(Matching(shot, {0.95f, 0.95f, 0.95f, 1.0f}, 40, 0, top, Tests::kPortraitWidth, top + 64),
-                                 50)
-                           << "its text";
-                     }});
+  moments.push_back(
+      {"closed-gate-popup.png",
+       [&] {
+         popupFrames = shown(Tests::WindowPaths::BattleHud::kRequireLevelWindow) ? popupFrames + 1 : 0;
+         return popupFrames > 20;
+       },
+       [](const Platform::Sdl::Pixels& shot) {
+         const int top = Tests::kPortraitHeight - 180 - 64;
+         EXPECT_GT(Matching(shot, {0.12f, 0.12f, 0.16f, 1.0f}, 30, 0, top, Tests::kPortraitWidth, top + 64),
+                   2000)
+             << "the popup's panel";
+         EXPECT_GT(Matching(shot, {0.95f, 0.95f, 0.95f, 1.0f}, 40, 0, top, Tests::kPortraitWidth, top + 64),
+                   50)
+             << "its text";
+       }});
 
   const double end = script.Steps().back().at + 2.0;
   for (int frame = 0; frame * loop_->FrameSeconds() <= end; ++frame) {

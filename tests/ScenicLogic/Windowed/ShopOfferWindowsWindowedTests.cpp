@@ -38,8 +38,13 @@ class ShopOfferWindowsWindowed : public WindowedGameTest {
   void SetUp() override {
     // A replaying run: the stage's seed and a device clock that moves with the frames, so that the battle
     // around the test, and what the rules time by the clock, go the same way however slow the machine.
-    OpenGame({.title = "RH shop offer windows", .width = kPortraitWidth, .height = kPortraitHeight, .input = true, .seed = 5757,
-              .startMilliseconds = HeadlessGame::kStartMilliseconds}, {"Items", "Inline", "Rewards", "Chests"});
+    OpenGame({.title = "RH shop offer windows",
+              .width = kPortraitWidth,
+              .height = kPortraitHeight,
+              .input = true,
+              .seed = 5757,
+              .startMilliseconds = HeadlessGame::kStartMilliseconds},
+             {"Items", "Inline", "Rewards", "Chests"});
     if (!game_) return;
     ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
     loop_->Step(60);  // the loading screen fades away
@@ -86,8 +91,7 @@ TEST_F(ShopOfferWindowsWindowed, TheHudsCrownOpensTheSubscriptionWindowWithThePi
 TEST_F(ShopOfferWindowsWindowed, TheHubsShopShowsTheNoAdsSectionWithItsStorePrice) {
   host_->Core().GetManager<CL::BattleLogic::BattleManager>()->Progression()->SetLevel(3);
   loop_->Step(30);
-  const std::string content =
-      "LootBoxShopWindow/Panel/Scroll/Viewport/Content/noAdsRect/NoAds/content";
+  const std::string content = "LootBoxShopWindow/Panel/Scroll/Viewport/Content/noAdsRect/NoAds/content";
   ASSERT_TRUE(Open(Tests::WindowPaths::MainScreen::kBottomBarShop, content));
   loop_->Step(30);
   EXPECT_EQ(Text(content + "/buy/price"), "2,99 $");

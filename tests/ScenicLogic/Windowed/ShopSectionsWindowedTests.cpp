@@ -55,11 +55,18 @@ class ShopSectionsWindowed : public Tests::WindowedGameTest {
   void SetUp() override {
     // A replaying run: the stage's seed and a device clock that moves with the frames, so that the battle
     // around the test, and what the rules time by the clock, go the same way however slow the machine.
-    OpenGame({.title = "RH shop sections", .width = kGameWidth, .height = kGameHeight, .input = true, .seed = 5252,
-              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds}, {"Inline", "Items", "Chests", "ShopPacks"});
+    OpenGame({.title = "RH shop sections",
+              .width = kGameWidth,
+              .height = kGameHeight,
+              .input = true,
+              .seed = 5252,
+              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds},
+             {"Inline", "Items", "Chests", "ShopPacks"});
   }
 
-  [[nodiscard]] Engine::Ui::ScrollArea& Scroll() const { return *host_->Ui().Find(kScroll)->Get<Engine::Ui::ScrollArea>(); }
+  [[nodiscard]] Engine::Ui::ScrollArea& Scroll() const {
+    return *host_->Ui().Find(kScroll)->Get<Engine::Ui::ScrollArea>();
+  }
   // Scrolls the list so that the section's top is at the top of the view.
   void ScrollTo(const std::string& rect) {
     const Engine::Ui::Element& content = *host_->Ui().Find(kContent.substr(0, kContent.size() - 1));
@@ -69,13 +76,12 @@ class ShopSectionsWindowed : public Tests::WindowedGameTest {
     Scroll().SetVerticalNormalizedPosition(range > 0.0f ? 1.0f - std::min(1.0f, offset / range) : 1.0f);
     loop_->Step(3);
   }
-  void ExpectColour(const Platform::Sdl::Pixels& pixels, const std::string& path, Vector2 offset, uint32_t rgb,
-                    const char* what) const {
+  void ExpectColour(const Platform::Sdl::Pixels& pixels, const std::string& path, Vector2 offset,
+                    uint32_t rgb, const char* what) const {
     const Vector2 at = game_->PixelOf(path) + offset;
     const auto seen = pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
     EXPECT_TRUE(Tests::Near(seen, Hex(rgb), 18)) << what << ": " << Tests::Describe(seen);
   }
-
 };
 
 TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
@@ -95,9 +101,11 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   ClickAt(PixelOf(Tests::WindowPaths::BattleHud::kMenuShopButton));
   ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow); })) << "the mouse's click opened nothing";
   loop_->Step(30);
-  for (const char* rect : {"offersRect", "chestsRect", "premiumChestsRect", "coinRect", "cristalRect", "specialPackRect"})
+  for (const char* rect :
+       {"offersRect", "chestsRect", "premiumChestsRect", "coinRect", "cristalRect", "specialPackRect"})
     EXPECT_TRUE(Up(kContent + rect)) << rect;
-  game_->ExpectScrollsByMouseFingerAndWheel(game_->PixelOf(kScroll), [this] { return Scroll().NormalizedPosition().y; });
+  game_->ExpectScrollsByMouseFingerAndWheel(game_->PixelOf(kScroll),
+                                            [this] { return Scroll().NormalizedPosition().y; });
 
   ScrollTo("offersRect");
   const std::string hunter = kOffers + "Carousel/Content/hunter_pack";
@@ -108,7 +116,8 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   const auto& pack = shop->OfferPacks().GetData("hunter_pack");
   EXPECT_EQ(Text(hunter + "/cost"), shop->GetCost(pack));
   EXPECT_EQ(Text(hunter + "/costOld"), "6,24 $");
-  const auto& carousel = *host_->Ui().Find(kOffers + "Carousel")->Get<ScenicLogic::Common::UI::StablePositionScrollView>();
+  const auto& carousel =
+      *host_->Ui().Find(kOffers + "Carousel")->Get<ScenicLogic::Common::UI::StablePositionScrollView>();
   Tests::MouseDrag([this] { loop_->Step(); }, game_->PixelOf(kOffers + "Carousel"), Vector2(-420, 0));
   loop_->Step(60);
   EXPECT_EQ(carousel.Select, 1) << "the mouse swiped to the next offer";
@@ -128,10 +137,12 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   EXPECT_EQ(Text(kPremium + "premium_resist/single/sale/new"), shop->GetCost(resist));
 
   ClickAt(PixelOf(kPremium + "premium_cube/single"));
-  ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow + "/PremiumChestOpen/chest/stage/cube"); }, 60)) << "bought";
+  ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow + "/PremiumChestOpen/chest/stage/cube"); }, 60))
+      << "bought";
   loop_->Step(24);  // 0.4 s: the chest's opening effect is on
   const auto opening = Shot("premium-opening.png");
-  ExpectColour(opening, kShopWindow + "/PremiumChestOpen/chest/stage/cube/body", Vector2(0, 40), 0x8A8A94, "the grey cube");
+  ExpectColour(opening, kShopWindow + "/PremiumChestOpen/chest/stage/cube/body", Vector2(0, 40), 0x8A8A94,
+               "the grey cube");
   ExpectColour(opening, kShopWindow + "/PremiumChestOpen", Vector2(-600, 300), 0x000000, "the black stage");
   ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow + "/PremiumChestOpen/openBtn"); }, 120));
   loop_->Step(30);
@@ -147,11 +158,14 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow + "/Confirm"); }, 30));
   loop_->Step(30);
   const auto confirm = Shot("crystal-confirm.png");
-  ExpectColour(confirm, kShopWindow + "/Confirm/panel", Vector2(-240, 180), 0x2A3E5C, "the confirmation's panel");
-  ExpectColour(confirm, kShopWindow + "/Confirm/buyButton", Vector2(-110, 0), 0x3FA35B, "its green buy button");
+  ExpectColour(confirm, kShopWindow + "/Confirm/panel", Vector2(-240, 180), 0x2A3E5C,
+               "the confirmation's panel");
+  ExpectColour(confirm, kShopWindow + "/Confirm/buyButton", Vector2(-110, 0), 0x3FA35B,
+               "its green buy button");
   const auto& rows = shop->CrystalPacks().Packs().at("crystal_gold");
   const auto& row = shop->CrystalPacks().GetCurrentProgressionData(rows);
-  EXPECT_EQ(Text(kShopWindow + "/Confirm/count"), std::to_string(shop->CrystalPacks().GetReward(row)->SoftCurrency));
+  EXPECT_EQ(Text(kShopWindow + "/Confirm/count"),
+            std::to_string(shop->CrystalPacks().GetReward(row)->SoftCurrency));
   EXPECT_EQ(Text(kShopWindow + "/Confirm/cost"), "<sprite name=Gold> " + std::to_string(row.HardPrice));
   ClickAt(PixelOf(kShopWindow + "/Confirm/closeButton"));
   ASSERT_TRUE(game_->RunUntil([&] { return !Up(kShopWindow + "/Confirm"); }, 30));
@@ -162,7 +176,8 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   ASSERT_TRUE(Up(kShopWindow + "/TopUp"));
   const auto topUp = Shot("top-up.png");
   ExpectColour(topUp, kShopWindow + "/TopUp/strip", Vector2(-360, 190), 0x3A2E1C, "the top-up strip");
-  EXPECT_EQ(Text(kShopWindow + "/TopUp/strip/CoinPacks/Slots/coins_big/cost"), shop->GetCost(shop->CoinPacks().GetData("coins_big")));
+  EXPECT_EQ(Text(kShopWindow + "/TopUp/strip/CoinPacks/Slots/coins_big/cost"),
+            shop->GetCost(shop->CoinPacks().GetData("coins_big")));
   ClickAt(PixelOf(kShopWindow + "/TopUp/strip/closeButton"));
   loop_->Step(3);
   EXPECT_FALSE(Up(kShopWindow + "/TopUp"));
@@ -175,7 +190,8 @@ TEST_F(ShopSectionsWindowed, TheSectionsScrollSellAndOpenOnScreen) {
   ASSERT_TRUE(game_->RunUntil([&] { return Up(kShopWindow + "/SpecialPackInfo"); }, 30));
   loop_->Step(40);
   const auto info = Shot("special-pack-info.png");
-  ExpectColour(info, kShopWindow + "/SpecialPackInfo/panel", Vector2(-360, 240), 0x2B2538, "the information's panel");
+  ExpectColour(info, kShopWindow + "/SpecialPackInfo/panel", Vector2(-360, 240), 0x2B2538,
+               "the information's panel");
   EXPECT_EQ(Text(kShopWindow + "/SpecialPackInfo/panel/header"), Text(slot + "/header"));
   ClickAt(PixelOf(kShopWindow + "/SpecialPackInfo/closeButton"));
   ASSERT_TRUE(game_->RunUntil([&] { return !Up(kShopWindow + "/SpecialPackInfo"); }, 30));

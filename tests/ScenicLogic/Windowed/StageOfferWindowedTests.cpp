@@ -40,7 +40,8 @@ TEST(StageOfferWindowed, TheStageLoadedOfferIsDrawnOverTheDarkenedBattle) {
   const auto session = host.Core().GetManager<CoreLogic::BattleLogic::BattleManager>();
   ASSERT_TRUE(session && session->State() && session->State()->ProgressionState);
   session->State()->ProgressionState->level = 2;
-  ASSERT_TRUE(PlayFromHub(host, [&] { game.Loop().Step(); }, 900, /*closeOffer=*/false));
+  ASSERT_TRUE(PlayFromHub(
+      host, [&] { game.Loop().Step(); }, 900, /*closeOffer=*/false));
   const Engine::Ui::UiTestDriver driver(host.Ui());
   ASSERT_TRUE(game.RunUntil(
       [&] {

@@ -48,7 +48,9 @@ class StageWindowedBed : public ::testing::Test {
     if (!toStage_) return;
     ASSERT_TRUE(PlayFromHub(*host_, [this] { loop_->Step(); }));
     if (auto* levelUps =
-            host_->World().FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+            host_->World()
+                .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+                    true))
       levelUps->Destroy();
     loop_->Step(120);
   }
@@ -68,7 +70,8 @@ class StageWindowedBed : public ::testing::Test {
   }
   [[nodiscard]] Engine::Transform& Hero() const { return HeroController().GetTransform(); }
   [[nodiscard]] std::shared_ptr<CoreLogic::BattleLogic::BattleManager> Battle() const {
-    return CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<CoreLogic::BattleLogic::BattleManager>();
+    return CoreLogic::Container::GlobalServiceProvider::GetProvider()
+        ->GetService<CoreLogic::BattleLogic::BattleManager>();
   }
   // The scene and the interface as the window shows them, saved as `name`.
   Platform::Sdl::Pixels Shot(const std::string& name) {
@@ -77,8 +80,8 @@ class StageWindowedBed : public ::testing::Test {
     if (const auto* main = Engine::Rendering::SceneCamera::Drawn(host_->World())) {
       camera_ = main->ToCamera();
       Engine::Rendering::CollectScene(host_->World(), scene_, &camera_);
-      Engine::Rendering::CollectWorldLabels(host_->World(), camera_, renderer_->ScreenPixels(), &renderer_->Ui(),
-                                            uiList_);
+      Engine::Rendering::CollectWorldLabels(host_->World(), camera_, renderer_->ScreenPixels(),
+                                            &renderer_->Ui(), uiList_);
     }
     Engine::Ui::PaintUi(host_->Ui(), &icons_, uiList_);
     renderer_->Draw({&camera_, &scene_, &uiList_});
@@ -87,8 +90,8 @@ class StageWindowedBed : public ::testing::Test {
     return pixels;
   }
   // Pixels near `colour` inside [x0, x1) x [y0, y1).
-  static int Matching(const Platform::Sdl::Pixels& pixels, Common::Color colour, int tolerance, int x0 = 0, int y0 = 0,
-                      int x1 = kPortraitWidth, int y1 = kPortraitHeight) {
+  static int Matching(const Platform::Sdl::Pixels& pixels, Common::Color colour, int tolerance, int x0 = 0,
+                      int y0 = 0, int x1 = kPortraitWidth, int y1 = kPortraitHeight) {
     int matching = 0;
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) matching += Near(pixels.At(x, y), colour, tolerance) ? 1 : 0;

@@ -54,12 +54,13 @@ class TalentsWindowWindowed : public ::testing::Test {
     if (!WindowedGame::DisplayAvailable()) GTEST_SKIP() << "no display";
     // A replaying run: the stage's seed and a device clock that moves with the frames, so that the walk to
     // the dealer and the marker's pick go the same way however slow the machine.
-    game_ = std::make_unique<WindowedGame>(WindowedGame::Def{.title = "RH talents",
-                                                             .width = kGameWidth,
-                                                             .height = kGameHeight,
-                                                             .input = true,
-                                                             .seed = 4242,
-                                                             .startMilliseconds = HeadlessGame::kStartMilliseconds});
+    game_ = std::make_unique<WindowedGame>(
+        WindowedGame::Def{.title = "RH talents",
+                          .width = kGameWidth,
+                          .height = kGameHeight,
+                          .input = true,
+                          .seed = 4242,
+                          .startMilliseconds = HeadlessGame::kStartMilliseconds});
     for (const char* sheet : {"Inline", "Talents"})
       icons_.LoadSheet(ContentDir() / "Textures" / "UI" / (std::string(sheet) + ".json"), sheet);
     icons_.SetDefaultInlineAsset("Inline");
@@ -72,7 +73,8 @@ class TalentsWindowWindowed : public ::testing::Test {
     return Host().Ui().Find(path) != nullptr && Host().Ui().Find(path)->ActiveInHierarchy();
   }
   [[nodiscard]] std::shared_ptr<CoreLogic::Talents::TalentManager> Talents() const {
-    return CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<CoreLogic::Talents::TalentManager>();
+    return CoreLogic::Container::GlobalServiceProvider::GetProvider()
+        ->GetService<CoreLogic::Talents::TalentManager>();
   }
   [[nodiscard]] ScenicLogic::Meta::Talents::TalentsView& Grid() const {
     return *Host().Ui().Find(kGrid)->Get<ScenicLogic::Meta::Talents::TalentsView>();
@@ -123,10 +125,15 @@ TEST_F(TalentsWindowWindowed, TheHeroBuysTwoUpgradesAtTheDealerAndFindsThemInThe
   auto* dealer = Host().World().FindObjectOfType<ScenicLogic::Battle::UI::Triggers::TalentDealerController>();
   ASSERT_NE(dealer, nullptr);
   // Set down east of the dealer's stand, past what lies on the way there; the last steps are his own.
-  Host().World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform().SetPosition(
-      dealer->GetTransform().Position() + Vector3(2.6f, 0.0f, 0.0f));
+  Host()
+      .World()
+      .FindObjectOfType<ScenicLogic::Battle::BattleController>()
+      ->PlayerController()
+      ->GetTransform()
+      .SetPosition(dealer->GetTransform().Position() + Vector3(2.6f, 0.0f, 0.0f));
   loop.Step(2);
-  ASSERT_TRUE(game_->WalkTo(dealer->GetTransform().Position(), [&] { return Up(kWindow); })) << "the dealer's zone";
+  ASSERT_TRUE(game_->WalkTo(dealer->GetTransform().Position(), [&] { return Up(kWindow); }))
+      << "the dealer's zone";
   ASSERT_TRUE(game_->RunUntil([&] { return Ui().Interactable(kButton); }));
   loop.Step(30);
   ASSERT_NO_FATAL_FAILURE(ExpectCaptionsOfTheRules());
@@ -151,10 +158,12 @@ TEST_F(TalentsWindowWindowed, TheHeroBuysTwoUpgradesAtTheDealerAndFindsThemInThe
       EXPECT_GT(lit[0], unlit[0] + 60) << "lit " << Describe(lit) << ", unlit " << Describe(unlit);
       EXPECT_GT(lit[0], lit[2] + 50) << "a yellow marker: " << Describe(lit);
     }
-    ASSERT_TRUE(game_->RunUntil([&] { return Result().IsShown() && Result().CanClose(); })) << "no result came";
+    ASSERT_TRUE(game_->RunUntil([&] { return Result().IsShown() && Result().CanClose(); }))
+        << "no result came";
     if (upgrade == 0) {
       const auto result = Shot("talents-result.png");
-      // The first upgrade is due to Strength: its red icon fills the result's slot on the result's dark ground.
+      // The first upgrade is due to Strength: its red icon fills the result's slot on the result's dark
+      // ground.
       const auto red = PixelAt(result, game_->PixelOf(kResult + "/slot/icon"));
       EXPECT_TRUE(Near(red, {235 / 255.0f, 70 / 255.0f, 80 / 255.0f, 1.0f}, 40)) << Describe(red);
       const auto ground = PixelAt(result, game_->PixelOf(kResult) + Vector2(-400, 200));

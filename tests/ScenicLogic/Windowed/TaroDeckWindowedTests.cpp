@@ -59,8 +59,13 @@ class TaroDeckWindowed : public Tests::WindowedGameTest {
   void Start() {
     // A replaying run: the stage's seed and a device clock that moves with the frames, so that the battle
     // around the test, and what the rules time by the clock, go the same way however slow the machine.
-    OpenGame({.title = "RH tarot", .width = kGameWidth, .height = kGameHeight, .input = true, .seed = 5353,
-              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds}, {"Inline", "Items"});
+    OpenGame({.title = "RH tarot",
+              .width = kGameWidth,
+              .height = kGameHeight,
+              .input = true,
+              .seed = 5353,
+              .startMilliseconds = Tests::HeadlessGame::kStartMilliseconds},
+             {"Inline", "Items"});
   }
 
   // The deck's level, a rare and an epic card twice (one of each to wear) and a pair of common copies ready
@@ -71,7 +76,8 @@ class TaroDeckWindowed : public Tests::WindowedGameTest {
     for (const char* id : {"taro_flames_common", "taro_flames_common", "taro_frost_rare", "taro_frost_rare",
                            "taro_storm_epic", "taro_storm_epic"})
       inventory->AddItem(CoreLogic::Inventory::InventoryItem(id, 1), true);
-    Service<CoreLogic::Currency::CurrencyManager>()->AddCurrencyAmount(CoreLogic::Currency::CurrencyType::Soft, 2000);
+    Service<CoreLogic::Currency::CurrencyManager>()->AddCurrencyAmount(
+        CoreLogic::Currency::CurrencyType::Soft, 2000);
   }
   // From the HUD's bag to the deck.
   void OpenDeck(bool finger) {
@@ -102,13 +108,14 @@ class TaroDeckWindowed : public Tests::WindowedGameTest {
       for (const auto& [info, taro] : deck)
         if (info.State == card->Info.State)
           EXPECT_EQ(ui.Text(button->Owner().Path() + "/card/progress/text"),
-                    std::to_string(taro.UpgradeParts.size()) + "/" + std::to_string(taro.UpgradeData->CardsToUpgrade));
+                    std::to_string(taro.UpgradeParts.size()) + "/" +
+                        std::to_string(taro.UpgradeData->CardsToUpgrade));
     }
     for (const auto* slot : Deck().Slots())
       if (slot->Type() == Screen::TaroCardSlotType::LevelBased)
-        EXPECT_EQ(ui.Text(slot->Owner().Path() + "/level/text"), "Level " + std::to_string(slot->UnlockLevel()));
+        EXPECT_EQ(ui.Text(slot->Owner().Path() + "/level/text"),
+                  "Level " + std::to_string(slot->UnlockLevel()));
   }
-
 };
 
 TEST_F(TaroDeckWindowed, TheDeckByMouseWithTwoWornCardsTheDetailsAndTheLegendSwipedToItsSecondPage) {
@@ -142,8 +149,10 @@ TEST_F(TaroDeckWindowed, TheDeckByMouseWithTwoWornCardsTheDetailsAndTheLegendSwi
   const auto epicGlow = PixelAt(deck, PixelOf(wornEpic) + Vector2(-64, 0));
   EXPECT_GT(epicGlow[0], epicGlow[1] + 60) << "the epic glow: " << Tests::Describe(epicGlow);
   EXPECT_GT(epicGlow[2], epicGlow[1] + 60) << "the epic glow: " << Tests::Describe(epicGlow);
-  const auto commonGround = PixelAt(deck, PixelOf(PathOf("taro_flames_common") + "/card/background") + Vector2(-38, -45));
-  EXPECT_LT(std::abs(commonGround[0] - commonGround[2]), 30) << "the common ground: " << Tests::Describe(commonGround);
+  const auto commonGround =
+      PixelAt(deck, PixelOf(PathOf("taro_flames_common") + "/card/background") + Vector2(-38, -45));
+  EXPECT_LT(std::abs(commonGround[0] - commonGround[2]), 30)
+      << "the common ground: " << Tests::Describe(commonGround);
   EXPECT_GT(commonGround[0], 90) << "the common ground: " << Tests::Describe(commonGround);
 
   const std::string rare = PathOf("taro_frost_rare");
@@ -153,9 +162,11 @@ TEST_F(TaroDeckWindowed, TheDeckByMouseWithTwoWornCardsTheDetailsAndTheLegendSwi
   loop_->Step(30);
   ASSERT_TRUE(Up(kRoot + "/taroCardInfoWindow/box"));
   const auto details = Shot("tarot-card-details.png");
-  const auto copy = PixelAt(details, PixelOf(kRoot + "/taroCardInfoWindow/box/card/card/background") + Vector2(-38, -45));
+  const auto copy =
+      PixelAt(details, PixelOf(kRoot + "/taroCardInfoWindow/box/card/card/background") + Vector2(-38, -45));
   EXPECT_GT(copy[2], copy[0] + 60) << "the copy of the rare card: " << Tests::Describe(copy);
-  EXPECT_EQ(Engine::Ui::UiTestDriver(host_->Ui()).Text(kRoot + "/taroCardInfoWindow/box/startPercents"), "20%");
+  EXPECT_EQ(Engine::Ui::UiTestDriver(host_->Ui()).Text(kRoot + "/taroCardInfoWindow/box/startPercents"),
+            "20%");
   game_->ClickAt(PixelOf(kRoot + "/taroCardInfoWindow/box/close"));
   loop_->Step(30);
 
@@ -174,7 +185,8 @@ TEST_F(TaroDeckWindowed, TheDeckByMouseWithTwoWornCardsTheDetailsAndTheLegendSwi
       << "the swipe turned one page";
   const auto legend = Shot("tarot-legend.png");
   // The second example card is the rare one: blue.
-  const auto page = PixelAt(legend, PixelOf(kLegend + "/pages/Content/page1/card/background") + Vector2(-60, -80));
+  const auto page =
+      PixelAt(legend, PixelOf(kLegend + "/pages/Content/page1/card/background") + Vector2(-60, -80));
   EXPECT_GT(page[2], page[0] + 60) << "the second page's rare card: " << Tests::Describe(page);
 }
 

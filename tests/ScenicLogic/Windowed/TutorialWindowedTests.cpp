@@ -41,12 +41,14 @@ int Around(const Platform::Sdl::Pixels& shot, TW::RH::Common::Vector2 centre, in
   int matching = 0;
   for (int y = static_cast<int>(centre.y) - half; y <= static_cast<int>(centre.y) + half; ++y)
     for (int x = static_cast<int>(centre.x) - half; x <= static_cast<int>(centre.x) + half; ++x)
-      if (x >= 0 && y >= 0 && x < shot.width && y < shot.height) matching += Near(shot.At(x, y), expected, 40) ? 1 : 0;
+      if (x >= 0 && y >= 0 && x < shot.width && y < shot.height)
+        matching += Near(shot.At(x, y), expected, 40) ? 1 : 0;
   return matching;
 }
 
 std::string CurrentStep() {
-  const auto tutorial = CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<SLT::TutorialManager>();
+  const auto tutorial =
+      CoreLogic::Container::GlobalServiceProvider::GetProvider()->GetService<SLT::TutorialManager>();
   return tutorial && tutorial->CurrentStep() ? tutorial->CurrentStep()->StepName() : std::string();
 }
 
@@ -106,8 +108,8 @@ TEST(TutorialWindowed, TheArrowOnPlayThenTheFirstStagesTextAndWorldArrow) {
     labels.Clear();
     const auto view = camera->ToCamera();
     Engine::Rendering::CollectScene(host.World(), scene, &view);
-    Engine::Rendering::CollectWorldLabels(host.World(), view, game.Renderer().ScreenPixels(), &game.Renderer().Ui(),
-                                          labels);
+    Engine::Rendering::CollectWorldLabels(host.World(), view, game.Renderer().ScreenPixels(),
+                                          &game.Renderer().Ui(), labels);
     Engine::Ui::PaintUi(host.Ui(), nullptr, labels);
     game.Renderer().Draw({&view, &scene, &labels});
     auto pixels = game.Renderer().ReadPixels();
@@ -130,18 +132,21 @@ TEST(TutorialWindowed, TheArrowOnPlayThenTheFirstStagesTextAndWorldArrow) {
 
   // The first crystals: the arrow to the enemies.
   int frame = 0;
-  ASSERT_TRUE(game.RunUntil([&] {
-    if (++frame % 30 == 0) {
-      std::vector<ScenicLogic::Battle::Entities::Enemies::EnemyController*> enemies;
-      host.World().FindObjectsOfType(enemies);
-      for (auto* enemy : enemies)
-        if (!enemy->IsBoss() && enemy->Model() != nullptr && enemy->Model()->BaseHealthCharacteristic()->IsAlive()) {
-          enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
-          break;
+  ASSERT_TRUE(game.RunUntil(
+      [&] {
+        if (++frame % 30 == 0) {
+          std::vector<ScenicLogic::Battle::Entities::Enemies::EnemyController*> enemies;
+          host.World().FindObjectsOfType(enemies);
+          for (auto* enemy : enemies)
+            if (!enemy->IsBoss() && enemy->Model() != nullptr &&
+                enemy->Model()->BaseHealthCharacteristic()->IsAlive()) {
+              enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+              break;
+            }
         }
-    }
-    return CurrentStep() == "Step_Enemies";
-  }, 3600));
+        return CurrentStep() == "Step_Enemies";
+      },
+      3600));
   loop.Step(30);
   auto* worldArrow = host.World().FindObjectOfType<SLT::TutorialWorldArrow>();
   ASSERT_NE(worldArrow, nullptr);

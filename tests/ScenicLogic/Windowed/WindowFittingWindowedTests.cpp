@@ -37,9 +37,11 @@ struct FittedWindow {
 
 const FittedWindow kWindows[] = {
     {"DailyRewardsStartWindow", [] { return Types::DailyRewardsStartWindowData::Default(); }, "#4A5068FF"},
-    {"DailyRewardsRegularWindow", [] { return Types::DailyRewardsRegularWindowData::Default(); }, "#4A5068FF"},
+    {"DailyRewardsRegularWindow", [] { return Types::DailyRewardsRegularWindowData::Default(); },
+     "#4A5068FF"},
     {"SubscriptionWindow", [] { return std::make_shared<Types::SubscriptionWindowData>(); }, "#4A5068FF"},
-    {"FreeHardCurrencyWindow", [] { return std::make_shared<Types::FreeHardCurrencyWindowData>(); }, "#4A5068FF"},
+    {"FreeHardCurrencyWindow", [] { return std::make_shared<Types::FreeHardCurrencyWindowData>(); },
+     "#4A5068FF"},
     {"SettingsWindow", [] { return Types::SettingsWindowData::Default(); }, "#3F6FC4FF"},
     {"FestivalAchievementsWindow", [] { return std::make_shared<Types::FestivalAchievementsWindowData>(); },
      "#3F6FC4FF"},
@@ -71,7 +73,8 @@ class WindowFittingWindowed : public SizedWindowedTest {
 TEST_P(WindowFittingWindowed, EachPanelLiesWholeOnTheScreenWithItsCloseButtonOnIt) {
   ASSERT_TRUE(WaitForHub(*host_, [this] { loop_->Step(); }));
   loop_->Step(30);
-  const ScreenBox screen{0.0f, 0.0f, static_cast<float>(GetParam().first), static_cast<float>(GetParam().second)};
+  const ScreenBox screen{0.0f, 0.0f, static_cast<float>(GetParam().first),
+                         static_cast<float>(GetParam().second)};
   for (const FittedWindow& window : kWindows) {
     SCOPED_TRACE(window.name);
     host_->Bus()->PushEvent(ScenicLogic::Battle::BattleShowWindowEvent(window.request(), true));
@@ -85,10 +88,11 @@ TEST_P(WindowFittingWindowed, EachPanelLiesWholeOnTheScreenWithItsCloseButtonOnI
                                        << panel.top << ".." << panel.bottom;
     // Shrunk only as far as the screen needs, not to its window's own (unsized) rectangle.
     const float authored = Engine::Ui::UiTestDriver(host_->Ui()).Get(root + "/Panel").Size().x;
-    EXPECT_GE(panel.right - panel.left, 0.5f * std::min(authored, screen.right)) << "a panel drawn "
-                                                                                  << panel.right - panel.left << " wide";
+    EXPECT_GE(panel.right - panel.left, 0.5f * std::min(authored, screen.right))
+        << "a panel drawn " << panel.right - panel.left << " wide";
     const auto corner = [&](float x, float y) { return shot.At(static_cast<int>(x), static_cast<int>(y)); };
-    for (const auto& pixel : {corner(panel.left + 4, panel.top + 4), corner(panel.right - 5, panel.bottom - 5)})
+    for (const auto& pixel :
+         {corner(panel.left + 4, panel.top + 4), corner(panel.right - 5, panel.bottom - 5)})
       EXPECT_TRUE(Near(pixel, Hex(kPanelColour), 16)) << "a corner of the panel: " << Describe(pixel);
 
     const ScreenBox close = Box(root + "/Panel/closeButton");
@@ -117,7 +121,8 @@ TEST_P(WindowFittingWindowed, TheFestivalHeadersDatesStandApartInsideIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowFittingWindowed,
-                         ::testing::Values(std::pair{kPortraitWidth, kPortraitHeight}, std::pair{kGameWidth, kGameHeight}));
+                         ::testing::Values(std::pair{kPortraitWidth, kPortraitHeight},
+                                           std::pair{kGameWidth, kGameHeight}));
 
 }  // namespace
 }  // namespace TW::RH::Tests::WindowFitting

@@ -407,8 +407,10 @@ class WindowLayoutWindowed : public SizedWindowedTest {
     layout.Collect(root, areas);
     const ScreenBox panelBox = panel != nullptr ? layout.Box(*panel) : Screen();
     if (fills && Screen().right < Screen().bottom && panel != nullptr) {
-      EXPECT_GE(panelBox.right - panelBox.left, 0.9f * Screen().right) << "the panel spans " << Describe(panelBox);
-      EXPECT_GE(panelBox.bottom - panelBox.top, 0.9f * Screen().bottom) << "the panel spans " << Describe(panelBox);
+      EXPECT_GE(panelBox.right - panelBox.left, 0.9f * Screen().right)
+          << "the panel spans " << Describe(panelBox);
+      EXPECT_GE(panelBox.bottom - panelBox.top, 0.9f * Screen().bottom)
+          << "the panel spans " << Describe(panelBox);
     }
     ExpectControlsApart(host_->Ui(), areas, &panelBox);
   }
@@ -449,7 +451,8 @@ TEST_P(WindowLayoutWindowed, EveryWindowOfTheHubAndTheBattleFitsTheScreenWithIts
   (void)CloseStageOffer(*host_, [this] { loop_->Step(); });
   // Settled for a second: the next announcement does not start from nothing in between.
   int settledFrames = 0;
-  ASSERT_TRUE(game_->RunUntil([&] { return (settledFrames = HudSettled() ? settledFrames + 1 : 0) >= 60; }, 3600))
+  ASSERT_TRUE(
+      game_->RunUntil([&] { return (settledFrames = HudSettled() ? settledFrames + 1 : 0) >= 60; }, 3600))
       << "the level's news stays on the HUD";
   const ScreenBox battleStrip = StripBox();
   EXPECT_NEAR(BoxOf(host_->Ui(), *host_->Ui().Find("BattleHud")).bottom, battleStrip.top, 0.5f);

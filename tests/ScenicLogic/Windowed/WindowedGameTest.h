@@ -117,7 +117,8 @@ class WindowedGameTest : public ::testing::Test {
     EXPECT_TRUE(SaveShot(pixels, run_, name));
     return pixels;
   }
-  [[nodiscard]] static std::array<uint8_t, 4> PixelAt(const Platform::Sdl::Pixels& pixels, Common::Vector2 at) {
+  [[nodiscard]] static std::array<uint8_t, 4> PixelAt(const Platform::Sdl::Pixels& pixels,
+                                                      Common::Vector2 at) {
     return pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
   }
   // The shot's pixel (dx, dy) from the centre of the element at `path`, in the element's own units, so that
@@ -126,7 +127,8 @@ class WindowedGameTest : public ::testing::Test {
                                           float dx = 0.0f, float dy = 0.0f) const {
     const auto& element = Engine::Ui::UiTestDriver(host_->Ui()).Get(path);
     const auto local = element.WorldToLocal(element.WorldCenter()) + Common::Vector2{dx, dy};
-    return PixelAt(pixels, host_->Ui().CanvasToScreen(Engine::Ui::TransformPoint(element.WorldMatrix(), local)));
+    return PixelAt(pixels,
+                   host_->Ui().CanvasToScreen(Engine::Ui::TransformPoint(element.WorldMatrix(), local)));
   }
 
   std::unique_ptr<WindowedGame> game_;

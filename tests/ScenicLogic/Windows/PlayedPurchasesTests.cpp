@@ -77,7 +77,8 @@ class PlayedPurchases : public ::testing::Test {
   }
   void ClaimStartDay(int day) {
     ASSERT_NO_FATAL_FAILURE(Tap(kDailyButton, kStartWindow));
-    const std::string view = std::string(kStartWindow) + "/Panel/Scroll/Viewport/Content/Day" + std::to_string(day);
+    const std::string view =
+        std::string(kStartWindow) + "/Panel/Scroll/Viewport/Content/Day" + std::to_string(day);
     ASSERT_TRUE(Shown(view + "/getButton")) << "day " << day << " is due";
     ASSERT_TRUE(Engine::Ui::UiTestDriver(game.Host().Ui()).Click(view + "/getButton"));
     game.Run(3);
@@ -143,14 +144,16 @@ TEST_F(PlayedPurchases, EachPurchaseAndClaimReachedAsAPlayerDoesIsCreditedOnceAn
 
   // Two Epic pieces held: leaving the fusion window, opened from the inventory, brings the merge offer.
   const auto inventory = Get<CL::Inventory::InventoryManager>();
-  for (int piece = 0; piece < 2; ++piece) inventory->AddItem(CL::Inventory::InventoryItem(kMergeItem, 1), true);
+  for (int piece = 0; piece < 2; ++piece)
+    inventory->AddItem(CL::Inventory::InventoryItem(kMergeItem, 1), true);
   ASSERT_NO_FATAL_FAILURE(Tap(Tests::WindowPaths::BattleHud::kInventoryButton, kInventory));
   ASSERT_NO_FATAL_FAILURE(Tap(std::string(kInventory) + "/Panel/lists/fusionButton", kFusion));
   ASSERT_NO_FATAL_FAILURE(Tap(std::string(kFusion) + "/Panel/window/bottom/closeButton", kMergeWindow));
   ASSERT_NO_FATAL_FAILURE(Tap(std::string(kMergeWindow) + "/Panel/buyButton", kMergeWindow, true));
   ASSERT_NO_FATAL_FAILURE(ClosePopup());
   EXPECT_EQ(MergeItemsHeld(), 3) << "one more copy";
-  if (Shown(kInventory)) ASSERT_NO_FATAL_FAILURE(Tap(std::string(kInventory) + "/Panel/closeButton", kInventory, true));
+  if (Shown(kInventory))
+    ASSERT_NO_FATAL_FAILURE(Tap(std::string(kInventory) + "/Panel/closeButton", kInventory, true));
 
   // The HUD's rewarded offer comes after its cooldown; its window pays for an advert (the stand-in shows it).
   auto* ads = game.Host().Core().AdsProvider();
@@ -166,15 +169,23 @@ TEST_F(PlayedPurchases, EachPurchaseAndClaimReachedAsAPlayerDoesIsCreditedOnceAn
   ASSERT_NE(offered, nullptr);
   before = Wallet();
   ASSERT_NO_FATAL_FAILURE(Tap(std::string(kFreeCurrency) + "/Panel/adsButton", kFreeCurrency, true));
-  ASSERT_TRUE(game.RunUntil([&] { return !journal.Of<CL::Advertisement::Events::RewardedGameHudEvent>().empty(); }, 240));
+  ASSERT_TRUE(game.RunUntil(
+      [&] { return !journal.Of<CL::Advertisement::Events::RewardedGameHudEvent>().empty(); }, 240));
   EXPECT_EQ(journal.Of<CL::Advertisement::Events::RewardedGameHudEvent>()[0].PlayerActionOnReward,
             CL::Advertisement::Events::PlayerActionOnReward::Watched);
   auto expected = before;
   switch (offered->TypeReward) {
-    case CL::Advertisement::TypeReward::Hard: expected[CurrencyType::Hard] += offered->CurrencyAmount; break;
-    case CL::Advertisement::TypeReward::Soft: expected[CurrencyType::Soft] += offered->CurrencyAmount; break;
-    case CL::Advertisement::TypeReward::Amethyst: expected[CurrencyType::Amethyst] += offered->CurrencyAmount; break;
-    default: ADD_FAILURE() << "an offer of " << static_cast<int>(offered->TypeReward) << " has no wallet check here";
+    case CL::Advertisement::TypeReward::Hard:
+      expected[CurrencyType::Hard] += offered->CurrencyAmount;
+      break;
+    case CL::Advertisement::TypeReward::Soft:
+      expected[CurrencyType::Soft] += offered->CurrencyAmount;
+      break;
+    case CL::Advertisement::TypeReward::Amethyst:
+      expected[CurrencyType::Amethyst] += offered->CurrencyAmount;
+      break;
+    default:
+      ADD_FAILURE() << "an offer of " << static_cast<int>(offered->TypeReward) << " has no wallet check here";
   }
   EXPECT_EQ(Wallet(), expected) << "the advert's reward, once";
 
@@ -229,7 +240,8 @@ TEST_F(PlayedPurchases, TheOfferPacksRewardPopupCountsEveryTile) {
       const Engine::Ui::Element* shown = tile->Find(face);
       if (shown == nullptr || !shown->ActiveSelf()) continue;
       const std::string path = "RewardPopup/Content/Rewards/content/" + tile->Name() + "/" + face;
-      EXPECT_FALSE(ui.Text(path + "/text").empty()) << path << " (" << ui.Sprite(path + "/icon") << ") shows no count";
+      EXPECT_FALSE(ui.Text(path + "/text").empty())
+          << path << " (" << ui.Sprite(path + "/icon") << ") shows no count";
     }
   }
   EXPECT_GE(tiles, 2) << "the gems and the random common item, drawn as the piece it turned out to be";

@@ -38,10 +38,13 @@ class AbilityShopPlayed : public PlayedWorldBed {
     Root()->GoToNextStage();
     if (!RunUntil([this] { return !Battle()->IsChapterLoaded(); }))
       return ::testing::AssertionFailure() << "the battle is never rebuilt";
-    if (auto played = Tests::PlayFromHub(*host_, [this] { loop_->Step(); }, 900, /*closeOffer=*/true); !played)
+    if (auto played = Tests::PlayFromHub(
+            *host_, [this] { loop_->Step(); }, 900, /*closeOffer=*/true);
+        !played)
       return played;
     if (auto* levelUps =
-            host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+            host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+                true))
       levelUps->Destroy();
     // Whatever the stage's moment brought (a rating prompt, results) is put away as a player would.
     for (int tries = 0; tries < 10 && !RunUntil([this] { return Active() == "none"; }, 60); ++tries)

@@ -48,7 +48,9 @@ class ArenaPlayed : public PlayedWorldBed {
  protected:
   [[nodiscard]] FM::FakeMultiplayerManager& Rating() const { return *Service<FM::FakeMultiplayerManager>(); }
   [[nodiscard]] ArenaController& Arena() const { return *ArenaController::Instance(); }
-  [[nodiscard]] TW::RH::Engine::Ui::UiTestDriver Ui() const { return TW::RH::Engine::Ui::UiTestDriver(host_->Ui()); }
+  [[nodiscard]] TW::RH::Engine::Ui::UiTestDriver Ui() const {
+    return TW::RH::Engine::Ui::UiTestDriver(host_->Ui());
+  }
   [[nodiscard]] bool Shown(const std::string& path) const { return Ui().Exists(path) && Ui().IsActive(path); }
   [[nodiscard]] Vector3 Pad() const {
     auto* pad = host_->World().FindObjectOfType<FakeMultiplayerTrigger>();
@@ -88,7 +90,8 @@ class ArenaPlayed : public PlayedWorldBed {
       if (bot != nullptr && bot->IsAlive() && frame % 30 == 0) {
         const Vector3 to = bot->GetTransform().Position();
         const Vector3 at = Hero().Position();
-        if (glm::length(to - at) > 4.0f) Hero().SetPosition(to + glm::normalize(Vector3(at.x - to.x, 0.0f, at.z - to.z)) * 3.5f);
+        if (glm::length(to - at) > 4.0f)
+          Hero().SetPosition(to + glm::normalize(Vector3(at.x - to.x, 0.0f, at.z - to.z)) * 3.5f);
       }
       loop_->Step();
     }
@@ -125,7 +128,8 @@ TEST_F(ArenaPlayed, TheHeroWinsADuelClaimsARewardLosesTheNextAndTheRatingSurvive
   const Vector3 before = Pad();
   ASSERT_TRUE(StartDuel());
   EXPECT_TRUE(InArena()) << "taken to the arena";
-  for (auto* pet : Pets()) EXPECT_LT(glm::length(pet->GetTransform().Position() - Hero().Position()), 1.5f) << "his wolf with him";
+  for (auto* pet : Pets())
+    EXPECT_LT(glm::length(pet->GetTransform().Position() - Hero().Position()), 1.5f) << "his wolf with him";
   ASSERT_EQ(duels.Of<FM::StartArenaBattle>().size(), 1u);
   ASSERT_TRUE(Fight([&] { return !duels.Of<FM::FinishArenaBattle>().empty(); }, 60 * 60));
   EXPECT_TRUE(duels.Of<FM::FinishArenaBattle>().back().HasPlayerWin);
@@ -155,10 +159,12 @@ TEST_F(ArenaPlayed, TheHeroWinsADuelClaimsARewardLosesTheNextAndTheRatingSurvive
 
   // The claim: the row of 100 pays, and the requirement moves on by the offset.
   EXPECT_TRUE(Shown(kMain + "/rewardSlot/activeView"));
-  const int64_t gold = Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
+  const int64_t gold =
+      Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft);
   ASSERT_TRUE(Ui().Click(kMain + "/rewardSlot/rewardButton"));
   EXPECT_EQ(duels.Of<CL::ArenaRewardReceivedEvent>().size(), 1u);
-  EXPECT_EQ(Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), gold + 300);
+  EXPECT_EQ(Service<CL::Currency::CurrencyManager>()->GetCurrencyAmount(CL::Currency::CurrencyType::Soft),
+            gold + 300);
   EXPECT_EQ(Ui().Text(kMain + "/rewardRequirement"), "Next reward at rating 200");
   EXPECT_TRUE(Shown(kMain + "/rewardSlot/inactiveView"));
   // The prize shows in the reward popup over the window.
@@ -237,7 +243,8 @@ TEST_F(ArenaPlayed, TheBotIsBalancedOnTheHeroWithOneRandomFactorForHealthAndDama
     EXPECT_LE(factor, 1.2f);
     auto* model = Bot()->Model();
     EXPECT_FLOAT_EQ(model->BaseHealthCharacteristic()->MaxHealth(), health * 0.5f * coefficient * factor);
-    EXPECT_FLOAT_EQ(model->BaseHealthCharacteristic()->Health(), model->BaseHealthCharacteristic()->MaxHealth());
+    EXPECT_FLOAT_EQ(model->BaseHealthCharacteristic()->Health(),
+                    model->BaseHealthCharacteristic()->MaxHealth());
     EXPECT_FLOAT_EQ(model->BaseProjectileCharacteristic()->BaseDamage, damage * 0.05f * coefficient * factor);
     Bot()->Kill();
     Run(60 * 2 + 5);

@@ -80,8 +80,10 @@ TEST_F(Breakables, TwoSpawnersOfOneNameUnderOneParentShowOnTheFirstFrameAndKeepT
   auto* loader = Service<TW::RH::Engine::SceneLoader>().get();
   TW::RH::Engine::GameObject& yard = host_->World().CreateGameObject("Yard");
   yard.GetTransform().SetPosition({0.0f, 0.0f, 30.0f});
-  TW::RH::Engine::GameObject* first = loader->Instantiate("Levels/Blocks/breakable_crate", &yard.GetTransform());
-  TW::RH::Engine::GameObject* second = loader->Instantiate("Levels/Blocks/breakable_crate", &yard.GetTransform());
+  TW::RH::Engine::GameObject* first =
+      loader->Instantiate("Levels/Blocks/breakable_crate", &yard.GetTransform());
+  TW::RH::Engine::GameObject* second =
+      loader->Instantiate("Levels/Blocks/breakable_crate", &yard.GetTransform());
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   auto* a = first->GetComponent<BreakableObjectSpawner>();
@@ -109,7 +111,8 @@ TEST_F(Breakables, ACrateBreaksOnceWhenTheHeroWalksInAndItsPiecesGoAtTheEndOfThe
   EXPECT_GT(Soft(), before) << "its crystals credited";
   const int64_t paid = Soft();
   EXPECT_FALSE(crate->Controller()->GetComponent<TW::RH::Engine::Physics::Collider>()->Enabled());
-  EXPECT_TRUE(crate->Controller()->GetComponent<SL::BreakableObjects::BreakableObjectAnimation>()->IsPlaying());
+  EXPECT_TRUE(
+      crate->Controller()->GetComponent<SL::BreakableObjects::BreakableObjectAnimation>()->IsPlaying());
   Run(40);
   EXPECT_TRUE(PiecesHidden(*crate));
   Place(crate->GetTransform().Position() + Vector3(3.0f, 0.0f, 0.0f));

@@ -42,9 +42,12 @@ class ChapterTeleports : public PlayedWorldBed {
   ::testing::AssertionResult TakeTeleport(ChapterTeleport& teleport, const std::string& chapter,
                                           const std::string& level) {
     Place(teleport.GetTransform().Position());
-    if (!RunUntil([&] {
-          return Battle()->CurrentChapterId() == chapter && StageLevel() == level && Tests::StageIsLoaded(*host_);
-        }, 1200))
+    if (!RunUntil(
+            [&] {
+              return Battle()->CurrentChapterId() == chapter && StageLevel() == level &&
+                     Tests::StageIsLoaded(*host_);
+            },
+            1200))
       return ::testing::AssertionFailure()
              << "the stage is " << StageLevel() << " in " << Battle()->CurrentChapterId() << ", selected "
              << Service<CL::Chapters::ChaptersManager>()->CurrentChapter() << ", loaded "
@@ -79,19 +82,24 @@ class ChapterTeleports : public PlayedWorldBed {
     if (!RunUntil([&] { return ui.Click(Tests::WindowPaths::BattleHud::kPauseButton); }))
       return ::testing::AssertionFailure() << "no pause";
     const auto up = [&ui](const std::string& path) { return ui.Exists(path) && ui.IsActive(path); };
-    if (!RunUntil([&] { return up(pause + "/exitButton") && ui.Interactable(pause + "/exitButton") &&
-                               ui.Click(pause + "/exitButton"); }))
+    if (!RunUntil([&] {
+          return up(pause + "/exitButton") && ui.Interactable(pause + "/exitButton") &&
+                 ui.Click(pause + "/exitButton");
+        }))
       return ::testing::AssertionFailure() << "no exit button";
     if (!RunUntil([&] { return up(pause + "/ExitPanel") && ui.Click(pause + "/ExitPanel/okButton"); }))
       return ::testing::AssertionFailure() << "no confirmation";
     int frame = 0;
-    if (!RunUntil([&] {
-          if (Tests::FindHub(*host_) != nullptr) return true;
-          if (++frame % 20 != 0) return false;
-          for (const std::string control : {"/buttons/close", "/background"})
-            if (up(finish + control) && ui.Interactable(finish + control) && ui.Click(finish + control)) break;
-          return false;
-        }, 2400))
+    if (!RunUntil(
+            [&] {
+              if (Tests::FindHub(*host_) != nullptr) return true;
+              if (++frame % 20 != 0) return false;
+              for (const std::string control : {"/buttons/close", "/background"})
+                if (up(finish + control) && ui.Interactable(finish + control) && ui.Click(finish + control))
+                  break;
+              return false;
+            },
+            2400))
       return ::testing::AssertionFailure() << "the results never led to the hub";
     return ::testing::AssertionSuccess();
   }
@@ -101,7 +109,8 @@ TEST_F(ChapterTeleports, ATeleportToAChapterThatIsNotDefinedDoesNothingWhenWalke
   ASSERT_TRUE(EnterStage());
   EventRecorder<SceneShowLoaderEvent> loader(*Service<CL::Events::EventManager>());
   auto* sceneLoader = Service<TW::RH::Engine::SceneLoader>().get();
-  TW::RH::Engine::GameObject& pad = sceneLoader->Instantiate(*sceneLoader->LoadTemplate("Levels/Blocks/chapter_teleport_2"));
+  TW::RH::Engine::GameObject& pad =
+      sceneLoader->Instantiate(*sceneLoader->LoadTemplate("Levels/Blocks/chapter_teleport_2"));
   pad.GetComponent<ChapterTeleport>()->chapterId = "chapter_9";
   pad.GetTransform().SetPosition(Hero().Position() + Vector3(3.0f, 0.0f, 0.0f));
   Run(2);
@@ -129,8 +138,8 @@ TEST_F(ChapterTeleports, TheTeleportBeyondTheLevelFiveGateLeadsToChapterTwoAndTh
   EventRecorder<SceneShowLoaderEvent, SceneHideLoaderEvent> loader(*Service<CL::Events::EventManager>());
   // A tween running at the teleport is cut, not finished.
   float value = 0.0f;
-  Service<TW::RH::Engine::Tween::TweenManager>()->To<float>([&] { return value; }, [&](const float& v) { value = v; },
-                                                           100.0f, 60.0);
+  Service<TW::RH::Engine::Tween::TweenManager>()->To<float>([&] { return value; },
+                                                            [&](const float& v) { value = v; }, 100.0f, 60.0);
   ASSERT_TRUE(TakeTeleport(*out, "chapter_2", "Chapter1_Stage1_Map1"));
   EXPECT_EQ(loader.Of<SceneShowLoaderEvent>().size(), 1u);
   EXPECT_GE(loader.Of<SceneHideLoaderEvent>().size(), 1u);
@@ -163,11 +172,13 @@ TEST_F(ChapterTeleports, AfterTheTeleportToChapterTwoTheHubsPlayContinuesTheSess
   ASSERT_TRUE(TakeTeleport(*out, "chapter_2", "Chapter1_Stage1_Map1"));
 
   ASSERT_TRUE(LeaveToTheHub());
-  ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }, 1200));
+  ASSERT_TRUE(Tests::WaitForHub(
+      *host_, [this] { loop_->Step(); }, 1200));
   TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
   Run(30);
   EXPECT_TRUE(ui.Exists(Tests::kHubPlayButton) && ui.IsActive(Tests::kHubPlayButton)) << "Play is hidden";
-  ASSERT_TRUE(Tests::PlayFromHub(*host_, [this] { loop_->Step(); }, 1200));
+  ASSERT_TRUE(Tests::PlayFromHub(
+      *host_, [this] { loop_->Step(); }, 1200));
   EXPECT_EQ(Battle()->CurrentChapterId(), "chapter_2");
   EXPECT_EQ(StageLevel(), "Chapter1_Stage1_Map1");
 }

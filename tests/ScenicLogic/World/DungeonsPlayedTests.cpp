@@ -62,7 +62,9 @@ class PlayedDungeons : public PlayedWorldBed {
     return nullptr;
   }
   [[nodiscard]] static DungeonsController& Controller() { return *DungeonsController::Instance(); }
-  [[nodiscard]] CL::Dungeons::DungeonsManager& Rules() const { return *Service<CL::Dungeons::DungeonsManager>(); }
+  [[nodiscard]] CL::Dungeons::DungeonsManager& Rules() const {
+    return *Service<CL::Dungeons::DungeonsManager>();
+  }
   [[nodiscard]] bool Shown(const std::string& path) const {
     const TW::RH::Engine::Ui::UiTestDriver ui(host_->Ui());
     return ui.Exists(path) && ui.IsActive(path);
@@ -88,7 +90,8 @@ class PlayedDungeons : public PlayedWorldBed {
   // Opens the entry window at the entrance and enters; true once the hero stands in the dungeon.
   ::testing::AssertionResult EnterDungeon(DungeonPlace& place) {
     WalkIn(place);
-    if (!RunUntil([&] { return Shown(kEnter); }, 120)) return ::testing::AssertionFailure() << "no entry window";
+    if (!RunUntil([&] { return Shown(kEnter); }, 120))
+      return ::testing::AssertionFailure() << "no entry window";
     if (!Interactable(std::string(kEnter) + "/enterButton"))
       return ::testing::AssertionFailure() << "the enter button is off";
     Click(std::string(kEnter) + "/enterButton");
@@ -126,21 +129,25 @@ class PlayedDungeons : public PlayedWorldBed {
   // advert), or, as the session's first death offers none, the end of the run and a new one from the hub.
   ::testing::AssertionResult RiseAgain() {
     if (!RunUntil([&] { return Shown(kRevive) || !Battle()->IsChapterLoaded(); }, 600))
-      return ::testing::AssertionFailure() << "neither the revive offer nor the end of the run; " << ActiveWindows();
+      return ::testing::AssertionFailure()
+             << "neither the revive offer nor the end of the run; " << ActiveWindows();
     if (!Shown(kRevive)) return EnterStage();
     Click(std::string(kRevive) + "/ads/button");
     if (!RunUntil([&] { return Alive() && !Shown(kRevive); }, 600))
       return ::testing::AssertionFailure() << "the revive advert did not bring him back";
     return ::testing::AssertionSuccess();
   }
-  void SetAdverts(SL::Advertisement::LocalAdOutcome outcome) { host_->Core().AdNetwork()->SetOutcome(outcome); }
+  void SetAdverts(SL::Advertisement::LocalAdOutcome outcome) {
+    host_->Core().AdNetwork()->SetOutcome(outcome);
+  }
 };
 
 TEST_F(PlayedDungeons, TheHeroClearsTheCryptWalksOutAndFindsTheEntranceOnCooldownUntilTheClockPassesIt) {
   ASSERT_TRUE(EnterStage());
   DungeonPlace* place = Entrance("crypt");
   ASSERT_NE(place, nullptr);
-  EventRecorder<CL::Dungeons::Events::StartDungeonBattleEvent, CL::Dungeons::Events::CompleteDungeonBattleEvent>
+  EventRecorder<CL::Dungeons::Events::StartDungeonBattleEvent,
+                CL::Dungeons::Events::CompleteDungeonBattleEvent>
       events(*host_->Core().EventManager());
   Place(place->GetTransform().Position() + Vector3(0.0f, 0.0f, -1.2f));
   EXPECT_TRUE(place->IsDungeonPreloaded()) << "the wider trigger loads the template ahead";
@@ -181,11 +188,14 @@ TEST_F(PlayedDungeons, TheHeroClearsTheCryptWalksOutAndFindsTheEntranceOnCooldow
   EXPECT_TRUE(guide->GetGameObject().ActiveSelf()) << "and shows again outside";
   EXPECT_EQ(events.Of<CL::Dungeons::Events::CompleteDungeonBattleEvent>().size(), 1u);
   ASSERT_TRUE(RunUntil([&] { return Controller().CurrentDungeon() == nullptr; }, 200))
-      << ActiveWindows() << " scale " << loop_->GetTime().TimeScale() << " at " << Hero().Position().x << "," << Hero().Position().z << " exit " << place->ExitPoint()->Position().x << "," << place->ExitPoint()->Position().z << " watched " << watch.position.z;
+      << ActiveWindows() << " scale " << loop_->GetTime().TimeScale() << " at " << Hero().Position().x << ","
+      << Hero().Position().z << " exit " << place->ExitPoint()->Position().x << ","
+      << place->ExitPoint()->Position().z << " watched " << watch.position.z;
 
   // The countdown over the entrance, and the window's, while the cooldown runs.
   Run(240);
-  EXPECT_FALSE(place->Timer()->Text().empty()) << ActiveWindows() << Hero().Position().x << "," << Hero().Position().z;
+  EXPECT_FALSE(place->Timer()->Text().empty())
+      << ActiveWindows() << Hero().Position().x << "," << Hero().Position().z;
   EXPECT_EQ(place->Timer()->Text().substr(0, 5), "00:29");
   StepAside(*place);
   WalkIn(*place);
@@ -210,7 +220,8 @@ TEST_F(PlayedDungeons, TheHeroClearsTheCryptWalksOutAndFindsTheEntranceOnCooldow
   EXPECT_FALSE(Shown(std::string(kEnter) + "/Difficulty/step1/item"));
   loop_->WallClock().AdvanceSeconds(1800.0);
   Run(90);
-  EXPECT_TRUE(Interactable(std::string(kEnter) + "/enterButton")) << "on when the countdown ends, in the window";
+  EXPECT_TRUE(Interactable(std::string(kEnter) + "/enterButton"))
+      << "on when the countdown ends, in the window";
   EXPECT_EQ(Text(std::string(kEnter) + "/timer"), "");
   EXPECT_TRUE(Shown(std::string(kEnter) + "/Difficulty/step1/item")) << "revealed a second later";
   EXPECT_TRUE(Shown(std::string(kEnter) + "/Difficulty/step1/flame"));
@@ -263,7 +274,8 @@ TEST_F(PlayedDungeons, InTheLairTheHeroDiesRestartsForAnAdvertAtItsStartDiesAgai
   ASSERT_TRUE(RunUntil([&] { return !Health()->IsRising(); }, 300));
   Health()->SetHealth(0.0f);
   Run(2);
-  ASSERT_EQ(fails.Of<CL::Dungeons::Events::FailDungeonBattleEvent>().size(), 1u) << "a second death fails at once";
+  ASSERT_EQ(fails.Of<CL::Dungeons::Events::FailDungeonBattleEvent>().size(), 1u)
+      << "a second death fails at once";
   EXPECT_EQ(fails.Of<CL::Dungeons::Events::FailDungeonBattleEvent>()[0].DungeonId, "lair");
   EXPECT_NEAR(Hero().Position().z, place->ExitPoint()->Position().z, 0.3f);
   EXPECT_FLOAT_EQ(Rules().GetDungeonStatsMultiplier("lair"), 1.0f) << "the lair's difficulty never falls";
@@ -309,7 +321,8 @@ TEST_F(PlayedDungeons, ADeclinedOrFailedRestartLosesTheRunAndLowersTheCrypt) {
     ASSERT_TRUE(RunUntil([&] { return Shown(kRestart); }, 120))
         << ActiveWindows() << " alive " << Alive() << " offering " << Controller().IsOfferingRestart();
     Click(std::string(kRestart) + (c.accept ? "/acceptButton" : "/rejectButton"));
-    ASSERT_TRUE(RunUntil([&] { return events.Of<CL::Dungeons::Events::FailDungeonBattleEvent>().size() == 1u; }, 300));
+    ASSERT_TRUE(RunUntil(
+        [&] { return events.Of<CL::Dungeons::Events::FailDungeonBattleEvent>().size() == 1u; }, 300));
     expected -= 0.1f;
     EXPECT_NEAR(Rules().GetDungeonStatsMultiplier("crypt"), expected, 1e-5f);
     const auto& messages = events.Of<SL::Meta::Meta_SystemMessageEvent>();
@@ -328,8 +341,8 @@ TEST_F(PlayedDungeons, AQuitInsideTheCryptRestartsItAfterTheNextLoad) {
   StartLater(60'000);
   ASSERT_TRUE(EnterStage());
   ASSERT_TRUE(RunUntil([&] { return Controller().CurrentDungeon() != nullptr; }, 120))
-      << "saved " << Rules().CurrentDungeon() << " windows " << ActiveWindows()
-      << " place " << (Entrance("crypt") != nullptr);
+      << "saved " << Rules().CurrentDungeon() << " windows " << ActiveWindows() << " place "
+      << (Entrance("crypt") != nullptr);
   Run(5);
   EXPECT_EQ(Controller().CurrentDungeon()->Id(), "crypt");
   EXPECT_NEAR(Hero().Position().x, 300.0f, 0.5f);

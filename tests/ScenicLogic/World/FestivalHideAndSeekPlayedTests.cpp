@@ -30,8 +30,9 @@ namespace FE = CL::Festivals;
 namespace Hiders = SL::Battle::Festivals::MiniGames::HideAndSeek::Hiders;
 using SL::Battle::Festivals::MiniGames::FestivalMiniGameController;
 using SL::Battle::Festivals::MiniGames::FestivalMiniGameEnter;
-using HideAndSeekEvents = EventRecorder<FE::StartFestivalMiniGameEvent, FE::CompleteFestivalHideAndSeekStageEvent,
-                                        FE::CompleteFestivalHideAndSeekEvent, FE::GetFestivalCurrencyEvent>;
+using HideAndSeekEvents =
+    EventRecorder<FE::StartFestivalMiniGameEvent, FE::CompleteFestivalHideAndSeekStageEvent,
+                  FE::CompleteFestivalHideAndSeekEvent, FE::GetFestivalCurrencyEvent>;
 
 constexpr int64_t kHideAndSeekDayMs = 86'400'000;
 
@@ -44,8 +45,12 @@ class FestivalHideAndSeekPlayed : public PlayedWorldBed {
       if (entrance->Type() == FE::MiniGameType::HideAndSeek) return entrance;
     return nullptr;
   }
-  [[nodiscard]] std::shared_ptr<FE::FestivalMiniGamesManager> Games() const { return Service<FE::FestivalMiniGamesManager>(); }
-  [[nodiscard]] static FestivalMiniGameController& Controller() { return *FestivalMiniGameController::Instance(); }
+  [[nodiscard]] std::shared_ptr<FE::FestivalMiniGamesManager> Games() const {
+    return Service<FE::FestivalMiniGamesManager>();
+  }
+  [[nodiscard]] static FestivalMiniGameController& Controller() {
+    return *FestivalMiniGameController::Instance();
+  }
   [[nodiscard]] Hiders::HideObjectBase* Hider() const {
     auto* runner = Controller().HideAndSeekRunner();
     return runner != nullptr ? runner->CurrentHider() : nullptr;
@@ -73,7 +78,8 @@ class FestivalHideAndSeekPlayed : public PlayedWorldBed {
   }
   [[nodiscard]] static size_t Paid(const HideAndSeekEvents& events, int64_t amount) {
     const auto& paid = events.Of<FE::GetFestivalCurrencyEvent>();
-    return static_cast<size_t>(std::count(paid.begin(), paid.end(), FE::GetFestivalCurrencyEvent{"free", amount}));
+    return static_cast<size_t>(
+        std::count(paid.begin(), paid.end(), FE::GetFestivalCurrencyEvent{"free", amount}));
   }
 };
 
@@ -124,12 +130,15 @@ TEST_F(FestivalHideAndSeekPlayed, ThreeStagesInTheOpenedRoomsPayAndARestartResum
   EXPECT_LE(impRoom->playerLevel, 3);
   auto* enemy = imp->Enemy();
   enemy->Model()->BaseHealthCharacteristic()->ApplyDamage(
-      10'000.0f, CL::BattleLogic::HitType::Normal, CL::BattleLogic::HitInfo(CL::BattleLogic::HitType::Normal, 10'000.0f));
+      10'000.0f, CL::BattleLogic::HitType::Normal,
+      CL::BattleLogic::HitInfo(CL::BattleLogic::HitType::Normal, 10'000.0f));
   ASSERT_TRUE(RunUntil([&] { return imp->ResultNpc() != nullptr; }, 10));
-  ASSERT_TRUE(RunUntil([&] { return events.Of<FE::CompleteFestivalHideAndSeekStageEvent>().size() == 2; }, 600));
+  ASSERT_TRUE(
+      RunUntil([&] { return events.Of<FE::CompleteFestivalHideAndSeekStageEvent>().size() == 2; }, 600));
   EXPECT_EQ(events.Of<FE::CompleteFestivalHideAndSeekStageEvent>().back().StageIndex, 2);
   EXPECT_EQ(Paid(events, 15), 1u);
-  ASSERT_TRUE(RunUntil([&] { return Hider() != nullptr && Controller().HideAndSeekRunner()->CurrentStageIndex() == 2; }));
+  ASSERT_TRUE(RunUntil(
+      [&] { return Hider() != nullptr && Controller().HideAndSeekRunner()->CurrentStageIndex() == 2; }));
   EXPECT_EQ(Controller().GetHideAndSeekProgressText(), "2/3");
 
   // A restart in the middle of the run resumes at the saved stage.

@@ -63,12 +63,14 @@ class FestivalMiniGamesPlayed : public PlayedWorldBed {
     return Service<FE::FestivalMiniGamesManager>()->IsMiniGameEnterAvailable(FE::MiniGameType::Pinata);
   }
   void ReachEntryLevel() {
-    Battle()->Progression()->SetLevel(Service<FE::FestivalMiniGamesManager>()->GetEntryLevelToFestivalMiniGames());
+    Battle()->Progression()->SetLevel(
+        Service<FE::FestivalMiniGamesManager>()->GetEntryLevelToFestivalMiniGames());
     Run(2);
   }
   // The panel's Enter, as the player presses it.
   void PressEnter() const {
-    TW::RH::Engine::Ui::UiTestDriver(host_->Ui()).Press(std::string(kMiniGamesWindow) + "/InfoWindow/Panel/enterButton");
+    TW::RH::Engine::Ui::UiTestDriver(host_->Ui())
+        .Press(std::string(kMiniGamesWindow) + "/InfoWindow/Panel/enterButton");
   }
   // In the arena's far corner, beyond the boss's aim and the hero's: a fight that nobody fights.
   void StandOutOfReach() { Place(Point("PinataArena") + Vector3(-7.0f, 0.0f, -12.0f)); }
@@ -87,7 +89,8 @@ class FestivalMiniGamesPlayed : public PlayedWorldBed {
 TEST_F(FestivalMiniGamesPlayed, TheEntryLevelShowsTheEntranceWhoseStartTakesTheHeroToTheArenaOncePerDay) {
   ASSERT_TRUE(EnterStage());
   ASSERT_NE(Entrance(), nullptr);
-  ASSERT_LT(Battle()->Progression()->Level(), Service<FE::FestivalMiniGamesManager>()->GetEntryLevelToFestivalMiniGames());
+  ASSERT_LT(Battle()->Progression()->Level(),
+            Service<FE::FestivalMiniGamesManager>()->GetEntryLevelToFestivalMiniGames());
   EXPECT_FALSE(Entrance()->GetGameObject().ActiveSelf()) << "below the entry level";
   ReachEntryLevel();
   ASSERT_TRUE(Entrance()->GetGameObject().ActiveSelf()) << "the level-up shows it";
@@ -100,7 +103,8 @@ TEST_F(FestivalMiniGamesPlayed, TheEntryLevelShowsTheEntranceWhoseStartTakesTheH
   EXPECT_TRUE(events.Of<FE::StartFestivalMiniGameEvent>().empty()) << "the panel's Enter starts";
   PressEnter();
   ASSERT_FALSE(Pets().empty());
-  for (auto* pet : Pets()) EXPECT_EQ(pet->GetTransform().Position(), Hero().Position()) << "pets put on the hero";
+  for (auto* pet : Pets())
+    EXPECT_EQ(pet->GetTransform().Position(), Hero().Position()) << "pets put on the hero";
   Run(2);
   EXPECT_EQ(events.Of<FE::StartFestivalMiniGameEvent>(),
             (std::vector<FE::StartFestivalMiniGameEvent>{{FE::MiniGameType::Pinata}}));
@@ -120,11 +124,13 @@ TEST_F(FestivalMiniGamesPlayed, TheEntryLevelShowsTheEntranceWhoseStartTakesTheH
   EXPECT_EQ(FestivalMiniGameController::FormatPinataTime(*controller.PinataTimeLeft()), "00:00");
   EXPECT_TRUE(events.Of<Complete>().empty());
   Run(60);
-  EXPECT_EQ(events.Of<Complete>(), (std::vector<Complete>{Complete(false, Complete::CompleteType::TimeIsUp)}));
+  EXPECT_EQ(events.Of<Complete>(),
+            (std::vector<Complete>{Complete(false, Complete::CompleteType::TimeIsUp)}));
   EXPECT_TRUE(events.Of<Complete>()[0].IsPlayerAlive);
   EXPECT_FALSE(controller.PinataTimeLeft()) << "the countdown stops";
   // The fail panel holds the game until its close takes the hero back to the exit point.
-  TW::RH::Engine::Ui::UiTestDriver(host_->Ui()).Press(std::string(kMiniGamesWindow) + "/RewardPanel/Panel/closeButton");
+  TW::RH::Engine::Ui::UiTestDriver(host_->Ui())
+      .Press(std::string(kMiniGamesWindow) + "/RewardPanel/Panel/closeButton");
   Run(2);
   EXPECT_LT(glm::length(Hero().Position() - Point("ExitPoint")), 0.01f) << "back at the exit point";
 
@@ -213,10 +219,12 @@ TEST_F(FestivalMiniGamesPlayed, ThePanelsEnterStartsAFightWhoseBossDropsAtItsThr
   ASSERT_TRUE(RunUntil([&] { return boss->Enemy() != nullptr; }));
   auto* enemy = boss->Enemy();
   ASSERT_FLOAT_EQ(enemy->GetHealth(), 1000.0f);
-  EXPECT_LT(glm::length(enemy->GetTransform().Position() - Point("PinataArena/Boss")), 1.5f) << "called in at its point";
+  EXPECT_LT(glm::length(enemy->GetTransform().Position() - Point("PinataArena/Boss")), 1.5f)
+      << "called in at its point";
   const auto hit = [&](float damage) {
-    enemy->Model()->BaseHealthCharacteristic()->ApplyDamage(damage, CL::BattleLogic::HitType::Normal,
-                                                            CL::BattleLogic::HitInfo(CL::BattleLogic::HitType::Normal, damage));
+    enemy->Model()->BaseHealthCharacteristic()->ApplyDamage(
+        damage, CL::BattleLogic::HitType::Normal,
+        CL::BattleLogic::HitInfo(CL::BattleLogic::HitType::Normal, damage));
   };
   const auto freeDrops = [&] {
     size_t count = 0;
@@ -232,8 +240,9 @@ TEST_F(FestivalMiniGamesPlayed, ThePanelsEnterStartsAFightWhoseBossDropsAtItsThr
   EXPECT_TRUE(events.Of<FE::KillPinataFestivalMiniGameEvent>().empty());
   hit(150.0f);
   ASSERT_EQ(events.Of<FE::KillPinataFestivalMiniGameEvent>().size(), 1u);
-  EXPECT_EQ(events.Of<FE::GetFestivalCurrencyEvent>().back(),
-            (FE::GetFestivalCurrencyEvent{std::string(Pinata::FestivalPinataBossController::kRewardSource), 30}));
+  EXPECT_EQ(
+      events.Of<FE::GetFestivalCurrencyEvent>().back(),
+      (FE::GetFestivalCurrencyEvent{std::string(Pinata::FestivalPinataBossController::kRewardSource), 30}));
   EXPECT_FALSE(ui.IsActive(window + "/Timer")) << "the kill stops the countdown";
   ASSERT_TRUE(RunUntil([&] { return !events.Of<Complete>().empty(); }, 1200)) << "after the death has played";
   EXPECT_EQ(events.Of<Complete>(), (std::vector<Complete>{Complete(true, Complete::CompleteType::Win)}));
@@ -268,10 +277,12 @@ TEST_F(FestivalMiniGamesPlayed, ThePanelsEnterStartsAFightWhoseBossDropsAtItsThr
   TW::RH::Engine::Ui::UiTestDriver nextUi(host_->Ui());
   nextUi.Press(window + "/InfoWindow/Panel/enterButton");
   Run(2);
-  ASSERT_TRUE(RunUntil([] { return FestivalMiniGameController::Instance()->PinataBoss()->Enemy() != nullptr; }));
+  ASSERT_TRUE(
+      RunUntil([] { return FestivalMiniGameController::Instance()->PinataBoss()->Enemy() != nullptr; }));
   Root()->PlayerController()->Kill();
   Run(2);
-  EXPECT_EQ(later.Of<Complete>(), (std::vector<Complete>{Complete(false, Complete::CompleteType::DeathFromBoss)}));
+  EXPECT_EQ(later.Of<Complete>(),
+            (std::vector<Complete>{Complete(false, Complete::CompleteType::DeathFromBoss)}));
   EXPECT_FALSE(later.Of<Complete>()[0].IsPlayerAlive);
   EXPECT_TRUE(nextUi.IsActive(window + "/RewardPanel/Panel/FailPanel"));
   EXPECT_FALSE(nextUi.IsActive(window + "/RewardPanel/Panel/SuccessPanel"));
@@ -307,8 +318,10 @@ TEST(PinataCountdown, ShowsMinutesAndWholeSecondsWithoutHours) {
   const struct {
     float seconds;
     const char* shown;
-  } cases[] = {{90.0f, "01:30"}, {3.0f, "00:03"}, {2.5f, "00:02"}, {0.0f, "00:00"}, {3599.0f, "59:59"}, {3600.0f, "00:00"}};
-  for (const auto& c : cases) EXPECT_EQ(FestivalMiniGameController::FormatPinataTime(c.seconds), c.shown) << c.seconds;
+  } cases[] = {{90.0f, "01:30"}, {3.0f, "00:03"},    {2.5f, "00:02"},
+               {0.0f, "00:00"},  {3599.0f, "59:59"}, {3600.0f, "00:00"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(FestivalMiniGameController::FormatPinataTime(c.seconds), c.shown) << c.seconds;
 }
 
 // The entrance's panel never comes over a battle window (a level-up choice, a prompt): walked onto while one

@@ -28,7 +28,8 @@ using SL::Battle::ReturnToBaseEvent;
 
 class Gates : public PlayedWorldBed {
  protected:
-  using Recorder = EventRecorder<ReturnToBaseEvent, LeaveFromBaseEvent, OpenGate, BattleRequireLevelWindowEvent>;
+  using Recorder =
+      EventRecorder<ReturnToBaseEvent, LeaveFromBaseEvent, OpenGate, BattleRequireLevelWindowEvent>;
 
   void SetUp() override {
     PlayedWorldBed::SetUp();

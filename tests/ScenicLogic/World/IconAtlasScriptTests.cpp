@@ -27,7 +27,8 @@ TEST(IconAtlasScript, DrawsExactlyTheSheetsAndIconTablesTheGameShips) {
     const auto file = std::filesystem::relative(entry.path(), dir.Path());
     if (file == definitions) continue;
     ++drawn;
-    EXPECT_TRUE(ReadFile(entry.path()) == ReadFile(SourceDir() / file)) << file << " differs from the shipped one";
+    EXPECT_TRUE(ReadFile(entry.path()) == ReadFile(SourceDir() / file))
+        << file << " differs from the shipped one";
   }
   EXPECT_GT(drawn, 10);
 }

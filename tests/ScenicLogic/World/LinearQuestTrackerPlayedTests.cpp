@@ -37,10 +37,13 @@ const std::string kTracker = Tests::WindowPaths::BattleHud::kLinearQuests;
 
 class LinearQuestTrackerPlayed : public PlayedWorldBed {
  protected:
-  [[nodiscard]] TW::RH::Engine::Ui::UiTestDriver Ui() const { return TW::RH::Engine::Ui::UiTestDriver(host_->Ui()); }
+  [[nodiscard]] TW::RH::Engine::Ui::UiTestDriver Ui() const {
+    return TW::RH::Engine::Ui::UiTestDriver(host_->Ui());
+  }
   void Kill(const std::string& enemy, int count) {
     for (int i = 0; i < count; ++i)
-      Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent(enemy, false, false));
+      Service<CL::Events::EventManager>()->PushEvent(
+          CL::BattleLogic::Events::MonsterKilledEvent(enemy, false, false));
   }
   [[nodiscard]] RecurringEventsNPC* Npc() const {
     return host_->World().FindObjectOfType<RecurringEventsNPC>(true);
@@ -77,7 +80,8 @@ TEST_F(LinearQuestTrackerPlayed, TheTrackerShowsTheGoalPaysItsRewardOnATapAndBri
   ASSERT_TRUE(ui.Click(kTracker + "/Reward"));
   EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), soft + 100) << "\"linear_quest\"";
   ui.Click(kTracker + "/Reward");
-  EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), soft + 100) << "a second tap pays nothing";
+  EXPECT_EQ(wallet->GetCurrencyAmount(CL::Currency::CurrencyType::Soft), soft + 100)
+      << "a second tap pays nothing";
   Run(90);
   EXPECT_TRUE(ui.IsActive(kTracker + "/Goal"));
   EXPECT_FALSE(ui.IsActive(kTracker + "/Reward"));
@@ -148,7 +152,9 @@ class BadgeAtTheEnd : public CL::Events::Receiver {
   std::vector<bool> shown;
 
  private:
-  void OnEnd(const CL::RecurringInGameEvents::CompleteRecurringInGameEvent&) { shown.push_back(npc_.IsNotificationShown()); }
+  void OnEnd(const CL::RecurringInGameEvents::CompleteRecurringInGameEvent&) {
+    shown.push_back(npc_.IsNotificationShown());
+  }
   const RecurringEventsNPC& npc_;
 };
 
@@ -180,7 +186,8 @@ TEST_F(LinearQuestTrackerPlayed, AGoalReachedAwayFromTheCharacterLightsItsBadgeA
   EXPECT_EQ(end.shown, std::vector<bool>{false}) << "the end puts the badge out even with a reward left";
 }
 
-TEST_F(LinearQuestTrackerPlayed, TheScenesIconServiceGivesTheEventCurrenciesAndRewardIconsFromTheInventoryTable) {
+TEST_F(LinearQuestTrackerPlayed,
+       TheScenesIconServiceGivesTheEventCurrenciesAndRewardIconsFromTheInventoryTable) {
   ASSERT_TRUE(Tests::WaitForHub(*host_, [this] { loop_->Step(); }));
   ASSERT_TRUE(EnterStage());
   auto* icons = SL::Battle::Festivals::RecurringEventController::Instance();
@@ -228,8 +235,8 @@ class LinearQuestPanelSequences : public WidgetTest {
       const std::string path = "Tracker/" + panel + (*sample.element ? "/" : "") + sample.element;
       const auto& element = scenic_.driver.Get(path);
       const float value = sample.rotation ? element.Rotation() : element.LocalScale().y;
-      EXPECT_NEAR(value, sample.value, 0.01f) << path << (sample.rotation ? " rotation" : " scale") << " at "
-                                              << sample.at << " s";
+      EXPECT_NEAR(value, sample.value, 0.01f)
+          << path << (sample.rotation ? " rotation" : " scale") << " at " << sample.at << " s";
       if (!sample.rotation)
         EXPECT_FLOAT_EQ(element.LocalScale().x, element.LocalScale().y) << path << ": uniform";
     }
@@ -241,13 +248,27 @@ TEST_F(LinearQuestPanelSequences, TheGoalPanelPopsInWithItsIconTextAndWobblingBa
   bool shown = false;
   goal.Show([&] { shown = true; });
   EXPECT_TRUE(goal.IsActive());
-  Check("Goal", {{0.0, "", false, 0.0f},           {0.0, "Icon", false, 0.0f},     {0.0, "Description", false, 0.0f},
-                 {0.0, "Slider", true, 0.0f},      {0.11, "", false, 0.6f},        {0.17, "Slider", true, -1.0f},
-                 {0.22, "", false, 1.2f},          {0.25, "", false, 1.0f},        {0.25, "Icon", false, 1.3f},
-                 {0.25, "Description", false, 1.15f}, {0.28, "", false, 0.8f},     {0.33, "Icon", false, 0.8f},
-                 {0.33, "Description", false, 0.8f}, {0.34, "Slider", true, -2.0f}, {0.35, "", false, 1.0f},
-                 {0.39, "Icon", false, 1.0f},      {0.40, "Description", false, 1.0f}, {0.43, "Slider", true, 2.0f},
-                 {0.49, "Slider", true, -1.0f},    {0.56, "Slider", true, 1.0f},   {0.64, "Slider", true, -0.5f},
+  Check("Goal", {{0.0, "", false, 0.0f},
+                 {0.0, "Icon", false, 0.0f},
+                 {0.0, "Description", false, 0.0f},
+                 {0.0, "Slider", true, 0.0f},
+                 {0.11, "", false, 0.6f},
+                 {0.17, "Slider", true, -1.0f},
+                 {0.22, "", false, 1.2f},
+                 {0.25, "", false, 1.0f},
+                 {0.25, "Icon", false, 1.3f},
+                 {0.25, "Description", false, 1.15f},
+                 {0.28, "", false, 0.8f},
+                 {0.33, "Icon", false, 0.8f},
+                 {0.33, "Description", false, 0.8f},
+                 {0.34, "Slider", true, -2.0f},
+                 {0.35, "", false, 1.0f},
+                 {0.39, "Icon", false, 1.0f},
+                 {0.40, "Description", false, 1.0f},
+                 {0.43, "Slider", true, 2.0f},
+                 {0.49, "Slider", true, -1.0f},
+                 {0.56, "Slider", true, 1.0f},
+                 {0.64, "Slider", true, -0.5f},
                  {0.73, "Slider", true, 0.0f}});
   scenic_.loop.Step();
   EXPECT_TRUE(shown) << "the show reports its end";
@@ -263,22 +284,36 @@ TEST_F(LinearQuestPanelSequences, TheGoalPanelPopsInWithItsIconTextAndWobblingBa
 TEST_F(LinearQuestPanelSequences, TheRewardButtonBouncesInAndItsIconSwellsAsItGoes) {
   auto& reward = Widget<SL::Battle::UI::Controllers::LinearQuests::LinearQuestRewardView>("Tracker/Reward");
   reward.Show({});
-  Check("Reward", {{0.0, "", false, 0.0f}, {0.06, "", false, 0.55f}, {0.12, "", false, 1.1f},
-                   {0.12, "Notification", false, 1.0f}, {0.16, "", false, 1.0f}, {0.2, "", false, 0.9f},
+  Check("Reward", {{0.0, "", false, 0.0f},
+                   {0.06, "", false, 0.55f},
+                   {0.12, "", false, 1.1f},
+                   {0.12, "Notification", false, 1.0f},
+                   {0.16, "", false, 1.0f},
+                   {0.2, "", false, 0.9f},
                    {0.29, "", false, 1.0f}});
   scenic_.loop.Step();
   bool hidden = false;
   reward.Hide([&] { hidden = true; });
-  Check("Reward", {{0.0, "", false, 1.0f},          {0.0, "Notification", false, 1.0f}, {0.0, "Icon", false, 1.0f},
-                   {0.06, "Notification", false, 0.5f}, {0.12, "Notification", false, 0.0f}, {0.16, "Icon", false, 1.1f},
-                   {0.17, "", false, 0.9f},         {0.27, "", false, 0.0f},             {0.32, "Icon", false, 1.2f}});
+  Check("Reward", {{0.0, "", false, 1.0f},
+                   {0.0, "Notification", false, 1.0f},
+                   {0.0, "Icon", false, 1.0f},
+                   {0.06, "Notification", false, 0.5f},
+                   {0.12, "Notification", false, 0.0f},
+                   {0.16, "Icon", false, 1.1f},
+                   {0.17, "", false, 0.9f},
+                   {0.27, "", false, 0.0f},
+                   {0.32, "Icon", false, 1.2f}});
   scenic_.loop.Step();
   EXPECT_TRUE(hidden);
   EXPECT_FALSE(reward.IsActive());
   // Shown again after a hide: the notification grows back from nothing and the icon settles from its swell.
   reward.Show({});
-  Check("Reward", {{0.0, "Notification", false, 0.0f}, {0.0, "Icon", false, 1.2f}, {0.06, "Notification", false, 0.5f},
-                   {0.06, "Icon", false, 1.1f}, {0.12, "Notification", false, 1.0f}, {0.12, "Icon", false, 1.0f}});
+  Check("Reward", {{0.0, "Notification", false, 0.0f},
+                   {0.0, "Icon", false, 1.2f},
+                   {0.06, "Notification", false, 0.5f},
+                   {0.06, "Icon", false, 1.1f},
+                   {0.12, "Notification", false, 1.0f},
+                   {0.12, "Icon", false, 1.0f}});
 }
 
 }  // namespace

@@ -56,25 +56,26 @@ using SL::LocationMap::Markers::GateMapMarker;
 using SL::LocationMap::Markers::HubMapMarker;
 using SL::LocationMap::Markers::LocationMapMarker;
 using SL::LocationMap::Markers::MercenaryMapMarker;
-using TeleportRecorder = EventRecorder<::TamberWorks::MapLocationTeleportEvent,
-                                       ::TamberWorks::MapOfferCurrencyExchangeSuccessEvent,
-                                       SL::Battle::BattleShowWindowEvent, SL::Meta::Meta_ScreenRequestedEvent,
-                                       SL::Meta::Meta_SystemMessageEvent>;
+using TeleportRecorder =
+    EventRecorder<::TamberWorks::MapLocationTeleportEvent,
+                  ::TamberWorks::MapOfferCurrencyExchangeSuccessEvent, SL::Battle::BattleShowWindowEvent,
+                  SL::Meta::Meta_ScreenRequestedEvent, SL::Meta::Meta_SystemMessageEvent>;
 
 constexpr const char* kWindow = Tests::WindowPaths::LocationMapWindow::kWindow;
 
 class PlayedLocationMap : public PlayedWorldBed {
  protected:
   [[nodiscard]] static LocationMapController& Controller() { return *LocationMapController::Instance(); }
-  [[nodiscard]] TW::RH::Engine::Ui::UiTestDriver Ui() const { return TW::RH::Engine::Ui::UiTestDriver(host_->Ui()); }
-  [[nodiscard]] bool Shown(const std::string& path) const {
-    return Ui().Exists(path) && Ui().IsActive(path);
+  [[nodiscard]] TW::RH::Engine::Ui::UiTestDriver Ui() const {
+    return TW::RH::Engine::Ui::UiTestDriver(host_->Ui());
   }
+  [[nodiscard]] bool Shown(const std::string& path) const { return Ui().Exists(path) && Ui().IsActive(path); }
   [[nodiscard]] bool MapShown() const { return Shown(std::string(kWindow) + "/TopBar"); }
   ::testing::AssertionResult OpenMap() {
     if (!Ui().Click(Tests::WindowPaths::BattleHud::kMapButton))
       return ::testing::AssertionFailure() << "no map button";
-    if (!RunUntil([&] { return MapShown(); }, 120)) return ::testing::AssertionFailure() << "the map stays shut";
+    if (!RunUntil([&] { return MapShown(); }, 120))
+      return ::testing::AssertionFailure() << "the map stays shut";
     return ::testing::AssertionSuccess();
   }
   void CloseMap() {
@@ -90,10 +91,14 @@ class PlayedLocationMap : public PlayedWorldBed {
   [[nodiscard]] HubMapMarker& Hub() const { return *Markers<HubMapMarker>().front(); }
   [[nodiscard]] DungeonMapMarker* DungeonMarker(const std::string& id) const {
     for (DungeonMapMarker* marker : Markers<DungeonMapMarker>()) {
-      const auto* place = marker->GetGameObject().GetTransform().Parent()
-                              ? marker->GetGameObject().GetTransform().Parent()->GetGameObject().GetComponent<
-                                    SL::Battle::UI::WindowManagement::Windows::Dungeons::DungeonPlace>()
-                              : nullptr;
+      const auto* place =
+          marker->GetGameObject().GetTransform().Parent()
+              ? marker->GetGameObject()
+                    .GetTransform()
+                    .Parent()
+                    ->GetGameObject()
+                    .GetComponent<SL::Battle::UI::WindowManagement::Windows::Dungeons::DungeonPlace>()
+              : nullptr;
       if (place != nullptr && place->DungeonId() == id) return marker;
     }
     return nullptr;
@@ -130,10 +135,16 @@ class PlayedLocationMap : public PlayedWorldBed {
   // Where the hero comes out of the lair, far from the hub.
   [[nodiscard]] Vector3 LairExit() const {
     auto* lair = DungeonMarker("lair");
-    return lair->GetTransform().Parent()->GetGameObject()
-        .GetComponent<SL::Battle::UI::WindowManagement::Windows::Dungeons::DungeonPlace>()->ExitPoint()->Position();
+    return lair->GetTransform()
+        .Parent()
+        ->GetGameObject()
+        .GetComponent<SL::Battle::UI::WindowManagement::Windows::Dungeons::DungeonPlace>()
+        ->ExitPoint()
+        ->Position();
   }
-  [[nodiscard]] std::string Text(const std::string& path) const { return Ui().Text(std::string(kWindow) + "/" + path); }
+  [[nodiscard]] std::string Text(const std::string& path) const {
+    return Ui().Text(std::string(kWindow) + "/" + path);
+  }
   [[nodiscard]] const CL::LocationMap::LocationMapDataContainer& Definitions() const {
     return *Service<CL::Defaults::DefsManager>()->LocationMapDataContainer();
   }
@@ -143,10 +154,13 @@ TEST_F(PlayedLocationMap, TheHudButtonShowsTheChapterFromAboveWithTheRoomsOpened
   ASSERT_TRUE(EnterStage());
   ASSERT_TRUE(OpenMap());
   LocationMapController& map = Controller();
-  EXPECT_EQ(TW::RH::Engine::Rendering::SceneCamera::Drawn(host_->World()), map.MapCamera()) << "the map draws";
+  EXPECT_EQ(TW::RH::Engine::Rendering::SceneCamera::Drawn(host_->World()), map.MapCamera())
+      << "the map draws";
   // The middle of the part the window's bars leave open lies over the hero.
   const float open = (host_->Ui().Find(std::string(kWindow) + "/Map")->WorldCenter() -
-                      host_->Ui().Find(kWindow)->WorldCenter()).y * map.WorldPerCanvasUnit();
+                      host_->Ui().Find(kWindow)->WorldCenter())
+                         .y *
+                     map.WorldPerCanvasUnit();
   EXPECT_GT(open, 0.0f) << "the bar below is taller than the one above";
   EXPECT_NEAR(map.CameraTransform()->Position().x, Hero().Position().x, 1e-3f);
   EXPECT_NEAR(map.CameraTransform()->Position().z + open, Hero().Position().z, 1e-3f);
@@ -200,7 +214,8 @@ TEST_F(PlayedLocationMap, APassedGateOpensItsRoomAndHidesItsMarkerAndOpenAllMapS
 
   const_cast<CL::LocationMap::LocationMapDataContainer&>(Definitions()).MapCommonData.OpenAllMap = true;
   ASSERT_TRUE(OpenMap());
-  for (const char* room : {"Camp", "Forest", "North"}) EXPECT_TRUE(Room(room)->GetGameObject().ActiveSelf()) << room;
+  for (const char* room : {"Camp", "Forest", "North"})
+    EXPECT_TRUE(Room(room)->GetGameObject().ActiveSelf()) << room;
   EXPECT_TRUE(SpriteOn(Hub()));
   EXPECT_TRUE(SpriteOn(*GateMarker("GateRoot_1_2")));
   const_cast<CL::LocationMap::LocationMapDataContainer&>(Definitions()).MapCommonData.OpenAllMap = false;
@@ -249,7 +264,9 @@ TEST_F(PlayedLocationMap, AButtonWhereTheHeroStandsSaysHeIsThereAndADragStaysIns
   TW::RH::Engine::Transform& camera = *Controller().CameraTransform();
   const float height = camera.Position().y;
   const float open = (host_->Ui().Find(std::string(kWindow) + "/Map")->WorldCenter() -
-                      host_->Ui().Find(kWindow)->WorldCenter()).y * Controller().WorldPerCanvasUnit();
+                      host_->Ui().Find(kWindow)->WorldCenter())
+                         .y *
+                     Controller().WorldPerCanvasUnit();
   surface->Drag({-10000.0f, -10000.0f});
   EXPECT_FLOAT_EQ(camera.Position().x, 5.0f);
   EXPECT_FLOAT_EQ(camera.Position().z + open, 11.4f);
@@ -276,7 +293,8 @@ TEST_F(PlayedLocationMap, TheMapMovesWithTheFingerAndTheHeroIsMarkedInTheOpenMid
   EXPECT_TRUE(marker->ActiveSelf());
   EXPECT_NEAR(marker->GetTransform().Position().x, Hero().Position().x, 1e-3f);
   EXPECT_NEAR(marker->GetTransform().Position().z, Hero().Position().z, 1e-3f);
-  const auto heroPixel = map.MapCamera()->WorldToScreenPoint(marker->GetTransform().Position(), ui.ScreenPixels());
+  const auto heroPixel =
+      map.MapCamera()->WorldToScreenPoint(marker->GetTransform().Position(), ui.ScreenPixels());
   ASSERT_TRUE(heroPixel.has_value());
   const auto* open = ui.Find(std::string(kWindow) + "/Map");
   const TW::RH::Common::Vector2 middle = ui.CanvasToScreen(open->WorldCenter());
@@ -299,7 +317,8 @@ TEST_F(PlayedLocationMap, TheMapMovesWithTheFingerAndTheHeroIsMarkedInTheOpenMid
     surface->Drag({0.0f, pixels / ui.PixelsPerUnit()});
     const auto after = map.MapCamera()->WorldToScreenPoint(spot, ui.ScreenPixels());
     ASSERT_TRUE(before && after);
-    EXPECT_NEAR(before->y - after->y, pixels, 1.0f) << "the map moved as far as the finger (screen y runs down)";
+    EXPECT_NEAR(before->y - after->y, pixels, 1.0f)
+        << "the map moved as far as the finger (screen y runs down)";
     EXPECT_NEAR(after->x, before->x, 1e-3f);
     EXPECT_TRUE(map.GetCurrentChapterData()->GetGameObject().ActiveSelf());
   }
@@ -373,7 +392,9 @@ TEST_F(PlayedLocationMap, TeleportsArePaidInBonesAndShortOfThemTheExchangeOrTheS
   ASSERT_TRUE(Shown(std::string(kWindow) + "/ConfirmView"));
   Ui().Click(std::string(kWindow) + "/ConfirmView/Panel/acceptButton");
   Run(3);
-  auto* place = crypt->GetTransform().Parent()->GetGameObject()
+  auto* place = crypt->GetTransform()
+                    .Parent()
+                    ->GetGameObject()
                     .GetComponent<SL::Battle::UI::WindowManagement::Windows::Dungeons::DungeonPlace>();
   ASSERT_NE(place, nullptr);
   EXPECT_NEAR(Hero().Position().x, place->ExitPoint()->Position().x, 0.3f);
@@ -394,7 +415,8 @@ TEST_F(PlayedLocationMap, TeleportsArePaidInBonesAndShortOfThemTheExchangeOrTheS
   bool coinPacks = false;
   for (const auto& shown : recorder.Of<SL::Battle::BattleShowWindowEvent>()) {
     const auto* data = dynamic_cast<const SL::Battle::Types::LootBoxWindowData*>(shown.windowData.get());
-    coinPacks = coinPacks || (data != nullptr && data->ShopTypes == std::vector{CL::Shop::ShopType::CoinPack});
+    coinPacks =
+        coinPacks || (data != nullptr && data->ShopTypes == std::vector{CL::Shop::ShopType::CoinPack});
   }
   EXPECT_TRUE(coinPacks);
   ASSERT_FALSE(recorder.Of<SL::Meta::Meta_ScreenRequestedEvent>().empty());

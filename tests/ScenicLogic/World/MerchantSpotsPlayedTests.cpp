@@ -76,8 +76,10 @@ TEST_F(MerchantSpots, BuyingASpotPlaysBothAnimationsAndSwitchesTheSpotOffWhenIts
   auto* show = merchant->GetComponent<SL::ShopSpawn::ObjectSpawnAnimatorController>();
   ASSERT_NE(show, nullptr);
   EXPECT_TRUE(show->IsPlaying());
-  EXPECT_NEAR(merchant->GetTransform().Position().x, smith->spawnPoint.Get()->GetTransform().Position().x, 1e-4f);
-  EXPECT_NEAR(merchant->GetTransform().Position().z, smith->spawnPoint.Get()->GetTransform().Position().z, 1e-4f);
+  EXPECT_NEAR(merchant->GetTransform().Position().x, smith->spawnPoint.Get()->GetTransform().Position().x,
+              1e-4f);
+  EXPECT_NEAR(merchant->GetTransform().Position().z, smith->spawnPoint.Get()->GetTransform().Position().z,
+              1e-4f);
   Run(10);
   EXPECT_TRUE(smith->GetGameObject().ActiveSelf());
   Run(30);
@@ -91,13 +93,15 @@ TEST_F(MerchantSpots, TwoSpotsOfOneTypeBothTurnIntoMerchantsOnOnePurchase) {
   Battle()->Progression()->SetLevel(2);
   // A second copy of the chapter's zones, whose blacksmith's spot joins the first list.
   auto* loader = Service<TW::RH::Engine::SceneLoader>().get();
-  TW::RH::Engine::GameObject& copy = loader->Instantiate(*loader->LoadTemplate("Chapters/chapter_1/Stage1Zones"));
+  TW::RH::Engine::GameObject& copy =
+      loader->Instantiate(*loader->LoadTemplate("Chapters/chapter_1/Stage1Zones"));
   copy.GetTransform().SetPosition({0.0f, 0.0f, 6.0f});
   Run(2);
   std::vector<SL::ShopSpawn::ShopSpawnsController*> lists;
   host_->World().FindObjectsOfType(lists);
   ASSERT_EQ(lists.size(), 2u);
-  SL::ShopSpawn::ShopSpawnsController* second = copy.GetComponentInChildren<SL::ShopSpawn::ShopSpawnsController>();
+  SL::ShopSpawn::ShopSpawnsController* second =
+      copy.GetComponentInChildren<SL::ShopSpawn::ShopSpawnsController>();
   SL::ShopSpawn::ShopSpawnsController* first = lists[0] == second ? lists[1] : lists[0];
   ShopSpawnController* other = nullptr;
   for (const auto& handle : second->shopSpawnControllers)

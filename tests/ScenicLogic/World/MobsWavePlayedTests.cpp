@@ -45,7 +45,9 @@ class MobsWavePlayed : public PlayedWorldBed {
   [[nodiscard]] MW::MobsWavesManager& Rules() const { return *Service<MW::MobsWavesManager>(); }
   [[nodiscard]] MobsWaveController& Mode() const { return *MobsWaveController::Instance(); }
   [[nodiscard]] MobsWaveWindow& Display() const { return *MobsWaveWindow::Instance(); }
-  [[nodiscard]] TW::RH::Engine::Ui::UiTestDriver Ui() const { return TW::RH::Engine::Ui::UiTestDriver(host_->Ui()); }
+  [[nodiscard]] TW::RH::Engine::Ui::UiTestDriver Ui() const {
+    return TW::RH::Engine::Ui::UiTestDriver(host_->Ui());
+  }
   [[nodiscard]] bool Shown(const std::string& path) const { return Ui().Exists(path) && Ui().IsActive(path); }
   [[nodiscard]] bool Interactable(const std::string& path) const {
     auto* element = host_->Ui().Find(path);
@@ -156,11 +158,15 @@ TEST_F(MobsWavePlayed, TheHeroPlaysTwoGroupsBanksEachCheckpointOnceAndLeavesBack
   ASSERT_TRUE(RunUntil([&] { return !waves.Of<MW::StartWaveEvent>().empty(); }, 200));
 
   FollowCredits();
-  ASSERT_TRUE(Fight([&] { return !waves.Of<MW::CompleteWaveEvent>().empty() &&
-                                 waves.Of<MW::CompleteWaveEvent>().back().CheckpointWave; },
-                    60 * 240))
+  ASSERT_TRUE(Fight(
+      [&] {
+        return !waves.Of<MW::CompleteWaveEvent>().empty() &&
+               waves.Of<MW::CompleteWaveEvent>().back().CheckpointWave;
+      },
+      60 * 240))
       << waves.Of<MW::StartWaveEvent>().size() << " started, " << waves.Of<MW::CompleteWaveEvent>().size()
-      << " cleared, " << Display().KilledEnemiesCount() << " of " << Display().TotalEnemiesCount() << " killed";
+      << " cleared, " << Display().KilledEnemiesCount() << " of " << Display().TotalEnemiesCount()
+      << " killed";
   ASSERT_EQ(waves.Of<MW::StartWaveEvent>().size(), 5u);
   EXPECT_TRUE(waves.Of<MW::StartWaveEvent>().back().BossWave);
   EXPECT_EQ(Rules().MaxAchievedLevel(), 1) << "the fifth wave banked";
@@ -177,7 +183,8 @@ TEST_F(MobsWavePlayed, TheHeroPlaysTwoGroupsBanksEachCheckpointOnceAndLeavesBack
   ASSERT_TRUE(Shown(std::string(kDisplay) + "/HealingView"));
   ASSERT_TRUE(Ui().Click(std::string(kDisplay) + "/HealingView/Panel/healButton"));
   ASSERT_TRUE(RunUntil([&] { return !waves.Of<MW::MobsWaveWinWindowClosedEvent>().empty(); }, 300));
-  EXPECT_EQ(waves.Of<MW::MobsWaveWinWindowClosedEvent>().back(), (MW::MobsWaveWinWindowClosedEvent{"resume", true}));
+  EXPECT_EQ(waves.Of<MW::MobsWaveWinWindowClosedEvent>().back(),
+            (MW::MobsWaveWinWindowClosedEvent{"resume", true}));
   EXPECT_FALSE(Display().IsWaitingPlayer());
   Play(30);
   EXPECT_EQ(Ui().Text(std::string(kDisplay) + "/WaveAnnouncement"), "Wave 1") << "the sixth wave played";
@@ -185,13 +192,15 @@ TEST_F(MobsWavePlayed, TheHeroPlaysTwoGroupsBanksEachCheckpointOnceAndLeavesBack
   EXPECT_EQ(waves.Of<MW::StartWaveEvent>().size(), 5u) << "10 s after a checkpoint";
   EXPECT_TRUE(Shown(std::string(kDisplay) + "/Timer/Clips/Count10"));
   Play(120);
-  ASSERT_EQ(waves.Of<MW::StartWaveEvent>().size(), 6u);  EXPECT_EQ(waves.Of<MW::StartWaveEvent>().back().WaveIndex, 6);
+  ASSERT_EQ(waves.Of<MW::StartWaveEvent>().size(), 6u);
+  EXPECT_EQ(waves.Of<MW::StartWaveEvent>().back().WaveIndex, 6);
 
   FollowCredits();
   ASSERT_TRUE(Fight([&] { return waves.Of<MW::CompleteWaveEvent>().size() == 10u; }, 60 * 300))
       << waves.Of<MW::StartWaveEvent>().size() << " started, " << waves.Of<MW::CompleteWaveEvent>().size()
-      << " cleared, " << Display().KilledEnemiesCount() << " of " << Display().TotalEnemiesCount() << " killed, level "
-      << Battle()->Progression()->Level() << (Shown(std::string(kDisplay) + "/ContinueView") ? ", continue view" : "")
+      << " cleared, " << Display().KilledEnemiesCount() << " of " << Display().TotalEnemiesCount()
+      << " killed, level " << Battle()->Progression()->Level()
+      << (Shown(std::string(kDisplay) + "/ContinueView") ? ", continue view" : "")
       << (Shown(std::string(kDisplay) + "/RewardView") ? ", reward view" : "");
   EXPECT_TRUE(waves.Of<MW::CompleteWaveEvent>().back().IsLastWave);
   EXPECT_EQ(Rules().MaxAchievedLevel(), 2);
@@ -205,10 +214,12 @@ TEST_F(MobsWavePlayed, TheHeroPlaysTwoGroupsBanksEachCheckpointOnceAndLeavesBack
   EXPECT_EQ(Ui().Text(std::string(kDisplay) + "/RewardView/Panel/reward/Soft/amount"), "216");
   EXPECT_TRUE(Shown(std::string(kDisplay) + "/RewardView/Panel/reward/Hard"));
   EXPECT_FALSE(Shown(std::string(kDisplay) + "/RewardView/Panel/reward/Amethyst"));
-  EXPECT_EQ(Credited(CL::Currency::CurrencyType::Hard, "mobs_wave_reward"), 4) << "the second group's gems, once";
+  EXPECT_EQ(Credited(CL::Currency::CurrencyType::Hard, "mobs_wave_reward"), 4)
+      << "the second group's gems, once";
   ASSERT_TRUE(Ui().Click(std::string(kDisplay) + "/RewardView/Panel/adsButton"));
   ASSERT_TRUE(RunUntil([&] { return waves.Of<MW::MobsWaveWinWindowClosedEvent>().size() == 2u; }, 300));
-  EXPECT_EQ(waves.Of<MW::MobsWaveWinWindowClosedEvent>().back(), (MW::MobsWaveWinWindowClosedEvent{"exit", true}));
+  EXPECT_EQ(waves.Of<MW::MobsWaveWinWindowClosedEvent>().back(),
+            (MW::MobsWaveWinWindowClosedEvent{"exit", true}));
   EXPECT_EQ(Credited(CL::Currency::CurrencyType::Hard, "mobs_wave_extra_reward"), 6)
       << "the advert pays the run's reward once more";
   EXPECT_GT(Credited(CL::Currency::CurrencyType::Soft, "mobs_wave_extra_reward"), 0);
@@ -229,8 +240,9 @@ TEST_F(MobsWavePlayed, TheHeroPlaysTwoGroupsBanksEachCheckpointOnceAndLeavesBack
   ASSERT_TRUE(OpenEntry());
   EXPECT_FALSE(Interactable(std::string(kEntry) + "/Panel/startButton"));
   EXPECT_TRUE(Shown(std::string(kEntry) + "/Panel/notEnoughLevel"));
-  EXPECT_EQ(Ui().Text(std::string(kEntry) + "/Panel/notEnoughLevel"),
-            "Reach level " + std::to_string(Battle()->Progression()->MaxLevel() + 10) + " to fight the next wave");
+  EXPECT_EQ(
+      Ui().Text(std::string(kEntry) + "/Panel/notEnoughLevel"),
+      "Reach level " + std::to_string(Battle()->Progression()->MaxLevel() + 10) + " to fight the next wave");
   EXPECT_TRUE(Shown(std::string(kEntry) + "/Panel/offers/winner"));
   EXPECT_FALSE(Shown(std::string(kEntry) + "/Panel/offers/loser"));
 }
@@ -249,7 +261,8 @@ TEST_F(MobsWavePlayed, ARestartKeepsTheBankedLevelAndADeathShowsTheFailViewAndTh
   ASSERT_TRUE(OpenEntry());
   ASSERT_TRUE(Ui().Click(std::string(kEntry) + "/Panel/startButton"));
   ASSERT_TRUE(RunUntil([&] { return !waves.Of<MW::StartWaveEvent>().empty(); }, 400));
-  EXPECT_EQ(Ui().Text(std::string(kDisplay) + "/WaveAnnouncement"), "Wave 1") << "the sixth wave opens the run";
+  EXPECT_EQ(Ui().Text(std::string(kDisplay) + "/WaveAnnouncement"), "Wave 1")
+      << "the sixth wave opens the run";
   ASSERT_TRUE(Fight([&] { return !waves.Of<MW::CompleteWaveEvent>().empty(); }, 60 * 120));
   ASSERT_TRUE(RunUntil([&] { return waves.Of<MW::StartWaveEvent>().size() == 2u; }, 600));
   Root()->PlayerController()->Kill();
@@ -262,7 +275,8 @@ TEST_F(MobsWavePlayed, ARestartKeepsTheBankedLevelAndADeathShowsTheFailViewAndTh
   EXPECT_FALSE(Rules().IsLastTrySuccessful());
   EXPECT_TRUE(Rules().WavesGroupReward().empty()) << "forfeited at the death";
   ASSERT_TRUE(Ui().Click(std::string(kDisplay) + "/FailView/Panel/exitButton"));
-  ASSERT_TRUE(Shown(std::string(kDisplay) + "/DeathOfferView")) << "the first wave's reward is there to double";
+  ASSERT_TRUE(Shown(std::string(kDisplay) + "/DeathOfferView"))
+      << "the first wave's reward is there to double";
   EXPECT_EQ(Ui().Text(std::string(kDisplay) + "/DeathOfferView/Panel/reward/Soft/amount"), "18");
   ASSERT_TRUE(Ui().Click(std::string(kDisplay) + "/DeathOfferView/Panel/closeButton"));
   ASSERT_EQ(waves.Of<MW::MobsWaveDefeatEvent>().size(), 1u);
@@ -270,7 +284,8 @@ TEST_F(MobsWavePlayed, ARestartKeepsTheBankedLevelAndADeathShowsTheFailViewAndTh
   EXPECT_FALSE(Shown(std::string(kDisplay) + "/DeathOfferView"));
   EXPECT_EQ(Rules().MaxAchievedLevel(), 1) << "a death banks nothing";
   // The kill bar shrinks away first.
-  EXPECT_TRUE(RunUntil([this] { return !Shown(kDisplay); }, 60)) << "the run over, the empty display is not up";
+  EXPECT_TRUE(RunUntil([this] { return !Shown(kDisplay); }, 60))
+      << "the run over, the empty display is not up";
 }
 
 TEST_F(MobsWavePlayed, ADeathBeforeAnyWaveIsClearedRaisesTheDefeatWithoutTheOfferAndTheEntranceStaysQuiet) {
@@ -339,7 +354,8 @@ TEST_F(MobsWavePlayed, AnEnemySplittingInTwoRaisesTheTotalByTwoAndTheWaveWaitsFo
   SL::Battle::Entities::Enemies::EnemyController* parent = arena->Enemies().front();
   const TW::RH::Common::Vector3 at = parent->GetTransform().Position();
   for (int part = 0; part < 2; ++part) {
-    auto spawning = enemies->SpawnAsync("mob_a", at + Vector3(0.5f * static_cast<float>(part), 0.0f, 0.5f), 1.0f);
+    auto spawning =
+        enemies->SpawnAsync("mob_a", at + Vector3(0.5f * static_cast<float>(part), 0.0f, 0.5f), 1.0f);
     ASSERT_TRUE(RunUntil([&] { return spawning.IsDone(); }, 30));
     SL::Battle::Entities::Enemies::EnemyController* child = spawning.Result();
     ASSERT_NE(child, nullptr);
@@ -364,7 +380,8 @@ TEST_F(MobsWavePlayed, AnEnemySplittingInTwoRaisesTheTotalByTwoAndTheWaveWaitsFo
   }
   EXPECT_TRUE(waves.Of<MW::CompleteWaveEvent>().empty()) << "the two parts still stand";
   for (const auto& part : parent->DividedEnemies())
-    if (auto* enemy = part.Get(); enemy != nullptr && enemy->IsAlive()) enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
+    if (auto* enemy = part.Get(); enemy != nullptr && enemy->IsAlive())
+      enemy->Model()->BaseHealthCharacteristic()->SetHealth(0.0f);
   ASSERT_TRUE(RunUntil([&] { return !waves.Of<MW::CompleteWaveEvent>().empty(); }, 180));
   EXPECT_EQ(Display().KilledEnemiesCount(), 5);
 }

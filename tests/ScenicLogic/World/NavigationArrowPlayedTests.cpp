@@ -29,7 +29,8 @@ class NavigationArrow : public PlayedWorldBed {
   // A gate made from a block template, renamed and of its own level, placed away from the stage's way.
   SL::Gate& AddGate(const std::string& name, int32_t level, const Vector3& position) {
     auto* loader = Service<TW::RH::Engine::SceneLoader>().get();
-    TW::RH::Engine::GameObject& root = loader->Instantiate(*loader->LoadTemplate("Levels/Blocks/gate_level_3"));
+    TW::RH::Engine::GameObject& root =
+        loader->Instantiate(*loader->LoadTemplate("Levels/Blocks/gate_level_3"));
     root.SetName(name);
     root.GetTransform().SetPosition(position);
     auto* gate = root.GetComponentInChildren<SL::Gate>();
@@ -42,7 +43,9 @@ class NavigationArrow : public PlayedWorldBed {
     Run(2);
   }
   [[nodiscard]] std::string Target() const { return arrow_->CurrentGateName().value_or(""); }
-  [[nodiscard]] bool Shown() const { return arrow_->Arrow.Get() != nullptr && arrow_->Arrow.Get()->ActiveSelf(); }
+  [[nodiscard]] bool Shown() const {
+    return arrow_->Arrow.Get() != nullptr && arrow_->Arrow.Get()->ActiveSelf();
+  }
 
   SL::UI::NavigationArrow* arrow_ = nullptr;
   std::shared_ptr<SL::Tutorial::TutorialManager> tutorial_;

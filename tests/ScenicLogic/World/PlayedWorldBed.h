@@ -96,7 +96,8 @@ class PlayedWorldBed : public ::testing::Test {
   ::testing::AssertionResult EnterStage() {
     if (auto played = Tests::PlayFromHub(*host_, [this] { loop_->Step(); }); !played) return played;
     if (auto* levelUps =
-            host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+            host_->World().FindObjectOfType<SL::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+                true))
       levelUps->Destroy();
     Run(120);
     return ::testing::AssertionSuccess();

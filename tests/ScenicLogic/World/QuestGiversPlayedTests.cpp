@@ -1,6 +1,6 @@
 // The elder of the first stage through the test loop, from a new save: beyond the level-1 gate the hero
-// takes his hunt, fells its forest beasts and hands it in; after the rest he takes the ring quest, which is handed
-// in by itself because the hunt paid the ring; at level 2 he takes the defence of the camp, whose wave
+// takes his hunt, fells its forest beasts and hands it in; after the rest he takes the ring quest, which is
+// handed in by itself because the hunt paid the ring; at level 2 he takes the defence of the camp, whose wave
 // comes around the camp's points and whose kills complete it. A restart in the middle of the defence
 // keeps its progress, the giver's look, and brings back the enemies still owed. The ring quest takes a
 // loose ring before a worn one, and the defence's enemies come at the camp's points in turn.
@@ -14,22 +14,22 @@
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Debug.h"
-#include "CoreLogic/TimeManagement/PauseManager.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Fusion/DeconstructManager.h"
 #include "CoreLogic/HashHelper.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/LocalQuests/Events/LocalQuestsEvents.h"
 #include "CoreLogic/LocalQuests/State/LocalQuestsManager.h"
+#include "CoreLogic/TimeManagement/PauseManager.h"
 #include "EventRecorder.h"
 #include "PlayedWorldBed.h"
 #include "RulesLogSink.h"
-#include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
-#include "ScenicLogic/LocalQuests/LocalQuestsController.h"
+#include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/LocalQuests/Entities/LocalQuestSender.h"
 #include "ScenicLogic/LocalQuests/Entities/WaveSpawnerForLocalQuestToProtect.h"
+#include "ScenicLogic/LocalQuests/LocalQuestsController.h"
 
 namespace TW::RH::Tests::World {
 namespace {
@@ -67,7 +67,9 @@ class QuestGiversPlayed : public PlayedWorldBed {
     auto* label = Elder()->localQuestUI.Get()->taskText.Get();
     return label ? label->text : "?";
   }
-  [[nodiscard]] TW::RH::Common::Color Mark() const { return Elder()->localQuestUI.Get()->questImage.Get()->color; }
+  [[nodiscard]] TW::RH::Common::Color Mark() const {
+    return Elder()->localQuestUI.Get()->questImage.Get()->color;
+  }
   [[nodiscard]] bool MarkShown() const {
     return Elder()->localQuestUI.Get()->questImage.Get()->GetGameObject().ActiveInHierarchy();
   }
@@ -93,7 +95,8 @@ class QuestGiversPlayed : public PlayedWorldBed {
   // The two forest beasts the hunt asks for, reported killed.
   static void FellTheHuntsBeasts() {
     for (int i = 0; i < 2; ++i)
-      Service<CL::Events::EventManager>()->PushEvent(CL::BattleLogic::Events::MonsterKilledEvent("mob_a", false, false));
+      Service<CL::Events::EventManager>()->PushEvent(
+          CL::BattleLogic::Events::MonsterKilledEvent("mob_a", false, false));
   }
   // From a new save: the hunt taken, its beasts felled and handed in, which pays the first copper ring.
   void HandInTheHunt() {
@@ -141,8 +144,13 @@ TEST(LocalQuestUI, TheTaskReadsEachSubjectCappedAtItsCountWithATrailingBlankAndT
   const struct {
     int64_t milliseconds;
     const char* text;
-  } cases[] = {{60'000, "00:01:00"}, {3'661'999, "01:01:01"}, {90'000'000, "01:00:00"}, {0, "00:00:00"}, {-5'000, "00:00:00"}};
-  for (const auto& c : cases) EXPECT_EQ(LocalQuestUI::CountdownText(c.milliseconds), c.text) << c.milliseconds;
+  } cases[] = {{60'000, "00:01:00"},
+               {3'661'999, "01:01:01"},
+               {90'000'000, "01:00:00"},
+               {0, "00:00:00"},
+               {-5'000, "00:00:00"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(LocalQuestUI::CountdownText(c.milliseconds), c.text) << c.milliseconds;
 }
 
 TEST_F(QuestGiversPlayed, TheElderGivesHisHuntRingAndDefenceAndARestartKeepsTheDefence) {
@@ -298,7 +306,8 @@ TEST_F(QuestGiversPlayed, ARingDismantledBeforeTheHandInPaysNothingAndARingPicke
 
   // The ring dismantled before the giver's hand-in.
   const auto deconstruct = Service<CL::Fusion::DeconstructManager>();
-  deconstruct->SetCurrentItem(Service<CL::Inventory::InventoryManager>()->CreateEquipmentItemInfo(Rings()[0]));
+  deconstruct->SetCurrentItem(
+      Service<CL::Inventory::InventoryManager>()->CreateEquipmentItemInfo(Rings()[0]));
   deconstruct->Deconstruct();
   ASSERT_TRUE(Rings().empty());
   EXPECT_FALSE(Quests()->IsQuestCompleted(elder)) << "its progress went with the ring";
@@ -336,7 +345,8 @@ TEST_F(QuestGiversPlayed, TheRingQuestTakesTheOnlyRingOffItsPlaceWhenItIsWorn) {
   ASSERT_NE(Wear(Rings()[0]), CL::Equipment::EquipmentPlace::None);
   const auto equipment = Service<CL::Equipment::EquipmentManager>();
   int unequipped = 0;
-  const auto connection = equipment->ItemUnequipped.Connect([&unequipped](const auto&, auto) { ++unequipped; });
+  const auto connection =
+      equipment->ItemUnequipped.Connect([&unequipped](const auto&, auto) { ++unequipped; });
   TakeTheRingQuest();
   EXPECT_TRUE(Rings().empty()) << "the count the quest met is handed in";
   EXPECT_EQ(unequipped, 1) << "taken off first, so the hero's stats drop it";
@@ -352,7 +362,8 @@ TEST_F(QuestGiversPlayed, EachSceneTakesTheQuestGiversRegistryFromItsPackedTempl
   }();
   ASSERT_TRUE(entered);
   ASSERT_NE(Elder(), nullptr);
-  for (const auto& line : lines) EXPECT_EQ(line.find("Creating new object for: LocalQuestsController"), std::string::npos);
+  for (const auto& line : lines)
+    EXPECT_EQ(line.find("Creating new object for: LocalQuestsController"), std::string::npos);
   auto* registry = SL::LocalQuests::LocalQuestsController::Instance();
   ASSERT_NE(registry, nullptr);
   EXPECT_EQ(registry->GetGameObject().Name(), "LocalQuestsController");
@@ -377,14 +388,25 @@ TEST_F(QuestGiversPlayed, TheDefenceWaveComesAtTheCampsPointsInTurnAndWaitsWhile
       came.emplace_back(std::string(alive[i]->EnemyAssetId()), alive[i]->GetTransform().Position());
   };
   VisitElder();
-  ASSERT_TRUE(RunUntil([&] { watch(); return came.size() == 1; }, 60)) << "the first enemy at once";
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        watch();
+        return came.size() == 1;
+      },
+      60))
+      << "the first enemy at once";
   {
     const auto pause = Service<CL::TimeManagement::PauseManager>()->HoldPause();
     Run(180);
     watch();
     EXPECT_EQ(came.size(), 1u) << "no enemy comes while the game is paused";
   }
-  ASSERT_TRUE(RunUntil([&] { watch(); return came.size() == 3; }, 180));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        watch();
+        return came.size() == 3;
+      },
+      180));
   // The subject {enemy_slime: 2, enemy_bat: 1} over three points: the slimes at 0 and 1, the bat at 2.
   const char* expected[] = {"enemy_slime", "enemy_slime", "enemy_bat"};
   for (size_t i = 0; i < came.size(); ++i) {

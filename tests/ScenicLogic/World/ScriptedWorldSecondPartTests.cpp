@@ -627,7 +627,8 @@ class ScriptedWorldSecondPart : public PlayedWorldBed {
       // The kept good copies hold whichever write came before the last one: the writer's timing. In the
       // save folder only the records count (IsSaveRecord).
       const bool saves = entry.path().parent_path().filename() == "SaveData";
-      if (!entry.is_regular_file() || entry.path().extension() == ".last" || (saves && !IsSaveRecord(entry.path())))
+      if (!entry.is_regular_file() || entry.path().extension() == ".last" ||
+          (saves && !IsSaveRecord(entry.path())))
         continue;
       const std::string name = fs::relative(entry.path(), dir_.Path()).generic_string();
       if (name == "main.json") continue;
@@ -768,9 +769,9 @@ class ScriptedWorldSecondPartInWindow : public ScriptedWorldSecondPart {
   // The step's shot saved, and each of its points compared with the colour it should show.
   void Look(const std::string& step) {
     const auto* drawn = TW::RH::Engine::Rendering::SceneCamera::Drawn(host_->World());
-    const auto pixels = DrawWorld(*renderer_, host_->World(), host_->Ui(),
-                                  drawn != nullptr ? drawn->ToCamera() : TW::RH::Engine::Rendering::Camera{},
-                                  &icons_);
+    const auto pixels =
+        DrawWorld(*renderer_, host_->World(), host_->Ui(),
+                  drawn != nullptr ? drawn->ToCamera() : TW::RH::Engine::Rendering::Camera{}, &icons_);
     std::string file = step;
     std::replace(file.begin(), file.end(), ' ', '-');
     EXPECT_TRUE(SaveShot(pixels, "chapter-world-session", file + ".png"));
@@ -783,7 +784,8 @@ class ScriptedWorldSecondPartInWindow : public ScriptedWorldSecondPart {
         continue;
       }
       const TW::RH::Common::Vector2 offset{seen.dx, seen.dy};
-      const auto at = element != nullptr ? host_->Ui().CanvasToScreen(element->WorldCenter() + offset) : offset;
+      const auto at =
+          element != nullptr ? host_->Ui().CanvasToScreen(element->WorldCenter() + offset) : offset;
       const auto pixel = pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
       EXPECT_TRUE(Near(pixel, Hex(seen.colour), 24))
           << step << ": " << seen.path << " (" << seen.dx << ", " << seen.dy << ") shows " << Describe(pixel)

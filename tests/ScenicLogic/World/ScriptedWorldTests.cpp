@@ -98,13 +98,16 @@ TEST(ScriptedWorld, TheFirstPartFromANewSaveReplaysExactlyInFreshProcessesAndMat
   EXPECT_TRUE(InOrder(
       played,
       {"\"ReturnToBaseEvent\"", R"("OpenGate","Name":"GateRoot_1_1")", "\"LeaveFromBaseEvent\"",
-       R"("BattleShowWindowEvent","window":"ShopSpawnWindow")", R"("StartLocalQuestEvent","QuestId":"elder_hunt")",
-       R"("MonsterKilledEvent","Name":"mob_a")", R"("MonsterKilledEvent","Name":"mob_a")",
-       R"("LevelChangedEvent","OldLevel":1,"NewLevel":2)", R"("GoldCurrencyCollectedEvent","Source":"quest_reward")",
-       R"("CompleteLocalQuestEvent","QuestId":"elder_hunt")", R"("BreakableObjectDestroyedEvent","BreakableObjectId":"pot")",
+       R"("BattleShowWindowEvent","window":"ShopSpawnWindow")",
+       R"("StartLocalQuestEvent","QuestId":"elder_hunt")", R"("MonsterKilledEvent","Name":"mob_a")",
+       R"("MonsterKilledEvent","Name":"mob_a")", R"("LevelChangedEvent","OldLevel":1,"NewLevel":2)",
+       R"("GoldCurrencyCollectedEvent","Source":"quest_reward")",
+       R"("CompleteLocalQuestEvent","QuestId":"elder_hunt")",
+       R"("BreakableObjectDestroyedEvent","BreakableObjectId":"pot")",
        R"("LevelChangedEvent","OldLevel":2,"NewLevel":3)", R"("MonsterKilledEvent","Name":"mob_boss_forest")",
        R"("BattleRequireLevelWindowEvent","Active":true,"RequireLevel":5)",
-       R"("DailyQuestReadyForCompleteEvent","QuestId":"dq_kill_10")", R"("LevelChangedEvent","OldLevel":3,"NewLevel":4)",
+       R"("DailyQuestReadyForCompleteEvent","QuestId":"dq_kill_10")",
+       R"("LevelChangedEvent","OldLevel":3,"NewLevel":4)",
        R"("InAppPurchaseCompletedEvent","Product":"coins_small")"}));
   EXPECT_GE(CountOf(played, "\"MonsterKilledEvent\""), 10u) << "the daily quest's kills";
   EXPECT_EQ(CountOf(played, "\"InAppPurchaseCompletedEvent\""), 1u);
@@ -117,7 +120,8 @@ TEST(ScriptedWorld, TheFirstPartFromANewSaveReplaysExactlyInFreshProcessesAndMat
   // the hub the quest is claimed, and its experience goes to the season.
   EXPECT_EQ(CountOf(next, "\"InAppPurchaseCompletedEvent\""), 1u) << next;
   EXPECT_EQ(CountOf(next, R"("GoldCurrencyCollectedEvent","Source":"store_purchased")"), 1u) << next;
-  EXPECT_EQ(CountOf(next, R"("GoldCurrencyCollectedEvent","Source":"store_purchased","Amount":200)"), 1u) << next;
+  EXPECT_EQ(CountOf(next, R"("GoldCurrencyCollectedEvent","Source":"store_purchased","Amount":200)"), 1u)
+      << next;
   EXPECT_EQ(LastLine(next)["Hard"], LastLine(played)["Hard"].get<int64_t>())
       << "the gems saved before the kill, and the pack's once";
   EXPECT_TRUE(InOrder(next, {R"("DailyQuestCompletedEvent","QuestId":"dq_kill_10","Experience":30)",

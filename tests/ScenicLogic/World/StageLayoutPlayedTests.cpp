@@ -19,17 +19,17 @@
 #include "Engine/Rendering/MeshRenderer.h"
 #include "PlayedWorldBed.h"
 #include "ScenicLogic/Battle/Entities/Npcs/NpcController.h"
-#include "ScenicLogic/Battle/PositionConverter.h"
-#include "ScenicLogic/HomeExchangeZone.h"
 #include "ScenicLogic/Battle/Levels/LevelObjectGroup.h"
+#include "ScenicLogic/Battle/PositionConverter.h"
 #include "ScenicLogic/Gate.h"
+#include "ScenicLogic/HomeExchangeZone.h"
 
 namespace TW::RH::Tests::World {
 namespace {
 
+using SL::Battle::PositionConverter;
 using TW::RH::Engine::GameObject;
 using TW::RH::Engine::Physics::Collider;
-using SL::Battle::PositionConverter;
 
 // A rectangle on the ground (world x, z).
 struct Area {
@@ -84,7 +84,9 @@ class StageLayout : public PlayedWorldBed, public ::testing::WithParamInterface<
       ASSERT_TRUE(EnterStage());
     }
   }
-  [[nodiscard]] const CL::Levels::ILevelData& Level() const { return *Battle()->CurrentStageData()->LevelData; }
+  [[nodiscard]] const CL::Levels::ILevelData& Level() const {
+    return *Battle()->CurrentStageData()->LevelData;
+  }
   // The stage's floor, from its near border to its far one.
   [[nodiscard]] Area Floor() const {
     const float nearZ = PositionConverter::Int2PosToVector3({0, 0}).z - PositionConverter::SCALE * 0.5f;
@@ -104,8 +106,8 @@ class StageLayout : public PlayedWorldBed, public ::testing::WithParamInterface<
     host_->World().FindObjectsOfType(colliders, true);
     std::erase_if(colliders, [&](const Collider* collider) {
       return collider->AttachedRigidbody() != nullptr || OffForThisLevel(collider->GetGameObject()) ||
-             collider->GetGameObject().GetComponentInParent<SL::Battle::Entities::Npcs::NpcController>(true) !=
-                 nullptr ||
+             collider->GetGameObject().GetComponentInParent<SL::Battle::Entities::Npcs::NpcController>(
+                 true) != nullptr ||
              !Floor().Holds(collider->GetBounds().Center(), 0.0f);
     });
     return colliders;
@@ -153,7 +155,8 @@ class StageLayout : public PlayedWorldBed, public ::testing::WithParamInterface<
       if ((object.Name() != "Stand" && object.Name() != "Base") || OffForThisLevel(object)) continue;
       const GameObject* owner = OwnerOf(object, zones);
       if (MarksGround(*owner)) continue;
-      const Area area{at.x - scale.x * 0.5f, at.x + scale.x * 0.5f, at.z - scale.z * 0.5f, at.z + scale.z * 0.5f};
+      const Area area{at.x - scale.x * 0.5f, at.x + scale.x * 0.5f, at.z - scale.z * 0.5f,
+                      at.z + scale.z * 0.5f};
       if (Floor().Holds(at, 0.0f)) pieces.push_back({owner, area});
     }
     return pieces;
@@ -192,7 +195,8 @@ TEST_P(StageLayout, NoTwoThingsTheHeroWalksOntoShareGround) {
       if (IsUnder(*a.owner, *b.owner) || IsUnder(*b.owner, *a.owner) || !a.area.Overlaps(b.area)) continue;
       overlaps.insert(std::minmax(PathOf(*a.owner), PathOf(*b.owner)));
     }
-  for (const auto& [a, b] : overlaps) ADD_FAILURE() << a << " and " << b << " share ground on " << Level().Id();
+  for (const auto& [a, b] : overlaps)
+    ADD_FAILURE() << a << " and " << b << " share ground on " << Level().Id();
 }
 
 TEST_P(StageLayout, NoPlaceTheHeroIsPutDownAtLiesInAnotherThingsZone) {
@@ -204,7 +208,8 @@ TEST_P(StageLayout, NoPlaceTheHeroIsPutDownAtLiesInAnotherThingsZone) {
   int points = 0;
   for (const auto* transform : transforms) {
     const GameObject& point = transform->GetGameObject();
-    if (point.Name() != "ExitPoint" && point.Name() != "HomePoint" && point.Name() != "TeleportPoint") continue;
+    if (point.Name() != "ExitPoint" && point.Name() != "HomePoint" && point.Name() != "TeleportPoint")
+      continue;
     if (OffForThisLevel(point) || !Floor().Holds(transform->Position(), 0.0f)) continue;
     ++points;
     for (const GameObject* zone : zones) {
@@ -231,8 +236,8 @@ TEST_P(StageLayout, NothingStaticOrCuttingStandsOnAPad) {
     }
   for (const Area& sweep : Sweeps())
     for (const Piece& piece : pieces)
-      EXPECT_FALSE(sweep.Overlaps(piece.area)) << "a cutting trap crosses " << PathOf(*piece.owner) << " on "
-                                               << Level().Id();
+      EXPECT_FALSE(sweep.Overlaps(piece.area))
+          << "a cutting trap crosses " << PathOf(*piece.owner) << " on " << Level().Id();
 }
 
 TEST_P(StageLayout, TheWayStraightAheadFromTheStartIsOpenButForTheGates) {

@@ -75,7 +75,8 @@ inline void RegisterQuestManagers(CL::Container::ServiceCollection& services) {
   services.AddSingleton<DailyQuests::DailyQuestsManager>([](Container::ServiceProvider& provider) {
     return std::make_shared<DailyQuests::DailyQuestsManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<TimeManagement::TimeTool>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetRequiredService<TimeManagement::TimeTool>(),
         provider.GetRequiredService<Rewards::RewardsManager>(),
         provider.GetRequiredService<DailyQuests::Data::DailyQuestDataContainer>(),
         Container::LazyDependency<Talents::TalentManager>(provider.weak_from_this()),
@@ -101,8 +102,12 @@ class QuestEventLog : public CL::Events::Receiver {
 
  private:
   using E = std::string;
-  void OnTaken(const CL::DailyQuests::Events::DailyQuestTakenEvent& e) { lines.push_back("taken " + e.QuestId); }
-  void OnReloaded(const CL::DailyQuests::Events::DailyQuestsReloadedEvent&) { lines.emplace_back("reloaded"); }
+  void OnTaken(const CL::DailyQuests::Events::DailyQuestTakenEvent& e) {
+    lines.push_back("taken " + e.QuestId);
+  }
+  void OnReloaded(const CL::DailyQuests::Events::DailyQuestsReloadedEvent&) {
+    lines.emplace_back("reloaded");
+  }
   void OnReady(const CL::DailyQuests::Events::DailyQuestReadyForCompleteEvent& e) {
     lines.push_back(fmt::format("ready {} {}", e.QuestId, e.Experience));
   }
@@ -121,7 +126,8 @@ class QuestRules {
  public:
   QuestRules(const std::string& definitions, std::shared_ptr<CL::StateLoading::IStateProvider> store,
              ProgressionDevice& device, int64_t now, const CL::Container::Assembly* extra = nullptr)
-      : definitions_(std::make_shared<const CL::Common::Definitions>(CL::Common::Definitions::FromJson(definitions))) {
+      : definitions_(
+            std::make_shared<const CL::Common::Definitions>(CL::Common::Definitions::FromJson(definitions))) {
     using namespace TW::RH::CoreLogic;
     device.SetNow(now);
     static const Container::Assembly kProgression{"Progression", &RegisterProgressionManagers};
@@ -138,7 +144,8 @@ class QuestRules {
     settings.EventManager = bus;
     Container::ServiceCollection fakes;
     fakes.AddInstance<Defaults::DefsManager>(std::make_shared<Defaults::DefsManager>(
-        store, nullptr, bus, definitions_->Find<Defaults::Data::CommonData>(), nullptr, nullptr, nullptr, nullptr));
+        store, nullptr, bus, definitions_->Find<Defaults::Data::CommonData>(), nullptr, nullptr, nullptr,
+        nullptr));
     fakes.AddInstance<TimeManagement::SystemClock>(
         std::make_shared<TimeManagement::SystemClock>([&device] { return device.utcNow; }));
     fakes.AddInstance<TimeManagement::IDayRestored>(device.day);
@@ -153,7 +160,9 @@ class QuestRules {
   [[nodiscard]] std::shared_ptr<T> Get() const {
     return core->GetServiceProvider()->GetRequiredService<T>();
   }
-  [[nodiscard]] CL::DailyQuests::DailyQuestsManager& Quests() const { return *Get<CL::DailyQuests::DailyQuestsManager>(); }
+  [[nodiscard]] CL::DailyQuests::DailyQuestsManager& Quests() const {
+    return *Get<CL::DailyQuests::DailyQuestsManager>();
+  }
   [[nodiscard]] std::vector<std::string> SlotIds() const {
     std::vector<std::string> ids;
     for (const auto* quest : Quests().Quests())

@@ -29,7 +29,9 @@ class ScriptedStore final : public TW::RH::CoreLogic::Shop::IIapManager {
     }
     Answer(request, outcome_ == Outcome::Success);
   }
-  [[nodiscard]] std::string GetPrice(const StoreEntity& entity) const override { return entity.DefaultStorePrice(); }
+  [[nodiscard]] std::string GetPrice(const StoreEntity& entity) const override {
+    return entity.DefaultStorePrice();
+  }
   [[nodiscard]] std::string GetStoreProductId(const std::string& id) const override { return id; }
   [[nodiscard]] std::string GetConfigProductId(const std::string& id) const override { return id; }
   [[nodiscard]] bool IsInitialized() const override { return true; }

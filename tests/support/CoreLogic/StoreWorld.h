@@ -50,9 +50,9 @@ inline constexpr int64_t kStart = 1798372800000;  // 2026-12-27 12:00 UTC
 inline constexpr int64_t kHour = 3600000;
 
 // Coin packs A (499, no price text) and B (100); a timed starter offer (50 hard, 1000 soft, one hour), an
-// offer of the default hero and an untimed plain offer (10 soft); a premium chest of 10 soft prizes with a guarantee after 2; two plans of
-// a subscription (instant 100 hard, daily 50 soft every 24 h); the no-ads product. A store hero
-// (hero_3) joins the packed heroes.
+// offer of the default hero and an untimed plain offer (10 soft); a premium chest of 10 soft prizes with a
+// guarantee after 2; two plans of a subscription (instant 100 hard, daily 50 soft every 24 h); the no-ads
+// product. A store hero (hero_3) joins the packed heroes.
 inline std::string StoreDefinitions(bool noAdsOffered = true) {
   auto doc = nlohmann::ordered_json::parse(ReadFile(ContentDir() / "Definitions" / "Definitions.json"));
   for (auto& record : doc["container"]) {
@@ -89,7 +89,8 @@ inline std::string StoreDefinitions(bool noAdsOffered = true) {
   for (auto it = records.begin(); it != records.end();) {
     it = (*it)["$type"] == "TW.RH.CoreLogic.Offer.Data.OfferDataContainer" ? records.erase(it) : it + 1;
   }
-  doc["container"].push_back(nlohmann::ordered_json::parse(R"({"$type":"CoreLogic.AppOpen.Data.AppOpenDataContainer",
+  doc["container"].push_back(
+      nlohmann::ordered_json::parse(R"({"$type":"CoreLogic.AppOpen.Data.AppOpenDataContainer",
     "loadingData":{"Cooldown":3600,"ShowAfterReEntryForTheDay":0,"IsActive":true},
     "reOpenData":{"Cooldown":30,"ReOpenCountBeforeShowing":2,"IsActive":true}})"));
   return doc.dump();
@@ -119,8 +120,11 @@ class FakeScreen : public CL::Shop::IPurchaseScreen {
 // What outlives a start: the saves, the store's ledger and settings, the clock and the screen.
 // The device's network as the shop's payment attempts read it.
 struct FakeNetwork final : CL::Advertisement::INetworkReachability {
-  [[nodiscard]] CL::Advertisement::Events::NetworkReachability Reachability() const override { return reachability; }
-  CL::Advertisement::Events::NetworkReachability reachability = CL::Advertisement::Events::NetworkReachability::LocalNetwork;
+  [[nodiscard]] CL::Advertisement::Events::NetworkReachability Reachability() const override {
+    return reachability;
+  }
+  CL::Advertisement::Events::NetworkReachability reachability =
+      CL::Advertisement::Events::NetworkReachability::LocalNetwork;
 };
 
 struct StoreDevice {
@@ -200,12 +204,14 @@ class StoreLog {
 class StoreWorld {
  public:
   explicit StoreWorld(StoreDevice& device) : device_(device) {
-    definitions_ = std::make_shared<const CL::Common::Definitions>(CL::Common::Definitions::FromJson(device.definitions));
+    definitions_ = std::make_shared<const CL::Common::Definitions>(
+        CL::Common::Definitions::FromJson(device.definitions));
     bus = std::make_shared<CL::Events::EventManager>();
     journal = std::make_unique<StoreJournal>(*bus);
     time_ = std::make_shared<CL::TimeManagement::SharedLogicTime>();
     time_->LockTime(device.now);
-    store = std::make_shared<CL::Shop::LocalStore>(device.settings, device.LedgerPath(), [&device] { return device.now; });
+    store = std::make_shared<CL::Shop::LocalStore>(device.settings, device.LedgerPath(),
+                                                   [&device] { return device.now; });
     CL::Container::CoreLogicSettings settings;
     settings.Assemblies = {&CL::Container::CoreAssembly::Get()};
     settings.AllData = definitions_;
@@ -271,7 +277,8 @@ inline std::string SaleDefinitions(float probability = 0.3f) {
   auto doc = nlohmann::ordered_json::parse(StoreDefinitions());
   for (auto& record : doc["container"]) {
     if (record["$type"] != "TW.RH.CoreLogic.Data.IapDataContainer") continue;
-    record["specialItemSaleData"] = {{"probability", probability}, {"duration", 3600}, {"excludedItems", {"flame_bow"}}};
+    record["specialItemSaleData"] = {
+        {"probability", probability}, {"duration", 3600}, {"excludedItems", {"flame_bow"}}};
     record["specialItemsSaleItemsData"] = nlohmann::ordered_json::parse(
         R"([{"id":"sale_rare","store_id":"sale_item_rare","rarity":2,"multiplier":1,"default_store_price":"4,99 EUR",
              "analytics_index":"7"},
@@ -283,7 +290,8 @@ inline std::string SaleDefinitions(float probability = 0.3f) {
 // The item worn in the first place of its kind, whatever was worn there.
 inline void WearSaleItem(const StoreWorld& world, const char* id) {
   auto& inventory = *world.Get<CL::Inventory::InventoryManager>();
-  auto view = inventory.CreateEquipmentItemInfo(inventory.AddItem(CL::Inventory::InventoryItem(id, 1), true).Equipment);
+  auto view = inventory.CreateEquipmentItemInfo(
+      inventory.AddItem(CL::Inventory::InventoryItem(id, 1), true).Equipment);
   auto equipment = world.Get<CL::Equipment::EquipmentManager>();
   const auto place = CL::Equipment::EquipmentManager::PlacesOf(view.Data->Kind()).front();
   equipment->Unequip(place);

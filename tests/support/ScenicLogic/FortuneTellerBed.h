@@ -41,7 +41,8 @@ class FortuneTellerBed {
     device.chapters->stages = {{stage, nullptr}};
     device.equipment->stats[CL::Stats::Stat::CrystalsBattle] = 2.0f;
     session_ = std::make_unique<SessionWorld>(device, definitions_, [](CL::Container::ServiceCollection& s) {
-      s.AddSingleton<CL::Advertisement::AdvertisementManager>(&CL::Advertisement::AdvertisementManager::Create);
+      s.AddSingleton<CL::Advertisement::AdvertisementManager>(
+          &CL::Advertisement::AdvertisementManager::Create);
       s.AddSingleton<CL::FortuneTeller::FortuneTellerManager>();
     });
     EXPECT_EQ(session_->StartSession(), nullptr);

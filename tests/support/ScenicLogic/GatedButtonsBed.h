@@ -63,8 +63,8 @@ class GatedButtonsBed {
 
   // The buttons' rows and the shop sections' of the packed table: a key the table lacks stays locked.
   static std::vector<CL::UI::UnlockUIButtonsData> DefaultRows() {
-    return {{"shop_button", 2},          {"daily_quests_button", 3},   {"achievements_button", 4},
-            {"battle_pass_button", 6},   {"shop_section_chests", 2},   {"shop_section_coins", 3},
+    return {{"shop_button", 2},           {"daily_quests_button", 3}, {"achievements_button", 4},
+            {"battle_pass_button", 6},    {"shop_section_chests", 2}, {"shop_section_coins", 3},
             {"shop_section_crystals", 5}, {"shop_section_no_ads", 3}};
   }
 
@@ -72,7 +72,8 @@ class GatedButtonsBed {
   std::shared_ptr<ScriptedProgression> progression = std::make_shared<ScriptedProgression>();
   std::shared_ptr<CL::Defaults::DefsManager> defs;
   std::shared_ptr<CL::QuickSave::QuickSaveManager> quickSave;
-  std::shared_ptr<CL::Shop::ShopViewManager> shopView = std::make_shared<CL::Shop::ShopViewManager>(nullptr, nullptr, tw.bus);
+  std::shared_ptr<CL::Shop::ShopViewManager> shopView =
+      std::make_shared<CL::Shop::ShopViewManager>(nullptr, nullptr, tw.bus);
 };
 
 }  // namespace TW::RH::Tests::HudButtons

@@ -75,8 +75,9 @@ inline Json Fields(Tag, const CL::CraftFusedEvent& e) {
 inline Json Fields(Tag, const CL::Heroes::Events::HeroBoughtEvent& e) {
   return {{"event", "HeroBoughtEvent"}, {"HeroId", e.HeroId}};
 }
-inline Json Fields(Tag, const TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::CharacterSelect::
-                            HeroGlobalChangedEvent&) {
+inline Json Fields(
+    Tag,
+    const TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::CharacterSelect::HeroGlobalChangedEvent&) {
   return {{"event", "HeroGlobalChangedEvent"}};
 }
 inline Json Fields(Tag, const CL::ResistSystem::TaroCardEquippedEvent& e) {
@@ -134,16 +135,18 @@ namespace SL = TW::RH::ScenicLogic;
 using CL::Currency::CurrencyType;
 using Json = nlohmann::ordered_json;
 
-using HubWalkLog = EventLogOf<
-    CL::BattleLogic::Events::BattleStartedEvent, SL::StageLoadedEvent, SL::Battle::BattleShowWindowEvent,
-    CL::BattleLogic::Events::PlayerDeath, CL::LevelChangedEvent, CL::BattleLogic::Events::MonsterKilledEvent,
-    CL::ItemUpgradedEvent, CL::ItemDismantledEvent, CL::CraftFusedEvent, CL::Heroes::Events::HeroBoughtEvent,
-    SL::Meta::UI::Screens::InventoryScreen::CharacterSelect::HeroGlobalChangedEvent,
-    CL::ResistSystem::TaroCardEquippedEvent, CL::ResistSystem::TaroCardUpgradedEvent, CL::TalentsUpgradedEvent,
-    CL::RouletteRolledEvent, CL::Shop::Events::ChestOpenedEvent, CL::Shop::Events::InAppPurchaseCompletedEvent,
-    CL::Shop::Events::InAppPurchaseFailedEvent, CL::Shop::Events::OfferBoughtEvent,
-    CL::Advertisement::Events::RewardedGameHudEvent, CL::DailyRewards::Events::DailyRewardReceivedEvent,
-    CL::Festivals::StartFestivalMiniGameEvent, CL::Energy::Events::EnergyGotEvent>;
+using HubWalkLog =
+    EventLogOf<CL::BattleLogic::Events::BattleStartedEvent, SL::StageLoadedEvent,
+               SL::Battle::BattleShowWindowEvent, CL::BattleLogic::Events::PlayerDeath, CL::LevelChangedEvent,
+               CL::BattleLogic::Events::MonsterKilledEvent, CL::ItemUpgradedEvent, CL::ItemDismantledEvent,
+               CL::CraftFusedEvent, CL::Heroes::Events::HeroBoughtEvent,
+               SL::Meta::UI::Screens::InventoryScreen::CharacterSelect::HeroGlobalChangedEvent,
+               CL::ResistSystem::TaroCardEquippedEvent, CL::ResistSystem::TaroCardUpgradedEvent,
+               CL::TalentsUpgradedEvent, CL::RouletteRolledEvent, CL::Shop::Events::ChestOpenedEvent,
+               CL::Shop::Events::InAppPurchaseCompletedEvent, CL::Shop::Events::InAppPurchaseFailedEvent,
+               CL::Shop::Events::OfferBoughtEvent, CL::Advertisement::Events::RewardedGameHudEvent,
+               CL::DailyRewards::Events::DailyRewardReceivedEvent, CL::Festivals::StartFestivalMiniGameEvent,
+               CL::Energy::Events::EnergyGotEvent>;
 
 inline constexpr uint32_t kSeed = 20260101;
 // 2026-01-01 09:00 UTC: a fixed calendar moment for the injected clock.
@@ -189,9 +192,10 @@ inline void LayStartingSaves(const fs::path& dataDir) {
   const fs::path saves = dataDir / SL::Loader::Saves::PerFileStateProvider::kSaveDirName;
   fs::create_directories(saves);
   for (const auto& entry : fs::directory_iterator(Fixtures() / "StartingSaves"))
-    fs::copy_file(entry.path(), saves / SL::Loader::Saves::PerFileStateProvider::StateFileName(
-                                           entry.path().stem().string()),
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(
+        entry.path(),
+        saves / SL::Loader::Saves::PerFileStateProvider::StateFileName(entry.path().stem().string()),
+        fs::copy_options::overwrite_existing);
 }
 
 inline InputScriptHooks HooksOf(SL::GameHost& host, Engine::TestLoop& loop) {
@@ -271,7 +275,8 @@ inline Json PopupTexts(const WalkView& v) {
   for (const auto& tile : v.ui.Get(list).Children()) {
     if (!tile->ActiveInHierarchy()) continue;
     for (const char* label : {"/frameIcon/text", "/bigIcon/text"})
-      if (v.Shown(list + "/" + tile->Name() + label)) texts.push_back(v.Text(list + "/" + tile->Name() + label));
+      if (v.Shown(list + "/" + tile->Name() + label))
+        texts.push_back(v.Text(list + "/" + tile->Name() + label));
   }
   return texts;
 }
@@ -281,7 +286,8 @@ inline Json Holdings(const WalkView& view) {
   using CL::Equipment::EquipmentPlace;
   Json worn = Json::object();
   for (const auto& [place, item] : view.Get<CL::Equipment::EquipmentManager>()->GetEquipedItems())
-    worn[std::string(TW::RH::Common::EnumToString(place))] = {{"id", item.State->UniqueID}, {"level", item.State->Level}};
+    worn[std::string(TW::RH::Common::EnumToString(place))] = {{"id", item.State->UniqueID},
+                                                              {"level", item.State->Level}};
   Json heroes = Json::object();
   for (const char* id : {"hero_1", "hero_2"}) {
     const auto& hero = Hero(view, id);
@@ -292,22 +298,24 @@ inline Json Holdings(const WalkView& view) {
   const auto shop = view.Get<CL::Shop::ShopManager>();
   for (const auto& [id, pack] : shop->ChestPacks().Packs()) chests[id] = shop->GetTimeToOpen(id);
   Json held = Json::object();
-  for (const char* id : {"copper_ring", "silver_ring", "revolvers_1", "heavy_revolvers_1", "red_cloak_armor",
-                         "taro_flames_common", "taro_flames_rare", "taro_frost_common", "scroll_weapon", "scroll_armor"})
+  for (const char* id :
+       {"copper_ring", "silver_ring", "revolvers_1", "heavy_revolvers_1", "red_cloak_armor",
+        "taro_flames_common", "taro_flames_rare", "taro_frost_common", "scroll_weapon", "scroll_armor"})
     held[id] = Held(view, id);
   const auto* returnPack = view.Get<CL::Offer::OfferManager>()->GetOfferState("hero_return_pack");
-  return {{"wallet", Wallet(view)},
-          {"energy", view.Get<CL::Energy::EnergyManager>()->Energy()},
-          {"worn", std::move(worn)},
-          {"heroes", std::move(heroes)},
-          {"currentHero", view.Get<CL::Heroes::HeroesManager>()->CurrentHero()},
-          {"goldSkin", view.Get<CL::Heroes::HeroesSkinsManager>()->IsBought("hero_1_gold")},
-          {"talents", view.Get<CL::Talents::TalentManager>()->Level()},
-          {"wheelPrice", view.Get<CL::Roulette::RouletteManager>()->GetSoftSpinPrice()},
-          {"held", std::move(held)},
-          {"chestsOpenAt", std::move(chests)},
-          {"nextDailyDay", view.Get<CL::DailyRewards::DailyRewardsStartManager>()->GetNextAvailableDayNumber()},
-          {"returnPackBought", returnPack != nullptr ? returnPack->BuyCount : 0}};
+  return {
+      {"wallet", Wallet(view)},
+      {"energy", view.Get<CL::Energy::EnergyManager>()->Energy()},
+      {"worn", std::move(worn)},
+      {"heroes", std::move(heroes)},
+      {"currentHero", view.Get<CL::Heroes::HeroesManager>()->CurrentHero()},
+      {"goldSkin", view.Get<CL::Heroes::HeroesSkinsManager>()->IsBought("hero_1_gold")},
+      {"talents", view.Get<CL::Talents::TalentManager>()->Level()},
+      {"wheelPrice", view.Get<CL::Roulette::RouletteManager>()->GetSoftSpinPrice()},
+      {"held", std::move(held)},
+      {"chestsOpenAt", std::move(chests)},
+      {"nextDailyDay", view.Get<CL::DailyRewards::DailyRewardsStartManager>()->GetNextAvailableDayNumber()},
+      {"returnPackBought", returnPack != nullptr ? returnPack->BuyCount : 0}};
 }
 
 // Frames a start runs past its script's last step and last check: the last window closing, the saves.
@@ -359,14 +367,16 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
          EXPECT_TRUE(v.Shown(layout + "/slotRingRight/selectLabel"));
          EXPECT_EQ(WornAt(v, EquipmentPlace::RingLeft), "walk-copper-ring-1");
          EXPECT_EQ(WornAt(v, EquipmentPlace::RingRight), "walk-silver-ring");
-         return Json{{"RingLeft", WornAt(v, EquipmentPlace::RingLeft)}, {"RingRight", WornAt(v, EquipmentPlace::RingRight)}};
+         return Json{{"RingLeft", WornAt(v, EquipmentPlace::RingLeft)},
+                     {"RingRight", WornAt(v, EquipmentPlace::RingRight)}};
        }},
       {15.2, "the chosen place took the third ring",
        [](const WalkView& v) {
          EXPECT_EQ(WornAt(v, EquipmentPlace::RingLeft), "walk-copper-ring-2");
          EXPECT_EQ(WornAt(v, EquipmentPlace::RingRight), "walk-silver-ring");
          EXPECT_EQ(Held(v, "copper_ring"), 2) << "the replaced ring went back to the bag";
-         return Json{{"RingLeft", WornAt(v, EquipmentPlace::RingLeft)}, {"RingRight", WornAt(v, EquipmentPlace::RingRight)}};
+         return Json{{"RingLeft", WornAt(v, EquipmentPlace::RingLeft)},
+                     {"RingRight", WornAt(v, EquipmentPlace::RingRight)}};
        }},
       {16.2, "the weapon went up a level for crystals and a scroll",
        [info](const WalkView& v) {
@@ -380,8 +390,10 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
       {17.9, "the armour's upgrade offers an advert for the crystals short",
        [info](const WalkView& v) {
          EXPECT_EQ(v.Text(info + "/title"), "Leather armour");
-         EXPECT_EQ(v.Text(info + "/buttons/adsButton/label"), "<sprite name=Crystall>  400") << "600 asked, 200 held";
-         return Json{{"adsButton", v.Text(info + "/buttons/adsButton/label")}, {"countAds", v.Text(info + "/buttons/countAds")}};
+         EXPECT_EQ(v.Text(info + "/buttons/adsButton/label"), "<sprite name=Crystall>  400")
+             << "600 asked, 200 held";
+         return Json{{"adsButton", v.Text(info + "/buttons/adsButton/label")},
+                     {"countAds", v.Text(info + "/buttons/countAds")}};
        }},
       {21.0, "the advert paid the shortage and the upgrade spent the whole price",
        [info](const WalkView& v) {
@@ -559,8 +571,8 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
        [leftBehind](const WalkView& v) {
          EXPECT_TRUE(v.Shown(Tests::WindowPaths::EquipmentRouletteWindow::kReward));
          EXPECT_EQ(v.Get<CL::Roulette::RouletteManager>()->GetSoftSpinPrice(), 150);
-         EXPECT_LE(v.Amount(CurrencyType::Soft), (*leftBehind)["wallet"]["Soft"].get<int64_t>() - 100 +
-                                                     5000) << "paid 100; a crystal prize is at most a pack";
+         EXPECT_LE(v.Amount(CurrencyType::Soft), (*leftBehind)["wallet"]["Soft"].get<int64_t>() - 100 + 5000)
+             << "paid 100; a crystal prize is at most a pack";
          return Json{{"wallet", Wallet(v)}};
        }},
       {174.0, "the forest boss, back in the base at its hour, fell there and won the first stage",
@@ -573,8 +585,11 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
        [](const WalkView& v) {
          EXPECT_TRUE(StageIsLoaded(v.host));
          EXPECT_EQ(StageLevelId(v), "Chapter1_Stage2_Map1");
-         EXPECT_EQ(v.host.World().FindObjectOfType<SL::Battle::UI::Triggers::TalentDealerController>(), nullptr);
-         EXPECT_EQ(v.host.World().FindObjectOfType<SL::Battle::UI::Triggers::EquipmentRouletteWindowTrigger>(), nullptr);
+         EXPECT_EQ(v.host.World().FindObjectOfType<SL::Battle::UI::Triggers::TalentDealerController>(),
+                   nullptr);
+         EXPECT_EQ(
+             v.host.World().FindObjectOfType<SL::Battle::UI::Triggers::EquipmentRouletteWindowTrigger>(),
+             nullptr);
          return Json{{"level", StageLevelId(v)}};
        }},
       {194.58, "the hero stood in the row of saws and died under them",
@@ -597,7 +612,8 @@ inline std::vector<WalkStart> TheWalk(std::shared_ptr<Json> leftBehind) {
        [leftBehind](const WalkView& v) {
          const auto* hero = v.host.World().FindObjectOfType<SL::Battle::Player::PlayerController>();
          EXPECT_TRUE(hero != nullptr && hero->BaseHealthCharacteristic()->IsAlive());
-         EXPECT_LT(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>()) << "the revive's price";
+         EXPECT_LT(v.Amount(CurrencyType::Hard), (*leftBehind)["wallet"]["Hard"].get<int64_t>())
+             << "the revive's price";
          EXPECT_TRUE(v.Shown(std::string(kOffer)));
          EXPECT_TRUE(v.Shown(Tests::WindowPaths::BattleHud::kOfferIcon));
          return Json{{"timer", v.Text(Tests::WindowPaths::BattleHud::kOfferIconTimer)},

@@ -92,7 +92,8 @@ inline fs::path Fixtures() {
 // analytics' "country" is read from its territory).
 class SessionEnvironment : public ScopedEnvironment {
  public:
-  SessionEnvironment() : ScopedEnvironment({{"TZ", "UTC"}, {"LC_ALL", "en_GB.UTF-8"}, {"LANGUAGE", nullptr}}) {}
+  SessionEnvironment()
+      : ScopedEnvironment({{"TZ", "UTC"}, {"LC_ALL", "en_GB.UTF-8"}, {"LANGUAGE", nullptr}}) {}
 };
 
 // The packed definitions with the resurrection's price set to `price`.
@@ -167,7 +168,9 @@ class SessionHostSettings {
       clock_.loop->WallClock().Set(clock_.StartMilliseconds());
       return loop;
     };
-    def.makeHttp = [this](std::function<void(std::function<void()>)> post) -> std::unique_ptr<Engine::Http::IHttpClient> {
+    def.makeHttp =
+        [this](
+            std::function<void(std::function<void()>)> post) -> std::unique_ptr<Engine::Http::IHttpClient> {
       auto client = std::make_unique<SettledHttpClient>(std::move(post));
       http_ = client.get();
       return client;
@@ -189,7 +192,8 @@ class SessionHostSettings {
 class SessionGame {
  public:
   explicit SessionGame(const fs::path& dataFolder, int64_t startMilliseconds = kStartMilliseconds)
-      : application_({.gameName = "RH", .version = kVersion, .dataFolder = dataFolder}), settings_(startMilliseconds) {
+      : application_({.gameName = "RH", .version = kVersion, .dataFolder = dataFolder}),
+        settings_(startMilliseconds) {
     ScenicLogic::GameHostDef def;
     def.content = ContentDir();
     def.application = &application_;
@@ -256,7 +260,8 @@ class SessionSights {
     LookAtLevelUp();
     const bool loaded = StageIsLoaded(host_);
     if (loaded && !stageLoaded_)
-      if (const auto battle = Running<CoreLogic::BattleLogic::BattleManager>(); battle && battle->CurrentStageData())
+      if (const auto battle = Running<CoreLogic::BattleLogic::BattleManager>();
+          battle && battle->CurrentStageData())
         stages_.push_back(battle->CurrentStageData()->StageData.ID);
     stageLoaded_ = loaded;
     if (Shown(kQuestsWindow)) note_["questsWindow"] = true;
@@ -266,9 +271,11 @@ class SessionSights {
     }
     if (auto* factory = host_.World().FindObjectOfType<ScenicLogic::Meta::UI::RewardPopupFactory>(true))
       if (auto* popup = factory->Popup(); popup != nullptr && popup->Owner().ActiveSelf())
-        note_["popupViews"] = std::max(note_.value("popupViews", 0), static_cast<int>(popup->RewardPanel()->ViewCount()));
+        note_["popupViews"] =
+            std::max(note_.value("popupViews", 0), static_cast<int>(popup->RewardPanel()->ViewCount()));
     if (Shown(kBattlePassWindow)) note_["battlePassWindow"] = true;
-    if (const auto tutorial = Running<ScenicLogic::Tutorial::TutorialManager>(); tutorial && !tutorial->IsEnable())
+    if (const auto tutorial = Running<ScenicLogic::Tutorial::TutorialManager>();
+        tutorial && !tutorial->IsEnable())
       note_["tutorialEnded"] = true;
   }
 
@@ -288,8 +295,8 @@ class SessionSights {
   void LookAtLevelUp() {
     using LevelUpWindow = ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindow;
     auto* window = host_.World().FindObjectOfType<LevelUpWindow>();
-    const bool settled = Shown(kLevelUpWindow) && window != nullptr && !window->IsWaitingForSpin() &&
-                         window->Interactable();
+    const bool settled =
+        Shown(kLevelUpWindow) && window != nullptr && !window->IsWaitingForSpin() && window->Interactable();
     if (settled && !levelUpOpen_) {
       std::vector<std::string> ids;
       for (const auto& card : window->Cards())

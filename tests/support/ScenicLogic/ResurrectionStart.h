@@ -27,7 +27,8 @@ class Start {
       : world(device, kSessionDefinitions, [day](CL::Container::ServiceCollection& services) {
           services.AddInstance<CL::TimeManagement::IDayRestored>(
               std::static_pointer_cast<CL::TimeManagement::IDayRestored>(day));
-          services.AddSingleton<CL::Advertisement::AdvertisementManager>(&CL::Advertisement::AdvertisementManager::Create);
+          services.AddSingleton<CL::Advertisement::AdvertisementManager>(
+              &CL::Advertisement::AdvertisementManager::Create);
           services.AddSingleton<CL::BattleLogic::ResurrectionManager>();
         }) {
     EXPECT_EQ(world.StartSession(), nullptr);

@@ -102,7 +102,6 @@ class Recorder {
 // A fresh data folder per test, removed afterwards.
 class DataDirTest : public ::testing::Test {
  protected:
-
   [[nodiscard]] fs::path SaveDir() const { return dataDir / "SaveData"; }
 
   static void WriteText(const fs::path& path, std::string_view text) {

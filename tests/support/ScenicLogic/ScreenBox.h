@@ -33,8 +33,8 @@ inline ScreenBox BoxOf(const Engine::Ui::UiSystem& ui, const Engine::Ui::Element
 
 // `inner` lies within `outer`, give or take a pixel of rounding.
 inline bool Inside(const ScreenBox& inner, const ScreenBox& outer) {
-  return inner.left >= outer.left - 1.0f && inner.top >= outer.top - 1.0f && inner.right <= outer.right + 1.0f &&
-         inner.bottom <= outer.bottom + 1.0f;
+  return inner.left >= outer.left - 1.0f && inner.top >= outer.top - 1.0f &&
+         inner.right <= outer.right + 1.0f && inner.bottom <= outer.bottom + 1.0f;
 }
 
 inline bool Apart(const ScreenBox& a, const ScreenBox& b) {

@@ -85,7 +85,8 @@ struct WorldRecords {
   static Json Fields(const SL::Battle::LeaveFromBaseEvent&) { return {{"event", "LeaveFromBaseEvent"}}; }
   static Json Fields(const SL::Battle::OpenGate& e) { return {{"event", "OpenGate"}, {"Name", e.Name}}; }
   static Json Fields(const SL::Battle::BattleRequireLevelWindowEvent& e) {
-    return {{"event", "BattleRequireLevelWindowEvent"}, {"Active", e.Active}, {"RequireLevel", e.RequireLevel}};
+    return {
+        {"event", "BattleRequireLevelWindowEvent"}, {"Active", e.Active}, {"RequireLevel", e.RequireLevel}};
   }
   static Json Fields(const CL::LocalQuests::Events::StartLocalQuestEvent& e) {
     return {{"event", "StartLocalQuestEvent"}, {"QuestId", e.QuestId}};
@@ -140,8 +141,7 @@ using WorldEventLog = Scripted::EventLogWith<
     LR::SLB::PlayerRiseFinished, LR::CL::LootCollectedEvent, TamberWorks::CrystalCurrencyCollectedEvent,
     TamberWorks::GoldCurrencyCollectedEvent, LR::SLB::BattleShowWindowEvent, SL::Battle::ReturnToBaseEvent,
     SL::Battle::LeaveFromBaseEvent, SL::Battle::OpenGate, SL::Battle::BattleRequireLevelWindowEvent,
-    CL::LocalQuests::Events::StartLocalQuestEvent,
-    CL::LocalQuests::Events::CompleteLocalQuestEvent,
+    CL::LocalQuests::Events::StartLocalQuestEvent, CL::LocalQuests::Events::CompleteLocalQuestEvent,
     CL::BreakableObjects::Events::BreakableObjectDestroyedEvent, CL::ShopSpawn::Events::ShopBoughtEvent,
     CL::DailyQuests::Events::DailyQuestReadyForCompleteEvent,
     CL::DailyQuests::Events::DailyQuestCompletedEvent,

@@ -177,9 +177,12 @@ class WindowedGame {
   [[nodiscard]] bool LoadStage() {
     if (!PlayFromHub(*host_, [this] { loop_->Step(); })) return false;
     if (auto* levelUps =
-            host_->World().FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(true))
+            host_->World()
+                .FindObjectOfType<ScenicLogic::Battle::UI::WindowManagement::Windows::LevelUpWindowTrigger>(
+                    true))
       levelUps->Destroy();
-    if (auto* results = host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Finish::FinishBattleWindowTrigger>(true))
+    if (auto* results =
+            host_->World().FindObjectOfType<ScenicLogic::Battle::UI::Finish::FinishBattleWindowTrigger>(true))
       results->Destroy();
     loop_->Step(120);
     return true;
@@ -221,7 +224,11 @@ class WindowedGame {
     return ::testing::AssertionFailure() << "still at " << HeroPosition().x << ", " << HeroPosition().z;
   }
   [[nodiscard]] Common::Vector3 HeroPosition() const {
-    return host_->World().FindObjectOfType<ScenicLogic::Battle::BattleController>()->PlayerController()->GetTransform().Position();
+    return host_->World()
+        .FindObjectOfType<ScenicLogic::Battle::BattleController>()
+        ->PlayerController()
+        ->GetTransform()
+        .Position();
   }
 
   // The scroll area at pixel `at` goes up under a mouse drag, back down under a finger's, down a notch or
@@ -263,7 +270,8 @@ class WindowedGame {
       host.clock = &*clock_;
     }
     host.makeLoop = [this](Engine::World& world) {
-      auto loop = std::make_unique<Engine::TestLoop>(world, 1.0 / 60.0, clock_ ? clock_->StartMilliseconds() : 0);
+      auto loop =
+          std::make_unique<Engine::TestLoop>(world, 1.0 / 60.0, clock_ ? clock_->StartMilliseconds() : 0);
       if (clock_) clock_->loop = loop.get();
       loop_ = loop.get();
       return loop;
@@ -319,7 +327,8 @@ struct ShotMoment {
 class SdlScriptPlayer {
  public:
   SdlScriptPlayer(const InputScript& script, WindowedGame& game, InputScriptHooks hooks = {})
-      : driver_(game.Host().Ui()), player_(script, game.Host().InputAxes(), driver_, WithGestures(std::move(hooks), game)) {}
+      : driver_(game.Host().Ui()),
+        player_(script, game.Host().InputAxes(), driver_, WithGestures(std::move(hooks), game)) {}
 
   void Play(double seconds) { player_.Play(seconds); }
   [[nodiscard]] bool Finished() const { return player_.Finished(); }

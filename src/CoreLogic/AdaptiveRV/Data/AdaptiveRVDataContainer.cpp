@@ -9,7 +9,8 @@ void AdaptiveRVDataContainer::AfterJsonRead() {
   RvData = {};
   Conditions = {};
   PoolData = {};
-  for (const auto& row : dataRows_) RvData.insert_or_assign(row.id, AdaptiveRVData{row.RewardType, row.Amount});
+  for (const auto& row : dataRows_)
+    RvData.insert_or_assign(row.id, AdaptiveRVData{row.RewardType, row.Amount});
   for (const auto& row : conditionRows_) {
     auto found = Conditions.find(row.id);
     if (found == Conditions.end()) {

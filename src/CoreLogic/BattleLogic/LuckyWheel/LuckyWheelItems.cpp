@@ -46,8 +46,9 @@ const std::string& RewardItemBase::GetStringParam(std::string_view key) const {
 }
 
 const Json::TypeRegistry<LuckyWheelItemData>& LuckyWheelItemRegistry() {
-  static const auto registry = Json::TypeRegistry<LuckyWheelItemData>::Of<
-      StartingLuckyWheelItemData, BossLuckyWheelItemData, SpecialLuckyWheelItemData>();
+  static const auto registry =
+      Json::TypeRegistry<LuckyWheelItemData>::Of<StartingLuckyWheelItemData, BossLuckyWheelItemData,
+                                                 SpecialLuckyWheelItemData>();
   return registry;
 }
 

@@ -34,6 +34,4 @@ inline constexpr bool kNamedEnum<CoreLogic::BattleLogic::Mercenary::AltarUpgrade
 
 }  // namespace TW::RH::Common
 
-namespace TW::RH::CoreLogic::BattleLogic::Mercenary {
-
-}  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary
+namespace TW::RH::CoreLogic::BattleLogic::Mercenary {}  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary

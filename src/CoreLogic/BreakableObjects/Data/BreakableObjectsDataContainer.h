@@ -31,9 +31,7 @@ struct BreakableObjectsData : CoreLogic::Common::Data::Entity {
   int64_t coolDown = 0;
 
   // The drop cells read by the definitions check, in the order written.
-  [[nodiscard]] const OrderedMap<std::string, Loot::LootInfo>& DropLoot() const {
-    return dropLoot_;
-  }
+  [[nodiscard]] const OrderedMap<std::string, Loot::LootInfo>& DropLoot() const { return dropLoot_; }
 
   OrderedMap<std::string, Loot::LootInfo> dropLoot_;
 

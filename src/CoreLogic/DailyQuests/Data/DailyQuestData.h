@@ -59,15 +59,21 @@ struct QuestRule : Common::Data::Entity {
 
   [[nodiscard]] bool IsMinLevelPassed(int32_t level) const { return !(_levelMin >= 0 && level < _levelMin); }
   [[nodiscard]] bool IsMaxLevelPassed(int32_t level) const { return !(_levelMax >= 0 && level > _levelMax); }
-  [[nodiscard]] bool IsLevelPassed(int32_t level) const { return IsMinLevelPassed(level) && IsMaxLevelPassed(level); }
-  [[nodiscard]] bool IsHeroicModePassed(bool heroicModeOpen) const { return !_needHeroicMode || heroicModeOpen; }
+  [[nodiscard]] bool IsLevelPassed(int32_t level) const {
+    return IsMinLevelPassed(level) && IsMaxLevelPassed(level);
+  }
+  [[nodiscard]] bool IsHeroicModePassed(bool heroicModeOpen) const {
+    return !_needHeroicMode || heroicModeOpen;
+  }
   [[nodiscard]] bool IsTalentsPassed(const std::function<int32_t(Talents::TalentType)>& levelOf) const {
     for (const auto& [talent, minimum] : _talentsLevelMin) {
       if (levelOf(talent) < minimum) return false;
     }
     return true;
   }
-  [[nodiscard]] bool IsDailyRewardsAvailable(bool available) const { return !_needDailyRewardsActive || available; }
+  [[nodiscard]] bool IsDailyRewardsAvailable(bool available) const {
+    return !_needDailyRewardsActive || available;
+  }
 
   // Keys: CoreLogic/DailyQuests/DailyQuestsFields.cpp
   static const Json::Fields<QuestRule>& JsonFields();

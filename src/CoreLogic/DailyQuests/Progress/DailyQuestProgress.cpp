@@ -9,11 +9,13 @@
 namespace TW::RH::CoreLogic::DailyQuests::Progress {
 
 ProgressReward::ProgressReward(std::shared_ptr<const ProgressRewardData> data)
-    : ProgressReward(data ? std::make_shared<ProgressRewardState>(ProgressRewardState{data->ID(), RewardStatus::Closed})
-                          : std::make_shared<ProgressRewardState>(),
-                     data) {}
+    : ProgressReward(
+          data ? std::make_shared<ProgressRewardState>(ProgressRewardState{data->ID(), RewardStatus::Closed})
+               : std::make_shared<ProgressRewardState>(),
+          data) {}
 
-ProgressReward::ProgressReward(std::shared_ptr<ProgressRewardState> state, std::shared_ptr<const ProgressRewardData> data)
+ProgressReward::ProgressReward(std::shared_ptr<ProgressRewardState> state,
+                               std::shared_ptr<const ProgressRewardData> data)
     : state_(std::move(state)), data_(std::move(data)) {
   if (!state_) throw std::invalid_argument("state");
   if (!data_) throw std::invalid_argument("data");
@@ -32,8 +34,8 @@ std::shared_ptr<const ProgressRewardData> RewardDataGroup::TakeRewardData(int32_
   return nullptr;
 }
 
-DailyQuestProgress::DailyQuestProgress(std::shared_ptr<DailyQuestProgressState> state, const RewardTable& rewardsData,
-                                       IDailyQuestProgressListener* listener,
+DailyQuestProgress::DailyQuestProgress(std::shared_ptr<DailyQuestProgressState> state,
+                                       const RewardTable& rewardsData, IDailyQuestProgressListener* listener,
                                        std::shared_ptr<const Items::ItemsManager> itemsManager)
     : state_(std::move(state)), listener_(listener), itemsManager_(std::move(itemsManager)) {
   if (!state_) throw std::invalid_argument("state");
@@ -46,8 +48,9 @@ DailyQuestProgress::DailyQuestProgress(std::shared_ptr<DailyQuestProgressState> 
     group->Variants.push_back(data);
   }
   for (auto& group : groups_) {
-    std::stable_sort(group.Variants.begin(), group.Variants.end(),
-                     [](const auto& a, const auto& b) { return ProgressRewardData::SortByLevelDescending(*a, *b); });
+    std::stable_sort(group.Variants.begin(), group.Variants.end(), [](const auto& a, const auto& b) {
+      return ProgressRewardData::SortByLevelDescending(*a, *b);
+    });
   }
   for (const auto& saved : state_->RewardStates) {
     if (!saved || saved->Id.empty()) continue;

@@ -91,7 +91,8 @@ class DailyQuestProgress {
   // `state` and `itemsManager` must be given (std::invalid_argument naming them); `listener` may be null.
   // The saved rewards whose id is empty or unknown are left out of the bar (they stay in the saved list).
   DailyQuestProgress(std::shared_ptr<DailyQuestProgressState> state, const RewardTable& rewardsData,
-                     IDailyQuestProgressListener* listener, std::shared_ptr<const Items::ItemsManager> itemsManager);
+                     IDailyQuestProgressListener* listener,
+                     std::shared_ptr<const Items::ItemsManager> itemsManager);
 
   [[nodiscard]] const std::vector<std::shared_ptr<ProgressReward>>& Rewards() const { return rewards_; }
   [[nodiscard]] int32_t Experience() const { return state_->Experience; }

@@ -155,8 +155,7 @@ class CommonData : public IDefinition {
   std::vector<std::shared_ptr<const BattleLogic::Abilities::AbilityEffectData>>& CommonAbilitiesEffects();
   [[nodiscard]] const std::unordered_map<Stats::Stat, Stats::StatData>& Stats() const;
   std::unordered_map<Stats::Stat, Stats::StatData>& Stats();
-  [[nodiscard]] const OrderedMap<std::string, ShopSpawn::Data::ShopSpawnCommonData>&
-  ShopSpawnsCommon() const;
+  [[nodiscard]] const OrderedMap<std::string, ShopSpawn::Data::ShopSpawnCommonData>& ShopSpawnsCommon() const;
   OrderedMap<std::string, ShopSpawn::Data::ShopSpawnCommonData>& ShopSpawnsCommon();
   [[nodiscard]] const TableById<BattleLogic::Enemies::EnemyCommonData>& Enemies() const;
   TableById<BattleLogic::Enemies::EnemyCommonData>& Enemies();
@@ -244,10 +243,8 @@ class CommonData : public IDefinition {
    public:
     void Write(Json::JsonWriter& w, const CommonData& value) const;
     void WriteMembers(Json::JsonWriter& w, const CommonData& value) const;
-    void Read(const nlohmann::json& json, CommonData& value,
-              const Json::ReadOptions& options) const;
-    void Read(const nlohmann::ordered_json& json, CommonData& value,
-              const Json::ReadOptions& options) const;
+    void Read(const nlohmann::json& json, CommonData& value, const Json::ReadOptions& options) const;
+    void Read(const nlohmann::ordered_json& json, CommonData& value, const Json::ReadOptions& options) const;
   };
   static const TableFields& JsonFields();
 

@@ -25,12 +25,16 @@ template struct CompiledApartConverter<decltype(CoreLogic::Data::IapDataContaine
 
 namespace TW::RH::Common::Json {
 
-template struct CompiledApartConverter<decltype(CoreLogic::ShopSpawn::Data::SpecialPacksDataContainer::crystalPackRows)>;
-template struct CompiledApartConverter<decltype(CoreLogic::ShopSpawn::Data::SpecialPacksDataContainer::chestPackRows)>;
-template struct CompiledApartConverter<decltype(CoreLogic::ShopSpawn::Data::SpecialPacksDataContainer::specialPackRows)>;
+template struct CompiledApartConverter<
+    decltype(CoreLogic::ShopSpawn::Data::SpecialPacksDataContainer::crystalPackRows)>;
+template struct CompiledApartConverter<
+    decltype(CoreLogic::ShopSpawn::Data::SpecialPacksDataContainer::chestPackRows)>;
+template struct CompiledApartConverter<
+    decltype(CoreLogic::ShopSpawn::Data::SpecialPacksDataContainer::specialPackRows)>;
 template struct CompiledApartConverter<
     decltype(CoreLogic::ShopSpawn::Data::SpecialPacksDataContainer::specialPackCostRows)>;
-template struct CompiledApartConverter<decltype(CoreLogic::ShopSpawn::Data::SpecialPacksDataContainer::specialBoxRows)>;
+template struct CompiledApartConverter<
+    decltype(CoreLogic::ShopSpawn::Data::SpecialPacksDataContainer::specialBoxRows)>;
 template struct CompiledApartConverter<
     decltype(CoreLogic::ShopSpawn::Data::SpecialPacksDataContainer::specialBoxPositionRows)>;
 template struct CompiledApartConverter<

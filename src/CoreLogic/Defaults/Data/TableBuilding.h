@@ -36,8 +36,7 @@ template <class Row>
 
 // The same, kept in the order of each id's first row.
 template <class Row>
-[[nodiscard]] OrderedMap<std::string, Row> BuildOrderedById(const RowList<Row>& rows,
-                                                                            std::string_view key) {
+[[nodiscard]] OrderedMap<std::string, Row> BuildOrderedById(const RowList<Row>& rows, std::string_view key) {
   using Json::JsonReadError;
   if (!rows) throw JsonReadError("the table is missing", std::string(key));
   OrderedMap<std::string, Row> table;

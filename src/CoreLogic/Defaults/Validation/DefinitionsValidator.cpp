@@ -12,19 +12,21 @@
 #include "CoreLogic/BattlePass/BattlePassFeature.h"
 #include "CoreLogic/BattlePass/Data/BattlePassDataContainer.h"
 #include "CoreLogic/BreakableObjects/Data/BreakableObjectsDataContainer.h"
-#include "CoreLogic/LocalQuests/Data/LocalQuestsDataContainer.h"
-#include "CoreLogic/GameModes/MobsWave/Data/MobsWavesDataContainer.h"
 #include "CoreLogic/DailyQuests/Data/DailyQuestDataContainer.h"
 #include "CoreLogic/DailyRewards/Data/DailyRewardsDataContainer.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Festivals/Data/FestivalDataContainer.h"
+#include "CoreLogic/GameModes/MobsWave/Data/MobsWavesDataContainer.h"
 #include "CoreLogic/HashHelper.h"
+#include "CoreLogic/LocalQuests/Data/LocalQuestsDataContainer.h"
 #include "CoreLogic/RecurringInGameEvents/Data/RecurringEventsDataContainer.h"
 #include "CoreLogic/UI/UnlockUIButtonsData.h"
 
 namespace TW::RH::CoreLogic::Defaults::Validation {
 
-std::string DefinitionIssue::Message() const { return fmt::format("{} \"{}\": {}", Record, Id, Rule); }
+std::string DefinitionIssue::Message() const {
+  return fmt::format("{} \"{}\": {}", Record, Id, Rule);
+}
 
 std::vector<DefinitionIssue> DefinitionsValidator::Check(DailyQuests::Data::DailyQuestDataContainer& data) {
   std::vector<DefinitionIssue> issues;
@@ -82,11 +84,14 @@ void CheckDays(std::vector<DailyRewards::Data::DailyRewardsDaysData>& rows, int3
   for (auto& row : rows) {
     const std::string id = std::to_string(row.DayNumber);
     if (row.DayNumber < 1 || row.DayNumber > days) {
-      issues.push_back({record, id, fmt::format("dayNumber {} is outside 1 to {}; the row is left out", row.DayNumber, days)});
+      issues.push_back(
+          {record, id,
+           fmt::format("dayNumber {} is outside 1 to {}; the row is left out", row.DayNumber, days)});
       continue;
     }
     if (!seen.insert(row.DayNumber).second) {
-      issues.push_back({record, id, fmt::format("dayNumber {} is given twice; the first row is kept", row.DayNumber)});
+      issues.push_back(
+          {record, id, fmt::format("dayNumber {} is given twice; the first row is kept", row.DayNumber)});
       continue;
     }
     kept.push_back(std::move(row));
@@ -102,7 +107,8 @@ void CheckDays(std::vector<DailyRewards::Data::DailyRewardsDaysData>& rows, int3
 
 }  // namespace
 
-std::vector<DefinitionIssue> DefinitionsValidator::Check(DailyRewards::Data::DailyRewardsDataContainer& data) {
+std::vector<DefinitionIssue> DefinitionsValidator::Check(
+    DailyRewards::Data::DailyRewardsDataContainer& data) {
   using Container = DailyRewards::Data::DailyRewardsDataContainer;
   std::vector<DefinitionIssue> issues;
   CheckDays(data.StartDays, Container::StartDayCount, "DailyRewardsStartDaysData", issues);
@@ -117,10 +123,11 @@ std::vector<DefinitionIssue> DefinitionsValidator::Check(DailyRewards::Data::Dai
                                   common.NextDayTime)});
   }
   if (common.ResetDayOfWeek < 0 || common.ResetDayOfWeek > 6) {
-    issues.push_back({"DailyRewardsCommonData", "common",
-                      fmt::format("resetDayOfWeek {} is not a weekday 0 (Sunday) to 6 (Saturday); the week starts "
-                                  "over on Monday",
-                                  common.ResetDayOfWeek)});
+    issues.push_back(
+        {"DailyRewardsCommonData", "common",
+         fmt::format("resetDayOfWeek {} is not a weekday 0 (Sunday) to 6 (Saturday); the week starts "
+                     "over on Monday",
+                     common.ResetDayOfWeek)});
     common.ResetDayOfWeek = 1;
   }
   for (const auto& issue : issues) Debug::LogError(issue.Message());
@@ -129,8 +136,9 @@ std::vector<DefinitionIssue> DefinitionsValidator::Check(DailyRewards::Data::Dai
 
 namespace {
 template <class Row>
-void DropUnknownGroups(std::vector<std::shared_ptr<const Row>>& rows, const BattlePass::BattlePassDataContainer& data,
-                       const char* record, std::vector<DefinitionIssue>& issues) {
+void DropUnknownGroups(std::vector<std::shared_ptr<const Row>>& rows,
+                       const BattlePass::BattlePassDataContainer& data, const char* record,
+                       std::vector<DefinitionIssue>& issues) {
   for (auto& row : rows) {
     auto kept = std::make_shared<Row>(*row);
     kept->rewardsWithWeight = {};
@@ -153,8 +161,9 @@ std::vector<DefinitionIssue> DefinitionsValidator::Check(BattlePass::BattlePassD
   decltype(data.BattlePasses) seasons;
   for (const auto& season : data.BattlePasses) {
     if (season->_levelsExperience <= 0) {
-      issues.push_back({"BattlePassData", season->ID(),
-                        fmt::format("levels_exp {} is not above 0; the season is left out", season->_levelsExperience)});
+      issues.push_back(
+          {"BattlePassData", season->ID(),
+           fmt::format("levels_exp {} is not above 0; the season is left out", season->_levelsExperience)});
       continue;
     }
     if (season->_additionalLevelsExperience <= 0) {
@@ -166,8 +175,9 @@ std::vector<DefinitionIssue> DefinitionsValidator::Check(BattlePass::BattlePassD
     bool known = true;
     for (const auto& name : season->_features) {
       if (BattlePass::BattlePassFeatureUtils::Parse(name)) continue;
-      issues.push_back({"BattlePassData", season->ID(),
-                        fmt::format("feature \"{}\" is no battle pass feature; the season is left out", name)});
+      issues.push_back(
+          {"BattlePassData", season->ID(),
+           fmt::format("feature \"{}\" is no battle pass feature; the season is left out", name)});
       known = false;
       break;
     }
@@ -192,14 +202,16 @@ std::vector<DefinitionIssue> DefinitionsValidator::Check(std::vector<Achievement
       const auto* end = text.data() + text.size();
       const auto [ptr, error] = std::from_chars(text.data(), end, value);
       if (error != std::errc() || ptr != end) {
-        issues.push_back({"AchievementData", id, fmt::format("requirement \"{}\" is not a whole number", text)});
+        issues.push_back(
+            {"AchievementData", id, fmt::format("requirement \"{}\" is not a whole number", text)});
         continue;
       }
       rungs.insert_or_assign(text, reward);
     }
     achievement.CurrencyByRequirement = std::move(rungs);
     if (achievement.CurrencyByRequirement.empty()) {
-      issues.push_back({"AchievementData", id, "CurrencyByRequirement has no rungs; the achievement is left out"});
+      issues.push_back(
+          {"AchievementData", id, "CurrencyByRequirement has no rungs; the achievement is left out"});
       continue;
     }
     kept.push_back(std::move(achievement));
@@ -209,7 +221,8 @@ std::vector<DefinitionIssue> DefinitionsValidator::Check(std::vector<Achievement
   return issues;
 }
 
-std::vector<DefinitionIssue> DefinitionsValidator::Check(RecurringInGameEvents::Data::RecurringEventsDataContainer& data) {
+std::vector<DefinitionIssue> DefinitionsValidator::Check(
+    RecurringInGameEvents::Data::RecurringEventsDataContainer& data) {
   using Container = RecurringInGameEvents::Data::RecurringEventsDataContainer;
   std::vector<DefinitionIssue> issues;
   decltype(data.DateLimits) kept;
@@ -217,9 +230,10 @@ std::vector<DefinitionIssue> DefinitionsValidator::Check(RecurringInGameEvents::
     const auto start = Container::ConvertStringToDateTime(limit.Start);
     const auto end = Container::ConvertStringToDateTime(limit.End);
     if (!start || !end) {
-      issues.push_back({"RecurringEventsDateLimitData", id,
-                        fmt::format("{} \"{}\" is not a date \"{}\"; the event is left out", start ? "End" : "Start",
-                                    start ? limit.End : limit.Start, Container::DateFormat)});
+      issues.push_back(
+          {"RecurringEventsDateLimitData", id,
+           fmt::format("{} \"{}\" is not a date \"{}\"; the event is left out", start ? "End" : "Start",
+                       start ? limit.End : limit.Start, Container::DateFormat)});
       continue;
     }
     limit.StartTime = *start;
@@ -246,12 +260,14 @@ std::vector<DefinitionIssue> DefinitionsValidator::Check(Festivals::Data::Festiv
                       fmt::format("{} \"{}\" is not a date \"{}\"; the festival is left out", texts[i].first,
                                   *texts[i].second, Recurring::DateFormat)});
   }
-  if (issues.empty()) data.ParsedDates = Festivals::Data::FestivalDataContainer::Dates{*dates[0], *dates[1], *dates[2]};
+  if (issues.empty())
+    data.ParsedDates = Festivals::Data::FestivalDataContainer::Dates{*dates[0], *dates[1], *dates[2]};
   for (const auto& issue : issues) Debug::LogError(issue.Message());
   return issues;
 }
 
-std::vector<DefinitionIssue> DefinitionsValidator::Check(BreakableObjects::Data::BreakableObjectsDataContainer& data) {
+std::vector<DefinitionIssue> DefinitionsValidator::Check(
+    BreakableObjects::Data::BreakableObjectsDataContainer& data) {
   std::vector<DefinitionIssue> issues;
   for (auto it = data.ItemsDataMap.begin(); it != data.ItemsDataMap.end();) {
     auto& row = it->second;
@@ -273,12 +289,16 @@ std::vector<DefinitionIssue> DefinitionsValidator::Check(BreakableObjects::Data:
   return issues;
 }
 
-std::vector<DefinitionIssue> DefinitionsValidator::Check(GameModes::MobsWave::Data::MobsWavesDataContainer& data) {
+std::vector<DefinitionIssue> DefinitionsValidator::Check(
+    GameModes::MobsWave::Data::MobsWavesDataContainer& data) {
   std::vector<DefinitionIssue> issues;
   const size_t count = data.WavesData.size();
   if (count % 5 != 0)
-    issues.push_back({"MobsWavesDataContainer", "wavesData",
-                      fmt::format("{} waves, not a multiple of five: the last checkpoint is the list's last wave, not a boss wave", count)});
+    issues.push_back(
+        {"MobsWavesDataContainer", "wavesData",
+         fmt::format(
+             "{} waves, not a multiple of five: the last checkpoint is the list's last wave, not a boss wave",
+             count)});
   for (size_t i = 4; i < count; i += 5) {
     const auto& wave = data.WavesData[i];
     if (wave.Mobs.size() != 1)
@@ -300,10 +320,11 @@ std::vector<DefinitionIssue> DefinitionsValidator::Check(LocalQuests::Data::Loca
     const auto [known, added] = senders.emplace(HashHelper::ComputeHash(quest.sender), quest.sender);
     if (!added && known->second != quest.sender)
       issues.push_back({"LocalQuestsData", id,
-                        fmt::format("the senders \"{}\" and \"{}\" hash alike and count as one giver", known->second,
-                                    quest.sender)});
+                        fmt::format("the senders \"{}\" and \"{}\" hash alike and count as one giver",
+                                    known->second, quest.sender)});
     if (quest.type == LocalQuests::Data::LocalQuestType::Protect && data.FindProtectPlace(id) == nullptr)
-      issues.push_back({"LocalQuestsData", id, "a defence quest without a place in questsToProtectPlaces: no wave comes"});
+      issues.push_back(
+          {"LocalQuestsData", id, "a defence quest without a place in questsToProtectPlaces: no wave comes"});
   }
   for (const auto& issue : issues) Debug::LogError(issue.Message());
   return issues;
@@ -313,16 +334,17 @@ std::vector<DefinitionIssue> DefinitionsValidator::CheckBreakableSpawner(
     const BreakableObjects::Data::BreakableObjectsDataContainer* data, std::string_view spawnerId,
     std::string_view kind) {
   if (data != nullptr && data->Find(std::string(kind)) != nullptr) return {};
-  std::vector<DefinitionIssue> issues{{"BreakableObjectSpawner", std::string(spawnerId),
-                                       fmt::format("objectContainerId \"{}\" names no breakable kind; the object "
-                                                   "never shows",
-                                                   kind)}};
+  std::vector<DefinitionIssue> issues{
+      {"BreakableObjectSpawner", std::string(spawnerId),
+       fmt::format("objectContainerId \"{}\" names no breakable kind; the object "
+                   "never shows",
+                   kind)}};
   Debug::LogError(issues.front().Message());
   return issues;
 }
 
-std::vector<DefinitionIssue> DefinitionsValidator::CheckUnlockKey(const std::vector<UI::UnlockUIButtonsData>* rows,
-                                                                  std::string_view key) {
+std::vector<DefinitionIssue> DefinitionsValidator::CheckUnlockKey(
+    const std::vector<UI::UnlockUIButtonsData>* rows, std::string_view key) {
   if (rows != nullptr && UI::GetLevel(*rows, key)) return {};
   std::vector<DefinitionIssue> issues{
       {"UnlockUIButtons", std::string(key), "no row carries the key; its feature stays locked"}};

@@ -13,7 +13,8 @@ namespace {
 const std::vector<Data::MobsWaveData> kNoWaves;
 }  // namespace
 
-MobsWavesManager::MobsWavesManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+MobsWavesManager::MobsWavesManager(std::shared_ptr<StateLoading::IStateProvider> state,
+                                   std::shared_ptr<ILog> log,
                                    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                                    std::shared_ptr<const Data::MobsWavesDataContainer> data,
                                    Container::LazyDependency<Rewards::RewardsManager> rewards,
@@ -134,7 +135,9 @@ bool MobsWavesManager::IsEnoughCharacterLevelToNextWave(int32_t level, int32_t& 
   return result;
 }
 
-float MobsWavesManager::GetFormulaConst() const { return data_ ? data_->CommonData.FormulaConst : 0.0f; }
+float MobsWavesManager::GetFormulaConst() const {
+  return data_ ? data_->CommonData.FormulaConst : 0.0f;
+}
 
 std::pair<Currency::CurrencyType, int32_t> MobsWavesManager::GetWinnerOfferData() const {
   if (!data_) return {Currency::CurrencyType::Hard, 0};

@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "CoreLogic/Heroes/Data/HeroesData.h"
+#include "Common/Json/JsonFields.h"
 
 #include <optional>
 
@@ -36,8 +36,7 @@ void HeroesData::AfterJsonRead() {
   heroProgressRows_.clear();
   for (const auto& row : heroesProgressRows_) {
     if (progressDataByLevel_.contains(row.Level)) {
-      throw Json::JsonReadError(fmt::format("two rows of level {0}", row.Level),
-                                                "heroesProgress");
+      throw Json::JsonReadError(fmt::format("two rows of level {0}", row.Level), "heroesProgress");
     }
     progressDataByLevel_.insert_or_assign(row.Level, row);
   }

@@ -107,8 +107,7 @@ class HeroesData : public Defaults::Data::IDefinition {
   static constexpr std::string_view kFullTypeName = TypeNames::HeroesData;
 
   // Hero id -> that hero's effect rows, in definition order.
-  [[nodiscard]] const OrderedMap<std::string, std::vector<HeroProgressData>>&
-  HeroProgressById() const {
+  [[nodiscard]] const OrderedMap<std::string, std::vector<HeroProgressData>>& HeroProgressById() const {
     return heroProgressById_;
   }
   // Level -> row, in definition order.
@@ -117,13 +116,9 @@ class HeroesData : public Defaults::Data::IDefinition {
   }
   [[nodiscard]] const HeroesDefaultsData& DefaultData() const { return defaultData_; }
   // In definition order.
-  [[nodiscard]] const OrderedMap<std::string, HeroStatsData>& HeroStats() const {
-    return heroStats_;
-  }
+  [[nodiscard]] const OrderedMap<std::string, HeroStatsData>& HeroStats() const { return heroStats_; }
   // Hero id -> price, in definition order.
-  [[nodiscard]] const OrderedMap<std::string, HeroPriceData>& PriceData() const {
-    return priceData_;
-  }
+  [[nodiscard]] const OrderedMap<std::string, HeroPriceData>& PriceData() const { return priceData_; }
 
   // Builds the lookups; throws Json::JsonReadError for two level rows of one level.
   void AfterJsonRead();

@@ -29,12 +29,9 @@ class SkinsCommonData : public Defaults::Data::IDefinition {
   static constexpr std::string_view kFullTypeName = TypeNames::SkinsCommonData;
 
   // Skin id -> skin, in definition order.
-  [[nodiscard]] const OrderedMap<std::string, SkinData>& HeroesSkins() const {
-    return heroesSkins_;
-  }
+  [[nodiscard]] const OrderedMap<std::string, SkinData>& HeroesSkins() const { return heroesSkins_; }
   // Target hero id -> that hero's skin ids, in definition order.
-  [[nodiscard]] const OrderedMap<std::string, std::vector<std::string>>& SkinsByHeroId()
-      const {
+  [[nodiscard]] const OrderedMap<std::string, std::vector<std::string>>& SkinsByHeroId() const {
     return skinsByHeroId_;
   }
 

@@ -35,7 +35,8 @@ class LinearQuestObserver {
   Signal<> OnComplete;
 
  private:
-  void OnChange(PlayerStatistics::GameStatistics kind, std::optional<std::string_view> parameter, int32_t value);
+  void OnChange(PlayerStatistics::GameStatistics kind, std::optional<std::string_view> parameter,
+                int32_t value);
   [[nodiscard]] int32_t Counter() const;
 
   PlayerStatistics::StatisticsManager& statistics_;

@@ -15,7 +15,8 @@
 
 namespace TW::RH::CoreLogic::LinearQuests::State {
 
-LinearQuestsManager::LinearQuestsManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+LinearQuestsManager::LinearQuestsManager(std::shared_ptr<StateLoading::IStateProvider> state,
+                                         std::shared_ptr<ILog> log,
                                          std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                                          std::shared_ptr<Defaults::DefsManager> defs,
                                          std::shared_ptr<PlayerStatistics::StatisticsManager> statistics,
@@ -31,7 +32,8 @@ LinearQuestsManager::LinearQuestsManager(std::shared_ptr<StateLoading::IStatePro
 
 void LinearQuestsManager::OnStateLoaded() {
   observer_ = std::make_unique<LinearQuestObserver>(*statistics_);
-  progressSaved_ = observer_->OnChangeProgress.Connect([this](int32_t progress) { state_->CurrentQuestProgress = progress; });
+  progressSaved_ = observer_->OnChangeProgress.Connect(
+      [this](int32_t progress) { state_->CurrentQuestProgress = progress; });
   // A saved place beyond a line that got shorter starts the line again.
   if (state_->CurrentQuestIndex < 0 || static_cast<size_t>(state_->CurrentQuestIndex) >= quests_.size()) {
     state_->CurrentQuestIndex = 0;
@@ -45,7 +47,9 @@ int32_t LinearQuestsManager::GetNextQuestIndex() const {
   return static_cast<size_t>(next) < quests_.size() ? next : 0;
 }
 
-bool LinearQuestsManager::HasQuests() const { return static_cast<size_t>(GetNextQuestIndex()) < quests_.size(); }
+bool LinearQuestsManager::HasQuests() const {
+  return static_cast<size_t>(GetNextQuestIndex()) < quests_.size();
+}
 
 const Data::LinearQuestData& LinearQuestsManager::GetCurrent() const {
   return quests_.at(static_cast<size_t>(state_->CurrentQuestIndex));
@@ -79,7 +83,8 @@ void RegisterLinearQuestsManager(ServiceCollection& services) {
   services.AddSingleton<LinearQuests::State::LinearQuestsManager>([](ServiceProvider& provider) {
     return std::make_shared<LinearQuests::State::LinearQuestsManager>(
         provider.GetRequiredService<StateLoading::IStateProvider>(), provider.GetRequiredService<ILog>(),
-        provider.GetRequiredService<Events::EventManager>(), provider.GetRequiredService<Defaults::DefsManager>(),
+        provider.GetRequiredService<Events::EventManager>(),
+        provider.GetRequiredService<Defaults::DefsManager>(),
         provider.GetRequiredService<PlayerStatistics::StatisticsManager>(),
         provider.GetRequiredService<Currency::CurrencyManager>());
   });

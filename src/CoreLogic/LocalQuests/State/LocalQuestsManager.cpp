@@ -22,7 +22,8 @@ namespace TW::RH::CoreLogic::LocalQuests::State {
 using Data::LocalQuestType;
 namespace QuestEvents = LocalQuests::Events;
 
-LocalQuestsManager::LocalQuestsManager(std::shared_ptr<StateLoading::IStateProvider> state, std::shared_ptr<ILog> log,
+LocalQuestsManager::LocalQuestsManager(std::shared_ptr<StateLoading::IStateProvider> state,
+                                       std::shared_ptr<ILog> log,
                                        std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
                                        std::shared_ptr<const Data::LocalQuestsDataContainer> data,
                                        std::shared_ptr<const TimeManagement::TimeTool> time,
@@ -161,7 +162,8 @@ void LocalQuestsManager::OnItemsRemoved() {
   bool changed = false;
   for (size_t i = 0; i < _currentQuests.size(); ++i) {
     const auto entry = _currentQuests.begin() + static_cast<std::ptrdiff_t>(i);
-    if (entry->second && entry->second->QuestType() == LocalQuestType::Take) changed |= RefreshTakeProgress(entry->first);
+    if (entry->second && entry->second->QuestType() == LocalQuestType::Take)
+      changed |= RefreshTakeProgress(entry->first);
   }
   if (changed) Save();
 }
@@ -177,7 +179,8 @@ void LocalQuestsManager::TryAddProgress(LocalQuestType kind, const std::string& 
     if (quest == nullptr) continue;
     const std::string* key = nullptr;
     for (const auto& [subject, count] : quest->Subject()) {
-      const bool matches = kind == LocalQuestType::Kill ? id.find(subject) != std::string::npos : id == subject;
+      const bool matches =
+          kind == LocalQuestType::Kill ? id.find(subject) != std::string::npos : id == subject;
       if (matches) {
         key = &subject;
         break;
@@ -257,10 +260,18 @@ void LocalQuestsManager::UpdateCurrentQuest(int32_t senderHash, const Data::Loca
   if (it != _currentQuests.end() && it->second) return;
   std::shared_ptr<ILocalQuest> running;
   switch (quest.type) {
-    case LocalQuestType::Kill: running = std::make_shared<LocalQuestToKill>(quest.ID()); break;
-    case LocalQuestType::Take: running = std::make_shared<LocalQuestToTakeItem>(quest.ID()); break;
-    case LocalQuestType::Protect: running = std::make_shared<LocalQuestToProtect>(quest.ID()); break;
-    default: throw std::logic_error("Not implemented local quest type " + std::to_string(static_cast<int32_t>(quest.type)));
+    case LocalQuestType::Kill:
+      running = std::make_shared<LocalQuestToKill>(quest.ID());
+      break;
+    case LocalQuestType::Take:
+      running = std::make_shared<LocalQuestToTakeItem>(quest.ID());
+      break;
+    case LocalQuestType::Protect:
+      running = std::make_shared<LocalQuestToProtect>(quest.ID());
+      break;
+    default:
+      throw std::logic_error("Not implemented local quest type " +
+                             std::to_string(static_cast<int32_t>(quest.type)));
   }
   _currentQuests.insert_or_assign(senderHash, std::move(running));
 }
@@ -422,7 +433,8 @@ const LocalQuestsManager::Progress* LocalQuestsManager::GetEnemiesForLocalQuestT
   return quest ? &quest->Subject() : nullptr;
 }
 
-std::optional<std::string> LocalQuestsManager::GetCurrentWaveSpawnerQuestId(const std::string& spawnerId) const {
+std::optional<std::string> LocalQuestsManager::GetCurrentWaveSpawnerQuestId(
+    const std::string& spawnerId) const {
   const Data::LocalQuestsData* quest = FindProtectQuest(spawnerId).second;
   return quest ? std::optional<std::string>(quest->ID()) : std::nullopt;
 }
@@ -440,9 +452,11 @@ LocalQuestsManager::Progress LocalQuestsManager::GetEnemiesStillOwedForLocalQues
   return owed;
 }
 
-Data::WaveSpawnerData::WaveSpawnerType LocalQuestsManager::GetWaveSpawnerType(const std::string& spawnerId) const {
+Data::WaveSpawnerData::WaveSpawnerType LocalQuestsManager::GetWaveSpawnerType(
+    const std::string& spawnerId) const {
   const auto it = data_->WaveSpawnerData.find(spawnerId);
-  return it == data_->WaveSpawnerData.end() ? Data::WaveSpawnerData::WaveSpawnerType::Normal : it->second.type;
+  return it == data_->WaveSpawnerData.end() ? Data::WaveSpawnerData::WaveSpawnerType::Normal
+                                            : it->second.type;
 }
 
 }  // namespace TW::RH::CoreLogic::LocalQuests::State

@@ -107,7 +107,9 @@ class LocalQuestsManager final : public StateManager<LocalQuestsManagerState>, p
   [[nodiscard]] Data::WaveSpawnerData::WaveSpawnerType GetWaveSpawnerType(const std::string& spawnerId) const;
 
   [[nodiscard]] bool IsQuestTarget(const std::string& id) const { return _currentQuestTargets.contains(id); }
-  [[nodiscard]] float TimeToAutoCompletingTakeQuest() const { return data_->CommonData.timeToAutoCompletingTakeQuest; }
+  [[nodiscard]] float TimeToAutoCompletingTakeQuest() const {
+    return data_->CommonData.timeToAutoCompletingTakeQuest;
+  }
   [[nodiscard]] const Data::LocalQuestsDataContainer& DataContainer() const { return *data_; }
   [[nodiscard]] const LocalQuestsManagerState& State() const { return *state_; }
 

@@ -18,7 +18,7 @@ bool StageRewardManager::IsCollected(std::string_view rewardId) const {
 }
 
 std::shared_ptr<Rewards::RewardItems> StageRewardManager::TryToCollectReward(const std::string& chapterId,
-                                                                            int32_t stage) {
+                                                                             int32_t stage) {
   const auto chapters = chapters_.Value();
   const auto rewards = rewards_.Value();
   if (!chapters || !rewards || !state_) return nullptr;

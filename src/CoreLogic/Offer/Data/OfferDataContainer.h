@@ -12,8 +12,8 @@
 #include "Common/Json/Fields.h"
 #include "Common/Math/Color.h"
 #include "Common/OrderedMap.h"
-#include "CoreLogic/CommonModules/ConfigUtils.h"
 #include "CoreLogic/Common/Data/Entity.h"
+#include "CoreLogic/CommonModules/ConfigUtils.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
 #include "CoreLogic/Offer/OfferStatus.h"
 #include "CoreLogic/TypeNames.h"
@@ -21,7 +21,14 @@
 namespace TW::RH::CoreLogic::Offer {
 
 // The game moments at which an offer may be asked for.
-enum class OfferTriggers : int32_t { Nothing = 0, Base = 1, Death = 2, Start = 3, InventoryOpen = 4, DungeonCompleted = 5 };
+enum class OfferTriggers : int32_t {
+  Nothing = 0,
+  Base = 1,
+  Death = 2,
+  Start = 3,
+  InventoryOpen = 4,
+  DungeonCompleted = 5
+};
 
 enum class ActionType : uint8_t {
   None = 0,

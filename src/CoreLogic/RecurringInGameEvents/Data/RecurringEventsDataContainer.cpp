@@ -18,9 +18,11 @@ int32_t RecurringEventsDataContainer::GetHashKey(PlayerStatistics::GameStatistic
   return static_cast<int32_t>(hash + static_cast<uint32_t>(kind));
 }
 
-std::optional<TimeManagement::LocalDateTime> RecurringEventsDataContainer::ConvertStringToDateTime(std::string_view text) {
+std::optional<TimeManagement::LocalDateTime> RecurringEventsDataContainer::ConvertStringToDateTime(
+    std::string_view text) {
   // dd/MM/yyyy HH:mm
-  if (text.size() != 16 || text[2] != '/' || text[5] != '/' || text[10] != ' ' || text[13] != ':') return std::nullopt;
+  if (text.size() != 16 || text[2] != '/' || text[5] != '/' || text[10] != ' ' || text[13] != ':')
+    return std::nullopt;
   const auto number = [&text](size_t from, size_t count, int& out) {
     out = 0;
     for (size_t i = from; i < from + count; ++i) {
@@ -33,11 +35,12 @@ std::optional<TimeManagement::LocalDateTime> RecurringEventsDataContainer::Conve
   if (!number(0, 2, day) || !number(3, 2, month) || !number(6, 4, year) || !number(11, 2, hour) ||
       !number(14, 2, minute))
     return std::nullopt;
-  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+  const std::chrono::year_month_day date{std::chrono::year(year),
+                                         std::chrono::month(static_cast<unsigned>(month)),
                                          std::chrono::day(static_cast<unsigned>(day))};
   if (!date.ok() || hour > 23 || minute > 59) return std::nullopt;
-  return TimeManagement::LocalDateTime(std::chrono::local_days(date).time_since_epoch() + std::chrono::hours(hour) +
-                                       std::chrono::minutes(minute));
+  return TimeManagement::LocalDateTime(std::chrono::local_days(date).time_since_epoch() +
+                                       std::chrono::hours(hour) + std::chrono::minutes(minute));
 }
 
 void RecurringEventsDataContainer::AfterJsonRead() {

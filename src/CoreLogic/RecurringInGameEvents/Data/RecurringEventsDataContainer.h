@@ -89,9 +89,11 @@ class RecurringEventsDataContainer : public Defaults::Data::IDefinition {
   std::vector<Defaults::Validation::DefinitionIssue> Issues;
 
   // Each non-empty parameter followed by ";", hashed, plus the kind's value (32-bit wrap).
-  [[nodiscard]] static int32_t GetHashKey(PlayerStatistics::GameStatistics kind, const std::vector<std::string>& parameters);
+  [[nodiscard]] static int32_t GetHashKey(PlayerStatistics::GameStatistics kind,
+                                          const std::vector<std::string>& parameters);
   // "dd/MM/yyyy HH:mm" exactly, as a local date-time; none when it does not match or names no date.
-  [[nodiscard]] static std::optional<TimeManagement::LocalDateTime> ConvertStringToDateTime(std::string_view text);
+  [[nodiscard]] static std::optional<TimeManagement::LocalDateTime> ConvertStringToDateTime(
+      std::string_view text);
 
   void AfterJsonRead();
 

@@ -22,8 +22,7 @@ struct MathHelper {
     return std::fabs(b - a) < tolerance;
   }
   // Per component.
-  [[nodiscard]] static bool ApproximatelyEqual(const Vector3& a,
-                                               const Vector3& b) {
+  [[nodiscard]] static bool ApproximatelyEqual(const Vector3& a, const Vector3& b) {
     for (int i = 0; i < 3; ++i) {
       if (!ApproximatelyEqual(a[i], b[i])) return false;
     }

@@ -39,7 +39,8 @@ void AnalyticsFPSCounter::TakeSample() {
   framesPerSecMax_ = std::max(framesPerSecMax_, framesPerSec_);
   const double elapsed = time_.RealtimeSinceStartup() - startRealTime_;
   if (elapsed > 0.0)
-    framesPerSecAvg_ = TW::RH::Common::RoundToEvenInt(static_cast<double>(time_.FrameCount() - startFrame_) / elapsed);
+    framesPerSecAvg_ =
+        TW::RH::Common::RoundToEvenInt(static_cast<double>(time_.FrameCount() - startFrame_) / elapsed);
 }
 
 }  // namespace TW::RH::ScenicLogic::Analytics::FPSCounter

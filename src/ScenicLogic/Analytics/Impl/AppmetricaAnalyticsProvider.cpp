@@ -85,7 +85,8 @@ void AppmetricaAnalyticsProvider::SendRevenueImpl(const std::string& productId, 
     list.push_back({"receipt_signature", SinkValue::Plain(std::move(signature))});
     list.push_back({"receipt_transaction_id", SinkValue::Plain(transactionID)});
   } catch (const std::exception& error) {
-    if (log_ != nullptr) log_->Error(fmt::format("[Appmetrica analytics]: the receipt cannot be read: {}", error.what()));
+    if (log_ != nullptr)
+      log_->Error(fmt::format("[Appmetrica analytics]: the receipt cannot be read: {}", error.what()));
   }
   metrica_.Write("revenue", productId, std::move(list));
 }
@@ -105,7 +106,8 @@ void AppmetricaAnalyticsProvider::OnConversionDataSuccessImpl(const ConversionDa
   const std::string url =
       deeplinks.GetDeeplink(e.ADNetwork) + "&campaign_name=" + EscapeDataString(e.CampaignName);
   metrica_.WritePlain("referral", "", {{"url", url}});
-  metrica_.WritePlain("profile", "", {{"Marketing network", e.ADNetwork}, {"Marketing campaing", e.CampaignName}});
+  metrica_.WritePlain("profile", "",
+                      {{"Marketing network", e.ADNetwork}, {"Marketing campaing", e.CampaignName}});
 }
 
 }  // namespace TW::RH::ScenicLogic::Analytics::Impl

@@ -24,7 +24,8 @@ class AppmetricaAnalyticsProvider final : public BaseAnalyticsProvider, public C
   // Activates the client and starts its session, unless disabled. `metrica`, `log` and `bus` (may be
   // none) must outlive it.
   AppmetricaAnalyticsProvider(AnalyticsSink& metrica, TW::RH::Settings::AppmetricaSettings settings,
-                              bool inEditor, Engine::Log* log, std::shared_ptr<CoreLogic::Events::EventManager> bus);
+                              bool inEditor, Engine::Log* log,
+                              std::shared_ptr<CoreLogic::Events::EventManager> bus);
   ~AppmetricaAnalyticsProvider() override;
 
   // Reports an error to the live, enabled back-end; dropped while there is none.

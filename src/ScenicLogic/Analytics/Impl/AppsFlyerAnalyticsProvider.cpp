@@ -28,16 +28,17 @@ AppsFlyerAnalyticsProvider::AppsFlyerAnalyticsProvider(AppsFlyerServices service
     adapter_->Init(this, alive_);
   }
   AnalyticsSink& client = *services_.client;
-  client.WritePlain("init", "", {{"dev_key_set", services_.devKey.empty() ? "false" : "true"},
-                                 {"app_id", services_.packageName}});
+  client.WritePlain(
+      "init", "",
+      {{"dev_key_set", services_.devKey.empty() ? "false" : "true"}, {"app_id", services_.packageName}});
   appsFlyerId_ = services_.installId;
   if (log_ != nullptr) log_->Info("Setting Custom User Id: " + RedactedId(appsFlyerId_));
   client.WritePlain("customer_user_id", "", {{"id", appsFlyerId_}});
   client.Write("activate", "");
   if (log_ != nullptr) log_->Info("[AppsFlyer analytics]: Initialization completed");
   if (services_.deliverConversionData && services_.scheduler != nullptr && adapter_ != nullptr)
-    Engine::Tasks::Forget(DeliverConversionDataAsync(*services_.scheduler,
-                                                     Engine::Handle<Other::AppsFlyerConversionDataAdapter>(*adapter_)));
+    Engine::Tasks::Forget(DeliverConversionDataAsync(
+        *services_.scheduler, Engine::Handle<Other::AppsFlyerConversionDataAdapter>(*adapter_)));
 }
 
 Engine::Tasks::Task<> AppsFlyerAnalyticsProvider::DeliverConversionDataAsync(
@@ -57,7 +58,8 @@ void AppsFlyerAnalyticsProvider::SendEventImpl(const std::string& key, const Ana
 }
 
 void AppsFlyerAnalyticsProvider::SendAdRevenueImpl(const AdRevenue& adRevenue) {
-  services_.client->WritePlain("event", "af_ad_revenue_IAE", {{"af_revenue", fmt::format("{:.30f}", adRevenue.Revenue)}});
+  services_.client->WritePlain("event", "af_ad_revenue_IAE",
+                               {{"af_revenue", fmt::format("{:.30f}", adRevenue.Revenue)}});
 }
 
 void AppsFlyerAnalyticsProvider::Push(const ConversionDataEvent& e) const {
@@ -92,14 +94,16 @@ void AppsFlyerAnalyticsProvider::onConversionDataFail(const std::string& error) 
 }
 
 bool AppsFlyerAnalyticsProvider::TryGetAdNetworkAndCampaignName(std::string_view conversionData,
-                                                                std::string& adNetwork, std::string& campaignName) {
+                                                                std::string& adNetwork,
+                                                                std::string& campaignName) {
   adNetwork.clear();
   campaignName.clear();
   // The client reads the text as a JSON object, every value as text; anything else is no entries.
   const nlohmann::ordered_json data = nlohmann::ordered_json::parse(conversionData, nullptr, false);
   if (!data.is_object() || data.empty()) return false;
   for (const auto& [key, value] : data.items()) {
-    const std::string text = value.is_string() ? value.get<std::string>() : (value.is_null() ? "" : value.dump());
+    const std::string text =
+        value.is_string() ? value.get<std::string>() : (value.is_null() ? "" : value.dump());
     if (key.empty() || text.empty()) continue;
     if (key == "af_channel") {
       adNetwork = text;

@@ -48,7 +48,8 @@ struct AppsFlyerServices {
   bool inEditor = false;
 };
 
-class AppsFlyerAnalyticsProvider final : public BaseAnalyticsProvider, public Other::IAppsFlyerConversionData {
+class AppsFlyerAnalyticsProvider final : public BaseAnalyticsProvider,
+                                         public Other::IAppsFlyerConversionData {
  public:
   static constexpr std::string_view kName = "AppsFlyer analytics";
   static constexpr std::string_view kSaveKeyText = "AppsflyerConversionDataSuccessSaveKey";
@@ -67,8 +68,8 @@ class AppsFlyerAnalyticsProvider final : public BaseAnalyticsProvider, public Ot
 
   // Reads the network and campaign of an attribution text: false when it parses to no entries.
   // "af_channel" sets the network, "campaign" the campaign, "af_status" the network while none is set.
-  [[nodiscard]] static bool TryGetAdNetworkAndCampaignName(std::string_view conversionData, std::string& adNetwork,
-                                                           std::string& campaignName);
+  [[nodiscard]] static bool TryGetAdNetworkAndCampaignName(std::string_view conversionData,
+                                                           std::string& adNetwork, std::string& campaignName);
   [[nodiscard]] int32_t ConversionDataSuccessSaveKey() const { return conversionDataSuccessSaveKey_; }
   // The callbacks' component; valid while the world keeps its object (tests).
   [[nodiscard]] Other::AppsFlyerConversionDataAdapter* Adapter() const { return adapter_; }
@@ -79,8 +80,8 @@ class AppsFlyerAnalyticsProvider final : public BaseAnalyticsProvider, public Ot
 
  private:
   void Push(const ConversionDataEvent& e) const;
-  [[nodiscard]] static Engine::Tasks::Task<> DeliverConversionDataAsync(Engine::Tasks::TaskScheduler& scheduler,
-                                                                 Engine::Handle<Other::AppsFlyerConversionDataAdapter> adapter);
+  [[nodiscard]] static Engine::Tasks::Task<> DeliverConversionDataAsync(
+      Engine::Tasks::TaskScheduler& scheduler, Engine::Handle<Other::AppsFlyerConversionDataAdapter> adapter);
 
   AppsFlyerServices services_;
   int32_t conversionDataSuccessSaveKey_ = 0;

@@ -125,7 +125,8 @@ std::optional<int32_t> ParseInt32(std::string_view value) {
 
 DevToDevAnalyticsProvider::DevToDevAnalyticsProvider(DevToDevServices services,
                                                      const CoreLogic::Analytics::Data::DevToDevCommonData&)
-    : BaseAnalyticsProvider(std::string(kName), services.inEditor, services.log), services_(std::move(services)) {}
+    : BaseAnalyticsProvider(std::string(kName), services.inEditor, services.log),
+      services_(std::move(services)) {}
 
 DevToDevAnalyticsProvider::~DevToDevAnalyticsProvider() {
   // Sends waiting for their next frame end here, before the queues go.
@@ -133,7 +134,8 @@ DevToDevAnalyticsProvider::~DevToDevAnalyticsProvider() {
 }
 
 Engine::Tasks::Task<> DevToDevAnalyticsProvider::DelayBeforeStartInitialization() {
-  co_await services_.scheduler->Delay(DelayBeforeInitialization, Engine::Tasks::TimeKind::Real, lifetime_.Token());
+  co_await services_.scheduler->Delay(DelayBeforeInitialization, Engine::Tasks::TimeKind::Real,
+                                      lifetime_.Token());
 }
 
 Engine::Tasks::Task<> DevToDevAnalyticsProvider::Initialize() {
@@ -150,8 +152,9 @@ Engine::Tasks::Task<> DevToDevAnalyticsProvider::Initialize() {
   }
   co_await DelayBeforeStartInitialization();
   try {
-    services_.client->WritePlain("init", "", {{"app_key_set", services_.appKey.empty() ? "false" : "true"},
-                                              {"log_level", services_.developmentBuild ? "verbose" : "no_logs"}});
+    services_.client->WritePlain("init", "",
+                                 {{"app_key_set", services_.appKey.empty() ? "false" : "true"},
+                                  {"log_level", services_.developmentBuild ? "verbose" : "no_logs"}});
     if (services_.clientReportsStart) OnInitialized();
   } catch (const std::exception& error) {
     if (log_ != nullptr) log_->Error(std::string("DevToDev initialization error: ") + error.what());
@@ -169,8 +172,8 @@ void DevToDevAnalyticsProvider::Enqueue(std::deque<T>& queue, T item, std::strin
     queue.pop_front();
     ++dropped_;
     if (!droppedSaid_ && log_ != nullptr)
-      log_->Warning(fmt::format("[DevToDev]: the {} queue is full at {}; the oldest entries are dropped", what,
-                                kMaxQueued));
+      log_->Warning(fmt::format("[DevToDev]: the {} queue is full at {}; the oldest entries are dropped",
+                                what, kMaxQueued));
     droppedSaid_ = true;
   }
   queue.push_back(std::move(item));
@@ -220,7 +223,7 @@ Engine::Tasks::Task<> DevToDevAnalyticsProvider::SendQueued(std::string key, Ana
 }
 
 AnalyticsParams DevToDevAnalyticsProvider::GetValidatedParameters(const std::string& key,
-                                                                   const AnalyticsParams& params) const {
+                                                                  const AnalyticsParams& params) const {
   const auto entry = std::find_if(validationParams_.begin(), validationParams_.end(),
                                   [&key](const auto& e) { return e.Id == key; });
   if (entry == validationParams_.end()) {
@@ -233,7 +236,8 @@ AnalyticsParams DevToDevAnalyticsProvider::GetValidatedParameters(const std::str
     if (std::find(entry->ParamsList.begin(), entry->ParamsList.end(), param.Key) != entry->ParamsList.end()) {
       kept.push_back(param);
     } else if (log_ != nullptr) {
-      log_->Warning(fmt::format("[DevToDev]: parameter {} of the event {} failed to validate", param.Key, key));
+      log_->Warning(
+          fmt::format("[DevToDev]: parameter {} of the event {} failed to validate", param.Key, key));
     }
   }
   return kept;
@@ -274,8 +278,8 @@ void DevToDevAnalyticsProvider::ReportAdImpression(const AdRevenue& adRevenue) {
 }
 
 void DevToDevAnalyticsProvider::SendRevenueImpl(const std::string& productId, float revenue,
-                                                const std::string& transactionID, const std::string& currencyCode,
-                                                const std::string&) {
+                                                const std::string& transactionID,
+                                                const std::string& currencyCode, const std::string&) {
   if (!Enable() || isFailInitialized_) return;
   QueuedRevenue entry{transactionID, revenue, productId, currencyCode};
   if (!isInitialized_) {

@@ -74,7 +74,8 @@ class DevToDevAnalyticsProvider final : public BaseAnalyticsProvider {
   static constexpr size_t kMaxQueued = 1000;
 
   // Keeps nothing of `data`.
-  DevToDevAnalyticsProvider(DevToDevServices services, const CoreLogic::Analytics::Data::DevToDevCommonData& data);
+  DevToDevAnalyticsProvider(DevToDevServices services,
+                            const CoreLogic::Analytics::Data::DevToDevCommonData& data);
   ~DevToDevAnalyticsProvider() override;
 
   // Completes when the attempt to start the client is over, whatever its outcome.
@@ -86,7 +87,8 @@ class DevToDevAnalyticsProvider final : public BaseAnalyticsProvider {
   [[nodiscard]] size_t QueuedEvents() const { return customEventsQueue_.size(); }
   [[nodiscard]] int64_t DroppedCount() const { return dropped_; }
   // The parameters kept of `params` for the learned set of `key`; warnings for the others.
-  [[nodiscard]] AnalyticsParams GetValidatedParameters(const std::string& key, const AnalyticsParams& params) const;
+  [[nodiscard]] AnalyticsParams GetValidatedParameters(const std::string& key,
+                                                       const AnalyticsParams& params) const;
 
  protected:
   void SendEventImpl(const std::string& key, const AnalyticsParams& params) override;

@@ -26,8 +26,8 @@ void FacebookAnalyticsProvider::SendEventImpl(const std::string&, const Analytic
   (void)IsInitialized();
 }
 
-void FacebookAnalyticsProvider::SendRevenueImpl(const std::string&, float, const std::string&, const std::string&,
-                                                const std::string&) {
+void FacebookAnalyticsProvider::SendRevenueImpl(const std::string&, float, const std::string&,
+                                                const std::string&, const std::string&) {
   (void)IsInitialized();
 }
 

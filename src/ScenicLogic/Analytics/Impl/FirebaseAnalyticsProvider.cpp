@@ -21,8 +21,8 @@ void FirebaseAnalyticsProvider::SendEventImpl(const std::string& key, const Anal
   client_.Write("event", key, std::move(list));
 }
 
-void FirebaseAnalyticsProvider::SendRevenueImpl(const std::string&, float, const std::string&, const std::string&,
-                                                const std::string&) {}
+void FirebaseAnalyticsProvider::SendRevenueImpl(const std::string&, float, const std::string&,
+                                                const std::string&, const std::string&) {}
 
 void FirebaseAnalyticsProvider::SendAdRevenueImpl(const AdRevenue& adRevenue) {
   client_.Write("event", "mediation_purchase",

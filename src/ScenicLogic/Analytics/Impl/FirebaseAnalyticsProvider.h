@@ -14,8 +14,9 @@ class FirebaseAnalyticsProvider final : public BaseAnalyticsProvider {
  public:
   static constexpr std::string_view kName = "Firebase analytics";
   static constexpr std::array<std::string_view, 7> kIgnoredEvents = {
-      "am_session_loading_time", "am_payment_failed", "am_hero_level_up",          "am_gameplay_level_completed",
-      "am_gameplay_death",       "am_open_window",    "am_offer_pack_window_interaction"};
+      "am_session_loading_time",         "am_payment_failed", "am_hero_level_up",
+      "am_gameplay_level_completed",     "am_gameplay_death", "am_open_window",
+      "am_offer_pack_window_interaction"};
 
   // `client` and `log` (may be none) must outlive it.
   FirebaseAnalyticsProvider(AnalyticsSink& client, bool inEditor, Engine::Log* log);

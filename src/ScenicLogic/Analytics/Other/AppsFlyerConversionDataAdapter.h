@@ -22,7 +22,8 @@ class IAppsFlyerConversionData {
 
 class AppsFlyerConversionDataAdapter final : public Engine::Component {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Analytics.Other.AppsFlyerConversionDataAdapter";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Analytics.Other.AppsFlyerConversionDataAdapter";
 
   // Forwards to `target` for as long as `alive` has not expired (the target keeps its owner).
   void Init(IAppsFlyerConversionData* target, std::weak_ptr<void> alive) {

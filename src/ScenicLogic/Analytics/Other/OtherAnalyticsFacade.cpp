@@ -37,21 +37,22 @@ std::optional<std::pair<int64_t, int64_t>> StorageMegabytes(const std::filesyste
                                      static_cast<int64_t>(info.f_blocks * block / kMb)};
 }
 
-Engine::Tasks::Task<> FreeDiskSpaceAnalytics::ExecuteAsync(const MeasurementServices& services,
-                                                           std::shared_ptr<CoreLogic::Events::EventManager> bus) {
+Engine::Tasks::Task<> FreeDiskSpaceAnalytics::ExecuteAsync(
+    const MeasurementServices& services, std::shared_ptr<CoreLogic::Events::EventManager> bus) {
   co_await services.scheduler->NextFrame();
   if (!bus) {
     if (services.log != nullptr)
       services.log->Warning("Can't execute FreeDiskSpaceAnalytics because EventManager is null");
     co_return;
   }
-  const auto space = services.storage ? services.storage(services.dataFolder) : StorageMegabytes(services.dataFolder);
+  const auto space =
+      services.storage ? services.storage(services.dataFolder) : StorageMegabytes(services.dataFolder);
   if (!space) throw std::runtime_error("the storage of " + services.dataFolder.string() + " cannot be read");
   bus->PushEvent(CoreLogic::FreeDiskSpaceEvent{ToInt32(space->first), ToInt32(space->second)});
 }
 
-Engine::Tasks::Task<> DownloadSpeedAnalytics::ExecuteAsync(const MeasurementServices& services,
-                                                           std::shared_ptr<CoreLogic::Events::EventManager> bus) {
+Engine::Tasks::Task<> DownloadSpeedAnalytics::ExecuteAsync(
+    const MeasurementServices& services, std::shared_ptr<CoreLogic::Events::EventManager> bus) {
   const auto start = services.now();
   if (services.download) (void)co_await services.download(downloadUrl_, kTimeoutSeconds);
   if (!bus) {
@@ -66,7 +67,8 @@ OtherAnalyticsFacade::OtherAnalyticsFacade(MeasurementServices services)
     : services_(std::move(services)),
       downloadSpeedAnalytics_(Filename, services_.fileServer + kTestFilePath) {}
 
-Engine::Tasks::Task<> OtherAnalyticsFacade::ExecuteAsync(std::shared_ptr<CoreLogic::Events::EventManager> bus) {
+Engine::Tasks::Task<> OtherAnalyticsFacade::ExecuteAsync(
+    std::shared_ptr<CoreLogic::Events::EventManager> bus) {
   std::exception_ptr failure;
   try {
     co_await freeDiskSpaceAnalytics_.ExecuteAsync(services_, bus);
@@ -82,11 +84,11 @@ Engine::Tasks::Task<> OtherAnalyticsFacade::ExecuteAsync(std::shared_ptr<CoreLog
 
 void OtherAnalyticsFacade::CreateAndExecute(MeasurementServices services,
                                             std::shared_ptr<CoreLogic::Events::EventManager> bus) {
-  Engine::Tasks::Forget([](MeasurementServices s, std::shared_ptr<CoreLogic::Events::EventManager> b)
-                            -> Engine::Tasks::Task<> {
-    OtherAnalyticsFacade facade(std::move(s));
-    co_await facade.ExecuteAsync(std::move(b));
-  }(std::move(services), std::move(bus)));
+  Engine::Tasks::Forget(
+      [](MeasurementServices s, std::shared_ptr<CoreLogic::Events::EventManager> b) -> Engine::Tasks::Task<> {
+        OtherAnalyticsFacade facade(std::move(s));
+        co_await facade.ExecuteAsync(std::move(b));
+      }(std::move(services), std::move(bus)));
 }
 
 }  // namespace TW::RH::ScenicLogic::Analytics::Other

@@ -49,16 +49,20 @@ struct MeasurementServices {
   // measures no download.
   std::string fileServer;
   // A plain download of a text with a time-out in seconds; none when it failed.
-  std::function<Engine::Tasks::Task<std::optional<std::string>>(const std::string& url, double timeoutSeconds)>
+  std::function<Engine::Tasks::Task<std::optional<std::string>>(const std::string& url,
+                                                                double timeoutSeconds)>
       download;
   // The local clock.
-  std::function<std::chrono::steady_clock::time_point()> now = [] { return std::chrono::steady_clock::now(); };
+  std::function<std::chrono::steady_clock::time_point()> now = [] {
+    return std::chrono::steady_clock::now();
+  };
   // Free and total MB of the storage holding `dataFolder` (statvfs); none when it cannot be read.
   std::function<std::optional<std::pair<int64_t, int64_t>>(const std::filesystem::path&)> storage;
 };
 
 // statvfs of the folder: available and total space in whole MB.
-[[nodiscard]] std::optional<std::pair<int64_t, int64_t>> StorageMegabytes(const std::filesystem::path& folder);
+[[nodiscard]] std::optional<std::pair<int64_t, int64_t>> StorageMegabytes(
+    const std::filesystem::path& folder);
 
 class FreeDiskSpaceAnalytics {
  public:
@@ -90,7 +94,8 @@ class OtherAnalyticsFacade {
   // never thrown.
   Engine::Tasks::Task<> ExecuteAsync(std::shared_ptr<CoreLogic::Events::EventManager> bus);
   // Starts a run on its own; the facade lives until the run ends.
-  static void CreateAndExecute(MeasurementServices services, std::shared_ptr<CoreLogic::Events::EventManager> bus);
+  static void CreateAndExecute(MeasurementServices services,
+                               std::shared_ptr<CoreLogic::Events::EventManager> bus);
 
  private:
   MeasurementServices services_;

@@ -16,7 +16,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Abilities {
 
-
 HolyEffectController::HolyEffectController() = default;
 HolyEffectController::~HolyEffectController() = default;
 

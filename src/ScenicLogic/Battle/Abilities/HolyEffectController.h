@@ -79,8 +79,8 @@ class HolyEffectController final : public Injection::InjectableSceneBehaviour,
               const CoreLogic::BattleLogic::HitInfoProjectile* projectileInfo);
   Engine::Tasks::Task<void> Volley(
       std::vector<EmitterInfo> emitters,
-      std::shared_ptr<CoreLogic::BattleLogic::IProjectileDamageApplier> damageApplier,
-      Vector3 direction, Engine::Tasks::CancellationToken life);
+      std::shared_ptr<CoreLogic::BattleLogic::IProjectileDamageApplier> damageApplier, Vector3 direction,
+      Engine::Tasks::CancellationToken life);
   void ResolveProjectiles(std::vector<EmitterInfo>& emitters);
 
   std::vector<EmitterInfo> holyTouchEmmiters_;

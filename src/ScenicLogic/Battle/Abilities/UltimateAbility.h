@@ -57,9 +57,7 @@ class UltimateAbility {
   void StopAbility();
 
   // The amount added to each stat by the running ultimate; empty while idle.
-  [[nodiscard]] const OrderedMap<UpgradeType, float>& TempUpgradedStats() const {
-    return tempUpgradedStats_;
-  }
+  [[nodiscard]] const OrderedMap<UpgradeType, float>& TempUpgradedStats() const { return tempUpgradedStats_; }
 
   std::vector<UltimateStatValue> ultimateStatValues;
   std::vector<EffectKind> effectKinds;

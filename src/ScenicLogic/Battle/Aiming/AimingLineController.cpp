@@ -13,7 +13,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Aiming {
 
-
 namespace {
 
 // A ray continued from a wall contact starts this far off it, so that it does not meet that wall again.

@@ -38,22 +38,19 @@ class AimingLineController final : public Injection::InjectableSceneBehaviour {
   void Despawn();
   // Draws the whole line for this shot's projectile; without `updateTargetPosition` the first segment
   // then grows over the aim's duration.
-  void SetParams(const Vector3& start, const Vector3& target,
-                 const AimingSettings& aimingSettings, const Shooting::ProjectileSettings& projectileSettings,
-                 bool updateTargetPosition);
+  void SetParams(const Vector3& start, const Vector3& target, const AimingSettings& aimingSettings,
+                 const Shooting::ProjectileSettings& projectileSettings, bool updateTargetPosition);
   // Only while tracking: the whole line anew, at once.
   void UpdateParams(const Vector3& start, const Vector3& target,
                     const Shooting::ProjectileSettings& projectileSettings);
   // Grows point 1 from `lineStart` to `lineEnd` over `duration` seconds of game time.
-  void StartAnimation(const Vector3& lineStart, const Vector3& lineEnd,
-                      float duration);
+  void StartAnimation(const Vector3& lineStart, const Vector3& lineEnd, float duration);
 
   // The points of the line: the start, then each wall contact (the frame's alone with IgnoreObstacle);
   // a ray that meets nothing ends the line `MaxLineLength` further on.
   [[nodiscard]] static std::vector<Vector3> BuildPoints(
-      Engine::Physics::PhysicsWorld& physics, const Vector3& start,
-      const Vector3& target, const Shooting::ProjectileSettings& projectileSettings,
-      uint32_t obstacleMask, uint32_t frameMask);
+      Engine::Physics::PhysicsWorld& physics, const Vector3& start, const Vector3& target,
+      const Shooting::ProjectileSettings& projectileSettings, uint32_t obstacleMask, uint32_t frameMask);
 
   [[nodiscard]] bool UpdateTargetPosition() const { return updateTargetPosition_; }
   [[nodiscard]] Engine::Rendering::LineRenderer* LineRenderer() const { return lineRenderer_.Get(); }
@@ -62,8 +59,7 @@ class AimingLineController final : public Injection::InjectableSceneBehaviour {
  private:
   void RebuildLinePoints(const Vector3& start, const Vector3& target,
                          const Shooting::ProjectileSettings& projectileSettings);
-  void PlayAnimation(const Vector3& lineStart, const Vector3& lineEnd,
-                     float duration, float elapsed);
+  void PlayAnimation(const Vector3& lineStart, const Vector3& lineEnd, float duration, float elapsed);
   void KillAnimation();
 
   Engine::Handle<Engine::Rendering::LineRenderer> lineRenderer_;

@@ -94,7 +94,8 @@ Engine::Tasks::Task<void> PulsingArmorEffect<Model>::ScanAsync(Vector3 center, f
                                                                Engine::Tasks::CancellationToken token) {
   const auto self = this->shared_from_this();
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  Engine::Tasks::TaskScheduler* const scheduler = (provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr).get();
+  Engine::Tasks::TaskScheduler* const scheduler =
+      (provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr).get();
   if (!scheduler) co_return;
   try {
     co_await scheduler->NextFixedStep(token);

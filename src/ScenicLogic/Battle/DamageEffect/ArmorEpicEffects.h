@@ -84,8 +84,7 @@ class PulsingArmorEffect : public DamageEffectOf<Model> {
   Player::PlayerController* hero_ = nullptr;
 
  private:
-  Engine::Tasks::Task<void> ScanAsync(Vector3 center, float radius,
-                                      Engine::Tasks::CancellationToken token);
+  Engine::Tasks::Task<void> ScanAsync(Vector3 center, float radius, Engine::Tasks::CancellationToken token);
 
   TW::RH::Common::Reactive::CompositeDisposable disposables_;
   Engine::Tasks::CancellationSource scan_;

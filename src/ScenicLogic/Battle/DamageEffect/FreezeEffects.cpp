@@ -142,8 +142,7 @@ void ChillBlastEffect::StartEnemyEffect() {
                ->To<Vector3>(
                    [probeObject] {
                      const Engine::GameObject* object = probeObject.Get();
-                     return object != nullptr ? object->GetTransform().LocalScale()
-                                              : Vector3(0.0f);
+                     return object != nullptr ? object->GetTransform().LocalScale() : Vector3(0.0f);
                    },
                    [probeObject](const Vector3& scale) {
                      if (Engine::GameObject* object = probeObject.Get())

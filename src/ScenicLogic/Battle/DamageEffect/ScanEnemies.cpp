@@ -10,8 +10,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::DamageEffect {
 
-ScanEnemies& ScanEnemies::Create(Engine::World& world, const Vector3& position, int layer,
-                                 float radius, float scale) {
+ScanEnemies& ScanEnemies::Create(Engine::World& world, const Vector3& position, int layer, float radius,
+                                 float scale) {
   Engine::GameObject& probe = world.CreateGameObject("ScanEnemy");
   probe.GetTransform().SetPosition(position);
   probe.GetTransform().SetLocalScale({scale, scale, scale});

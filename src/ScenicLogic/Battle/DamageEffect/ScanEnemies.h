@@ -31,8 +31,8 @@ class ScanEnemies final : public Engine::Component, public Engine::Physics::ICon
 
   // A new probe object "ScanEnemy" at `position` (not parented) on `layer`, with a sphere trigger of
   // `radius` and uniform scale `scale`.
-  static ScanEnemies& Create(Engine::World& world, const Vector3& position, int layer,
-                             float radius, float scale = 1.0f);
+  static ScanEnemies& Create(Engine::World& world, const Vector3& position, int layer, float radius,
+                             float scale = 1.0f);
 
   void OnTriggerEnter(Engine::Physics::Collider& other) override;
 

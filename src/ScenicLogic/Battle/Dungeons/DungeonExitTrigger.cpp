@@ -27,7 +27,8 @@ void DungeonExitTrigger::OnPlayerInTrigger() {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   if (const auto manager = provider ? provider->GetService<CoreLogic::Dungeons::DungeonsManager>() : nullptr)
     manager->ResetCurrentDungeon();
-  if (EventManager) EventManager->PushEvent(CoreLogic::Dungeons::Events::CompleteDungeonBattleEvent{dungeon->Id()});
+  if (EventManager)
+    EventManager->PushEvent(CoreLogic::Dungeons::Events::CompleteDungeonBattleEvent{dungeon->Id()});
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::Dungeons

@@ -19,7 +19,8 @@ void DungeonsCache::TryLoadAsyncDungeon(Engine::SceneLoader& loader, const std::
   if (waiting.size() > 1) return;
   loader.LoadTemplateAsync(std::string(kTemplateFolder) + id, [this, id](const Engine::Template* source) {
     database_[id] = source;
-    if (source == nullptr) CoreLogic::Debug::LogError("The dungeon " + std::string(kTemplateFolder) + id + " is missing");
+    if (source == nullptr)
+      CoreLogic::Debug::LogError("The dungeon " + std::string(kTemplateFolder) + id + " is missing");
     auto callbacks = std::move(loading_[id]);
     loading_.erase(id);
     for (auto& callback : callbacks)
@@ -30,7 +31,8 @@ void DungeonsCache::TryLoadAsyncDungeon(Engine::SceneLoader& loader, const std::
 Dungeon* DungeonsCache::Get(Engine::SceneLoader& loader, const std::string& id) const {
   const auto it = database_.find(id);
   if (it == database_.end() || it->second == nullptr) return nullptr;
-  Engine::GameObject& object = loader.Instantiate(*it->second, dungeonSpawnPosition_, TW::RH::Common::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+  Engine::GameObject& object = loader.Instantiate(*it->second, dungeonSpawnPosition_,
+                                                  TW::RH::Common::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
   auto* dungeon = object.GetComponent<Dungeon>();
   if (dungeon == nullptr) {
     object.Destroy();

@@ -2,8 +2,8 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/BattleLogic/ResurrectionManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/BattleLogic/ResurrectionManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Dungeons/DungeonsManager.h"
@@ -109,7 +109,8 @@ void DungeonsController::RemoveLater() {
   });
 }
 
-void DungeonsController::StartDungeonBattle(const CoreLogic::Dungeons::Events::StartDungeonBattleEvent& event) {
+void DungeonsController::StartDungeonBattle(
+    const CoreLogic::Dungeons::Events::StartDungeonBattleEvent& event) {
   // Any placed instance goes, also one of the same id still waiting for its removal.
   removal_.Dispose();
   offer_.Dispose();
@@ -162,11 +163,12 @@ void DungeonsController::FailDungeonOnPlayerDied(const CoreLogic::BattleLogic::E
   offer_ = timers_->After(DelayToRisePlayer, Engine::Tasks::TimeKind::Game, [self] {
     DungeonsController* me = self.Get();
     if (me == nullptr || !me->eventManager_) return;
-    me->eventManager_->PushEvent(BattleShowWindowEvent(
-        std::make_shared<Types::DungeonRestartWindowData>([self](bool answer) {
-          if (DungeonsController* controller = self.Get()) controller->TryRestartDungeonAfterRv(answer);
-        }),
-        true));
+    me->eventManager_->PushEvent(
+        BattleShowWindowEvent(std::make_shared<Types::DungeonRestartWindowData>([self](bool answer) {
+                                if (DungeonsController* controller = self.Get())
+                                  controller->TryRestartDungeonAfterRv(answer);
+                              }),
+                              true));
   });
 }
 
@@ -189,7 +191,8 @@ void DungeonsController::TryRestartDungeonAfterRv(bool answer) {
 
 void DungeonsController::FailDungeon() {
   if (manager_) manager_->TryDecreaseMonsterStatsMultiplier(currentId_);
-  if (eventManager_) eventManager_->PushEvent(CoreLogic::Dungeons::Events::FailDungeonBattleEvent{currentId_, enemyId_});
+  if (eventManager_)
+    eventManager_->PushEvent(CoreLogic::Dungeons::Events::FailDungeonBattleEvent{currentId_, enemyId_});
   if (Engine::Transform* exit = exitTransform_.Get()) MovePlayerAndPetsToPosition(exit->Position());
   RemoveLater();
 }

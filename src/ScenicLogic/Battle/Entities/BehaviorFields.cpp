@@ -5,12 +5,12 @@
 namespace TW::RH::ScenicLogic::Battle::Entities::BehaviorFields {
 namespace {
 
-using ScenicLogic::Common::AnimatorParameter;
-using ScenicLogic::Common::AnimatorType;
 using Json::Converter;
 using Json::FindKey;
 using Json::JsonReadError;
 using Json::ReadOptions;
+using ScenicLogic::Common::AnimatorParameter;
+using ScenicLogic::Common::AnimatorType;
 
 template <class T, class J>
 T ReadMember(const J& json, std::string_view key, T value, const ReadOptions& options) {

@@ -36,8 +36,7 @@ struct PairConverter {
   void Write(Json::JsonWriter& w, const TW::RH::Common::Vector2& pair) const;
   void Read(const nlohmann::ordered_json& json, TW::RH::Common::Vector2& out,
             const Json::ReadOptions& options) const;
-  void Read(const nlohmann::json& json, TW::RH::Common::Vector2& out,
-            const Json::ReadOptions& options) const;
+  void Read(const nlohmann::json& json, TW::RH::Common::Vector2& out, const Json::ReadOptions& options) const;
 };
 
 // The checks of AfterJsonRead: each throws JsonReadError within `key` when `value` does not hold.

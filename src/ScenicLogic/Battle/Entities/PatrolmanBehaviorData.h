@@ -51,8 +51,9 @@ class PatrolmanBehaviorData {
   // Stops the body, whatever its state.
   void ResetVelocity() const;
   // A step of the turn toward `direction` (yaw only) by `deltaTime` x `rotationSpeed`, at most all of it.
-  [[nodiscard]] TW::RH::Common::Quaternion GetDeltaRotationByDirection(
-      const Vector3& direction, float rotationSpeed, float deltaTime) const;
+  [[nodiscard]] TW::RH::Common::Quaternion GetDeltaRotationByDirection(const Vector3& direction,
+                                                                       float rotationSpeed,
+                                                                       float deltaTime) const;
   // Moves the body (or the node without one) to `position` by a physics move.
   void MoveTo(const Vector3& position) const;
 

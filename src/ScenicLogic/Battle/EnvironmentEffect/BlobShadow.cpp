@@ -5,7 +5,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect {
 
-
 void BlobShadowBase::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   tweens_ = provider.GetService<Engine::Tween::TweenManager>();
 }

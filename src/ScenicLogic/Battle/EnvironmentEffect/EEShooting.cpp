@@ -16,7 +16,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect {
 
-
 EEShooting::EEShooting() = default;
 EEShooting::~EEShooting() = default;
 

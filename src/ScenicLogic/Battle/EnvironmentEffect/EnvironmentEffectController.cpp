@@ -56,7 +56,8 @@ void EnvironmentEffectController::OnWindowTick() {
 
 void EnvironmentEffectController::StopParticles() {
   ParticleController* particles = particleController_.Get();
-  const Engine::Particles::ParticleSystem* system = particles != nullptr ? particles->ParticleSystem() : nullptr;
+  const Engine::Particles::ParticleSystem* system =
+      particles != nullptr ? particles->ParticleSystem() : nullptr;
   if (system == nullptr || !system->IsAlive()) {
     WaitSoundFinish();
     return;

@@ -103,8 +103,7 @@ class EnvironmentEffectMetaController final : public Injection::InjectableSceneB
 
   // The particle effect placed and turned, after `startDelay` seconds (0 or less: requested at once);
   // completes once it plays, or when nothing was spawned.
-  Engine::Tasks::Task<> SpawnParticleAsync(const std::string& effectName,
-                                           const Vector3& spawnPosition,
+  Engine::Tasks::Task<> SpawnParticleAsync(const std::string& effectName, const Vector3& spawnPosition,
                                            const TW::RH::Common::Quaternion& spawnRotation, float startDelay,
                                            bool usePool) override;
   // SpawnParticleAsync from the pool, not waited for.
@@ -112,8 +111,8 @@ class EnvironmentEffectMetaController final : public Injection::InjectableSceneB
                      const TW::RH::Common::Quaternion& spawnRotation, float spawnDelay);
   // The particle effect for `duration` seconds, under `parent` (may be none; world placement kept).
   void SpawnParticleDuration(const std::string& effectName, Engine::Transform* parent,
-                             const Vector3& spawnPosition,
-                             const TW::RH::Common::Quaternion& spawnRotation, float duration);
+                             const Vector3& spawnPosition, const TW::RH::Common::Quaternion& spawnRotation,
+                             float duration);
 
   // Ground hazard: a timed effect at the point, aimed at the hero, triggered by `targetTag`, lasting
   // `duration` seconds (negative: its own).
@@ -123,20 +122,19 @@ class EnvironmentEffectMetaController final : public Injection::InjectableSceneB
   // Effect under a parent: attached to `parent` (world position kept, local rotation identity) and
   // started after `delay` seconds for `duration`; gives the timed controller, or none.
   Engine::Tasks::Task<EnvironmentEffectController*> SpawnEnvironmentEffect(
-      const std::string& effectName, DamageApplierPtr damageApplier,
-      const Vector3& spawnPosition, Engine::Transform* parent, const std::string& targetTag,
-      float delay, float duration);
+      const std::string& effectName, DamageApplierPtr damageApplier, const Vector3& spawnPosition,
+      Engine::Transform* parent, const std::string& targetTag, float delay, float duration);
   // Contact attack under `parent`, aimed at the hero; gives it once started, or none.
-  Engine::Tasks::Task<CollisionEEController*> SpawnCollisionEffectAsync(
-      const std::string& effectName, DamageApplierPtr damageApplier,
-      const Vector3& spawnPosition, Engine::Transform* parent);
+  Engine::Tasks::Task<CollisionEEController*> SpawnCollisionEffectAsync(const std::string& effectName,
+                                                                        DamageApplierPtr damageApplier,
+                                                                        const Vector3& spawnPosition,
+                                                                        Engine::Transform* parent);
   // Effect toward a point: placed at `spawnPosition` (at the target when `speed` < 0), moved to
   // `spawnTargetPosition` in distance / `speed` seconds when `speed` > 0, then started `delay` seconds
   // later: an enemy shooting effect fires `shotSequence` (none: its own) for `shooter`, spawn and
   // aiming effects are aimed at the hero with `targetTag`.
   void SpawnEnvironmentEffect(const std::string& effectName, DamageApplierPtr damageApplier,
-                              Characters::CharacterController* shooter,
-                              const Vector3& spawnPosition,
+                              Characters::CharacterController* shooter, const Vector3& spawnPosition,
                               const Vector3& spawnTargetPosition, float speed, float delay,
                               ShotSequencePtr shotSequence, const std::string& targetTag);
   // An enemy shooting effect at the point firing its own sequence for `shooter`; not listed.
@@ -146,8 +144,8 @@ class EnvironmentEffectMetaController final : public Injection::InjectableSceneB
   // After `spawnDelay` seconds, a pet at (x, PetHeight, z) fighting for `shooter` for `duration` seconds
   // within the hero's attack range; `callback` (may be empty) runs when it ends.
   void SpawnPet(const std::string& effectName, DamageApplierPtr damageApplier,
-                Characters::CharacterController* shooter, const Vector3& spawnPosition,
-                float duration, float spawnDelay, std::function<void()> callback);
+                Characters::CharacterController* shooter, const Vector3& spawnPosition, float duration,
+                float spawnDelay, std::function<void()> callback);
 
   // Hands back everything listed that is still in this stage's use, stops the listed particles (their
   // finish returns them), kills the held movement and cancels the pending pet spawns.
@@ -196,12 +194,10 @@ class EnvironmentEffectMetaController final : public Injection::InjectableSceneB
                                                                   Vector3 spawnPosition,
                                                                   Engine::Handle<Engine::Transform> parent);
   Engine::Tasks::Task<> SpawnGroundAsync(std::string effectName, DamageApplierPtr damageApplier,
-                                         Vector3 spawnPosition, std::string targetTag,
-                                         float duration);
+                                         Vector3 spawnPosition, std::string targetTag, float duration);
   Engine::Tasks::Task<> SpawnTowardAsync(std::string effectName, DamageApplierPtr damageApplier,
                                          Engine::Handle<Characters::CharacterController> shooter,
-                                         Vector3 spawnPosition,
-                                         Vector3 spawnTargetPosition, float speed,
+                                         Vector3 spawnPosition, Vector3 spawnTargetPosition, float speed,
                                          float delay, ShotSequencePtr shotSequence, std::string targetTag);
   Engine::Tasks::Task<> SpawnShootingAsync(std::string effectName, DamageApplierPtr damageApplier,
                                            Engine::Handle<Characters::CharacterController> shooter,
@@ -210,8 +206,7 @@ class EnvironmentEffectMetaController final : public Injection::InjectableSceneB
                                       Engine::Handle<Characters::CharacterController> shooter,
                                       Vector3 spawnPosition, float duration, float spawnDelay,
                                       std::function<void()> callback, Engine::Tasks::CancellationToken token);
-  [[nodiscard]] Engine::Tasks::Task<EEController*> AttachAsync(std::string effectName,
-                                                               Vector3 spawnPosition,
+  [[nodiscard]] Engine::Tasks::Task<EEController*> AttachAsync(std::string effectName, Vector3 spawnPosition,
                                                                Engine::Handle<Engine::Transform> parent);
 
   std::vector<Listed> allEffects_;

@@ -24,8 +24,7 @@ Vector3 PetCollisiongEEController::EmitterPoint() {
   return emitter != nullptr ? emitter->Position() : GetTransform().Position();
 }
 
-void PetCollisiongEEController::SetTarget(Characters::CharacterController& enemy,
-                                          const Vector3& position) {
+void PetCollisiongEEController::SetTarget(Characters::CharacterController& enemy, const Vector3& position) {
   targetPosition_ = position;
   target_ = &enemy;
 }

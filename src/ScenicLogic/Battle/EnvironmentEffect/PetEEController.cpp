@@ -16,7 +16,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect {
 
-
 void PetEEController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   EEController::InjectServices(provider);
   scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();

@@ -32,8 +32,7 @@ Vector3 PetShootingEEController::EmitterPoint() {
   return shooting != nullptr ? shooting->EmitPoint() : GetTransform().Position();
 }
 
-void PetShootingEEController::SetTarget(Characters::CharacterController& enemy,
-                                        const Vector3& position) {
+void PetShootingEEController::SetTarget(Characters::CharacterController& enemy, const Vector3& position) {
   if (EEShooting* shooting = eeShooting_.Get()) {
     shooting->TargetPosition = position;
     shooting->SetTarget(&enemy);

@@ -87,8 +87,7 @@ const Json::Fields<HideAndSeekRoomDependencies>& HideAndSeekRoomDependencies::Js
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders {
 
-const Json::Fields<HideObjectAnimationController>&
-HideObjectAnimationController::JsonFields() {
+const Json::Fields<HideObjectAnimationController>& HideObjectAnimationController::JsonFields() {
   using namespace Json;
   using A = HideObjectAnimationController;
   static const auto fields = MakeFields<A>(

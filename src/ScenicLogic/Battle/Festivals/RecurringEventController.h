@@ -21,13 +21,16 @@ namespace TW::RH::ScenicLogic::Battle::Festivals {
 
 class RecurringEventController final : public Injection::SceneSingletone<RecurringEventController> {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Festivals.RecurringEventController";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.Festivals.RecurringEventController";
   static constexpr std::string_view RecurringEventCurrencyIconKey = "RecurringEvent_currency";
 
   // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
   static const Json::Fields<RecurringEventController>& JsonFields();
 
-  [[nodiscard]] std::optional<std::string> GetFestivalCurrencyIcon() { return Icon(festivalCurrencyIconKey_); }
+  [[nodiscard]] std::optional<std::string> GetFestivalCurrencyIcon() {
+    return Icon(festivalCurrencyIconKey_);
+  }
   [[nodiscard]] std::optional<std::string> GetRecurringCurrencyIcon() {
     return Icon(std::string(RecurringEventCurrencyIconKey));
   }

@@ -4,7 +4,8 @@
 // all the cells, `margin` world units wider on every side, so that one trigger covers the block.
 //
 //   {"type": "TW.RH.ScenicLogic.Battle.Levels.BlockGroup",
-//    "fields": {"cellTemplate": "Levels/Blocks/gate", "cells": {"ref": "gate"}, "area": {"ref": "zone"}, "margin": 0.8}}
+//    "fields": {"cellTemplate": "Levels/Blocks/gate", "cells": {"ref": "gate"}, "area": {"ref": "zone"},
+//    "margin": 0.8}}
 #pragma once
 
 #include <string>

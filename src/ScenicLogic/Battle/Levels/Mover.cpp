@@ -8,7 +8,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Levels {
 
-
 Mover::Mover(Engine::GameObject& target, const Vector3& startPosition, const Vector3& endPosition,
              Engine::Timers::TimerService& timers, const Engine::Time& time)
     : startPosition_(startPosition),

@@ -23,9 +23,8 @@ namespace TW::RH::ScenicLogic::Battle::Levels {
 class Mover {
  public:
   // The timers and the clock must outlive the mover.
-  Mover(Engine::GameObject& target, const Vector3& startPosition,
-        const Vector3& endPosition, Engine::Timers::TimerService& timers,
-        const Engine::Time& time);
+  Mover(Engine::GameObject& target, const Vector3& startPosition, const Vector3& endPosition,
+        Engine::Timers::TimerService& timers, const Engine::Time& time);
   ~Mover() { Dispose(); }
   Mover(const Mover&) = delete;
   Mover& operator=(const Mover&) = delete;

@@ -9,7 +9,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Levels {
 
-
 void PlayerSpawner::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   if (!eventManager_) eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
   timers_ = provider.GetService<Engine::Timers::TimerService>();

@@ -45,7 +45,8 @@ void StageBuilder::PlaceGroup(BlockGroup& group, const CoreLogic::Levels::Block&
   }
   if (Engine::Physics::BoxCollider* area = group.area.Get()) {
     // One cell is 1 wide and SCALE deep.
-    const Vector3 size = high - low + Vector3{1.0f, 0.0f, PositionConverter::SCALE} + Vector3{2.0f * group.margin};
+    const Vector3 size =
+        high - low + Vector3{1.0f, 0.0f, PositionConverter::SCALE} + Vector3{2.0f * group.margin};
     area->SetSize({size.x, area->Size().y, size.z});
     const Vector3 centre = area->GetTransform().InverseTransformPoint((low + high) * 0.5f);
     area->SetCenter({centre.x, area->Center().y, centre.z});
@@ -54,12 +55,14 @@ void StageBuilder::PlaceGroup(BlockGroup& group, const CoreLogic::Levels::Block&
 
 bool StageBuilder::Floor::Holds(const Vector3& position) const {
   // The border is one unit wide.
-  return std::abs(position.x) <= halfWidth + 1.0f && position.z >= nearEdge - 1.0f && position.z <= farEdge + 1.0f;
+  return std::abs(position.x) <= halfWidth + 1.0f && position.z >= nearEdge - 1.0f &&
+         position.z <= farEdge + 1.0f;
 }
 
 StageBuilder::Floor StageBuilder::FloorOf(int32_t rows) {
   const float nearEdge = PositionConverter::Int2PosToVector3({0, 0}).z - PositionConverter::SCALE * 0.5f;
-  return {nearEdge, nearEdge + static_cast<float>(rows) * PositionConverter::SCALE, static_cast<float>(kColumns) * 0.5f};
+  return {nearEdge, nearEdge + static_cast<float>(rows) * PositionConverter::SCALE,
+          static_cast<float>(kColumns) * 0.5f};
 }
 
 Engine::GameObject& StageBuilder::Build(const CoreLogic::Levels::ILevelData& level) {
@@ -83,8 +86,8 @@ Engine::GameObject& StageBuilder::Build(const CoreLogic::Levels::ILevelData& lev
   if (const Engine::Template* surround = loader_.LoadTemplate(kSurroundTemplate)) {
     Engine::GameObject& copy = loader_.Instantiate(*surround, &parent);
     copy.GetTransform().SetPosition({0.0f, 0.0f, centreZ});
-    copy.GetTransform().SetLocalScale({width + 2.0f * (1.0f + kSurroundMargin), 1.0f,
-                                       depth + 2.0f * (1.0f + kSurroundMargin)});
+    copy.GetTransform().SetLocalScale(
+        {width + 2.0f * (1.0f + kSurroundMargin), 1.0f, depth + 2.0f * (1.0f + kSurroundMargin)});
   }
   if (const Engine::Template* border = loader_.LoadTemplate(kBorderTemplate)) {
     const struct {

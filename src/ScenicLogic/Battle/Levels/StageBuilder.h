@@ -2,10 +2,10 @@
 // the ground around it as far as the camera sees, and one copy of the block's template
 // ("Templates/Levels/Blocks/<block id>") on every cell a block covers (its own cell and its children).
 // A block whose template carries a BlockGroup (a gate, the home zone) is instead one object over all its
-// cells. Walls, rocks and gates stand in the way; "player_start" and "player_respawn" carry the spawner's markers. A block id without a template builds nothing (monster
-// waves are built by their own pieces). A chainsaw trap is a copy of "Templates/Levels/Traps/<trap id>" on
-// its start cell that runs to its end cell and back. Everything goes under one root, which the next build
-// destroys first.
+// cells. Walls, rocks and gates stand in the way; "player_start" and "player_respawn" carry the spawner's
+// markers. A block id without a template builds nothing (monster waves are built by their own pieces). A
+// chainsaw trap is a copy of "Templates/Levels/Traps/<trap id>" on its start cell that runs to its end cell
+// and back. Everything goes under one root, which the next build destroys first.
 #pragma once
 
 #include <string>

@@ -65,8 +65,7 @@ const Json::Fields<MapOfferView>& MapOfferView::JsonFields() {
   return fields;
 }
 
-const Json::Fields<MapChapterBundleNotLoadedWindow>&
-MapChapterBundleNotLoadedWindow::JsonFields() {
+const Json::Fields<MapChapterBundleNotLoadedWindow>& MapChapterBundleNotLoadedWindow::JsonFields() {
   using namespace Json;
   using W = MapChapterBundleNotLoadedWindow;
   static const auto fields =

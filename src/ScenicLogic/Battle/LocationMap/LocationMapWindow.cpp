@@ -71,7 +71,8 @@ void LocationMapWindow::ProcessShow() {
   const Engine::Ui::Element* open = view != nullptr ? view->Find(kMapArea) : nullptr;
   const TW::RH::Common::Vector2 shift =
       open != nullptr ? open->WorldCenter() - view->WorldCenter() : TW::RH::Common::Vector2(0.0f);
-  if (auto* controller = ScenicLogic::LocationMap::LocationMapController::Instance()) controller->ShowMap(shift);
+  if (auto* controller = ScenicLogic::LocationMap::LocationMapController::Instance())
+    controller->ShowMap(shift);
   // The map is the scene under the whole interface: the battle HUD steps aside while it shows.
   if (Engine::Ui::Element* hud = ui_ ? ui_->Find(kHud) : nullptr; hud != nullptr && hud->ActiveSelf()) {
     hud->SetActive(false);
@@ -157,8 +158,8 @@ void LocationMapWindow::OfferBtnClicked() {
         }
         if (bus) bus->PushEvent(Meta::Meta_SystemMessageEvent{std::string(kConnectionMessage)});
       },
-      CoreLogic::Advertisement::AdvertisingPlacementType::LocationMap, CoreLogic::Advertisement::TypeReward::Unknown,
-      1);
+      CoreLogic::Advertisement::AdvertisingPlacementType::LocationMap,
+      CoreLogic::Advertisement::TypeReward::Unknown, 1);
 }
 
 std::string LocationMapWindow::CurrencyIcon(CoreLogic::Currency::CurrencyType currency) const {

@@ -87,16 +87,23 @@ class LocationMapWindow final : public BattleWindowOf<Types::LocationMapWindowDa
   // The icon of `currency` in this window.
   [[nodiscard]] std::string CurrencyIcon(CoreLogic::Currency::CurrencyType currency) const;
 
-  [[nodiscard]] const std::shared_ptr<CoreLogic::Currency::CurrencyManager>& Currency() const { return currency_; }
+  [[nodiscard]] const std::shared_ptr<CoreLogic::Currency::CurrencyManager>& Currency() const {
+    return currency_;
+  }
   [[nodiscard]] const std::shared_ptr<CoreLogic::Events::EventManager>& Bus() const { return bus_; }
-  [[nodiscard]] const std::shared_ptr<CoreLogic::Chapters::ChaptersManager>& Chapters() const { return chapters_; }
+  [[nodiscard]] const std::shared_ptr<CoreLogic::Chapters::ChaptersManager>& Chapters() const {
+    return chapters_;
+  }
   [[nodiscard]] const std::shared_ptr<CoreLogic::AssetBundles::AssetBundlesLoader>& Bundles() const {
     return bundles_;
   }
-  [[nodiscard]] const std::shared_ptr<const CoreLogic::LocationMap::LocationMapDataContainer>& Definitions() const {
+  [[nodiscard]] const std::shared_ptr<const CoreLogic::LocationMap::LocationMapDataContainer>& Definitions()
+      const {
     return definitions_;
   }
-  [[nodiscard]] const std::shared_ptr<CoreLogic::BattleLogic::BattleManager>& Battle() const { return battle_; }
+  [[nodiscard]] const std::shared_ptr<CoreLogic::BattleLogic::BattleManager>& Battle() const {
+    return battle_;
+  }
   [[nodiscard]] const std::shared_ptr<SceneManagement::GameSceneManager>& Scenes() const { return scenes_; }
   [[nodiscard]] const std::shared_ptr<Engine::Tween::TweenManager>& Tweens() const { return tweens_; }
 

@@ -27,8 +27,9 @@ void LocationMapChapterSlot::Inject(LocationMapWindow& window, Engine::Ui::Eleme
   ViewElements::SetShown(view, lockVisual, !open);
   if (Engine::Ui::Button* button = ViewElements::ButtonAt(view, chapterButton)) button->SetInteractable(open);
   const bool current = open && window.Chapters()->CurrentChapter() == chapterId;
-  ViewElements::SetSprite(view, chapterButton,
-                          !open ? inactiveButtonSprite : (current ? selectedButtonSprite : activeButtonSprite));
+  ViewElements::SetSprite(
+      view, chapterButton,
+      !open ? inactiveButtonSprite : (current ? selectedButtonSprite : activeButtonSprite));
   wires_.Add(ViewElements::OnClick(view, chapterButton, [this] { OnClick(); }));
 }
 
@@ -38,7 +39,8 @@ void LocationMapChapterSlot::Unbind() {
 }
 
 void LocationMapChapterSlot::OnClick() {
-  if (window_ == nullptr || !IsTeleportAvailable() || window_->Chapters()->CurrentChapter() == chapterId) return;
+  if (window_ == nullptr || !IsTeleportAvailable() || window_->Chapters()->CurrentChapter() == chapterId)
+    return;
   const std::string bundle = SceneManagement::GameSceneManager::ChapterObjectName(chapterId);
   const auto& bundles = window_->Bundles();
   if (!bundles || !bundles->Exist(bundle) || bundles->IsDownloaded(bundle)) {

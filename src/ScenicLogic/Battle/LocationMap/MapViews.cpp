@@ -26,14 +26,14 @@ namespace TW::RH::ScenicLogic::Battle::LocationMap {
 namespace {
 
 // The chapter change, then the teleport's notice; nothing of the window is held, as it goes with the scene.
-Engine::Tasks::Task<void> TeleportToChapterAsync(std::string chapterId,
-                                                 std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters,
-                                                 std::shared_ptr<SceneManagement::GameSceneManager> scenes,
-                                                 std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle,
-                                                 std::shared_ptr<Engine::Tween::TweenManager> tweens,
-                                                 std::shared_ptr<CoreLogic::Events::EventManager> bus) {
-  co_await Meta::UI::Windows::ChapterSelectWindow::ChangeChapterAsync(chapterId, chapters, scenes, battle, tweens,
-                                                                        bus);
+Engine::Tasks::Task<void> TeleportToChapterAsync(
+    std::string chapterId, std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters,
+    std::shared_ptr<SceneManagement::GameSceneManager> scenes,
+    std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle,
+    std::shared_ptr<Engine::Tween::TweenManager> tweens,
+    std::shared_ptr<CoreLogic::Events::EventManager> bus) {
+  co_await Meta::UI::Windows::ChapterSelectWindow::ChangeChapterAsync(chapterId, chapters, scenes, battle,
+                                                                      tweens, bus);
   bus->PushEvent(::TamberWorks::MapLocationTeleportEvent{chapterId});
 }
 
@@ -66,7 +66,8 @@ bool MapView::IsShown() const {
   return element != nullptr && element->ActiveSelf();
 }
 
-void MapTeleportConfirmView::Show(const std::string& chapterId, int64_t cost, const std::string& locationType) {
+void MapTeleportConfirmView::Show(const std::string& chapterId, int64_t cost,
+                                  const std::string& locationType) {
   teleportType_ = TeleportType::GlobalTeleport;
   chapterId_ = chapterId;
   teleportTransform_.reset();
@@ -105,7 +106,8 @@ void MapTeleportConfirmView::YesBtnClicked() {
   CoreLogic::Debug::Log("Location map: teleport for " + std::to_string(teleportCost_));
   const auto& currency = window_->Currency();
   if (!currency || !currency->TryToSpendCurrency(Currency, teleportCost_)) return;
-  CoreLogic::Debug::Log("Location map: teleport of type " + std::to_string(static_cast<int32_t>(teleportType_)));
+  CoreLogic::Debug::Log("Location map: teleport of type " +
+                        std::to_string(static_cast<int32_t>(teleportType_)));
   if (teleportType_ == TeleportType::LocalTeleport) {
     MoveCharacter();
   } else if (teleportType_ == TeleportType::GlobalTeleport) {
@@ -137,7 +139,8 @@ void MapTeleportConfirmView::TryChangeLocation() {
   locationType_.clear();
   window->HideRequest();
   bus->PushEvent(SceneManagement::SceneShowLoaderEvent(
-      [chapterId, chapters, scenes = window->Scenes(), battle = window->Battle(), tweens = window->Tweens(), bus] {
+      [chapterId, chapters, scenes = window->Scenes(), battle = window->Battle(), tweens = window->Tweens(),
+       bus] {
         if (!battle) return;
         Engine::Tasks::Forget(TeleportToChapterAsync(chapterId, chapters, scenes, battle, tweens, bus));
       },

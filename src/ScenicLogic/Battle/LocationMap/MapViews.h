@@ -29,7 +29,8 @@ enum class TeleportType : int32_t { None = 0, GlobalTeleport = 1, LocalTeleport 
 // Template fields: "root", "_acceptBtn", "_declineButton", "_backgroundCloseBtn".
 class MapView {
  public:
-  static constexpr CoreLogic::Currency::CurrencyType Currency = CoreLogic::Currency::CurrencyType::HomewardBone;
+  static constexpr CoreLogic::Currency::CurrencyType Currency =
+      CoreLogic::Currency::CurrencyType::HomewardBone;
 
   virtual ~MapView() = default;
 

@@ -4,8 +4,8 @@ namespace TW::RH::ScenicLogic::Battle::Loot {
 
 using CoreLogic::Equipment::EquipmentType;
 
-InventoryItemsLockSettings InventoryItemsLevelLockSettings::GetItem(EquipmentType equipmentType,
-                                                                    CoreLogic::Items::LootType lootType) const {
+InventoryItemsLockSettings InventoryItemsLevelLockSettings::GetItem(
+    EquipmentType equipmentType, CoreLogic::Items::LootType lootType) const {
   for (const InventoryItemsLockSettings& item : items)
     if (item.equipmentType == equipmentType && item.lootType == lootType) return item;
   return {};

@@ -22,7 +22,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Loot {
 
-
 void ParticleColorByRarity::SetColorByRarity(CoreLogic::Equipment::Rarity rarity) {
   Disable();
   for (Glow& entry : glows) {

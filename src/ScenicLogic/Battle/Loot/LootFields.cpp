@@ -33,8 +33,7 @@ const Json::Fields<InventoryItemsLockSettings>& InventoryItemsLockSettings::Json
   return fields;
 }
 
-const Json::Fields<InventoryItemsLevelLockSettings>&
-InventoryItemsLevelLockSettings::JsonFields() {
+const Json::Fields<InventoryItemsLevelLockSettings>& InventoryItemsLevelLockSettings::JsonFields() {
   using namespace Json;
   static const auto fields =
       MakeFields<InventoryItemsLevelLockSettings>(Field("items", &InventoryItemsLevelLockSettings::items));

@@ -15,8 +15,8 @@
 #include "Engine/Log.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/World.h"
-#include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
 
 namespace TW::RH::ScenicLogic::Battle::Loot {

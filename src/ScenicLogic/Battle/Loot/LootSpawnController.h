@@ -83,16 +83,14 @@ class LootSpawnController final : public Injection::SceneSingletone<LootSpawnCon
   void SpawnLoot(const CoreLogic::Loot::Loot& loot, const Vector3& position) override;
   Engine::Tasks::Task<void> SpawnLootAsync(CoreLogic::Loot::Loot loot, Vector3 position);
   Engine::Tasks::Task<void> SpawnCrystalLoot(int64_t count, Vector3 position);
-  void SpawnCurrencyValueLoot(int32_t count, const Vector3& position,
-                              std::string_view normalId, std::string_view bigId);
+  void SpawnCurrencyValueLoot(int32_t count, const Vector3& position, std::string_view normalId,
+                              std::string_view bigId);
   void SetupLootItem(std::string id, int32_t count, const Vector3& position);
-  void SpawnLootItems(const OrderedMap<std::string, int32_t>& items,
-                      const Vector3& position);
+  void SpawnLootItems(const OrderedMap<std::string, int32_t>& items, const Vector3& position);
   // The entries whose kind the hero's level has unlocked, each resolved to its definition once.
   [[nodiscard]] UnlockedLoot GetUnlockedLoot(const OrderedMap<std::string, int32_t>& items);
   [[nodiscard]] static std::string GetSpriteById(const CoreLogic::Items::IInventoryItemData& data);
-  [[nodiscard]] Vector3 GetLootSpawnPositionInCycle(const Vector3& centre,
-                                                                    int32_t index, int32_t count);
+  [[nodiscard]] Vector3 GetLootSpawnPositionInCycle(const Vector3& centre, int32_t index, int32_t count);
   void OnSpawnMercenary(const CoreLogic::BattleLogic::Mercenary::Events::MercenaryCollectedEvent& e);
 
   [[nodiscard]] const std::shared_ptr<ParticleTable>& ParticleLootPoolTable() const {
@@ -109,8 +107,7 @@ class LootSpawnController final : public Injection::SceneSingletone<LootSpawnCon
   void Unsubscribe() override;
 
  private:
-  Engine::Tasks::Task<void> SetupLootItemAsync(std::string id, int32_t count,
-                                               Vector3 position);
+  Engine::Tasks::Task<void> SetupLootItemAsync(std::string id, int32_t count, Vector3 position);
   Engine::Tasks::Task<void> SpawnLootItemsAsync(UnlockedLoot items, Vector3 position);
   [[nodiscard]] int32_t ShownCount(int64_t count) const;
 

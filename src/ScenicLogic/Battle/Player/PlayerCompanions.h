@@ -117,8 +117,8 @@ class IEnemiesManager {
   // Once per battle scene, with the hero the enemies go after.
   virtual void Initialize(PlayerController& hero) = 0;
   // The enemy to shoot at from `position` within `range` units; none when there is none.
-  [[nodiscard]] virtual Characters::CharacterController* GetClosestEnemy(
-      const Vector3& position, float range) = 0;
+  [[nodiscard]] virtual Characters::CharacterController* GetClosestEnemy(const Vector3& position,
+                                                                         float range) = 0;
 };
 
 class ICameraMovingController {

@@ -235,8 +235,7 @@ const Json::Fields<EquipmentWeaponController>& EquipmentWeaponController::JsonFi
   return fields;
 }
 
-const Json::Fields<BattleEquipmentWeaponController>&
-BattleEquipmentWeaponController::JsonFields() {
+const Json::Fields<BattleEquipmentWeaponController>& BattleEquipmentWeaponController::JsonFields() {
   using namespace Json;
   static const auto fields = Extend<BattleEquipmentWeaponController>(EquipmentWeaponController::JsonFields());
   return fields;

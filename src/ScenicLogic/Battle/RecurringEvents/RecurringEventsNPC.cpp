@@ -44,7 +44,9 @@ void RecurringEventsNPC::OnDestroy() {
   _eventManager->UnSubscribeFrom<&RecurringEventsNPC::OnComplete>(this);
 }
 
-bool RecurringEventsNPC::IsActive() const { return GetGameObject().ActiveSelf(); }
+bool RecurringEventsNPC::IsActive() const {
+  return GetGameObject().ActiveSelf();
+}
 
 void RecurringEventsNPC::SetIsActive(bool active) {
   if (GetGameObject().ActiveSelf() != active) GetGameObject().SetActive(active);
@@ -78,9 +80,13 @@ void RecurringEventsNPC::OnPlayerInTrigger() {
   RequestWindow(std::make_shared<Types::RecurringEventsAchievementsWindowData>());
 }
 
-void RecurringEventsNPC::OnStart(const Recurring::StartRecurringInGameEvent&) { SetNotificationActivity(true); }
+void RecurringEventsNPC::OnStart(const Recurring::StartRecurringInGameEvent&) {
+  SetNotificationActivity(true);
+}
 
-void RecurringEventsNPC::OnComplete(const Recurring::CompleteRecurringInGameEvent&) { SetNotificationActivity(false); }
+void RecurringEventsNPC::OnComplete(const Recurring::CompleteRecurringInGameEvent&) {
+  SetNotificationActivity(false);
+}
 
 void RecurringEventsNPC::OnAchievementTaken(const Recurring::GetRecurringEventAchievementEvent&) {
   UpdateNotification();

@@ -34,7 +34,8 @@ namespace TW::RH::ScenicLogic::Battle::RecurringEvents {
 
 class RecurringEventsNPC final : public UI::Triggers::PlayerTrigger {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.RecurringEvents.RecurringEventsNPC";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.RecurringEvents.RecurringEventsNPC";
 
   // Keys: ScenicLogic/Battle/RecurringEvents/RecurringEventsFields.cpp
   static const Json::Fields<RecurringEventsNPC>& JsonFields();

@@ -8,7 +8,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Shooting {
 
-
 void ExpandingProjectileController::Awake() {
   boxCollider_ = GetComponent<Engine::Physics::BoxCollider>();
   // Measured with the authored step: the projectile may be made while the game is paused.

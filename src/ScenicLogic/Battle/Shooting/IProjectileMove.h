@@ -23,8 +23,7 @@ class IProjectileMove {
   // The direction the ray fan and the wall test look along.
   [[nodiscard]] virtual Vector3 Direction() const = 0;
   // The next position toward `targetPosition` at `projectileSpeed` units per second.
-  [[nodiscard]] virtual Vector3 MovePosition(const Vector3& targetPosition,
-                                                             float projectileSpeed) = 0;
+  [[nodiscard]] virtual Vector3 MovePosition(const Vector3& targetPosition, float projectileSpeed) = 0;
   // The next rotation, facing `lookPoint` (the new position, or the shooter while returning).
   [[nodiscard]] virtual TW::RH::Common::Quaternion MoveRotation(const Vector3& lookPoint,
                                                                 ProjectileRotation rotationType) = 0;

@@ -91,7 +91,9 @@ std::unique_ptr<IProjectileMove> MakeMove(Engine::Transform& transform, const Pr
 ProjectileController::ProjectileController() = default;
 // One armed under a hidden parent is listed before it wakes, and a component that never woke gets no
 // OnDestroy: the manager must not keep it past its end.
-ProjectileController::~ProjectileController() { Unlist(); }
+ProjectileController::~ProjectileController() {
+  Unlist();
+}
 
 void ProjectileController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   timers_ = provider.GetService<Engine::Timers::TimerService>();

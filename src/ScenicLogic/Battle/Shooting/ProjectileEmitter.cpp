@@ -6,7 +6,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Shooting {
 
-
 Vector3 ProjectileEmitter::Position() const {
   if (IsDestroyed()) return Vector3(0.0f);
   return GetTransform().Position();

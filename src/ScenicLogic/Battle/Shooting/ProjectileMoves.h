@@ -51,8 +51,7 @@ class TransformMove : public IProjectileMove {
 class StraightCourse {
  public:
   // The forward axis of `rotation`.
-  [[nodiscard, gnu::always_inline]] Vector3 Forward(
-      const TW::RH::Common::Quaternion& rotation) {
+  [[nodiscard, gnu::always_inline]] Vector3 Forward(const TW::RH::Common::Quaternion& rotation) {
     const auto bits = std::bit_cast<std::array<uint32_t, 4>>(rotation);
     if (!rotationKnown_ || bits != rotation_) [[unlikely]] {
       rotation_ = bits;
@@ -64,8 +63,7 @@ class StraightCourse {
   }
   // One step of `step` seconds at `projectileSpeed` along the transform's forward axis from where it
   // is, never more than 1 unit.
-  [[nodiscard]] Vector3 Advance(const Engine::Transform& transform, float projectileSpeed,
-                                                float step) {
+  [[nodiscard]] Vector3 Advance(const Engine::Transform& transform, float projectileSpeed, float step) {
     return Ahead(transform.Position(), transform.Rotation(), projectileSpeed, step);
   }
   // The yaw-only rotation facing along `direction`; `current` when that has no ground-plane part.
@@ -80,15 +78,12 @@ class StraightCourse {
   }
   // Moves the transform to `next` and turns it to face `lookPoint`, or `next` when none, as setting
   // Heading's answer does; `flight` gets its forward axis then.
-  void Turn(Engine::Transform& transform, const Vector3& next,
-            const Vector3* lookPoint, Vector3& flight) {
+  void Turn(Engine::Transform& transform, const Vector3& next, const Vector3* lookPoint, Vector3& flight) {
     TurnFrom(transform, transform.Position(), transform.Rotation(), next, lookPoint, flight);
   }
   // The whole step: Advance, then Turn to the answer (returned).
-  [[nodiscard, gnu::always_inline]] Vector3 Fly(Engine::Transform& transform,
-                                                                float projectileSpeed, float step,
-                                                                const Vector3* lookPoint,
-                                                                Vector3& flight) {
+  [[nodiscard, gnu::always_inline]] Vector3 Fly(Engine::Transform& transform, float projectileSpeed,
+                                                float step, const Vector3* lookPoint, Vector3& flight) {
     const Vector3 position = transform.Position();
     const TW::RH::Common::Quaternion current = transform.Rotation();
     const Vector3 next = Ahead(position, current, projectileSpeed, step);
@@ -99,16 +94,14 @@ class StraightCourse {
  private:
   // Advance, from the position and rotation the transform holds.
   [[nodiscard, gnu::always_inline]] Vector3 Ahead(const Vector3& position,
-                                                                  const TW::RH::Common::Quaternion& current,
-                                                                  float projectileSpeed, float step) {
+                                                  const TW::RH::Common::Quaternion& current,
+                                                  float projectileSpeed, float step) {
     return position + Forward(current) * std::clamp(projectileSpeed * step, 0.0f, 1.0f);
   }
   // Turn, from the position and rotation the transform holds.
   [[gnu::always_inline]] void TurnFrom(Engine::Transform& transform, const Vector3& position,
-                                       const TW::RH::Common::Quaternion& current,
-                                       const Vector3& next,
-                                       const Vector3* lookPoint,
-                                       Vector3& flight) {
+                                       const TW::RH::Common::Quaternion& current, const Vector3& next,
+                                       const Vector3* lookPoint, Vector3& flight) {
     const TW::RH::Common::Quaternion heading =
         Heading((lookPoint != nullptr ? *lookPoint : next) - position, current);
     transform.SetPosition(next);
@@ -144,15 +137,13 @@ class StraightMove : public TransformMove {
   explicit StraightMove(Engine::Transform& transform) : TransformMove(transform) {}
 
   // Position + forward x clamp01(speed x step); (0, 0, 0) once the projectile is destroyed.
-  [[nodiscard]] Vector3 MovePosition(const Vector3& targetPosition,
-                                                     float projectileSpeed) override;
+  [[nodiscard]] Vector3 MovePosition(const Vector3& targetPosition, float projectileSpeed) override;
   [[nodiscard]] TW::RH::Common::Quaternion MoveRotation(const Vector3& lookPoint,
                                                         ProjectileRotation rotationType) override;
   // One whole step of a plain straight flight in one call (no OnMoved): the projectile moved to
   // MovePosition's answer (returned) and turned to face `lookPoint`, or the new position when none, as
   // setting MoveRotation's answer does; `flight` gets the direction it then takes (Direction).
-  [[nodiscard]] Vector3 Fly(float projectileSpeed, const Vector3* lookPoint,
-                                            Vector3& flight);
+  [[nodiscard]] Vector3 Fly(float projectileSpeed, const Vector3* lookPoint, Vector3& flight);
 
  private:
   // MovePosition's answer.
@@ -193,8 +184,7 @@ class SinusoidalMove final : public TransformMove {
 
   // The launch direction (the forward axis before the first step).
   [[nodiscard]] Vector3 Direction() const override;
-  [[nodiscard]] Vector3 MovePosition(const Vector3& targetPosition,
-                                                     float projectileSpeed) override;
+  [[nodiscard]] Vector3 MovePosition(const Vector3& targetPosition, float projectileSpeed) override;
   [[nodiscard]] TW::RH::Common::Quaternion MoveRotation(const Vector3& lookPoint,
                                                         ProjectileRotation rotationType) override;
 
@@ -217,8 +207,7 @@ class AutoAimingMove final : public TransformMove {
                  const Projectile& projectileSettings)
       : TransformMove(transform), target_(target), projectileSettings_(&projectileSettings) {}
 
-  [[nodiscard]] Vector3 MovePosition(const Vector3& targetPosition,
-                                                     float projectileSpeed) override;
+  [[nodiscard]] Vector3 MovePosition(const Vector3& targetPosition, float projectileSpeed) override;
   // The look point and rotation type are not used.
   [[nodiscard]] TW::RH::Common::Quaternion MoveRotation(const Vector3& lookPoint,
                                                         ProjectileRotation rotationType) override;
@@ -241,8 +230,7 @@ class ParabolaMove : public TransformMove {
   ParabolaMove(Engine::Transform& transform, float height) : TransformMove(transform), height_(height) {}
 
   // Initialises from the current position on the first call.
-  [[nodiscard]] Vector3 MovePosition(const Vector3& targetPosition,
-                                                     float projectileSpeed) override;
+  [[nodiscard]] Vector3 MovePosition(const Vector3& targetPosition, float projectileSpeed) override;
   [[nodiscard]] TW::RH::Common::Quaternion MoveRotation(const Vector3& lookPoint,
                                                         ProjectileRotation rotationType) override;
 
@@ -250,9 +238,8 @@ class ParabolaMove : public TransformMove {
   void Initialize(const Vector3& start, const Vector3& target);
   // The chord ratio used when the curve parameter is `t`: entry trunc(20 t) - 1, limited to [0, 19].
   [[nodiscard]] float GetSpeedByCoordLength(float t) const;
-  [[nodiscard]] static Vector3 GetBezierPoint(const Vector3& p0,
-                                                              const Vector3& p1,
-                                                              const Vector3& p2, float t);
+  [[nodiscard]] static Vector3 GetBezierPoint(const Vector3& p0, const Vector3& p1, const Vector3& p2,
+                                              float t);
 
   [[nodiscard]] const Vector3& P0() const { return p0_; }
   [[nodiscard]] const Vector3& P1() const { return p1_; }
@@ -262,8 +249,7 @@ class ParabolaMove : public TransformMove {
 
  protected:
   // Where the arc comes down: the target itself here.
-  [[nodiscard]] virtual Vector3 CorrectionTargetPosition(
-      const Vector3& start, const Vector3& target) const {
+  [[nodiscard]] virtual Vector3 CorrectionTargetPosition(const Vector3& start, const Vector3& target) const {
     (void)start;
     return target;
   }
@@ -288,8 +274,7 @@ class ParabolaLowMove final : public ParabolaMove {
   explicit ParabolaLowMove(Engine::Transform& transform) : ParabolaMove(transform, kHeight) {}
 
  protected:
-  [[nodiscard]] Vector3 CorrectionTargetPosition(
-      const Vector3& start, const Vector3& target) const override;
+  [[nodiscard]] Vector3 CorrectionTargetPosition(const Vector3& start, const Vector3& target) const override;
 };
 
 // Height 10, coming down at the aim point.

@@ -11,8 +11,7 @@
 
 namespace TW::RH::ScenicLogic::Battle::Shooting {
 
-const Json::Fields<ExpandingProjectileController>&
-ExpandingProjectileController::JsonFields() {
+const Json::Fields<ExpandingProjectileController>& ExpandingProjectileController::JsonFields() {
   using namespace Json;
   static const auto fields = MakeFields<ExpandingProjectileController>(
       Field("projectile1", &ExpandingProjectileController::projectile1_),

@@ -7,16 +7,16 @@
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/UiTemplate.h"
-#include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Entities/Npcs/NpcsEvents.h"
+#include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/UI/Debug/DebugLoadChapterProvider.h"
 #include "ScenicLogic/Battle/UI/InputSources.h"
 #include "ScenicLogic/MemoryManagement/MemoryManagementController.h"
 #include "ScenicLogic/SaveCheats/SaveCheatsController.h"
 #include "ScenicLogic/SaveCheats/SaveCheatsEvents.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
-#include "ScenicLogic/Tutorial/TutorialManager.h"
 #include "ScenicLogic/ScenicComponents.h"
+#include "ScenicLogic/Tutorial/TutorialManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI {
 
@@ -113,7 +113,8 @@ void BattleUIController::Initialize(Player::PlayerController& hero) {
   if (!settings) return;
   cheatPanel_ = std::make_unique<Project::Scripts::Debug::CheatPanel>(cheatServices_, *settings);
   if (debugWindows_)
-    cheatWindow_ = debugWindows_->Add([panel = cheatPanel_.get()] { Project::Scripts::Debug::DrawCheatPanel(*panel); });
+    cheatWindow_ =
+        debugWindows_->Add([panel = cheatPanel_.get()] { Project::Scripts::Debug::DrawCheatPanel(*panel); });
 }
 
 void BattleUIController::PauseStateChanged(bool paused) {

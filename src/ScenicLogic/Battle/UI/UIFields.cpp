@@ -76,8 +76,7 @@ const Json::Fields<BattlePassWindow>& BattlePassWindow::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
-const Json::Fields<TalentsScreen::SlotColorSetting>&
-TalentsScreen::SlotColorSetting::JsonFields() {
+const Json::Fields<TalentsScreen::SlotColorSetting>& TalentsScreen::SlotColorSetting::JsonFields() {
   using namespace Json;
   static const auto fields =
       MakeFields<SlotColorSetting>(Field("type", &SlotColorSetting::type, EnumByName<SlotColorType>()),
@@ -86,8 +85,7 @@ TalentsScreen::SlotColorSetting::JsonFields() {
   return fields;
 }
 
-const Json::Fields<TalentsScreen::SlotColorSettings>&
-TalentsScreen::SlotColorSettings::JsonFields() {
+const Json::Fields<TalentsScreen::SlotColorSettings>& TalentsScreen::SlotColorSettings::JsonFields() {
   using namespace Json;
   static const auto fields = MakeFields<SlotColorSettings>(Field("settings", &SlotColorSettings::settings));
   return fields;

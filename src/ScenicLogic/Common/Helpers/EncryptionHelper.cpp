@@ -51,7 +51,8 @@ bool EncryptionHelper::SplitHashFromData(std::string_view data, uint32_t& hash, 
 std::string EncryptionHelper::GetXORedData(std::string_view data, std::string_view key) {
   const auto stream = KeyStream(key);
   std::string out(data);
-  for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char>(static_cast<uint8_t>(out[i]) ^ stream[i % 16]);
+  for (size_t i = 0; i < out.size(); ++i)
+    out[i] = static_cast<char>(static_cast<uint8_t>(out[i]) ^ stream[i % 16]);
   return out;
 }
 

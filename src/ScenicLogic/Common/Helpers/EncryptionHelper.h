@@ -14,7 +14,8 @@ class EncryptionHelper {
   // The 4-byte little-endian checksum of `data`, followed by `data`.
   [[nodiscard]] static std::string AddHashToData(std::string_view data);
   // Takes the first 4 bytes back as the checksum and the rest as the payload; false when shorter.
-  [[nodiscard]] static bool SplitHashFromData(std::string_view data, uint32_t& hash, std::string_view& payload);
+  [[nodiscard]] static bool SplitHashFromData(std::string_view data, uint32_t& hash,
+                                              std::string_view& payload);
   // Scrambles `data` with a stream derived from `key`; applying it again with the same key undoes it.
   [[nodiscard]] static std::string GetXORedData(std::string_view data, std::string_view key);
 };

@@ -1,6 +1,5 @@
 #include "ScenicLogic/Common/UI/ControlledScrollRect.h"
 
-
 namespace TW::RH::ScenicLogic::Common::UI {
 
 void ControlledScrollRect::InjectServices(CoreLogic::Container::IServiceProvider& provider) {

@@ -22,7 +22,8 @@ namespace TW::RH::ScenicLogic::Common::UI {
     const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
     const auto bus = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
     if (!bus || !reasonKey) return;
-    if (std::string key = reasonKey(); !key.empty()) bus->PushEvent(Meta::Meta_SystemMessageEvent{std::move(key)});
+    if (std::string key = reasonKey(); !key.empty())
+      bus->PushEvent(Meta::Meta_SystemMessageEvent{std::move(key)});
   });
 }
 

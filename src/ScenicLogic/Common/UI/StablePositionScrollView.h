@@ -4,10 +4,11 @@
 //   {"type": "StablePositionScrollView", "minSwipeSpeed": 1000, "defaultSpeed": 2500, "unscaledTime": false}
 //
 // Child i rests when the content's anchored x is -P(i), P(i) = its anchored x - half its width - the
-// left padding. In a window that pauses the game, "unscaledTime" lets the snaps run on real time. After a drag a release faster than minSwipeSpeed (canvas units per second) moves one
-// child against the content's motion (content moving right: the previous child); a slower one selects
-// the nearest child (ties: the lower index). Snaps run at defaultSpeed on the game's scaled time.
-// Call UpdateViews whenever the content's children change; until then no child is counted.
+// left padding. In a window that pauses the game, "unscaledTime" lets the snaps run on real time. After a
+// drag a release faster than minSwipeSpeed (canvas units per second) moves one child against the content's
+// motion (content moving right: the previous child); a slower one selects the nearest child (ties: the lower
+// index). Snaps run at defaultSpeed on the game's scaled time. Call UpdateViews whenever the content's
+// children change; until then no child is counted.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
+#include "Common/Json/JsonFields.h"
 
 #include <fmt/format.h>
 
@@ -85,14 +85,16 @@ PerFileStateProvider::PerFileStateProvider(Options options, SaveServices service
   try {
     nextGeneration_ = Files::RecoverFileSet(saveDir_) + 1;
   } catch (const std::exception& e) {
-    services_.Error(fmt::format("[PerFile] The save set of {} cannot be completed: {}", saveDir_.string(), e.what()));
+    services_.Error(
+        fmt::format("[PerFile] The save set of {} cannot be completed: {}", saveDir_.string(), e.what()));
   }
   useOldStateProvider_ =
       !HoldsStateFiles(saveDir_) && oldStateProvider_ && oldStateProvider_->HasStoredData();
   if (options.CheatsEnabled && options.CheatSwitches && options.CheatSwitches->ResetSaveOnStart()) {
     resetThisStart_ = true;
     options.CheatSwitches->ResetSaveTaken();
-    services_.LogWarning("[PerFile] ResetSaveCheat_Enabled: this start discards every saved state; the switch is off again");
+    services_.LogWarning(
+        "[PerFile] ResetSaveCheat_Enabled: this start discards every saved state; the switch is off again");
   }
 }
 
@@ -115,7 +117,8 @@ void PerFileStateProvider::RegisterStateRecord(std::string_view keyType, std::sh
     return;
   }
   std::string written;
-  const auto loaded = std::find_if(loaded_.begin(), loaded_.end(), [&](const Loaded& l) { return l.KeyType == keyType; });
+  const auto loaded =
+      std::find_if(loaded_.begin(), loaded_.end(), [&](const Loaded& l) { return l.KeyType == keyType; });
   if (loaded != loaded_.end()) {
     written = std::move(loaded->Bytes);
     loaded_.erase(loaded);
@@ -123,8 +126,8 @@ void PerFileStateProvider::RegisterStateRecord(std::string_view keyType, std::sh
   const auto running = CoreLogic::StateLoading::RunningPartsOf(keyType);
   std::string steady = running.empty() || written.empty() ? std::string() : SteadyText(written, running);
   states_.push_back({std::string(keyType), (saveDir_ / StateFileName(keyType)).string(),
-                     (saveDir_ / BackupFileName(keyType)).string(), std::move(state), std::move(written), running,
-                     std::move(steady)});
+                     (saveDir_ / BackupFileName(keyType)).string(), std::move(state), std::move(written),
+                     running, std::move(steady)});
 }
 
 bool PerFileStateProvider::TryGetFromOldStateProvider(std::string_view keyType, const StateType& type,
@@ -181,7 +184,8 @@ void PerFileStateProvider::ApplyCheatSwitches(const fs::path& statePath, const f
       fs::remove(statePath);
       fs::remove(Files::LastGoodPath(statePath));
     });
-    services_.LogWarning(fmt::format("[PerFile] Reset save: deleted {} ({})", statePath.filename().string(), type.ShortName()));
+    services_.LogWarning(fmt::format("[PerFile] Reset save: deleted {} ({})", statePath.filename().string(),
+                                     type.ShortName()));
     return;
   }
   if (!cheatSwitches_->UseBackupSaveOnStart()) return;
@@ -231,7 +235,8 @@ bool PerFileStateProvider::WriteRecord(const Entry& entry, std::string& out, con
   }
 }
 
-PerFileStateProvider::Serialised PerFileStateProvider::SerialiseForSave(const std::vector<std::string>& alsoKeys) {
+PerFileStateProvider::Serialised PerFileStateProvider::SerialiseForSave(
+    const std::vector<std::string>& alsoKeys) {
   Serialised set;
   for (Entry& entry : states_) {
     std::string bytes;
@@ -272,9 +277,11 @@ void PerFileStateProvider::TakeRunning(Serialised& set) {
 
 PerFileStateProvider::WriteResult PerFileStateProvider::CommitFiles(std::vector<File> files,
                                                                     const std::vector<File>& unchanged,
-                                                                    std::vector<File> running, uint64_t generation) {
+                                                                    std::vector<File> running,
+                                                                    uint64_t generation) {
   for (const File& file : unchanged) {
-    if (std::find(unwritten_.begin(), unwritten_.end(), file.KeyType) != unwritten_.end()) files.push_back(file);
+    if (std::find(unwritten_.begin(), unwritten_.end(), file.KeyType) != unwritten_.end())
+      files.push_back(file);
   }
   WriteResult result;
   if (files.empty()) return result;
@@ -298,7 +305,8 @@ PerFileStateProvider::WriteResult PerFileStateProvider::CommitFiles(std::vector<
   return result;
 }
 
-PerFileStateProvider::WriteResult PerFileStateProvider::WriteFiles(const std::vector<File>& files, bool keepLastGood) {
+PerFileStateProvider::WriteResult PerFileStateProvider::WriteFiles(const std::vector<File>& files,
+                                                                   bool keepLastGood) {
   WriteResult result;
   for (const File& file : files) {
     try {
@@ -362,8 +370,8 @@ SaveStatus PerFileStateProvider::Save(bool async, SaveCompletion done) {
   pending->Keys = KeysOf(set.Changed);
   pendingAsync_.push_back(pending);
   writer_.Post([this, files = std::move(set.Changed), unchanged = std::move(set.Unchanged),
-                running = std::move(set.Running), generation, pending, post = post_, alive = std::weak_ptr(alive_),
-                serialiseFailed, done = std::move(done)]() mutable {
+                running = std::move(set.Running), generation, pending, post = post_,
+                alive = std::weak_ptr(alive_), serialiseFailed, done = std::move(done)]() mutable {
     WriteResult result;
     int queued = PendingAsync::Queued;
     if (pending->Stage.compare_exchange_strong(queued, PendingAsync::Writing)) {

@@ -79,7 +79,8 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
   // save takes over the asynchronous saves that have not started writing (they end Cancelled, their
   // records go into its own commit), waits for the one writing, if any, and then commits. Completions of
   // asynchronous saves arrive through Options::Post; a store without one writes every save at once.
-  CoreLogic::StateLoading::SaveStatus Save(bool async, CoreLogic::StateLoading::SaveCompletion done = {}) override;
+  CoreLogic::StateLoading::SaveStatus Save(bool async,
+                                           CoreLogic::StateLoading::SaveCompletion done = {}) override;
 
   // Writes "<hash>backup_.dat" of every registered record, synchronously.
   CoreLogic::StateLoading::SaveStatus SaveBackup();
@@ -153,8 +154,8 @@ class PerFileStateProvider final : public CoreLogic::StateLoading::IStateProvide
   // One commit of `files`, on the writer thread, with those of `unchanged` that an earlier commit failed
   // to write (a failed set's records go into the next one, whichever save it is) and, when the set is not
   // empty, `running`.
-  WriteResult CommitFiles(std::vector<File> files, const std::vector<File>& unchanged, std::vector<File> running,
-                          uint64_t generation);
+  WriteResult CommitFiles(std::vector<File> files, const std::vector<File>& unchanged,
+                          std::vector<File> running, uint64_t generation);
   static WriteResult WriteFiles(const std::vector<File>& files, bool keepLastGood);
   CoreLogic::StateLoading::SaveStatus Finish(const WriteResult& result, bool serialiseFailed,
                                              const char* failurePrefix);

@@ -36,7 +36,9 @@ void LocalQuestSender::OnDisable() {
   bus_->UnSubscribeFrom<&LocalQuestSender::OnPlayerDelayTimerCompleted>(this);
 }
 
-void LocalQuestSender::CheckAvailableQuests() { ShowStateLook(true); }
+void LocalQuestSender::CheckAvailableQuests() {
+  ShowStateLook(true);
+}
 
 void LocalQuestSender::ShowStateLook(bool onLoad) {
   if (!manager_) return;
@@ -83,15 +85,16 @@ void LocalQuestSender::VisitGiver() {
   if (!timers) return;
   // Once per entry: the items may be held already, so the quest is handed in without a second visit.
   const Engine::Handle<LocalQuestSender> self(*this);
-  takeRecheck_.emplace(timers->After(manager_->TimeToAutoCompletingTakeQuest(), Engine::Tasks::TimeKind::Game, [self] {
-    auto* me = self.Get();
-    if (me == nullptr || !me->manager_) return;
-    me->manager_->TryCompleteQuest(me->senderHash_);
-    const CoreLogic::LocalQuests::Data::LocalQuestsData* again = nullptr;
-    const CoreLogic::LocalQuests::State::LocalQuestsManager::Progress* progress = nullptr;
-    me->manager_->TryStartQuest(me->senderHash_, again, progress);
-    if (auto* ui = me->localQuestUI.Get()) ui->ShowInfo(again, progress);
-  }));
+  takeRecheck_.emplace(
+      timers->After(manager_->TimeToAutoCompletingTakeQuest(), Engine::Tasks::TimeKind::Game, [self] {
+        auto* me = self.Get();
+        if (me == nullptr || !me->manager_) return;
+        me->manager_->TryCompleteQuest(me->senderHash_);
+        const CoreLogic::LocalQuests::Data::LocalQuestsData* again = nullptr;
+        const CoreLogic::LocalQuests::State::LocalQuestsManager::Progress* progress = nullptr;
+        me->manager_->TryStartQuest(me->senderHash_, again, progress);
+        if (auto* ui = me->localQuestUI.Get()) ui->ShowInfo(again, progress);
+      }));
 }
 
 void LocalQuestSender::SetLook(bool outline, bool model) {
@@ -145,7 +148,9 @@ void LocalQuestSender::HideActivityStatus(bool play) {
   });
 }
 
-void LocalQuestSender::Deactivate() { GetGameObject().SetActive(false); }
+void LocalQuestSender::Deactivate() {
+  GetGameObject().SetActive(false);
+}
 
 void LocalQuestSender::OnPlayerDelayTimerStarted(const QuestEvents::DeactivateSenderQuestsEvent& e) {
   if (e.SenderHash != senderHash_ || !manager_ || manager_->IsSenderQuestsLineCompleted(senderHash_)) return;

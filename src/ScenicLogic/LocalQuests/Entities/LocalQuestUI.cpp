@@ -54,7 +54,8 @@ void LocalQuestUI::ShowInfo(const CoreLogic::LocalQuests::Data::LocalQuestsData*
     label->GetGameObject().SetActive(true);
     const auto localization = Localization();
     label->text = localization ? localization->GetTranslation(quest->description) : quest->description;
-    if (localization && !localization->CurrentFontName().empty()) label->font = localization->CurrentFontName();
+    if (localization && !localization->CurrentFontName().empty())
+      label->font = localization->CurrentFontName();
   }
 }
 
@@ -72,7 +73,9 @@ void LocalQuestUI::UpdateQuestImage(const TW::RH::Common::Color& color) {
   }
 }
 
-void LocalQuestUI::HideQuestImage() { Show(questImage.Get(), false); }
+void LocalQuestUI::HideQuestImage() {
+  Show(questImage.Get(), false);
+}
 
 void LocalQuestUI::StartTickTimerUntilNextQuest(int32_t senderHash) {
   Show(timeUntilNextQuest.Get(), true);
@@ -90,7 +93,8 @@ void LocalQuestUI::StartTickTimerUntilNextQuest(int32_t senderHash) {
 void LocalQuestUI::TickCountdown(int32_t senderHash) {
   auto* label = timeUntilNextQuest.Get();
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto quests = provider ? provider->GetService<CoreLogic::LocalQuests::State::LocalQuestsManager>() : nullptr;
+  const auto quests =
+      provider ? provider->GetService<CoreLogic::LocalQuests::State::LocalQuestsManager>() : nullptr;
   if (label == nullptr || !quests) return;
   const std::string left = CountdownText(quests->GetTimeUntilStartQuest(senderHash));
   const auto localization = Localization();
@@ -102,6 +106,8 @@ void LocalQuestUI::StopCountdown() {
   Show(timeUntilNextQuest.Get(), false);
 }
 
-void LocalQuestUI::OnDisable() { countdown_.reset(); }
+void LocalQuestUI::OnDisable() {
+  countdown_.reset();
+}
 
 }  // namespace TW::RH::ScenicLogic::LocalQuests::Entities

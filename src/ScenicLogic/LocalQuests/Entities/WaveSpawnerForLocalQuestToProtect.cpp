@@ -29,7 +29,8 @@ void WaveSpawnerForLocalQuestToProtect::Awake() {
   manager_ = provider ? provider->GetService<CoreLogic::LocalQuests::State::LocalQuestsManager>() : nullptr;
   if (manager_) _spawnerType = manager_->GetWaveSpawnerType(id);
   if (enemySpawnPoints.empty())
-    CoreLogic::Debug::LogError("The wave spawner " + id + " has no spawn point: its defence quests get no enemies");
+    CoreLogic::Debug::LogError("The wave spawner " + id +
+                               " has no spawn point: its defence quests get no enemies");
   if (!bus_) return;
   bus_->SubscribeTo<&WaveSpawnerForLocalQuestToProtect::StartProtectQuest>(this);
   bus_->SubscribeTo<&WaveSpawnerForLocalQuestToProtect::FailLocalQuest>(this);
@@ -93,8 +94,8 @@ Engine::Tasks::Task<> WaveSpawnerForLocalQuestToProtect::SpawnEnemies(
       const size_t points = me->enemySpawnPoints.size();
       size_t at = number % points;
       if (me->_spawnerType == WaveSpawnerData::WaveSpawnerType::Random)
-        at = static_cast<size_t>(std::clamp(me->GetWorld().GetRandom().Range(0, static_cast<int32_t>(points)), 0,
-                                            static_cast<int32_t>(points) - 1));
+        at = static_cast<size_t>(std::clamp(me->GetWorld().GetRandom().Range(0, static_cast<int32_t>(points)),
+                                            0, static_cast<int32_t>(points) - 1));
       const Engine::Transform* point = me->enemySpawnPoints[at].Get();
       const Vector3 base = point != nullptr ? point->Position() : Vector3(0.0f, 0.0f, 0.0f);
       const Vector3 offset = me->GetWorld().GetRandom().InsideUnitSphere();

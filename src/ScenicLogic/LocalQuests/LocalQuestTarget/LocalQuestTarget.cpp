@@ -33,7 +33,9 @@ void LocalQuestTarget::UpdateTarget(const std::set<std::string>& targets) {
   Apply(enemy != nullptr && enemy->IsAlive() && targets.contains(EnemyId()));
 }
 
-void LocalQuestTarget::HideTargetSelector() { Apply(false); }
+void LocalQuestTarget::HideTargetSelector() {
+  Apply(false);
+}
 
 void LocalQuestTarget::Apply(bool targeted) {
   if (useGroundTarget_)

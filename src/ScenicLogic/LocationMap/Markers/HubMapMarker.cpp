@@ -34,8 +34,8 @@ void HubMapMarker::RequestTeleport() {
   Engine::Transform* target = teleportTransform_.Get();
   if (!bus || target == nullptr) return;
   bus->PushEvent(Battle::LocationMap::TryTeleportEvent{
-      Engine::Handle<Engine::Transform>(*target).Lock(), definitions ? definitions->TeleportCost(HubCostKey) : 0,
-      std::string(LocationType)});
+      Engine::Handle<Engine::Transform>(*target).Lock(),
+      definitions ? definitions->TeleportCost(HubCostKey) : 0, std::string(LocationType)});
 }
 
 }  // namespace TW::RH::ScenicLogic::LocationMap::Markers

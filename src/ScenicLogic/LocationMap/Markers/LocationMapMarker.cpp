@@ -55,7 +55,8 @@ void LocationMapMarker::ScaleTo(float scale) {
   const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
   if (target == nullptr || !tweens) return;
   if (press_.IsActive()) press_.Complete();
-  press_ = Engine::Tween::Scale(*tweens, *target, scale, scaleDuration_).SetUpdate(Engine::Tween::TimeKind::Real);
+  press_ =
+      Engine::Tween::Scale(*tweens, *target, scale, scaleDuration_).SetUpdate(Engine::Tween::TimeKind::Real);
 }
 
 void LocationMapMarker::Listen(MapTeleportButton& button, std::function<void()> onClick) {

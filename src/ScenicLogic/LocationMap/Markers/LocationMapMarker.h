@@ -23,7 +23,7 @@
 namespace TW::RH::ScenicLogic::LocationMap {
 class LocationMapController;
 class MapTeleportButton;
-}
+}  // namespace TW::RH::ScenicLogic::LocationMap
 
 namespace TW::RH::ScenicLogic::LocationMap::Markers {
 

@@ -18,7 +18,8 @@ bool MercenaryMapMarker::IsGlowActive() const {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   const auto mercenaries =
       provider ? provider->GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>() : nullptr;
-  return mercenary != nullptr && mercenaries && mercenaries->IsMercenaryCollectFullSize(mercenary->MercenaryId());
+  return mercenary != nullptr && mercenaries &&
+         mercenaries->IsMercenaryCollectFullSize(mercenary->MercenaryId());
 }
 
 }  // namespace TW::RH::ScenicLogic::LocationMap::Markers

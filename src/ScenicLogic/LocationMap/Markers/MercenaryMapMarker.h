@@ -14,7 +14,8 @@ namespace TW::RH::ScenicLogic::LocationMap::Markers {
 
 class MercenaryMapMarker final : public GlowLocationMapMarker {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocationMap.Markers.MercenaryMapMarker";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.LocationMap.Markers.MercenaryMapMarker";
 
   // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
   static const Json::Fields<MercenaryMapMarker>& JsonFields();

@@ -59,7 +59,8 @@ void BattlePassButtonController::Use(std::shared_ptr<CoreLogic::BattlePass::Batt
   manager_ = std::move(manager);
   bus_ = std::move(bus);
   localization_ = std::move(localization);
-  if (auto* button = Owner().Get<Engine::Ui::Button>()) click_ = button->OnClick().Subscribe([this] { OpenWindow(); });
+  if (auto* button = Owner().Get<Engine::Ui::Button>())
+    click_ = button->OnClick().Subscribe([this] { OpenWindow(); });
   if (bus_) {
     bus_->SubscribeTo<&BattlePassButtonController::OnRewardsChanged>(this);
     bus_->SubscribeTo<&BattlePassButtonController::OnExperienceChanged>(this);
@@ -94,7 +95,8 @@ void BattlePassButtonController::SetupProgress() {
 void BattlePassButtonController::SetupTitle() {
   const auto* season = manager_ ? manager_->Processor().ActiveSeason() : nullptr;
   if (season == nullptr) return;
-  Windows::BattlePassTitleController(Owner().Find(title_), nullptr, titleLocalizationKey_, localization_.get())
+  Windows::BattlePassTitleController(Owner().Find(title_), nullptr, titleLocalizationKey_,
+                                     localization_.get())
       .Set(season->SeasonNumber());
 }
 
@@ -111,7 +113,8 @@ void BattlePassButtonController::SetupNotification() {
 
 void BattlePassButtonController::OpenWindow() {
   if (bus_)
-    bus_->PushEvent(Battle::BattleShowWindowEvent(std::make_shared<Battle::Types::BattlePassWindowData>(), true));
+    bus_->PushEvent(
+        Battle::BattleShowWindowEvent(std::make_shared<Battle::Types::BattlePassWindowData>(), true));
 }
 
 }  // namespace TW::RH::ScenicLogic::Meta::BattlePass

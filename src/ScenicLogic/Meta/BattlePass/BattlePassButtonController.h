@@ -2,7 +2,8 @@
 // progress of the current level and a badge while rewards wait to be taken. A press opens the battle
 // pass window.
 //   {"type": "BattlePassButtonController", "title": "title", "progress": "progress",
-//    "progressLabel": "progress/label", "notification": "Badge", "titleLocalizationKey": "Window_battle_pass_button"}
+//    "progressLabel": "progress/label", "notification": "Badge", "titleLocalizationKey":
+//    "Window_battle_pass_button"}
 #pragma once
 
 #include <memory>
@@ -59,8 +60,12 @@ class BattlePassButtonController final : public Engine::Ui::WidgetOf<BattlePassB
   void SetupNotification();
   void OpenWindow();
 
-  void OnRewardsChanged(const CoreLogic::BattlePass::Events::BattlePassRewardsAmountChangedEvent&) { SetupNotification(); }
-  void OnExperienceChanged(const CoreLogic::BattlePass::Events::BattlePassExperienceChangedEvent&) { SetupProgress(); }
+  void OnRewardsChanged(const CoreLogic::BattlePass::Events::BattlePassRewardsAmountChangedEvent&) {
+    SetupNotification();
+  }
+  void OnExperienceChanged(const CoreLogic::BattlePass::Events::BattlePassExperienceChangedEvent&) {
+    SetupProgress();
+  }
   void OnStarted(const CoreLogic::BattlePass::Events::BattlePassStartedEvent&) { Setup(); }
   void OnFinished(const CoreLogic::BattlePass::Events::BattlePassFinishedEvent&) { Setup(); }
 

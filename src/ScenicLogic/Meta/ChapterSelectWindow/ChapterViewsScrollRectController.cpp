@@ -70,7 +70,8 @@ void ChapterViewController::Read(const nlohmann::json& fields) {
   iconsResource_ = Json::ValueOr(fields, "iconsResource", iconsResource_);
 }
 
-void ChapterViewController::Inject(std::shared_ptr<Chapters> chapters, std::shared_ptr<Localizer> localization,
+void ChapterViewController::Inject(std::shared_ptr<Chapters> chapters,
+                                   std::shared_ptr<Localizer> localization,
                                    std::shared_ptr<GameResources::AtlasSpritesResource> icons) {
   chapters_ = std::move(chapters);
   localization_ = std::move(localization);
@@ -128,8 +129,8 @@ void ChapterViewController::ActualizeChapterLengthText() {
 void ChapterViewController::ActualizeChapterDescriptionText() {
   const auto* description = chapters_ ? chapters_->GetChapterDescriptionData(chapterId_) : nullptr;
   if (description == nullptr) return;
-  SetTranslatedLabel(Owner(), "Available/Description", Translate(localization_.get(), description->Description),
-                     localization_.get());
+  SetTranslatedLabel(Owner(), "Available/Description",
+                     Translate(localization_.get(), description->Description), localization_.get());
 }
 
 // --- ChapterViewsScrollRectController ---
@@ -331,7 +332,8 @@ void SelectButtonController::Start(std::shared_ptr<Chapters> chapters,
   if (auto* row = RowNear(Owner(), rowPath_))
     selection_ = row->OnViewSelectionChanged().Subscribe(
         [this](const std::optional<std::string>& id) { OnSelectionChanged(id); });
-  if (localization_) languageChanged_ = localization_->OnLocalizationChanged.Connect([this] { UpdateMessage(); });
+  if (localization_)
+    languageChanged_ = localization_->OnLocalizationChanged.Connect([this] { UpdateMessage(); });
 }
 
 void SelectButtonController::Tick(float) {

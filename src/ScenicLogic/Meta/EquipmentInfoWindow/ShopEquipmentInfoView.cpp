@@ -98,13 +98,16 @@ void ShopEquipmentInfoView::SetDescription(const CoreLogic::Items::IInventoryIte
   const CoreLogic::Equipment::EquipmentData& equipment = *fresh.Data;
   if (auto* rarity = WidgetAt<Engine::Ui::Text>(Owner(), rarityLabel_))
     localizationManager_->Translate(*rarity, equipment.Rarity);
-  SetLabel(levelLabel_, fmt::format("{} {}", localizationManager_->GetTranslation("Item_level"), fresh.State->Level));
+  SetLabel(levelLabel_,
+           fmt::format("{} {}", localizationManager_->GetTranslation("Item_level"), fresh.State->Level));
   if (statsTitle) statsTitle->SetActive(!equipment.Stats().empty());
   std::vector<std::string> lines;
   if (equipmentManager_)
     for (const CoreLogic::Stats::Stat stat : Inventory::StatsInDataOrder(equipment))
       lines.push_back(fmt::format(
-          "{} {}", localizationManager_->GetTranslation(Localization::LocalizationKeys::Meta::Inventory::StatKey(stat)),
+          "{} {}",
+          localizationManager_->GetTranslation(
+              Localization::LocalizationKeys::Meta::Inventory::StatKey(stat)),
           EquipmentManager::ConvertStatToString(stat, equipmentManager_->GetStatValue(equipment, stat, 1))));
   Inventory::AppendAbilityLines(equipment, abilitiesManager_.get(), *localizationManager_, lines);
   for (size_t i = 0; i < stats_.size() && i < lines.size(); ++i) {

@@ -57,7 +57,8 @@ void FestivalAchievementButtonController::Use(
   bus_ = std::move(bus);
   resources_ = std::move(resources);
   components_ = std::move(components);
-  if (auto* button = Owner().Get<Engine::Ui::Button>()) click_ = button->OnClick().Subscribe([this] { OnClick(); });
+  if (auto* button = Owner().Get<Engine::Ui::Button>())
+    click_ = button->OnClick().Subscribe([this] { OnClick(); });
   if (statistics)
     counterChanged_ = statistics->GetStatisticsObserver().OnChange.Connect(
         [this](auto, std::optional<std::string_view>, int32_t) { UpdateMark(); });

@@ -29,7 +29,7 @@ class StatisticsManager;
 namespace TW::RH::Engine {
 class ComponentRegistry;
 class Resources;
-}
+}  // namespace TW::RH::Engine
 
 namespace TW::RH::ScenicLogic::Meta::Festival {
 

@@ -37,7 +37,8 @@ void ApplicationQuitWindow::OnAttached() {
 
 void ApplicationQuitWindow::OnBack() {
   const std::string& active = Analytics::AnalyticsWindow::ActiveWindow();
-  const bool available = std::find(kAvailableWindow.begin(), kAvailableWindow.end(), active) != kAvailableWindow.end();
+  const bool available =
+      std::find(kAvailableWindow.begin(), kAvailableWindow.end(), active) != kAvailableWindow.end();
   if (available && !isVisible_) Show();
 }
 

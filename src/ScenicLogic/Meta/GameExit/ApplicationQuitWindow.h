@@ -21,8 +21,8 @@ class ApplicationQuitWindow final : public Engine::Ui::WidgetOf<ApplicationQuitW
  public:
   static constexpr const char* kTypeName = "ApplicationQuitWindow";
   // The tracked windows over which the back key shows the hint.
-  static constexpr std::array<std::string_view, 5> kAvailableWindow = {"Shop_Screen", "Inventory_Screen", "Main_Screen",
-                                                                       "Settings_Screen", "Main_Talents"};
+  static constexpr std::array<std::string_view, 5> kAvailableWindow = {
+      "Shop_Screen", "Inventory_Screen", "Main_Screen", "Settings_Screen", "Main_Talents"};
 
   ApplicationQuitWindow() = default;
   // A copy keeps the authored timings and takes its own services when attached.

@@ -23,10 +23,12 @@ EnergyOffer::EnergyOffer(Engine::Ui::Element& panel, std::shared_ptr<CoreLogic::
       localization_(std::move(localization)) {
   Subscribe("", [this] { SetOpen(!IsOpen()); });
   Subscribe("Offer/Backdrop", [this] { SetOpen(false); });
-  Subscribe("Offer/Panel/Hard", [this] { BuyForHard(); },
-            [] { return Common::UI::NotEnoughKey(CoreLogic::Currency::CurrencyType::Hard); });
-  Subscribe("Offer/Panel/Ads", [this] { BuyForAds(); },
-            [this] { return watching_ ? std::string() : std::string(kNoViewsKey); });
+  Subscribe(
+      "Offer/Panel/Hard", [this] { BuyForHard(); },
+      [] { return Common::UI::NotEnoughKey(CoreLogic::Currency::CurrencyType::Hard); });
+  Subscribe(
+      "Offer/Panel/Ads", [this] { BuyForAds(); },
+      [this] { return watching_ ? std::string() : std::string(kNoViewsKey); });
   SetOpen(false);
 }
 
@@ -77,9 +79,11 @@ void EnergyOffer::Refresh() {
   SetText("Offer/Panel/Hard/Price", std::to_string(energy_->EnergyGoldCost()));
   SetText("Offer/Panel/Ads/Amount", fmt::format("+{}", energy_->EnergyAdAmount()));
   SetText("Offer/Panel/Ads/Label", "<sprite name=AD> " + Translate("Window_energy_get"));
-  SetText("Offer/Panel/Views", fmt::format("{}: {}", Translate("Window_energy_remaining"), energy_->CountAdsViews()));
+  SetText("Offer/Panel/Views",
+          fmt::format("{}: {}", Translate("Window_energy_remaining"), energy_->CountAdsViews()));
   if (Engine::Ui::Element* hard = At("Offer/Panel/Hard"))
-    if (auto* button = hard->Get<Engine::Ui::Button>()) button->SetInteractable(energy_->CanBuyEnergyForHard());
+    if (auto* button = hard->Get<Engine::Ui::Button>())
+      button->SetInteractable(energy_->CanBuyEnergyForHard());
   if (Engine::Ui::Element* ads = At("Offer/Panel/Ads"))
     if (auto* button = ads->Get<Engine::Ui::Button>())
       button->SetInteractable(!watching_ && energy_->CanBuyEnergyForAds());

@@ -46,7 +46,8 @@ class EnergyOffer {
 
  private:
   [[nodiscard]] Engine::Ui::Element* At(std::string_view path) const;
-  void Subscribe(std::string_view path, std::function<void()> onClick, std::function<std::string()> whyNot = {});
+  void Subscribe(std::string_view path, std::function<void()> onClick,
+                 std::function<std::string()> whyNot = {});
   void SetText(std::string_view path, const std::string& value) const;
   [[nodiscard]] std::string Translate(std::string_view key) const;
   void Say(std::string_view key) const;

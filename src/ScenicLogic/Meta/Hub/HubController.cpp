@@ -94,7 +94,8 @@ const IMetaScreenData& DefaultPreset(ScreenType screen) {
 // (the screen request opens the shop, with its unlocked sections, the inventory and the talents; the
 // achievements cell's own controller opens its window).
 std::shared_ptr<Battle::Types::IWindowData> HubWindowData(std::string_view window) {
-  if (window == Battle::Types::SettingsWindowData::kWindowName) return Battle::Types::SettingsWindowData::Default();
+  if (window == Battle::Types::SettingsWindowData::kWindowName)
+    return Battle::Types::SettingsWindowData::Default();
   // The bar's other windows, each as the bar's rule maps it to its slot.
   if (window == Battle::Types::DailyQuestsWindowData::kWindowName)
     return std::make_shared<Battle::Types::DailyQuestsWindowData>();
@@ -183,8 +184,8 @@ void HubController::SetupWindowButtons(Engine::Ui::Element& element, const std::
       lockedButtons_.push_back(path);
     } else if (button != nullptr && bus_) {
       const IMetaScreenData* preset = cell != nullptr ? nullptr : &DefaultPreset(windowButton->Screen());
-      windowButtonClicks_.push_back(
-          button->OnClick().Subscribe([bus = bus_, preset, cell, requestOpensWindow, window = windowButton->Window()] {
+      windowButtonClicks_.push_back(button->OnClick().Subscribe(
+          [bus = bus_, preset, cell, requestOpensWindow, window = windowButton->Window()] {
             if (cell != nullptr && !cell->MayInteractWithUser()) return;
             if (preset != nullptr) bus->PushEvent(Meta_ScreenRequestedEvent{preset});
             if (requestOpensWindow) return;
@@ -231,7 +232,8 @@ void HubController::Start() {
   CollectSeasonLeftovers();
 }
 
-void HubController::OnSeasonLeftovers(const CoreLogic::BattlePass::Events::BattlePassHasRewardsFromFinishedEvent&) {
+void HubController::OnSeasonLeftovers(
+    const CoreLogic::BattlePass::Events::BattlePassHasRewardsFromFinishedEvent&) {
   CollectSeasonLeftovers();
 }
 
@@ -258,16 +260,18 @@ void HubController::StartUpperPanel() {
       flights->Start(bus_);
       for (ScenicLogic::UI::Currency::CurrencyPanel* counter : counters)
         if (counter->currencyType == flights->currencyType)
-          flights->SetCurrencyPanel(std::dynamic_pointer_cast<ScenicLogic::UI::Currency::CurrencyPanel>(counter->shared_from_this()));
+          flights->SetCurrencyPanel(std::dynamic_pointer_cast<ScenicLogic::UI::Currency::CurrencyPanel>(
+              counter->shared_from_this()));
     }
     for (const auto& child : element->Children()) pending.push_back(child.get());
   }
   if (!energy_) return;
-  spendEnergy_ = energy_->OnSpendEnergy().Connect([this](std::function<void()> completed) {
-    ShowSpendEnergy(std::move(completed));
-  });
-  boughtForHard_ = energy_->OnBoughtEnergyForHard().Connect([this](int32_t amount) { ShowBoughtEnergy(amount); });
-  boughtForAds_ = energy_->OnBoughtEnergyForAds().Connect([this](int32_t amount) { ShowBoughtEnergy(amount); });
+  spendEnergy_ = energy_->OnSpendEnergy().Connect(
+      [this](std::function<void()> completed) { ShowSpendEnergy(std::move(completed)); });
+  boughtForHard_ =
+      energy_->OnBoughtEnergyForHard().Connect([this](int32_t amount) { ShowBoughtEnergy(amount); });
+  boughtForAds_ =
+      energy_->OnBoughtEnergyForAds().Connect([this](int32_t amount) { ShowBoughtEnergy(amount); });
 }
 
 void HubController::ShowSpendEnergy(std::function<void()> completed) {
@@ -280,7 +284,8 @@ void HubController::ShowSpendEnergy(std::function<void()> completed) {
 void HubController::ShowBoughtEnergy(int32_t amount) {
   Engine::Ui::Element* page = Page();
   Engine::Ui::Element* element = page != nullptr ? page->Find("UpperPanel/Energy") : nullptr;
-  if (auto* icons = element != nullptr ? element->Get<Meta::UI::AddItemsController>() : nullptr) icons->Show(amount);
+  if (auto* icons = element != nullptr ? element->Get<Meta::UI::AddItemsController>() : nullptr)
+    icons->Show(amount);
 }
 
 ScrollPanel::ScrollPanelController* HubController::BottomBar() const {
@@ -433,8 +438,9 @@ void HubController::Refresh() {
     if (energyOffer_) energyOffer_->Refresh();
   }
   if (Engine::Ui::Element* badge = page->Find("SideButtons/Inventory/Badge")) {
-    const int32_t count =
-        inventory_ && equipment_ ? ScrollPanel::InventoryButton::UpgradableCount(*inventory_, *equipment_) : 0;
+    const int32_t count = inventory_ && equipment_
+                              ? ScrollPanel::InventoryButton::UpgradableCount(*inventory_, *equipment_)
+                              : 0;
     badge->SetActive(count > 0);
     SetText("SideButtons/Inventory/Badge/count", std::to_string(count));
   }

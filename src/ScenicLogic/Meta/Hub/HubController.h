@@ -51,8 +51,8 @@
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
-#include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/Hub/EnergyOffer.h"
+#include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/MetaScreen.h"
 
 namespace TW::RH::Engine {

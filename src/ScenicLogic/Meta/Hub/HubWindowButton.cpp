@@ -27,7 +27,8 @@ class WindowTypeReader final : public nlohmann::json_sax<nlohmann::json> {
   bool number_unsigned(number_unsigned_t) override { return true; }
   bool number_float(number_float_t, const string_t&) override { return true; }
   bool string(string_t& value) override {
-    if (open_.size() == 2 && open_[0].object && open_[0].key == "window" && open_[1].object && open_[1].key == "type")
+    if (open_.size() == 2 && open_[0].object && open_[0].key == "window" && open_[1].object &&
+        open_[1].key == "type")
       type = value;
     return true;
   }
@@ -52,7 +53,9 @@ class WindowTypeReader final : public nlohmann::json_sax<nlohmann::json> {
     open_.pop_back();
     return true;
   }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
 
  private:
   // The objects and arrays the reader is inside, outermost first, with the key last read in each object.

@@ -30,15 +30,16 @@ void CharacteristicController::InjectServices(CoreLogic::Container::IServiceProv
   eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
   if (eventManager_ && !eventManager_->IsSubscribed<&CharacteristicController::OnStatsUpgraded>(this))
     eventManager_->SubscribeTo<&CharacteristicController::OnStatsUpgraded>(this);
-  if (equipmentManager_) itemChanged_ = equipmentManager_->ItemChanged().Connect([this] { DisplayCharacteristics(); });
+  if (equipmentManager_)
+    itemChanged_ = equipmentManager_->ItemChanged().Connect([this] { DisplayCharacteristics(); });
   if (talentManager_)
-    talentUpgraded_ = talentManager_->OnTalentUpgraded().Connect([this](CoreLogic::Talents::TalentType) {
-      DisplayCharacteristics();
-    });
+    talentUpgraded_ = talentManager_->OnTalentUpgraded().Connect(
+        [this](CoreLogic::Talents::TalentType) { DisplayCharacteristics(); });
   DisplayCharacteristics();
 }
 
-void CharacteristicController::OnStatsUpgraded(const CoreLogic::BattleLogic::UpgradeStats::Events::StatsUpgradedEvent&) {
+void CharacteristicController::OnStatsUpgraded(
+    const CoreLogic::BattleLogic::UpgradeStats::Events::StatsUpgradedEvent&) {
   DisplayCharacteristics();
 }
 
@@ -53,7 +54,8 @@ void CharacteristicController::DisplayCharacteristics() {
     label->SetValue(fmt::format("{} {}", localizationManager_->GetTranslation(Keys::StatKey(stat)),
                                 TW::RH::Common::ClampToInt64(std::ceil(static_cast<double>(value)))));
   };
-  write(attack_, Stat::Damage, characteristicsManager_->DamageBase() * equipmentManager_->ItemDamageModifier());
+  write(attack_, Stat::Damage,
+        characteristicsManager_->DamageBase() * equipmentManager_->ItemDamageModifier());
   write(hp_, Stat::HP, characteristicsManager_->HpBase());
 }
 

@@ -74,8 +74,9 @@ void DeconstructWindow::Show(const CoreLogic::Equipment::EquipmentItemInfo& item
   write(scrollCountLabel_, "Window_inventory_deconstruct_x", deconstructManager_->ScrollCount());
   if (auto* image = WidgetAt<Engine::Ui::Image>(Owner(), scrollImage_); image && resources_) {
     const auto& scroll = deconstructManager_->Scroll();
-    image->SetSprite(scroll ? UI::Screens::InventoryScreen::ItemSlotExtensions::GetSprite(scroll->Icon(), *resources_)
-                            : std::string());
+    image->SetSprite(
+        scroll ? UI::Screens::InventoryScreen::ItemSlotExtensions::GetSprite(scroll->Icon(), *resources_)
+               : std::string());
   }
   Owner().SetActive(true);
 }

@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "ScenicLogic/Meta/Inventory/EquipmentInfoView.h"
+#include "Common/Json/JsonFields.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -32,12 +32,13 @@ using ScenicLogic::Common::UI::WidgetAt;
 using UI::Screens::InventoryScreen::EquipmentInfoButtons;
 using UI::Screens::InventoryScreen::InventoryItemInfo;
 
-std::string StatLine(const std::string& name, const std::string& now, const std::string& gain, Engine::Ui::Color color) {
+std::string StatLine(const std::string& name, const std::string& now, const std::string& gain,
+                     Engine::Ui::Color color) {
   const auto channel = [](float value) {
     return static_cast<unsigned>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
   };
-  return fmt::format("{} {} <color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", name, now, channel(color.r), channel(color.g),
-                     channel(color.b), channel(color.a), gain);
+  return fmt::format("{} {} <color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", name, now, channel(color.r),
+                     channel(color.g), channel(color.b), channel(color.a), gain);
 }
 
 std::vector<CoreLogic::Stats::Stat> StatsInDataOrder(const CoreLogic::Equipment::EquipmentData& data) {
@@ -53,7 +54,8 @@ std::vector<CoreLogic::Stats::Stat> StatsInDataOrder(const CoreLogic::Equipment:
 
 void AppendAbilityLines(const CoreLogic::Equipment::EquipmentData& data,
                         const CoreLogic::BattleLogic::Abilities::AbilitiesManager* abilities,
-                        const Localization::LocalizationManager& localization, std::vector<std::string>& lines) {
+                        const Localization::LocalizationManager& localization,
+                        std::vector<std::string>& lines) {
   if (abilities == nullptr) return;
   const auto& byId = abilities->AbilityDataById();
   for (const auto& [label, abilityId] : data.Ability) {
@@ -79,10 +81,12 @@ void EquipmentInfoView::Read(const nlohmann::json& fields) {
   Engine::Ui::ReadColor(fields, "colorNotAvailable", colorNotAvailable_);
   deconstructWindow_ = fields.value("deconstructWindow", deconstructWindow_);
   deconstructButton_ = fields.value("deconstructButton", deconstructButton_);
-  if (const auto locks = fields.find("inventoryItemsLevelLockSettings"); locks != fields.end() && locks->is_object()) {
+  if (const auto locks = fields.find("inventoryItemsLevelLockSettings");
+      locks != fields.end() && locks->is_object()) {
     Json::ReadOptions options;
     options.tolerant = true;
-    Battle::Loot::InventoryItemsLevelLockSettings::JsonFields().Read(*locks, inventoryItemsLevelLockSettings_, options);
+    Battle::Loot::InventoryItemsLevelLockSettings::JsonFields().Read(*locks, inventoryItemsLevelLockSettings_,
+                                                                     options);
   }
 }
 
@@ -96,7 +100,8 @@ DeconstructWindow* EquipmentInfoView::Deconstruct() const {
 
 void EquipmentInfoView::WireButtons() {
   if (EquipmentInfoButtons* buttons = Buttons()) {
-    if (Engine::Ui::Button* equip = buttons->EquipButton()) equip_ = equip->OnClick().Subscribe([this] { OnEquipButton(); });
+    if (Engine::Ui::Button* equip = buttons->EquipButton())
+      equip_ = equip->OnClick().Subscribe([this] { OnEquipButton(); });
     if (Engine::Ui::Button* upgrade = buttons->UpgradeButton())
       upgrade_ = upgrade->OnClick().Subscribe([this] {
         if (target_) upgradeClicked_.Emit(*target_);
@@ -144,7 +149,8 @@ void EquipmentInfoView::Hide() {
 }
 
 bool EquipmentInfoView::IsPossibleShowAd(int32_t level) const {
-  return target_ && equipmentManager_ && equipmentManager_->ConditionCostScroll(target_->Data->Kind(), level) &&
+  return target_ && equipmentManager_ &&
+         equipmentManager_->ConditionCostScroll(target_->Data->Kind(), level) &&
          equipmentManager_->IsPossibleShowAd(*target_);
 }
 
@@ -176,18 +182,21 @@ void EquipmentInfoView::Display(const InventoryItemInfo& info) {
   target_ = *item;
   const auto& data = *item->Data;
   const int32_t level = item->State->Level;
-  const CoreLogic::Equipment::EquipmentUpgradeData* upgrade = equipmentManager_->GetUpgradeData(data.Kind(), data.Rarity);
+  const CoreLogic::Equipment::EquipmentUpgradeData* upgrade =
+      equipmentManager_->GetUpgradeData(data.Kind(), data.Rarity);
   const int32_t maxLevel = upgrade ? upgrade->MaxLevel : level;
   const auto translate = [this](std::string_view key) { return localizationManager_->GetTranslation(key); };
 
-  if (auto* rarity = WidgetAt<Engine::Ui::Text>(Owner(), rarityLabel_)) localizationManager_->Translate(*rarity, data.Rarity);
+  if (auto* rarity = WidgetAt<Engine::Ui::Text>(Owner(), rarityLabel_))
+    localizationManager_->Translate(*rarity, data.Rarity);
   SetLabel(levelLabel_, fmt::format("{} {}/{}", translate("Item_level"), level, maxLevel));
 
   EquipmentInfoButtons* buttons = Buttons();
   if (buttons)
-    buttons->SetEquipButton(IsEquipUnlocked(data.Kind()),
-                            translate(item->State->IsEquiped ? "Window_inventory_unequip" : "Window_inventory_equip"),
-                            localizationManager_.get());
+    buttons->SetEquipButton(
+        IsEquipUnlocked(data.Kind()),
+        translate(item->State->IsEquiped ? "Window_inventory_unequip" : "Window_inventory_equip"),
+        localizationManager_.get());
 
   // Stats first, then abilities; the lines grow to what the item needs.
   std::vector<std::string> lines;
@@ -195,8 +204,9 @@ void EquipmentInfoView::Display(const InventoryItemInfo& info) {
     const float now = equipmentManager_->GetStatValue(data, stat, level);
     const float next = equipmentManager_->GetStatValue(data, stat, level + 1);
     const std::string gain =
-        next != now && level < maxLevel ? CoreLogic::Equipment::EquipmentManager::ConvertStatToString(stat, next - now)
-                                        : std::string();
+        next != now && level < maxLevel
+            ? CoreLogic::Equipment::EquipmentManager::ConvertStatToString(stat, next - now)
+            : std::string();
     lines.push_back(StatLine(translate(Localization::LocalizationKeys::Meta::Inventory::StatKey(stat)),
                              CoreLogic::Equipment::EquipmentManager::ConvertStatToString(stat, now), gain,
                              colorNewValue_));
@@ -211,7 +221,8 @@ void EquipmentInfoView::Display(const InventoryItemInfo& info) {
   const bool hasScroll = scroll != nullptr;
   if (scroll) {
     if (auto* image = WidgetAt<Engine::Ui::Image>(Owner(), scrollImage_); image && resources_)
-      image->SetSprite(UI::Screens::InventoryScreen::ItemSlotExtensions::GetSprite(scroll->Icon(), *resources_));
+      image->SetSprite(
+          UI::Screens::InventoryScreen::ItemSlotExtensions::GetSprite(scroll->Icon(), *resources_));
     SetLabel(scrollText_, translate(scroll->Name()));
   }
 
@@ -233,14 +244,16 @@ void EquipmentInfoView::Display(const InventoryItemInfo& info) {
       count->SetColor(owned < price.ScrollPrice ? colorNotAvailable_ : colorAvailable_);
   }
   if (buttons == nullptr) return;
-  if (hasScroll && equipmentManager_->ConditionCostSoft(next) && equipmentManager_->ConditionCostScroll(data.Kind(), next)) {
+  if (hasScroll && equipmentManager_->ConditionCostSoft(next) &&
+      equipmentManager_->ConditionCostScroll(data.Kind(), next)) {
     buttons->ActivateType(EquipmentInfoButtons::TypeButton::Upgrade);
     buttons->SetUpgradeButton(true, price.SoftPrice, localizationManager_.get());
   } else if (hasScroll && IsPossibleShowAd(next)) {
     const int32_t left = advertisementManager_ ? advertisementManager_->CountAvailableAdsUpgrade() : 0;
     buttons->ActivateType(EquipmentInfoButtons::TypeButton::Ads);
     buttons->SetAdsButton(equipmentManager_->GetShortageCoinsToUpgrade(next),
-                          fmt::format("{}: {}", translate("Window_energy_remaining"), left), localizationManager_.get());
+                          fmt::format("{}: {}", translate("Window_energy_remaining"), left),
+                          localizationManager_.get());
   } else {
     buttons->ActivateType(EquipmentInfoButtons::TypeButton::Upgrade);
     buttons->SetUpgradeButton(false, price.SoftPrice, localizationManager_.get());

@@ -54,12 +54,14 @@ using CoreLogic::Equipment::EquipmentItemInfo;
                                    Engine::Ui::Color color);
 
 // The item's stats in the order its definition lists them.
-[[nodiscard]] std::vector<CoreLogic::Stats::Stat> StatsInDataOrder(const CoreLogic::Equipment::EquipmentData& data);
+[[nodiscard]] std::vector<CoreLogic::Stats::Stat> StatsInDataOrder(
+    const CoreLogic::Equipment::EquipmentData& data);
 
 // One line per ability the item grants, its name's "_info" text, after `lines`.
 void AppendAbilityLines(const CoreLogic::Equipment::EquipmentData& data,
                         const CoreLogic::BattleLogic::Abilities::AbilitiesManager* abilities,
-                        const Localization::LocalizationManager& localization, std::vector<std::string>& lines);
+                        const Localization::LocalizationManager& localization,
+                        std::vector<std::string>& lines);
 
 class EquipmentInfoView final : public UI::Screens::InventoryScreen::InfoView {
  public:

@@ -43,7 +43,8 @@ void EquipmentSlot::Read(const nlohmann::json& fields) {
   movingPanel_ = fields.value("movingPanel", movingPanel_);
   notificationUpgrade_ = fields.value("notificationUpgrade", notificationUpgrade_);
   selectLabel_ = fields.value("selectLabel", selectLabel_);
-  if (const auto place = TW::RH::Common::EnumFromString<EquipmentPlace>(fields.value("target", std::string())))
+  if (const auto place =
+          TW::RH::Common::EnumFromString<EquipmentPlace>(fields.value("target", std::string())))
     target_ = *place;
 }
 
@@ -133,7 +134,8 @@ void EquipmentSlot::PlaceMovingPanelAt(Vector2 worldPosition) {
   if (panel == nullptr || panel->Parent() == nullptr) return;
   if (!restPosition_) restPosition_ = panel->AnchoredPosition();
   panel->SetAnchoredPosition(*restPosition_);
-  panel->SetAnchoredPosition(*restPosition_ + (panel->Parent()->WorldToLocal(worldPosition) - panel->LocalPosition()));
+  panel->SetAnchoredPosition(*restPosition_ +
+                             (panel->Parent()->WorldToLocal(worldPosition) - panel->LocalPosition()));
 }
 
 void EquipmentSlot::PlayAnimationEquip(Vector2 worldPosition) {
@@ -160,7 +162,8 @@ void EquipmentSlot::PlayAnimationUnequip(Vector2 worldPosition) {
   sequenceMove_.Kill(false);
   if (!restPosition_) restPosition_ = panel->AnchoredPosition();
   panel->SetAnchoredPosition(*restPosition_);
-  const Vector2 end = *restPosition_ + (panel->Parent()->WorldToLocal(worldPosition) - panel->LocalPosition());
+  const Vector2 end =
+      *restPosition_ + (panel->Parent()->WorldToLocal(worldPosition) - panel->LocalPosition());
   auto* group = panel->Get<Engine::Ui::CanvasGroup>();
   if (group) group->SetAlpha(1.0f);
   if (!tweens_) {
@@ -172,7 +175,8 @@ void EquipmentSlot::PlayAnimationUnequip(Vector2 worldPosition) {
   if (group) sequenceMove_.Insert(0.0, Engine::Ui::Fade(*tweens_, *group, 0.0f, AnimationTime));
   sequenceMove_.SetUpdate(Engine::Tween::TimeKind::Real).OnComplete([this, life = Owner().LifeToken()] {
     if (life.expired()) return;
-    if (Engine::Ui::Element* moved = MovingPanel(); moved && restPosition_) moved->SetAnchoredPosition(*restPosition_);
+    if (Engine::Ui::Element* moved = MovingPanel(); moved && restPosition_)
+      moved->SetAnchoredPosition(*restPosition_);
     Unequip();
   });
 }
@@ -363,10 +367,12 @@ void EquipmentLayoutController::OnUnequipClicked(const std::shared_ptr<Equipment
 }
 
 void EquipmentLayoutController::OnUpgradeClicked(const EquipmentItemInfo& item) {
-  if (!equipmentManager_ || !item.Data || !item.State || !equipmentManager_->CanUpgradeEquipment(item)) return;
+  if (!equipmentManager_ || !item.Data || !item.State || !equipmentManager_->CanUpgradeEquipment(item))
+    return;
   const int32_t next = item.State->Level + 1;
   if (!equipmentManager_->ConditionCostSoft(next)) {
-    if (eventManager_) eventManager_->PushEvent(Meta_ScreenRequestedEvent{&ShopMetaScreenData::SoftCurrency()});
+    if (eventManager_)
+      eventManager_->PushEvent(Meta_ScreenRequestedEvent{&ShopMetaScreenData::SoftCurrency()});
     return;
   }
   if (!equipmentManager_->ConditionCostScroll(item.Data->Kind(), next)) return;
@@ -384,8 +390,8 @@ void EquipmentLayoutController::AdsUpdateClicked(const EquipmentItemInfo& item) 
         if (alive.expired()) return;
         OnAdvertisementResult(item, success);
       },
-      CoreLogic::Advertisement::AdvertisingPlacementType::Equipment, CoreLogic::Advertisement::TypeReward::EquipmentUpgrade,
-      1);
+      CoreLogic::Advertisement::AdvertisingPlacementType::Equipment,
+      CoreLogic::Advertisement::TypeReward::EquipmentUpgrade, 1);
 }
 
 void EquipmentLayoutController::OnAdvertisementResult(const EquipmentItemInfo& item, bool success) {

@@ -25,9 +25,9 @@
 #include "CoreLogic/Equipment/EquipmentPlace.h"
 #include "CoreLogic/Equipment/EquipmentType.h"
 #include "Engine/Tween/Tween.h"
-#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Subscriptions.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 
 namespace TW::RH::CoreLogic::Advertisement {
@@ -71,7 +71,8 @@ class EquipmentSlot final : public UI::Screens::InventoryScreen::ItemSlot {
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   using ItemSlot::Set;
-  void Set(const UI::Screens::InventoryScreen::InventoryItemInfo& info, GameResources::AtlasSpritesResource& atlas) override;
+  void Set(const UI::Screens::InventoryScreen::InventoryItemInfo& info,
+           GameResources::AtlasSpritesResource& atlas) override;
   void OnClicked() override;
   void Equip();
   void Unequip();

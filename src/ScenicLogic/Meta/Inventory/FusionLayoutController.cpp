@@ -99,7 +99,8 @@ void FusionLayoutController::Inject(std::shared_ptr<GameResources::AtlasSpritesR
   clicks_.clear();
   for (FusionSlot* slot : Slots()) {
     Injection::ScenicInjector::InjectWidget(*slot);
-    clicks_.push_back(slot->Clicked().Subscribe([this](const InventoryItemInfo& info) { itemSelected_.Emit(info); }));
+    clicks_.push_back(
+        slot->Clicked().Subscribe([this](const InventoryItemInfo& info) { itemSelected_.Emit(info); }));
   }
 }
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "Engine/Tween/Tween.h"
-#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "Engine/Ui/Fresh.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 
 namespace TW::RH::ScenicLogic::Meta::Inventory {

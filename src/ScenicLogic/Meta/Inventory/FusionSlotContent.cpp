@@ -76,7 +76,8 @@ void ItemFusionSlot::InjectServices(CoreLogic::Container::IServiceProvider& prov
 void ItemFusionSlot::Set(const EquipmentItemInfo& item, GameResources::AtlasSpritesResource& atlas) {
   // A refill mostly shows the same items again: a cell already showing this very entry at this level
   // keeps its pictures and caption.
-  if (child_ && item.State && child_->State == item.State && child_->Data == item.Data && shownLevel_ == item.State->Level)
+  if (child_ && item.State && child_->State == item.State && child_->Data == item.Data &&
+      shownLevel_ == item.State->Level)
     return;
   shownLevel_ = item.State ? item.State->Level : 0;
   ItemSlot::Set(InventoryItemInfo(item), atlas);
@@ -84,8 +85,10 @@ void ItemFusionSlot::Set(const EquipmentItemInfo& item, GameResources::AtlasSpri
   if (FusionNotification* badge = Badge()) badge->Set(item);
 }
 
-FusionMark ItemFusionSlot::MarkOf(const EquipmentItemInfo& item, const std::vector<EquipmentItemInfo>& chosen) {
-  if (std::any_of(chosen.begin(), chosen.end(), [&](const EquipmentItemInfo& c) { return SameItem(c, item); }))
+FusionMark ItemFusionSlot::MarkOf(const EquipmentItemInfo& item,
+                                  const std::vector<EquipmentItemInfo>& chosen) {
+  if (std::any_of(chosen.begin(), chosen.end(),
+                  [&](const EquipmentItemInfo& c) { return SameItem(c, item); }))
     return FusionMark::Selected;
   if (chosen.empty()) return FusionMark::None;
   const auto& first = chosen.front();
@@ -170,7 +173,8 @@ ItemFusionSlot* FusionSlotContent::CreateSlot() {
   }
   Injection::ScenicInjector::InjectWidget(*slot);
   slots_.push_back(slot);
-  clicks_.push_back(slot->Clicked().Subscribe([this](const InventoryItemInfo& info) { OnSlotClicked(info); }));
+  clicks_.push_back(
+      slot->Clicked().Subscribe([this](const InventoryItemInfo& info) { OnSlotClicked(info); }));
   return slot;
 }
 

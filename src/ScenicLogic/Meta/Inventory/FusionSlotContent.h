@@ -1,8 +1,9 @@
 // The fusion window's grid of mergeable items: a cell per item, made from the template cell on demand and
 // reused across refills (surplus cells are hidden, never destroyed), five square cells a row sized once
 // from the grid's width. A refill fills the cells already made at once; new cells are made what the
-// scroll view shows first (Engine::Ui::ProgressiveFill), the rest on the next frames or when scrolled to. A cell shows whether it is chosen, blocked by another chosen definition, or may
-// still be chosen (it pulses), and a badge while three or more of its definition are held.
+// scroll view shows first (Engine::Ui::ProgressiveFill), the rest on the next frames or when scrolled to. A
+// cell shows whether it is chosen, blocked by another chosen definition, or may still be chosen (it pulses),
+// and a badge while three or more of its definition are held.
 //
 // Template fields: FusionSlotContent: "columnCount" (5), "slotTemplate" (an inactive ItemFusionSlot cell),
 // "parentContent" (the element with the GridLayoutGroup the cells go under), "scrollView" (its
@@ -78,7 +79,8 @@ class ItemFusionSlot final : public UI::Screens::InventoryScreen::ItemSlot {
 
   // A cell chosen shows its mark; with a choice made, a cell of another definition is blocked and one
   // of the same definition not yet chosen pulses.
-  [[nodiscard]] static FusionMark MarkOf(const EquipmentItemInfo& item, const std::vector<EquipmentItemInfo>& chosen);
+  [[nodiscard]] static FusionMark MarkOf(const EquipmentItemInfo& item,
+                                         const std::vector<EquipmentItemInfo>& chosen);
 
   [[nodiscard]] const std::optional<EquipmentItemInfo>& Child() const { return child_; }
   [[nodiscard]] FusionMark Mark() const { return mark_; }

@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "ScenicLogic/Meta/Inventory/FusionSuccessView.h"
+#include "Common/Json/JsonFields.h"
 
 #include <cmath>
 
@@ -86,13 +86,15 @@ void FusionSuccessSlot::Set(const EquipmentItemInfo& item, GameResources::AtlasS
   write(textLevel_, Localization::LocalizationManager::Format(Translate(localization, "Item_level_sort"),
                                                               {std::to_string(item.State->Level)}));
   write(textName_, Translate(localization, item.Data->Name()));
-  write(textRarity_,
-        Translate(localization, Localization::LocalizationKeys::Meta::Inventory::RarityKey(item.Data->Rarity)));
+  write(
+      textRarity_,
+      Translate(localization, Localization::LocalizationKeys::Meta::Inventory::RarityKey(item.Data->Rarity)));
 }
 
 void FusionSuccessSlot::ShowTexts(bool shown) const {
   for (const std::string* path : {&textLevel_, &textName_, &textRarity_})
-    if (Engine::Ui::Element* label = ElementAt(Owner(), *path); label && label != &Owner()) label->SetActive(shown);
+    if (Engine::Ui::Element* label = ElementAt(Owner(), *path); label && label != &Owner())
+      label->SetActive(shown);
 }
 
 // ---- FusionSuccessSmallSlot ----------------------------------------------------------------------
@@ -170,7 +172,9 @@ void FusionSuccessView::Show(const EquipmentItemInfo& newItem, const EquipmentDa
   PlayAnimation();
 }
 
-bool FusionSuccessView::IsShown() const { return Owner().ActiveSelf(); }
+bool FusionSuccessView::IsShown() const {
+  return Owner().ActiveSelf();
+}
 
 void FusionSuccessView::Hide() {
   sequence_.Kill(false);
@@ -178,10 +182,9 @@ void FusionSuccessView::Hide() {
   if (playing_) FinishAnimation();
 }
 
-std::vector<FusionChangeLine> FusionSuccessView::ChangeLines(const CoreLogic::Equipment::EquipmentManager& equipment,
-                                                             const EquipmentData& oldData,
-                                                             const EquipmentData& newData, int32_t level,
-                                                             const Localization::LocalizationManager* translate) {
+std::vector<FusionChangeLine> FusionSuccessView::ChangeLines(
+    const CoreLogic::Equipment::EquipmentManager& equipment, const EquipmentData& oldData,
+    const EquipmentData& newData, int32_t level, const Localization::LocalizationManager* translate) {
   namespace Keys = Localization::LocalizationKeys::Meta::Inventory;
   std::vector<FusionChangeLine> lines;
   const auto maxLevel = [&](const EquipmentData& data) {
@@ -215,7 +218,8 @@ void FusionSuccessView::SetView(const EquipmentItemInfo& newItem, const Equipmen
   const std::vector<StatInfoSlot*> slots = StatSlots();
   for (StatInfoSlot* line : slots) line->Clear();
   if (!equipmentManager_ || !newItem.Data || !newItem.State) return;
-  const auto lines = ChangeLines(*equipmentManager_, oldData, *newItem.Data, newItem.State->Level, localization_.get());
+  const auto lines =
+      ChangeLines(*equipmentManager_, oldData, *newItem.Data, newItem.State->Level, localization_.get());
   for (size_t i = 0; i < lines.size() && i < slots.size(); ++i)
     slots[i]->Set(lines[i].header, lines[i].oldValue, lines[i].newValue, localization_.get());
 }
@@ -280,13 +284,15 @@ void FusionSuccessView::PlayAnimation() {
     sequence_.Insert(1.5, Engine::Ui::Scale(tweens, slot->Owner(), 1.2f, 0.4));
     sequence_.Insert(1.9, Engine::Ui::Scale(tweens, slot->Owner(), 1.0f, 0.1));
   }
-  if (auto* laboratory = GroupAt(Owner(), laboratory_)) sequence_.Insert(3.0, Engine::Ui::Fade(tweens, *laboratory, 0.0f, 0.5));
+  if (auto* laboratory = GroupAt(Owner(), laboratory_))
+    sequence_.Insert(3.0, Engine::Ui::Fade(tweens, *laboratory, 0.0f, 0.5));
   sequence_.InsertCallback(3.5, [this] {
     if (auto* shown = WidgetAt<FusionSuccessSlot>(Owner(), succesSlot_)) shown->ShowText();
   });
   if (Engine::Ui::Element* shine = ElementAt(Owner(), shine_)) grow(3.0, *shine, 0.5);
   if (Engine::Ui::Element* header = ElementAt(Owner(), header_)) grow(3.5, *header, 0.25);
-  for (size_t k = 0; k < lines.size(); ++k) grow(kLinesStart + kLineStep * static_cast<double>(k), *lines[k], 0.5);
+  for (size_t k = 0; k < lines.size(); ++k)
+    grow(kLinesStart + kLineStep * static_cast<double>(k), *lines[k], 0.5);
   if (Engine::Ui::Element* close = ElementAt(Owner(), close_))
     grow(kLinesStart + kLineStep * static_cast<double>(lines.size()), *close, 0.25);
   sequence_.OnComplete([this] { FinishAnimation(); });

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "Engine/Tween/Tween.h"
-#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -112,9 +112,9 @@ class FusionSuccessView final : public Engine::Ui::WidgetOf<FusionSuccessView>,
   // first, then each stat of the old items the new one keeps with a value changed by 0.01 or more (in
   // the old items' order), then each stat only the new item has (in its order). `translate` may be none.
   [[nodiscard]] static std::vector<FusionChangeLine> ChangeLines(
-      const CoreLogic::Equipment::EquipmentManager& equipment, const CoreLogic::Equipment::EquipmentData& oldData,
-      const CoreLogic::Equipment::EquipmentData& newData, int32_t level,
-      const Localization::LocalizationManager* translate);
+      const CoreLogic::Equipment::EquipmentManager& equipment,
+      const CoreLogic::Equipment::EquipmentData& oldData, const CoreLogic::Equipment::EquipmentData& newData,
+      int32_t level, const Localization::LocalizationManager* translate);
 
  private:
   void SetView(const EquipmentItemInfo& newItem, const CoreLogic::Equipment::EquipmentData& oldData);

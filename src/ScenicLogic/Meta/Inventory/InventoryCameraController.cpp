@@ -44,7 +44,8 @@ void InventoryCameraController::OnBackgroundVisibilityRequest(
   if (Engine::GameObject* backdrop = background.Get()) backdrop->SetActive(request.IsVisible);
 }
 
-void InventoryCameraController::OnPetsVisibilityChanged(const Battle::Player::Events::SetPetVisibilityEvent& event) {
+void InventoryCameraController::OnPetsVisibilityChanged(
+    const Battle::Player::Events::SetPetVisibilityEvent& event) {
   SetPetsVisibilty(event.IsVisible);
 }
 

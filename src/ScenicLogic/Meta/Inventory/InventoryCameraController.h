@@ -1,6 +1,6 @@
 // The showcase camera behind the inventory: it draws the hero (and, while one is worn and unless they are
-// hidden, his pet) into the inventory's hero view while the window is shown. It starts off; each turning on brings the
-// backdrop back, which the hero upgrade layout may hide meanwhile.
+// hidden, his pet) into the inventory's hero view while the window is shown. It starts off; each turning on
+// brings the backdrop back, which the hero upgrade layout may hide meanwhile.
 //
 // Scene fields: "inventoryCamera" (the scene camera, on this object or below it), "background" (the
 // backdrop's object).
@@ -33,7 +33,8 @@ namespace TW::RH::ScenicLogic::Meta::Inventory {
 
 class InventoryCameraController final : public Injection::InjectableSceneBehaviour {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.Inventory.InventoryCameraController";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Meta.Inventory.InventoryCameraController";
   static constexpr std::string_view kPlayerLayer = "Player";
   static constexpr std::string_view kPetLayer = "Pet";
 

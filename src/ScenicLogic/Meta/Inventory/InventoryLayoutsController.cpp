@@ -44,7 +44,8 @@ void InventoryLayoutsController::Read(const nlohmann::json& fields) {
   materialInfo_ = fields.value("materialInfo", materialInfo_);
   equipmentInfo_ = fields.value("equipmentInfo", equipmentInfo_);
   equipmentLayoutController_ = fields.value("equipmentLayoutController", equipmentLayoutController_);
-  selectionSlotLayoutsController_ = fields.value("selectionSlotLayoutsController", selectionSlotLayoutsController_);
+  selectionSlotLayoutsController_ =
+      fields.value("selectionSlotLayoutsController", selectionSlotLayoutsController_);
   sortingButton_ = fields.value("sortingButton", sortingButton_);
   sortingText_ = fields.value("sortingText", sortingText_);
   fusionButton_ = fields.value("fusionButton", fusionButton_);
@@ -54,12 +55,19 @@ void InventoryLayoutsController::Read(const nlohmann::json& fields) {
 }
 
 UI::Screens::TaroCardsScreen::TaroCardsLayoutController* InventoryLayoutsController::TaroCardsLayout() const {
-  return WidgetAt<UI::Screens::TaroCardsScreen::TaroCardsLayoutController>(Owner(), taroCardsLayoutController_);
+  return WidgetAt<UI::Screens::TaroCardsScreen::TaroCardsLayoutController>(Owner(),
+                                                                           taroCardsLayoutController_);
 }
 
-SlotContent* InventoryLayoutsController::Equipment() const { return WidgetAt<SlotContent>(Owner(), equipment_); }
-SlotContent* InventoryLayoutsController::Materials() const { return WidgetAt<SlotContent>(Owner(), materials_); }
-SlotContent* InventoryLayoutsController::Quests() const { return WidgetAt<SlotContent>(Owner(), quests_); }
+SlotContent* InventoryLayoutsController::Equipment() const {
+  return WidgetAt<SlotContent>(Owner(), equipment_);
+}
+SlotContent* InventoryLayoutsController::Materials() const {
+  return WidgetAt<SlotContent>(Owner(), materials_);
+}
+SlotContent* InventoryLayoutsController::Quests() const {
+  return WidgetAt<SlotContent>(Owner(), quests_);
+}
 EquipmentInfoView* InventoryLayoutsController::EquipmentInfo() const {
   return WidgetAt<EquipmentInfoView>(Owner(), equipmentInfo_);
 }
@@ -144,9 +152,11 @@ void InventoryLayoutsController::Inject(std::shared_ptr<GameResources::AtlasSpri
     auto data = std::make_shared<CoreLogic::Items::MaterialData>(slot->CurrencyLocalizationName,
                                                                  slot->CurrencyLocalizationDescription);
     auto state = std::make_shared<CoreLogic::Inventory::MaterialState>();
-    state->Quantity = currencyManager_ ? TW::RH::Common::ClampToInt32(static_cast<double>(currencyManager_->GetCurrencyAmount(
-                                             static_cast<CoreLogic::Currency::CurrencyType>(slot->CurrencyType))))
-                                       : 0;
+    state->Quantity =
+        currencyManager_
+            ? TW::RH::Common::ClampToInt32(static_cast<double>(currencyManager_->GetCurrencyAmount(
+                  static_cast<CoreLogic::Currency::CurrencyType>(slot->CurrencyType))))
+            : 0;
     currencyInfos_.push_back({std::move(data), std::move(state)});
   }
 
@@ -211,7 +221,8 @@ void InventoryLayoutsController::DisplayEquipment() {
   shown.reserve(sorted.size());
   for (const EquipmentItemInfo& item : sorted) {
     if (item.State && !item.State->IsEquiped) ++notWorn;
-    if (item.Data && (item.Data->Kind() == EquipmentType::Quest || item.Data->Kind() == EquipmentType::Taro)) continue;
+    if (item.Data && (item.Data->Kind() == EquipmentType::Quest || item.Data->Kind() == EquipmentType::Taro))
+      continue;
     shown.emplace_back(item);
   }
   section->DisplayItems(shown);
@@ -223,8 +234,9 @@ bool InventoryLayoutsController::DisplayHeroProgressCurrency() {
   const auto slots = CurrencySlots();
   for (size_t i = 0; i < currencyInfos_.size() && i < slots.size(); ++i) {
     if (currencyManager_)
-      currencyInfos_[i].State->Quantity = TW::RH::Common::ClampToInt32(static_cast<double>(
-          currencyManager_->GetCurrencyAmount(static_cast<CoreLogic::Currency::CurrencyType>(slots[i]->CurrencyType))));
+      currencyInfos_[i].State->Quantity =
+          TW::RH::Common::ClampToInt32(static_cast<double>(currencyManager_->GetCurrencyAmount(
+              static_cast<CoreLogic::Currency::CurrencyType>(slots[i]->CurrencyType))));
     slots[i]->Set(currencyInfos_[i], localization_.get());
     anyShown = anyShown || slots[i]->Owner().ActiveSelf();
   }
@@ -254,14 +266,16 @@ void InventoryLayoutsController::DisplayQuestItems() {
 void InventoryLayoutsController::DisplaySortingButton() {
   auto* label = WidgetAt<Engine::Ui::Text>(Owner(), sortingText_);
   if (label == nullptr || !localization_) return;
-  localization_->Translate(*label, sortingByRarity_ ? "Window_inventory_button_rarity" : "Window_inventory_button_slot");
+  localization_->Translate(
+      *label, sortingByRarity_ ? "Window_inventory_button_rarity" : "Window_inventory_button_slot");
 }
 
 void InventoryLayoutsController::UpdateFusionNotification() {
   Engine::Ui::Element* badge = ElementAt(Owner(), fusionNotification_);
   if (badge == nullptr || !inventoryManager_ || !fusionManager_) return;
   for (const EquipmentItemInfo& item : inventoryManager_->GetEquipment())
-    if (item.Data && fusionManager_->HasFusion(item.Data->ID()) && inventoryManager_->ItemCount(item.Data->ID()) > 2) {
+    if (item.Data && fusionManager_->HasFusion(item.Data->ID()) &&
+        inventoryManager_->ItemCount(item.Data->ID()) > 2) {
       badge->SetActive(true);
       return;
     }
@@ -279,7 +293,8 @@ void InventoryLayoutsController::ShowLists(bool on) {
 }
 
 void InventoryLayoutsController::Equip(const EquipmentItemInfo& item) {
-  if (auto* scroll = WidgetAt<Engine::Ui::ScrollArea>(Owner(), scrollView_)) scroll->SetNormalizedPosition({1.0f, 1.0f});
+  if (auto* scroll = WidgetAt<Engine::Ui::ScrollArea>(Owner(), scrollView_))
+    scroll->SetNormalizedPosition({1.0f, 1.0f});
   SelectionSlotLayoutsController* selection = Selection();
   if (selection) selection->SetActive(true);
   ShowLists(false);
@@ -295,7 +310,8 @@ void InventoryLayoutsController::OnSlotSelected(EquipmentSlot& slot) {
 }
 
 void InventoryLayoutsController::OnSlotUnSelected(EquipmentSlot& slot) {
-  if (SelectionSlotLayoutsController* selection = Selection()) slot.PlayAnimationUnequip(selection->Position());
+  if (SelectionSlotLayoutsController* selection = Selection())
+    slot.PlayAnimationUnequip(selection->Position());
 }
 
 }  // namespace TW::RH::ScenicLogic::Meta::Inventory

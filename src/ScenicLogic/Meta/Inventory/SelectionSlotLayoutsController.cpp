@@ -55,14 +55,16 @@ void SelectionSlotLayoutsController::Set(const UI::Screens::InventoryScreen::Inv
   const CoreLogic::Items::IInventoryItemData* data = UI::Screens::InventoryScreen::DataOf(info);
   if (resources_) {
     if (auto* image = WidgetAt<Engine::Ui::Image>(Owner(), background_))
-      image->SetSprite(equipment && equipment->Data ? Slots::GetBackgroundItem(equipment->Data->Rarity, *resources_)
-                                                    : std::string());
+      image->SetSprite(equipment && equipment->Data
+                           ? Slots::GetBackgroundItem(equipment->Data->Rarity, *resources_)
+                           : std::string());
     if (auto* image = WidgetAt<Engine::Ui::Image>(Owner(), icon_))
       image->SetSprite(data ? Slots::GetSprite(data->Name(), *resources_) : std::string());
   }
   if (auto* label = WidgetAt<Engine::Ui::Text>(Owner(), descriptionLabel_)) {
     if (localization_) label->SetFont(localization_->CurrentFontName());
-    label->SetValue(equipment && equipment->State ? fmt::format("Lv.{}", equipment->State->Level) : std::string());
+    label->SetValue(equipment && equipment->State ? fmt::format("Lv.{}", equipment->State->Level)
+                                                  : std::string());
   }
   PlayAnimatiom();
 }

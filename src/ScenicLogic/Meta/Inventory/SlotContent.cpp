@@ -41,7 +41,8 @@ ItemSlot* SlotContent::CreateSlot() {
   }
   Injection::ScenicInjector::InjectWidget(*slot);
   slots_.push_back(slot);
-  clicks_.push_back(slot->Clicked().Subscribe([this](const InventoryItemInfo& info) { itemSelected_.Emit(info); }));
+  clicks_.push_back(
+      slot->Clicked().Subscribe([this](const InventoryItemInfo& info) { itemSelected_.Emit(info); }));
   return slot;
 }
 

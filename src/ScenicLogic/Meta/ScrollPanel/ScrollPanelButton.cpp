@@ -194,8 +194,8 @@ void InventoryButton::InjectBadge(std::shared_ptr<CoreLogic::Inventory::Inventor
 int32_t InventoryButton::UpgradableCount(const CoreLogic::Inventory::InventoryManager& inventory,
                                          const CoreLogic::Equipment::EquipmentManager& equipment) {
   const auto& items = inventory.GetEquipment();
-  return static_cast<int32_t>(
-      std::count_if(items.begin(), items.end(), [&](const auto& item) { return equipment.ConditionAll(item); }));
+  return static_cast<int32_t>(std::count_if(items.begin(), items.end(),
+                                            [&](const auto& item) { return equipment.ConditionAll(item); }));
 }
 
 void InventoryButton::UpdateBadge() {

@@ -4,8 +4,8 @@
 #include <array>
 #include <optional>
 #include <stdexcept>
-#include <typeinfo>
 #include <tuple>
+#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 

@@ -11,7 +11,8 @@ void CreatorText::SetText(const std::string& text) {
   auto* label = Owner().Get<Engine::Ui::Text>();
   if (label == nullptr) return;
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (const auto localization = provider ? provider->GetService<Localization::LocalizationManager>() : nullptr)
+  if (const auto localization =
+          provider ? provider->GetService<Localization::LocalizationManager>() : nullptr)
     label->SetFont(localization->CurrentFontName());
   label->SetValue(text);
 }

@@ -38,8 +38,8 @@ void CreatorsWindow::OnCreated() {
   auto* group = Owner().Get<Engine::Ui::CanvasGroup>();
   Engine::Ui::Element* target = ElementAt(Owner(), animationTarget_);
   if (tweens_ && Scheduler() != nullptr && group != nullptr && target != nullptr)
-    showHideAnimation_ =
-        std::make_unique<ImmersionShowHideAnimation>(*tweens_, *Scheduler(), *target, *group, &animationSettings_);
+    showHideAnimation_ = std::make_unique<ImmersionShowHideAnimation>(*tweens_, *Scheduler(), *target, *group,
+                                                                      &animationSettings_);
   if (auto* close = WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))
     closeClick_ = close->OnClick().Subscribe([this] {
       if (IsShownNow()) HideRequest();
@@ -67,10 +67,12 @@ void CreatorsWindow::StartScroll() {
   drag_ = scroll->onDrag.Subscribe([this] { OnScrollDragged(); });
   scroll->SetVerticalNormalizedPosition(1.0f);
   scrollMove_ = tweens_->To<float>([scroll] { return scroll->NormalizedPosition().y; },
-                                   [scroll](const float& y) { scroll->SetVerticalNormalizedPosition(y); }, 0.0f,
-                                   kScrollSeconds);
+                                   [scroll](const float& y) { scroll->SetVerticalNormalizedPosition(y); },
+                                   0.0f, kScrollSeconds);
   // The credits are read in a paused game too.
-  scrollMove_.SetEase(Engine::Tween::Ease::Linear).SetUpdate(Engine::Tasks::TimeKind::Real).SetLink(Lifetime());
+  scrollMove_.SetEase(Engine::Tween::Ease::Linear)
+      .SetUpdate(Engine::Tasks::TimeKind::Real)
+      .SetLink(Lifetime());
 }
 
 void CreatorsWindow::StopScroll() {

@@ -13,10 +13,10 @@
 namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 
 using Engine::Tween::TimeKind;
+using Json::ValueOr;
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 using TW::RH::Common::Vector2;
-using Json::ValueOr;
 
 // ---- ChestAnimationByFrame ------------------------------------------------------------------------
 
@@ -32,7 +32,8 @@ Engine::Ui::Image* ChestAnimationByFrame::Picture() const {
 void ChestAnimationByFrame::ShowFrame() const {
   Engine::Ui::Image* image = Picture();
   if (image == nullptr || frames_.empty()) return;
-  image->SetSprite(frames_[static_cast<size_t>(std::min<int32_t>(currentFrame_, static_cast<int32_t>(frames_.size()) - 1))]);
+  image->SetSprite(frames_[static_cast<size_t>(
+      std::min<int32_t>(currentFrame_, static_cast<int32_t>(frames_.size()) - 1))]);
 }
 
 void ChestAnimationByFrame::ResetState() {
@@ -83,8 +84,12 @@ void ChestAnimation::Read(const nlohmann::json& fields) {
   door_ = ValueOr(fields, "door", door_);
 }
 
-ChestAnimationByFrame* ChestAnimation::Lock() const { return WidgetAt<ChestAnimationByFrame>(Owner(), lock_); }
-ChestAnimationByFrame* ChestAnimation::Door() const { return WidgetAt<ChestAnimationByFrame>(Owner(), door_); }
+ChestAnimationByFrame* ChestAnimation::Lock() const {
+  return WidgetAt<ChestAnimationByFrame>(Owner(), lock_);
+}
+ChestAnimationByFrame* ChestAnimation::Door() const {
+  return WidgetAt<ChestAnimationByFrame>(Owner(), door_);
+}
 
 void ChestAnimation::KillTweens() {
   scaleTween_.Kill(false);
@@ -94,7 +99,8 @@ void ChestAnimation::KillTweens() {
 void ChestAnimation::Show(std::function<void()> finished) {
   finishCallback_ = std::move(finished);
   Owner().SetActive(true);
-  if (Engine::Ui::Element* shine = shine_.empty() ? nullptr : ElementAt(Owner(), shine_)) shine->SetActive(false);
+  if (Engine::Ui::Element* shine = shine_.empty() ? nullptr : ElementAt(Owner(), shine_))
+    shine->SetActive(false);
   if (ChestAnimationByFrame* lock = Lock()) lock->ResetState();
   if (ChestAnimationByFrame* door = Door()) door->ResetState();
   moveStart_ = false;
@@ -119,8 +125,8 @@ void ChestAnimation::UnlockMove() {
     if (life.expired()) return;
     shakeTween_.Kill(false);
     shakeTween_ = tweens_->Shake([chest] { return Vector3(chest->AnchoredPosition(), 0.0f); },
-                                 [chest](const Vector3& v) { chest->SetAnchoredPosition(Vector2(v.x, v.y)); }, 0.3,
-                                 Vector3(10.0f, 10.0f, 0.0f), 10, 90.0f, true);
+                                 [chest](const Vector3& v) { chest->SetAnchoredPosition(Vector2(v.x, v.y)); },
+                                 0.3, Vector3(10.0f, 10.0f, 0.0f), 10, 90.0f, true);
     shakeTween_.SetTarget(life).SetUpdate(TimeKind::Real).OnComplete([this, chest] {
       chest->SetAnchoredPosition(target_);
     });

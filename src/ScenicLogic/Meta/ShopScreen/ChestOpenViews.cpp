@@ -56,7 +56,8 @@ void ChestOpenBase::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> 
 void ChestOpenBase::Initialize(Engine::Ui::UiSystem* ui) {
   DisableWholeView();
   if (Engine::Ui::Element* close = root_->Find("closeButton"))
-    if (auto* button = close->Get<Engine::Ui::Button>()) close_ = button->OnClick().Subscribe([this] { Hide(); });
+    if (auto* button = close->Get<Engine::Ui::Button>())
+      close_ = button->OnClick().Subscribe([this] { Hide(); });
   // While the view shows it answers the back key first; before it can close, the key does nothing.
   if (ui != nullptr)
     back_ = ui->Events().TakeBack([this] { return IsShown() ? root_ : nullptr; },
@@ -114,8 +115,8 @@ void ChestOpenBase::StartChest() {
   if (currentChest_ != nullptr) currentChest_->Show([this] { OnChestOpen(); });
 }
 
-void ChestOpenBase::Show(const ChestPackData& pack, Bundle bundle, float delay, std::function<void()> closeAction,
-                         bool firstTime) {
+void ChestOpenBase::Show(const ChestPackData& pack, Bundle bundle, float delay,
+                         std::function<void()> closeAction, bool firstTime) {
   closeAction_ = std::move(closeAction);
   pack_ = &pack;
   bundle_ = bundle ? std::move(bundle) : CoreLogic::Rewards::RewardItems::Empty();
@@ -162,12 +163,14 @@ void ChestOpenView::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> 
   ChestOpenBase::Inject(std::move(atlas), services);
   buttonOpen_.Inject(services);
   chestPackPostPurchase_ = std::make_unique<ChestPackPostPurchase>(
-      services.bus, services.shop, [this](const ChestPackData& pack, Bundle reward) { OnPackBought(pack, reward); });
+      services.bus, services.shop,
+      [this](const ChestPackData& pack, Bundle reward) { OnPackBought(pack, reward); });
 }
 
 float ChestOpenView::Begin(bool firstTime, float delay) {
   buttonOpen_.Enable(false, !firstTime);
-  if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->PlaySound(Audio::UISounds::OpenChest);
+  if (Audio::AudioController* audio = Audio::AudioController::Instance())
+    audio->PlaySound(Audio::UISounds::OpenChest);
   EnableWholeView();
   return firstTime ? 0.0f : delay;
 }
@@ -176,8 +179,10 @@ void ChestOpenView::Reveal() {
   sequence_.Kill(true);
   SetCloseInteractable(false);
   // A one-entry bundle without equipment shows its card under an empty title.
-  const CoreLogic::Equipment::EquipmentData* item = bundle_->Equipment.empty() ? nullptr : bundle_->Equipment.front().get();
-  if (item == nullptr && !bundle_->RandomEquipment.empty() && !bundle_->RandomEquipment.begin()->second.empty())
+  const CoreLogic::Equipment::EquipmentData* item =
+      bundle_->Equipment.empty() ? nullptr : bundle_->Equipment.front().get();
+  if (item == nullptr && !bundle_->RandomEquipment.empty() &&
+      !bundle_->RandomEquipment.begin()->second.empty())
     item = bundle_->RandomEquipment.begin()->second.front().get();
   const auto write = [this](const char* path, const std::string& key) {
     Engine::Ui::Element* element = root_->Find(path);
@@ -209,11 +214,13 @@ void ChestOpenView::OnChestOpen() {
   const double t = 0.5 * rewardPanel_->ViewId();
   sequence_ = tweens.CreateSequence();
   if (auto* header = Group("header")) sequence_.Insert(t, Engine::Ui::Fade(tweens, *header, 1.0f, t));
-  if (auto* description = Group("description")) sequence_.Insert(t, Engine::Ui::Fade(tweens, *description, 1.0f, t));
+  if (auto* description = Group("description"))
+    sequence_.Insert(t, Engine::Ui::Fade(tweens, *description, 1.0f, t));
   if (currentChest_ != nullptr)
     sequence_.Insert(t + 1.0, Engine::Ui::Scale(tweens, currentChest_->Owner(), 0.0f, HideChestDuration));
   sequence_.Insert(t + 1.5, Engine::Ui::Scale(tweens, buttonOpen_.Root(), 1.0f, ShowBuyDuration));
-  if (auto* close = Group("closeButton")) sequence_.Insert(t + 2.0, Engine::Ui::Fade(tweens, *close, 1.0f, ShowCloseDuration));
+  if (auto* close = Group("closeButton"))
+    sequence_.Insert(t + 2.0, Engine::Ui::Fade(tweens, *close, 1.0f, ShowCloseDuration));
   sequence_.OnComplete([this] {
     SetCloseInteractable(true);
     buttonOpen_.Enable(true, false);
@@ -258,10 +265,12 @@ void ChestOpenManyView::OnChestOpen() {
   const double t = 0.5 * rewardPanel_->ViewId();
   sequence_.Kill(false);
   sequence_ = tweens.CreateSequence();
-  if (auto* header = Group("header")) sequence_.Insert(0.0, Engine::Ui::Fade(tweens, *header, 1.0f, ShowTitleDuration));
+  if (auto* header = Group("header"))
+    sequence_.Insert(0.0, Engine::Ui::Fade(tweens, *header, 1.0f, ShowTitleDuration));
   if (currentChest_ != nullptr)
     sequence_.Insert(t, Engine::Ui::Scale(tweens, currentChest_->Owner(), 0.0f, HideChestDuration));
-  if (auto* close = Group("closeButton")) sequence_.Insert(t + 1.0, Engine::Ui::Fade(tweens, *close, 1.0f, ShowCloseDuration));
+  if (auto* close = Group("closeButton"))
+    sequence_.Insert(t + 1.0, Engine::Ui::Fade(tweens, *close, 1.0f, ShowCloseDuration));
   sequence_.OnComplete([this] { SetCloseInteractable(true); });
   sequence_.SetTarget(root_->LifeToken()).SetUpdate(TimeKind::Real);
 }

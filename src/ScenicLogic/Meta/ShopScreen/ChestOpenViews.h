@@ -35,7 +35,8 @@ class ChestOpenBase {
   ChestOpenBase(const ChestOpenBase&) = delete;
   ChestOpenBase& operator=(const ChestOpenBase&) = delete;
 
-  virtual void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas, const ChestShopServices& services);
+  virtual void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas,
+                      const ChestShopServices& services);
   // Hides the view and starts following its close button and the back key of `ui` (may be none).
   void Initialize(Engine::Ui::UiSystem* ui);
   // Starts the opening; `delay` seconds pass first (the first time of the one-prize view: none).
@@ -91,7 +92,8 @@ class ChestOpenView final : public ChestOpenBase {
 
   explicit ChestOpenView(Engine::Ui::Element& root);
   ~ChestOpenView() override;
-  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas, const ChestShopServices& services) override;
+  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas,
+              const ChestShopServices& services) override;
   [[nodiscard]] ChestPackButtonOpen& BuyButton() { return buttonOpen_; }
 
  protected:

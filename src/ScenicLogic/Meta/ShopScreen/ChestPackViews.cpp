@@ -73,17 +73,21 @@ void ChestPackPostPurchase::OnClickBuy(const ChestPackData& pack, BuyButtonType 
   bool opened = false;
   switch (type) {
     case BuyButtonType::Free:
-      opened = shopManager_->TryToBuyChestPackFree(pack, std::bind(&ChestPackPostPurchase::OnPackBoughtFree, this, _1, _2));
+      opened = shopManager_->TryToBuyChestPackFree(
+          pack, std::bind(&ChestPackPostPurchase::OnPackBoughtFree, this, _1, _2));
       break;
     case BuyButtonType::Ads:
       // Told from the advert's end, once it has paid: a failed advert is no opening.
-      shopManager_->TryToBuyChestPackForAds(pack, std::bind(&ChestPackPostPurchase::OnPackBoughtAds, this, _1, _2));
+      shopManager_->TryToBuyChestPackForAds(pack,
+                                            std::bind(&ChestPackPostPurchase::OnPackBoughtAds, this, _1, _2));
       return;
     case BuyButtonType::Key:
-      opened = shopManager_->TryToBuyChestPackForKey(pack, std::bind(&ChestPackPostPurchase::OnPackBoughtForKey, this, _1, _2));
+      opened = shopManager_->TryToBuyChestPackForKey(
+          pack, std::bind(&ChestPackPostPurchase::OnPackBoughtForKey, this, _1, _2));
       break;
     case BuyButtonType::HardPrice:
-      opened = shopManager_->TryToBuyChestPackForHard(pack, std::bind(&ChestPackPostPurchase::OnPackBoughtForHard, this, _1, _2));
+      opened = shopManager_->TryToBuyChestPackForHard(
+          pack, std::bind(&ChestPackPostPurchase::OnPackBoughtForHard, this, _1, _2));
       break;
     default:
       return;
@@ -134,9 +138,10 @@ void ChestPackButtonOpen::Inject(const ChestShopServices& services) {
   auto* button = root_->Get<Engine::Ui::Button>();
   if (button == nullptr) return;
   const auto handler = [this](const auto&) { OnClick(); };
-  click_ = services.time ? Defaults::ConstDefaults::Throttle::Clicks(button->OnClick().AsObservable(), *services.time)
-                               .Subscribe(handler)
-                         : button->OnClick().AsObservable().Subscribe(handler);
+  click_ = services.time
+               ? Defaults::ConstDefaults::Throttle::Clicks(button->OnClick().AsObservable(), *services.time)
+                     .Subscribe(handler)
+               : button->OnClick().AsObservable().Subscribe(handler);
 }
 
 void ChestPackButtonOpen::Set(const ChestPackData* data, ClickAction clickAction) {
@@ -194,8 +199,9 @@ void ChestPackButtonOpen::UpdateView(bool isFirstOpen) {
   } else if (pack.Key != ChestKeyType::None && shopManager_->CanBuyChestPackForKey(pack.Key)) {
     type_ = BuyButtonType::Key;
     show("key");
-    Write("key/text", std::string(pack.Key == ChestKeyType::Old ? "<sprite name=old_key>" : "<sprite name=rich_key>") +
-                          "1/" + std::to_string(shopManager_->GetChestKeyAmount(pack.Key)));
+    Write("key/text",
+          std::string(pack.Key == ChestKeyType::Old ? "<sprite name=old_key>" : "<sprite name=rich_key>") +
+              "1/" + std::to_string(shopManager_->GetChestKeyAmount(pack.Key)));
     color = ::TamberWorks::NotificationIconColor::Red;
   } else {
     type_ = BuyButtonType::HardPrice;
@@ -287,7 +293,8 @@ ChestPackController::ChestPackController(Engine::Ui::Element& root) : root_(&roo
 void ChestPackController::Inject(const ChestShopServices& services) {
   services_ = services;
   chestPackPostPurchase_ = std::make_unique<ChestPackPostPurchase>(
-      services.bus, services.shop, [this](const ChestPackData& pack, Bundle reward) { OnPackBought(pack, reward); });
+      services.bus, services.shop,
+      [this](const ChestPackData& pack, Bundle reward) { OnPackBought(pack, reward); });
   for (ChestPackSlotView& slot : slots_) slot.Inject(services);
 }
 

@@ -100,7 +100,8 @@ using PackBoughtCallback = std::function<void(const CoreLogic::Shop::Data::Chest
 class ChestPackPostPurchase {
  public:
   ChestPackPostPurchase(std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                        std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager, PackBoughtCallback onPackBought);
+                        std::shared_ptr<CoreLogic::Shop::ShopManager> shopManager,
+                        PackBoughtCallback onPackBought);
 
   // Opens the pack the way `type` says; LootBoxOpenedEvent follows an opening that succeeded (for an
   // advert, when the advert has paid).
@@ -163,7 +164,8 @@ class ChestPackSlotView {
  public:
   explicit ChestPackSlotView(Engine::Ui::Element& root);
   void Inject(const ChestShopServices& services);
-  void Initialize(const CoreLogic::Shop::Data::ChestPackData* data, ChestPackButtonOpen::ClickAction clickAction);
+  void Initialize(const CoreLogic::Shop::Data::ChestPackData* data,
+                  ChestPackButtonOpen::ClickAction clickAction);
   void UpdateView();
   void Toggle(bool active) const;
 

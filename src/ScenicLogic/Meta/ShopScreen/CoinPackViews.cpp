@@ -21,7 +21,9 @@ using CoreLogic::Shop::Data::CoinPackData;
 
 CoinPackSlotView::CoinPackSlotView(Engine::Ui::Element& root) : root_(&root) {}
 
-const std::string& CoinPackSlotView::Id() const { return root_->Name(); }
+const std::string& CoinPackSlotView::Id() const {
+  return root_->Name();
+}
 
 void CoinPackSlotView::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> icons,
                               const ChestShopServices& services) {
@@ -57,13 +59,14 @@ void CoinPackSlotView::UpdateView() {
   const auto reward = shopManager_->CoinPacks().GetReward(*data_);
   const int64_t hard = reward ? reward->HardCurrency : 0;
   Write("header", std::to_string(hard));
-  Write("description", localization_ ? localization_->GetTranslation(data_->Description) : data_->Description);
+  Write("description",
+        localization_ ? localization_->GetTranslation(data_->Description) : data_->Description);
   const bool first = shopManager_->IsFirstCoinPackBuy(*data_);
   if (Engine::Ui::Element* badge = root_->Find("firstBuy")) badge->SetActive(first);
   if (first) {
     const std::string amount = fmt::format("<color=#ffe87b>+{0}</color>", hard);
-    Write("firstBuy/text", localization_ ? localization_->GetTranslation("Window_shop_firstbuy", "\n", amount)
-                                         : amount);
+    Write("firstBuy/text",
+          localization_ ? localization_->GetTranslation("Window_shop_firstbuy", "\n", amount) : amount);
   }
   UpdatePrice();
 }
@@ -77,7 +80,9 @@ CoinPackController::CoinPackController(Engine::Ui::Element& root) : root_(&root)
     for (const auto& slot : list->Children()) slots_.emplace_back(*slot);
 }
 
-CoinPackController::~CoinPackController() { prices_.Disconnect(); }
+CoinPackController::~CoinPackController() {
+  prices_.Disconnect();
+}
 
 void CoinPackController::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> icons,
                                 const ChestShopServices& services) {

@@ -19,7 +19,8 @@ namespace {
 
 Vector2 ReadAnchored(const nlohmann::json& fields, const char* key, Vector2 fallback) {
   const auto it = fields.find(key);
-  if (it == fields.end() || !it->is_array() || it->size() < 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+  if (it == fields.end() || !it->is_array() || it->size() < 2 || !(*it)[0].is_number() ||
+      !(*it)[1].is_number())
     return fallback;
   return {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }

@@ -75,7 +75,9 @@ CrystalPackSlotView::CrystalPackSlotView(Engine::Ui::Element& root) : root_(&roo
   }
 }
 
-const std::string& CrystalPackSlotView::Id() const { return root_->Name(); }
+const std::string& CrystalPackSlotView::Id() const {
+  return root_->Name();
+}
 
 void CrystalPackSlotView::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> icons,
                                  const ChestShopServices& services) {
@@ -325,7 +327,8 @@ void ConfirmView::Write(const char* path, const std::string& text) const {
 void ConfirmView::GetPreparedForAnimation() {
   if (crystalPackData_ == nullptr || crystalPackSystem_ == nullptr) return;
   const CrystalPackData& row = *crystalPackData_;
-  // The pack's own name heads the confirmation; "Take" is its button's ("Take A sack of crystals" read wrong).
+  // The pack's own name heads the confirmation; "Take" is its button's ("Take A sack of crystals" read
+  // wrong).
   Write("header", Translate(localization_.get(), crystalPackSystem_->GetDescription(row)));
   const auto reward = crystalPackSystem_->GetReward(row);
   Write("count", std::to_string(reward ? reward->SoftCurrency : 0));

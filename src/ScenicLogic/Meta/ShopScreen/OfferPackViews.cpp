@@ -31,7 +31,8 @@ namespace {
 
 // Still shown by the offer rules (read, never asked again) and, for a limited offer, with purchases left;
 // `left` is what remains.
-bool MayShow(const CoreLogic::Offer::OfferManager& offers, const std::string& id, bool& limited, int32_t& left) {
+bool MayShow(const CoreLogic::Offer::OfferManager& offers, const std::string& id, bool& limited,
+             int32_t& left) {
   limited = offers.IsLimitedToBuy(id, left);
   const CoreLogic::Offer::Offer* offer = offers.GetOfferState(id);
   return offer != nullptr && offer->IsShowing && (!limited || left > 0);
@@ -41,7 +42,8 @@ bool MayShow(const CoreLogic::Offer::OfferManager& offers, const std::string& id
 
 // ---- OfferPackSlotView ---------------------------------------------------------------------------
 
-OfferPackSlotView::OfferPackSlotView(Engine::Ui::Element& root, std::string id) : root_(&root), id_(std::move(id)) {}
+OfferPackSlotView::OfferPackSlotView(Engine::Ui::Element& root, std::string id)
+    : root_(&root), id_(std::move(id)) {}
 
 void OfferPackSlotView::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> itemIcons,
                                const ChestShopServices& services,
@@ -89,7 +91,8 @@ void OfferPackSlotView::UpdateView(bool shownThisOpening) {
   if (!isEnable_) return;
   Write("header", localization_ ? localization_->GetTranslation(data_->Name) : data_->Name);
   const std::string multiplier = fmt::format("{:g}", data_->PriceMultiplty);
-  Write("description", localization_ ? localization_->GetTranslation(DiscountLocalizationKey, multiplier) : multiplier);
+  Write("description",
+        localization_ ? localization_->GetTranslation(DiscountLocalizationKey, multiplier) : multiplier);
   const CoreLogic::Offer::OfferStatus status = data_->Status;
   Show("offerClass", status != CoreLogic::Offer::OfferStatus::None);
   if (Engine::Ui::Element* ribbon = root_->Find("offerClass"))
@@ -103,7 +106,8 @@ void OfferPackSlotView::UpdateView(bool shownThisOpening) {
   Show("availableCount", !timed && limited);
   if (timed)
     if (Engine::Ui::Element* timer = root_->Find("timer"))
-      if (auto* countdown = timer->Get<Meta::UI::TimerText>()) countdown->Set(shopManager_->GetLeftTime(*data_));
+      if (auto* countdown = timer->Get<Meta::UI::TimerText>())
+        countdown->Set(shopManager_->GetLeftTime(*data_));
   Write("availableCount/text", std::to_string(left));
 }
 
@@ -117,7 +121,8 @@ void OfferPackSlotView::UpdatePrice() {
   } else if (data_->Discount > 0.0f && data_->Discount < FullPercentage && !priceErrorLogged_) {
     // Prices are refreshed often; one line says it.
     priceErrorLogged_ = true;
-    CoreLogic::Debug::LogError(fmt::format("Offer pack name {0} error: no price in \"{1}\"", data_->Name, price));
+    CoreLogic::Debug::LogError(
+        fmt::format("Offer pack name {0} error: no price in \"{1}\"", data_->Name, price));
   }
   Write("cost", price);
 }
@@ -194,7 +199,8 @@ void OfferPackController::OnBeforeDisabled() {
 
 void OfferPackController::UpdateViews() {
   // A section that hid itself for want of an offer looks again.
-  if (Engine::Ui::Element* parent = root_->Parent(); parent == nullptr || !parent->ActiveInHierarchy()) return;
+  if (Engine::Ui::Element* parent = root_->Parent(); parent == nullptr || !parent->ActiveInHierarchy())
+    return;
   for (const auto& slot : slots_) slot->UpdateView(CanShowOffer(slot->Id()));
   UpdateCarousel();
   // The carousel is back on its first offer: the arrows follow.
@@ -222,10 +228,11 @@ void OfferPackController::OnClickBuy(const OfferPackData& pack) {
     return;
   }
   if (services_.bus) services_.bus->PushEvent(ShowProcessingLoaderEvent{"system_purchase_processing"});
-  services_.shop->TryToBuyOfferPack(pack, [this, alive = std::weak_ptr<int>(alive_)](
-                                              const CoreLogic::Shop::IapResult& result, const Bundle& reward) {
-    if (!alive.expired()) OnPackBought(result, reward);
-  });
+  services_.shop->TryToBuyOfferPack(
+      pack, [this, alive = std::weak_ptr<int>(alive_)](const CoreLogic::Shop::IapResult& result,
+                                                       const Bundle& reward) {
+        if (!alive.expired()) OnPackBought(result, reward);
+      });
 }
 
 void OfferPackController::OnPackBought(const CoreLogic::Shop::IapResult& result, const Bundle& reward) {

@@ -22,8 +22,8 @@
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Shop/IapResult.h"
-#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "Engine/Ui/Subscriptions.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestPackViews.h"
 
 namespace TW::RH::CoreLogic::Offer {
@@ -52,7 +52,8 @@ class OfferPackSlotView {
 
   // `id`: the offer the slot sells (its template's name).
   OfferPackSlotView(Engine::Ui::Element& root, std::string id);
-  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> itemIcons, const ChestShopServices& services,
+  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> itemIcons,
+              const ChestShopServices& services,
               std::shared_ptr<CoreLogic::Offer::OfferManager> offerManager);
   void Initialize(const CoreLogic::Offer::Data::OfferPackData& data, ClickAction clickAction);
   // `shownThisOpening`: the offer rules' answer for this opening of the shop.
@@ -88,7 +89,8 @@ class OfferPackController final : public CoreLogic::Events::Receiver, public Inj
   OfferPackController& operator=(const OfferPackController&) = delete;
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
-  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> itemIcons, const ChestShopServices& services);
+  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> itemIcons,
+              const ChestShopServices& services);
   void Initialize();
   void OnAfterEnabled();
   void OnBeforeDisabled();

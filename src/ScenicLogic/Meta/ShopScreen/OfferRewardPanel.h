@@ -32,7 +32,9 @@ class OfferRewardPanel : public ScenicLogic::Windows::LootPanelBase {
  protected:
   // The entries before the heroes, from the running index `viewId`.
   void DisplayItemsAndCurrencies(int& viewId);
-  [[nodiscard]] const std::shared_ptr<const CoreLogic::Rewards::RewardItems>& Reward() const { return reward_; }
+  [[nodiscard]] const std::shared_ptr<const CoreLogic::Rewards::RewardItems>& Reward() const {
+    return reward_;
+  }
 
  private:
   Engine::Ui::Fresh<std::shared_ptr<const CoreLogic::Rewards::RewardItems>> reward_;

@@ -20,9 +20,9 @@ namespace {
 
 // A page holds every section it can fill, in the list's order.
 const std::vector<ShopType>& PageSections() {
-  static const std::vector<ShopType> sections{ShopType::OffersPack,       ShopType::NoAds,    ShopType::ChestPack,
-                                              ShopType::PremiumChestPack, ShopType::CoinPack, ShopType::CrystalPack,
-                                              ShopType::SpecialPack,      ShopType::BattlePassPack};
+  static const std::vector<ShopType> sections{
+      ShopType::OffersPack, ShopType::NoAds,       ShopType::ChestPack,   ShopType::PremiumChestPack,
+      ShopType::CoinPack,   ShopType::CrystalPack, ShopType::SpecialPack, ShopType::BattlePassPack};
   return sections;
 }
 
@@ -102,11 +102,16 @@ void PackScrollView::SetupState(const IMetaScreenData* data) {
 
 Engine::Ui::Element* PackScrollView::GetRectByState(ShowState state) const {
   switch (state) {
-    case ShowState::SoftCurrency: return sections_->GetRect(ShopType::CrystalPack);
-    case ShowState::HardCurrency: return sections_->GetRect(ShopType::CoinPack);
-    case ShowState::Chests: return sections_->GetRect(ShopType::ChestPack);
-    case ShowState::PremiumChests: return sections_->GetRect(ShopType::PremiumChestPack);
-    case ShowState::Default: return nullptr;
+    case ShowState::SoftCurrency:
+      return sections_->GetRect(ShopType::CrystalPack);
+    case ShowState::HardCurrency:
+      return sections_->GetRect(ShopType::CoinPack);
+    case ShowState::Chests:
+      return sections_->GetRect(ShopType::ChestPack);
+    case ShowState::PremiumChests:
+      return sections_->GetRect(ShopType::PremiumChestPack);
+    case ShowState::Default:
+      return nullptr;
   }
   return nullptr;
 }

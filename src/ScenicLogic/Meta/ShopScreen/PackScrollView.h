@@ -1,7 +1,8 @@
 // The shop screen's list of sections: the shop window's sections (LootBoxesView), all it can fill and none
-// left blank, in a vertical scroll area with a canvas of its own, which slides its content to the section a shop request names (crystals,
-// gems, chests or premium chests) at 0.2 s per 1000 units, stopping where the list ends. A request for
-// the shop with no section named (Default) goes back to the top at once, without a slide.
+// left blank, in a vertical scroll area with a canvas of its own, which slides its content to the section a
+// shop request names (crystals, gems, chests or premium chests) at 0.2 s per 1000 units, stopping where the
+// list ends. A request for the shop with no section named (Default) goes back to the top at once, without a
+// slide.
 //
 // Elements: the view carries a ScrollArea (with a Canvas and a CanvasGroup beside it); its content is
 // "Viewport/Content" (with a VerticalLayoutGroup whose top and bottom insets count), holding the section
@@ -32,7 +33,8 @@ class PackScrollView final : public CoreLogic::Events::Receiver {
   PackScrollView(const PackScrollView&) = delete;
   PackScrollView& operator=(const PackScrollView&) = delete;
 
-  void Inject(const ChestShopServices& services, std::shared_ptr<GameResources::AtlasSpritesResource> itemIcons,
+  void Inject(const ChestShopServices& services,
+              std::shared_ptr<GameResources::AtlasSpritesResource> itemIcons,
               std::shared_ptr<GameResources::AtlasSpritesResource> shopIcons);
   // The sections' set-up; the view starts hidden.
   void Initialize();
@@ -54,7 +56,9 @@ class PackScrollView final : public CoreLogic::Events::Receiver {
 
   [[nodiscard]] ShowState State() const { return showState_; }
   [[nodiscard]] bool IsSliding() const { return slideTween_.IsActive(); }
-  [[nodiscard]] Battle::UI::WindowManagement::Views::LootBoxes::LootBoxesView& Sections() { return *sections_; }
+  [[nodiscard]] Battle::UI::WindowManagement::Views::LootBoxes::LootBoxesView& Sections() {
+    return *sections_;
+  }
 
  private:
   Engine::Ui::Element* root_;

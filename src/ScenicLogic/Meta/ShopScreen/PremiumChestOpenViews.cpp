@@ -42,7 +42,9 @@ void PremiumChestFXController::Set(const char* effect, bool shown) const {
   if (Engine::Ui::Element* element = root_->Find(effect)) element->SetActive(shown);
 }
 
-void PremiumChestFXController::OnOpeningStarted() const { Set("openingEffect", true); }
+void PremiumChestFXController::OnOpeningStarted() const {
+  Set("openingEffect", true);
+}
 
 void PremiumChestFXController::OnOpeningCompleted() const {
   Set("openingEffect", false);
@@ -54,8 +56,8 @@ void PremiumChestFXController::OnClosed() const {
   Set("openingEffect", false);
 }
 
-PremiumChestAnimationController::PremiumChestAnimationController(Engine::Ui::Element& root,
-                                                                 std::shared_ptr<CoreLogic::Events::EventManager> bus)
+PremiumChestAnimationController::PremiumChestAnimationController(
+    Engine::Ui::Element& root, std::shared_ptr<CoreLogic::Events::EventManager> bus)
     : root_(&root), bus_(std::move(bus)), fx_(root) {}
 
 bool PremiumChestAnimationController::Lists(const std::string& chestKind) const {
@@ -95,17 +97,20 @@ void PremiumChestAnimationController::Tick(float realSeconds) {
 void PremiumChestAnimationController::OnAnimationStarted() const {
   fx_.OnOpeningStarted();
   if (const auto* animation = root_->Get<PremiumChestAnimation>())
-    if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->PlaySound(animation->sound);
+    if (Audio::AudioController* audio = Audio::AudioController::Instance())
+      audio->PlaySound(animation->sound);
 }
 
-void PremiumChestAnimationController::OnOpening() const { fx_.OnOpeningCompleted(); }
+void PremiumChestAnimationController::OnOpening() const {
+  fx_.OnOpeningCompleted();
+}
 
 void PremiumChestAnimationController::OnOpened() const {
   if (bus_) bus_->PushEvent(OpeningComplete{});
 }
 
-PremiumChestCameraController::PremiumChestCameraController(Engine::Ui::Element& root,
-                                                           std::shared_ptr<CoreLogic::Events::EventManager> bus)
+PremiumChestCameraController::PremiumChestCameraController(
+    Engine::Ui::Element& root, std::shared_ptr<CoreLogic::Events::EventManager> bus)
     : root_(&root), bus_(std::move(bus)) {
   for (const char* name : {"pyramid", "cube", "noble", "resist"})
     if (Engine::Ui::Element* chest = root.Find(name)) chests_.emplace_back(*chest, bus_);
@@ -120,7 +125,8 @@ PremiumChestCameraController::~PremiumChestCameraController() {
 
 void PremiumChestCameraController::OnPremiumChestCamera(const Meta_PremiumChestCameraEvent& event) {
   root_->SetActive(event.Active);
-  for (PremiumChestAnimationController& chest : chests_) chest.SetShown(event.Active && chest.Lists(event.ChestKind));
+  for (PremiumChestAnimationController& chest : chests_)
+    chest.SetShown(event.Active && chest.Lists(event.ChestKind));
 }
 
 void PremiumChestCameraController::Tick(float realSeconds) {
@@ -138,7 +144,8 @@ bool PremiumChestCameraController::HasChest(const std::string& chestKind) const 
 PremiumChestOpenManyView::PremiumChestOpenManyView(Engine::Ui::Element& root) : root_(&root) {
   Engine::Ui::Element* content = root.Find("rewardPanel");
   Engine::Ui::Element* cardTemplate = content ? content->Find("Template") : nullptr;
-  if (content != nullptr && cardTemplate != nullptr) rewardPanel_ = std::make_unique<RewardPanel>(*content, *cardTemplate);
+  if (content != nullptr && cardTemplate != nullptr)
+    rewardPanel_ = std::make_unique<RewardPanel>(*content, *cardTemplate);
 }
 
 PremiumChestOpenManyView::~PremiumChestOpenManyView() {
@@ -147,7 +154,8 @@ PremiumChestOpenManyView::~PremiumChestOpenManyView() {
 }
 
 void PremiumChestOpenManyView::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> iconItems,
-                                      const ChestShopServices& services, const PremiumChestCameraController* camera) {
+                                      const ChestShopServices& services,
+                                      const PremiumChestCameraController* camera) {
   iconItems_ = std::move(iconItems);
   services_ = services;
   camera_ = camera;
@@ -176,7 +184,9 @@ void PremiumChestOpenManyView::Initialize(Engine::Ui::UiSystem* ui) {
   SetShown("closeButton", false);
 }
 
-bool PremiumChestOpenManyView::IsShown() const { return root_->ActiveSelf(); }
+bool PremiumChestOpenManyView::IsShown() const {
+  return root_->ActiveSelf();
+}
 
 void PremiumChestOpenManyView::SetShown(const char* path, bool shown) const {
   if (Engine::Ui::Element* element = root_->Find(path)) element->SetActive(shown);
@@ -193,15 +203,19 @@ void PremiumChestOpenManyView::Write(const char* path, const std::string& text) 
 void PremiumChestOpenManyView::Tint(const char* path, bool black) const {
   Engine::Ui::Element* element = root_->Find(path);
   if (auto* image = element ? element->Get<Engine::Ui::Image>() : nullptr)
-    image->SetColor(black ? Engine::Ui::Color{0.0f, 0.0f, 0.0f, 1.0f} : Engine::Ui::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    image->SetColor(black ? Engine::Ui::Color{0.0f, 0.0f, 0.0f, 1.0f}
+                          : Engine::Ui::Color{1.0f, 1.0f, 1.0f, 1.0f});
 }
 
 void PremiumChestOpenManyView::Camera(bool active, bool inCenter) const {
   if (services_.bus)
-    services_.bus->PushEvent(Meta_PremiumChestCameraEvent{active, inCenter, data_ ? data_->ID() : std::string()});
+    services_.bus->PushEvent(
+        Meta_PremiumChestCameraEvent{active, inCenter, data_ ? data_->ID() : std::string()});
 }
 
-size_t PremiumChestOpenManyView::EquipmentCount() const { return gear_.size(); }
+size_t PremiumChestOpenManyView::EquipmentCount() const {
+  return gear_.size();
+}
 
 void PremiumChestOpenManyView::Show(const CoreLogic::Shop::Data::PremiumChestPackData& pack, Bundle reward,
                                     std::function<void()> closeAction) {
@@ -210,7 +224,8 @@ void PremiumChestOpenManyView::Show(const CoreLogic::Shop::Data::PremiumChestPac
   gear_.clear();
   if (rewardItems_) {
     gear_ = rewardItems_->Equipment;
-    for (const auto& [random, drawn] : rewardItems_->RandomEquipment) gear_.insert(gear_.end(), drawn.begin(), drawn.end());
+    for (const auto& [random, drawn] : rewardItems_->RandomEquipment)
+      gear_.insert(gear_.end(), drawn.begin(), drawn.end());
   }
   data_ = &pack;
   currentRewardIndex_ = 0;
@@ -295,7 +310,9 @@ void PremiumChestOpenManyView::OpenButton_OnClick() {
     ShowPrice();
 }
 
-void PremiumChestOpenManyView::SkipButton_OnClick() { ShowPrice(); }
+void PremiumChestOpenManyView::SkipButton_OnClick() {
+  ShowPrice();
+}
 
 void PremiumChestOpenManyView::ShowPrice() {
   SetupHeader();

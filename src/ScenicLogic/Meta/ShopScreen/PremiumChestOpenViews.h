@@ -77,7 +77,8 @@ class PremiumChestFXController {
 
 class PremiumChestAnimationController {
  public:
-  PremiumChestAnimationController(Engine::Ui::Element& root, std::shared_ptr<CoreLogic::Events::EventManager> bus);
+  PremiumChestAnimationController(Engine::Ui::Element& root,
+                                  std::shared_ptr<CoreLogic::Events::EventManager> bus);
 
   // Shows or hides the chest; showing a hidden chest plays its timeline from the start.
   void SetShown(bool shown);
@@ -99,7 +100,8 @@ class PremiumChestAnimationController {
 class PremiumChestCameraController final : public CoreLogic::Events::Receiver {
  public:
   // Over the stage `root` (hidden here with its chests).
-  PremiumChestCameraController(Engine::Ui::Element& root, std::shared_ptr<CoreLogic::Events::EventManager> bus);
+  PremiumChestCameraController(Engine::Ui::Element& root,
+                               std::shared_ptr<CoreLogic::Events::EventManager> bus);
   ~PremiumChestCameraController() override;
   PremiumChestCameraController(const PremiumChestCameraController&) = delete;
   PremiumChestCameraController& operator=(const PremiumChestCameraController&) = delete;
@@ -125,11 +127,12 @@ class PremiumChestOpenManyView final : public CoreLogic::Events::Receiver {
   PremiumChestOpenManyView(const PremiumChestOpenManyView&) = delete;
   PremiumChestOpenManyView& operator=(const PremiumChestOpenManyView&) = delete;
 
-  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> iconItems, const ChestShopServices& services,
-              const PremiumChestCameraController* camera);
+  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> iconItems,
+              const ChestShopServices& services, const PremiumChestCameraController* camera);
   // Hides the view and follows its buttons and the back key of `ui` (may be none).
   void Initialize(Engine::Ui::UiSystem* ui);
-  void Show(const CoreLogic::Shop::Data::PremiumChestPackData& pack, Bundle reward, std::function<void()> closeAction);
+  void Show(const CoreLogic::Shop::Data::PremiumChestPackData& pack, Bundle reward,
+            std::function<void()> closeAction);
   void Hide();
   void Tick(float realSeconds);
 

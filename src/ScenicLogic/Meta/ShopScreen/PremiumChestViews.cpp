@@ -54,9 +54,10 @@ void PremiumChestPackButtonOpen::Inject(const ChestShopServices& services) {
   auto* button = root_->Get<Engine::Ui::Button>();
   if (button == nullptr) return;
   const auto handler = [this](const auto&) { ClickBuyButton(); };
-  click_ = services.time ? Defaults::ConstDefaults::Throttle::Clicks(button->OnClick().AsObservable(), *services.time)
-                               .Subscribe(handler)
-                         : button->OnClick().AsObservable().Subscribe(handler);
+  click_ = services.time
+               ? Defaults::ConstDefaults::Throttle::Clicks(button->OnClick().AsObservable(), *services.time)
+                     .Subscribe(handler)
+               : button->OnClick().AsObservable().Subscribe(handler);
 }
 
 void PremiumChestPackButtonOpen::Set(const PremiumChestPackData* data, ClickAction clickAction) {
@@ -108,7 +109,8 @@ void PremiumChestPackButtonOpen::UpdateView() {
     old = MultipliedPriceText(price, pack.PriceMultiply);
     if (!old && !loggedPrice_) {
       loggedPrice_ = true;
-      CoreLogic::Debug::LogWarning(fmt::format("Premium chest {0}: no number in the price \"{1}\"", pack.ID(), price));
+      CoreLogic::Debug::LogWarning(
+          fmt::format("Premium chest {0}: no number in the price \"{1}\"", pack.ID(), price));
     }
   }
   if (old) {
@@ -133,7 +135,9 @@ PremiumChestPackSlotView::PremiumChestPackSlotView(Engine::Ui::Element& root)
       if (card->Name() != "Template") bestItems_.push_back(card.get());
 }
 
-const std::string& PremiumChestPackSlotView::Id() const { return root_->Name(); }
+const std::string& PremiumChestPackSlotView::Id() const {
+  return root_->Name();
+}
 
 void PremiumChestPackSlotView::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> iconItems,
                                       const ChestShopServices& services) {
@@ -144,7 +148,8 @@ void PremiumChestPackSlotView::Inject(std::shared_ptr<GameResources::AtlasSprite
   buttonOpenMany_.Inject(services);
 }
 
-void PremiumChestPackSlotView::Initialize(const PremiumChestPackData* data, const PremiumChestPackData* multipleBuyData,
+void PremiumChestPackSlotView::Initialize(const PremiumChestPackData* data,
+                                          const PremiumChestPackData* multipleBuyData,
                                           PremiumChestPackButtonOpen::ClickAction clickAction,
                                           std::function<void()> infoClickAction) {
   data_ = data;
@@ -205,7 +210,9 @@ void PremiumChestPackSlotView::UpdateBestItem() {
   for (; index < bestItems_.size(); ++index) bestItems_[index]->SetActive(false);
 }
 
-void PremiumChestPackSlotView::Toggle(bool active) const { root_->SetActive(active); }
+void PremiumChestPackSlotView::Toggle(bool active) const {
+  root_->SetActive(active);
+}
 
 // ---- PremiumChestPackController ------------------------------------------------------------------
 
@@ -214,7 +221,9 @@ PremiumChestPackController::PremiumChestPackController(Engine::Ui::Element& root
     for (const auto& slot : list->Children()) slots_.emplace_back(*slot);
 }
 
-PremiumChestPackController::~PremiumChestPackController() { levelUp_.Disconnect(); }
+PremiumChestPackController::~PremiumChestPackController() {
+  levelUp_.Disconnect();
+}
 
 void PremiumChestPackController::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> iconItems,
                                         const ChestShopServices& services) {
@@ -255,7 +264,8 @@ void PremiumChestPackController::UpdateViews() {
 
 void PremiumChestPackController::OnClickBuy(const PremiumChestPackData& pack, BuyButton type) {
   if (!services_.shop) return;
-  const auto soft = [this, alive = std::weak_ptr<int>(alive_)](const PremiumChestPackData& bought, Bundle reward) {
+  const auto soft = [this, alive = std::weak_ptr<int>(alive_)](const PremiumChestPackData& bought,
+                                                               Bundle reward) {
     if (!alive.expired()) OnPackBoughtSoft(bought, reward);
   };
   switch (type) {
@@ -272,7 +282,8 @@ void PremiumChestPackController::OnClickBuy(const PremiumChestPackData& pack, Bu
       }
       if (services_.bus) services_.bus->PushEvent(ShowProcessingLoaderEvent{"system_purchase_processing"});
       services_.shop->TryToBuyPremiumChestPackForReal(
-          pack, [this, alive = std::weak_ptr<int>(alive_)](const CoreLogic::Shop::IapResult& result, Bundle reward) {
+          pack, [this, alive = std::weak_ptr<int>(alive_)](const CoreLogic::Shop::IapResult& result,
+                                                           Bundle reward) {
             if (!alive.expired()) OnPackBoughtReal(result, reward);
           });
       return;
@@ -285,7 +296,8 @@ void PremiumChestPackController::OnPackBoughtSoft(const PremiumChestPackData& pa
   UpdateViews();
 }
 
-void PremiumChestPackController::OnPackBoughtReal(const CoreLogic::Shop::IapResult& result, const Bundle& reward) {
+void PremiumChestPackController::OnPackBoughtReal(const CoreLogic::Shop::IapResult& result,
+                                                  const Bundle& reward) {
   // The loader goes on every answer, whatever the store names: a loader left up would block the shop.
   if (services_.bus) services_.bus->PushEvent(HideProcessingLoaderEvent{});
   const auto* pack = dynamic_cast<const PremiumChestPackData*>(result.StoreEntity);
@@ -309,7 +321,8 @@ PremiumChestInfoView::~PremiumChestInfoView() {
 }
 
 void PremiumChestInfoView::Initialize(std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                                      std::shared_ptr<Engine::Tween::TweenManager> tweens, Engine::Ui::UiSystem* ui) {
+                                      std::shared_ptr<Engine::Tween::TweenManager> tweens,
+                                      Engine::Ui::UiSystem* ui) {
   ShopInfoViewBase::Initialize(std::move(eventManager), std::move(tweens), ui);
   if (eventManager_) eventManager_->SubscribeTo<&PremiumChestInfoView::OnPremiumChestInfoViewEvent>(this);
 }
@@ -329,7 +342,9 @@ void PremiumChestInfoView::Show(const PremiumChestPackData* chest, const Premium
   Fill("noble", noble);
 }
 
-std::string PremiumChestInfoView::PercentText(float percent) { return fmt::format("{}%", percent); }
+std::string PremiumChestInfoView::PercentText(float percent) {
+  return fmt::format("{}%", percent);
+}
 
 void PremiumChestInfoView::Fill(const char* collection, const PremiumChestPackData* pack) const {
   Engine::Ui::Element* rows = root_->FindByName(collection);

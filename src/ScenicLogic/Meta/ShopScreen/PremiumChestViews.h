@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "Common/Events/Receiver.h"
-#include "Common/Signal.h"
 #include "Common/Reactive/Disposable.h"
+#include "Common/Signal.h"
 #include "CoreLogic/Shop/IapResult.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Meta/ShopScreen/ChestPackViews.h"
@@ -79,7 +79,8 @@ class PremiumChestPackButtonOpen {
 class PremiumChestPackSlotView {
  public:
   explicit PremiumChestPackSlotView(Engine::Ui::Element& root);
-  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> iconItems, const ChestShopServices& services);
+  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> iconItems,
+              const ChestShopServices& services);
   void Initialize(const CoreLogic::Shop::Data::PremiumChestPackData* data,
                   const CoreLogic::Shop::Data::PremiumChestPackData* multipleBuyData,
                   PremiumChestPackButtonOpen::ClickAction clickAction, std::function<void()> infoClickAction);
@@ -117,11 +118,13 @@ class PremiumChestPackController {
   PremiumChestPackController(const PremiumChestPackController&) = delete;
   PremiumChestPackController& operator=(const PremiumChestPackController&) = delete;
 
-  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> iconItems, const ChestShopServices& services);
+  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> iconItems,
+              const ChestShopServices& services);
   void Initialize();
   // Fills the slots, shows those unlocked at the hero's level and the section while one is.
   void UpdateViews();
-  void OnClickBuy(const CoreLogic::Shop::Data::PremiumChestPackData& pack, PremiumChestPackButtonOpen::BuyButton type);
+  void OnClickBuy(const CoreLogic::Shop::Data::PremiumChestPackData& pack,
+                  PremiumChestPackButtonOpen::BuyButton type);
   void OnClickInfoButton() const;
 
   [[nodiscard]] std::vector<PremiumChestPackSlotView>& Slots() { return slots_; }

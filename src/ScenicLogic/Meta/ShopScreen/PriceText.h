@@ -37,6 +37,7 @@ struct PriceNumber {
 
 // The price before a discount of `discountPercent` (number / (1 - discount / 100)), to the hundredth; none
 // for a discount of 0 or less or of 100 or more, or a text without a number.
-[[nodiscard]] std::optional<std::string> PriceBeforeDiscountText(std::string_view text, double discountPercent);
+[[nodiscard]] std::optional<std::string> PriceBeforeDiscountText(std::string_view text,
+                                                                 double discountPercent);
 
 }  // namespace TW::RH::ScenicLogic::Meta::ShopScreen

@@ -73,11 +73,13 @@ void RewardViewBase::Set(const std::string& frame, const std::string& background
   RefreshCountText(count);
 }
 
-void RewardViewBase::Set(const CoreLogic::Items::IInventoryItemData& item, GameResources::AtlasSpritesResource& atlas,
+void RewardViewBase::Set(const CoreLogic::Items::IInventoryItemData& item,
+                         GameResources::AtlasSpritesResource& atlas,
                          const Localization::LocalizationManager* localization) {
-  Set(Sprites::GetFrameItem(item, atlas), Sprites::GetBackgroundItem(item, atlas), Sprites::GetIconItem(item, atlas),
-      Sprites::GetBadgeItem(item, atlas), Translate(localization, item.Description()),
-      Translate(localization, item.Name()), Engine::Ui::kWhite, 1, localization);
+  Set(Sprites::GetFrameItem(item, atlas), Sprites::GetBackgroundItem(item, atlas),
+      Sprites::GetIconItem(item, atlas), Sprites::GetBadgeItem(item, atlas),
+      Translate(localization, item.Description()), Translate(localization, item.Name()), Engine::Ui::kWhite,
+      1, localization);
 }
 
 void RewardViewBase::IncrementCount() {
@@ -210,9 +212,9 @@ std::vector<RewardView*> RewardPanel::ActiveCards() const {
 }
 
 int32_t RewardPanel::SetView(int32_t index, const std::string& frame, const std::string& background,
-                             const std::string& icon, const std::string& badge, const std::string& description,
-                             const std::string& label, Engine::Ui::Color color, const std::string& id,
-                             Rarity rarity) {
+                             const std::string& icon, const std::string& badge,
+                             const std::string& description, const std::string& label,
+                             Engine::Ui::Color color, const std::string& id, Rarity rarity) {
   for (RewardView* card : lootViews_) {
     if (!card->Owner().ActiveSelf() || card->ID != id || card->Rarity != rarity) continue;
     card->IncrementCount();
@@ -248,9 +250,10 @@ void RewardPanel::SetItem(const CoreLogic::Items::IInventoryItemData& item, int3
   }
   if (count >= 2) description = "x" + std::to_string(count);
   GameResources::AtlasSpritesResource& atlas = *resources_;
-  const int32_t used = SetView(viewId_, Sprites::GetFrameItem(item, atlas), Sprites::GetBackgroundItem(item, atlas),
-                               Sprites::GetIconItem(item, atlas), Sprites::GetBadgeItem(item, atlas), description,
-                               name, color, item.ID(), rarity);
+  const int32_t used =
+      SetView(viewId_, Sprites::GetFrameItem(item, atlas), Sprites::GetBackgroundItem(item, atlas),
+              Sprites::GetIconItem(item, atlas), Sprites::GetBadgeItem(item, atlas), description, name, color,
+              item.ID(), rarity);
   viewId_ += used;
 }
 
@@ -263,9 +266,10 @@ void RewardPanel::Set(const CoreLogic::Rewards::RewardItems& bundle) {
   viewId_ = 0;
   if (bundle.SoftCurrency > 0) {
     GameResources::AtlasSpritesResource& atlas = *resources_;
-    viewId_ += SetView(viewId_, Sprites::GetFrameCurrency(atlas), Sprites::GetBackgroundCurrency(atlas),
-                       Sprites::GetIconSoftCurrency(atlas), std::string(), "+" + std::to_string(bundle.SoftCurrency),
-                       std::string(), Engine::Ui::kWhite, "Soft", Rarity::Common);
+    viewId_ +=
+        SetView(viewId_, Sprites::GetFrameCurrency(atlas), Sprites::GetBackgroundCurrency(atlas),
+                Sprites::GetIconSoftCurrency(atlas), std::string(), "+" + std::to_string(bundle.SoftCurrency),
+                std::string(), Engine::Ui::kWhite, "Soft", Rarity::Common);
   }
   // The prizes drawn from random items are credited like the others, so they get their cards too.
   std::vector<std::pair<const CoreLogic::Items::MaterialData*, int32_t>> materials;
@@ -284,15 +288,17 @@ void RewardPanel::Set(const CoreLogic::Rewards::RewardItems& bundle) {
   for (const auto& [random, drawn] : bundle.RandomEquipment)
     for (const auto& item : drawn)
       if (item) equipment.push_back(item.get());
-  std::stable_sort(equipment.begin(), equipment.end(),
-                   [](const auto* a, const auto* b) { return GetPriority(a->Kind()) < GetPriority(b->Kind()); });
+  std::stable_sort(equipment.begin(), equipment.end(), [](const auto* a, const auto* b) {
+    return GetPriority(a->Kind()) < GetPriority(b->Kind());
+  });
   for (const auto* item : equipment) SetItem(*item, 1);
 }
 
 void RewardPanel::Show(Engine::Tween::TweenManager& tweens, Vector2 startWorld, float startScale, float delay,
                        float duration) {
   int32_t i = 0;
-  for (RewardView* card : ActiveCards()) card->Show(tweens, startWorld, startScale, delay * static_cast<float>(i++), duration);
+  for (RewardView* card : ActiveCards())
+    card->Show(tweens, startWorld, startScale, delay * static_cast<float>(i++), duration);
 }
 
 void RewardPanel::Show(bool showShine) {

@@ -42,9 +42,9 @@ namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 class RewardViewBase : public Engine::Ui::Widget {
  public:
   // The card's whole content; `count` above 1 shows "x{count}".
-  void Set(const std::string& frame, const std::string& background, const std::string& icon, const std::string& badge,
-           const std::string& description, const std::string& label, Engine::Ui::Color nameColor, int32_t count,
-           const Localization::LocalizationManager* localization);
+  void Set(const std::string& frame, const std::string& background, const std::string& icon,
+           const std::string& badge, const std::string& description, const std::string& label,
+           Engine::Ui::Color nameColor, int32_t count, const Localization::LocalizationManager* localization);
   // An item's pictures from the atlas, its translated name and description, white, count 1.
   void Set(const CoreLogic::Items::IInventoryItemData& item, GameResources::AtlasSpritesResource& atlas,
            const Localization::LocalizationManager* localization);
@@ -73,9 +73,10 @@ class RewardView final : public RewardViewBase {
   }
 
   // Fills the card for a reveal: the name and the moving part hidden until it shows.
-  void Set(const std::string& frame, const std::string& background, const std::string& icon, const std::string& badge,
-           const std::string& description, const std::string& label, Engine::Ui::Color nameColor, std::string id,
-           CoreLogic::Equipment::Rarity rarity, const Localization::LocalizationManager* localization);
+  void Set(const std::string& frame, const std::string& background, const std::string& icon,
+           const std::string& badge, const std::string& description, const std::string& label,
+           Engine::Ui::Color nameColor, std::string id, CoreLogic::Equipment::Rarity rarity,
+           const Localization::LocalizationManager* localization);
   using RewardViewBase::Set;
 
   void SetActive(bool active);
@@ -84,8 +85,8 @@ class RewardView final : public RewardViewBase {
   // At once, without animation.
   void Show(bool showShine);
   // The fly-in from `startWorld` (root units) at `startScale`, after `delay`, flying for `duration`.
-  void Show(Engine::Tween::TweenManager& tweens, TW::RH::Common::Vector2 startWorld, float startScale, float delay,
-            float duration);
+  void Show(Engine::Tween::TweenManager& tweens, TW::RH::Common::Vector2 startWorld, float startScale,
+            float delay, float duration);
   // Ends a running reveal at its end state.
   void CompleteReveal() { sequence_.Kill(true); }
   [[nodiscard]] bool IsRevealed() const { return revealed_; }
@@ -109,8 +110,8 @@ class RewardPanel {
   // (rings last, armour before them). Prizes drawn from random items count with the items they gave.
   void Set(const CoreLogic::Rewards::RewardItems& bundle);
   // Reveals the active cards, the i-th after i x `delay`.
-  void Show(Engine::Tween::TweenManager& tweens, TW::RH::Common::Vector2 startWorld, float startScale, float delay,
-            float duration);
+  void Show(Engine::Tween::TweenManager& tweens, TW::RH::Common::Vector2 startWorld, float startScale,
+            float delay, float duration);
   void Show(bool showShine);
 
   [[nodiscard]] int32_t ViewId() const { return viewId_; }
@@ -120,9 +121,10 @@ class RewardPanel {
 
  private:
   // Places one card; 1 when it took a new card, 0 when an active card of the same prize counted up.
-  int32_t SetView(int32_t index, const std::string& frame, const std::string& background, const std::string& icon,
-                  const std::string& badge, const std::string& description, const std::string& label,
-                  Engine::Ui::Color color, const std::string& id, CoreLogic::Equipment::Rarity rarity);
+  int32_t SetView(int32_t index, const std::string& frame, const std::string& background,
+                  const std::string& icon, const std::string& badge, const std::string& description,
+                  const std::string& label, Engine::Ui::Color color, const std::string& id,
+                  CoreLogic::Equipment::Rarity rarity);
   void SetItem(const CoreLogic::Items::IInventoryItemData& item, int32_t count);
 
   Engine::Ui::Element* content_;

@@ -39,7 +39,8 @@ ShopInfoViewBase::~ShopInfoViewBase() {
 }
 
 void ShopInfoViewBase::Initialize(std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                                  std::shared_ptr<Engine::Tween::TweenManager> tweens, Engine::Ui::UiSystem* ui) {
+                                  std::shared_ptr<Engine::Tween::TweenManager> tweens,
+                                  Engine::Ui::UiSystem* ui) {
   eventManager_ = std::move(eventManager);
   tweens_ = std::move(tweens);
   Engine::Ui::Element* close = root_->Find("closeButton");
@@ -55,7 +56,9 @@ void ShopInfoViewBase::Initialize(std::shared_ptr<CoreLogic::Events::EventManage
   DisableWholeView();
 }
 
-bool ShopInfoViewBase::IsShown() const { return root_->ActiveSelf(); }
+bool ShopInfoViewBase::IsShown() const {
+  return root_->ActiveSelf();
+}
 
 bool ShopInfoViewBase::CanClose() const {
   Engine::Ui::Element* close = root_->Find("closeButton");
@@ -78,7 +81,9 @@ void ShopInfoViewBase::DisableWholeView() {
   if (eventManager_) eventManager_->PushEvent(Meta_UnblockPageScrollEvent{});
 }
 
-void ShopInfoViewBase::Hide() { DisableWholeView(); }
+void ShopInfoViewBase::Hide() {
+  DisableWholeView();
+}
 
 void ShopInfoViewBase::StartWindowAnimation() {
   SetCloseInteractable(false);
@@ -105,7 +110,8 @@ void ShopInfoViewBase::StartWindowAnimation() {
       sequence_.Insert(appearing.animDelay, Engine::Ui::Fade(tweens, *group, 1.0f, appearing.animDuration));
     }
     element->SetLocalScale(Vector3(appearing.startScale));
-    sequence_.Insert(appearing.animDelay, Engine::Ui::Scale(tweens, *element, targets_[i], appearing.animDuration));
+    sequence_.Insert(appearing.animDelay,
+                     Engine::Ui::Scale(tweens, *element, targets_[i], appearing.animDuration));
   }
   sequence_.OnComplete([this] { SetCloseInteractable(true); });
   sequence_.SetUpdate(Engine::Tween::TimeKind::Real);

@@ -37,9 +37,13 @@ class SpecialPackInfoViewEvent {
   SpecialPackInfoViewEvent() = default;
   SpecialPackInfoViewEvent(const TW::RH::CoreLogic::Shop::Data::SpecialPack* specialPackData, Icons iconItems,
                            Icons iconShopItems)
-      : specialPackData_(specialPackData), iconItems_(std::move(iconItems)), iconShopItems_(std::move(iconShopItems)) {}
+      : specialPackData_(specialPackData),
+        iconItems_(std::move(iconItems)),
+        iconShopItems_(std::move(iconShopItems)) {}
 
-  [[nodiscard]] const TW::RH::CoreLogic::Shop::Data::SpecialPack* SpecialPackData() const { return specialPackData_; }
+  [[nodiscard]] const TW::RH::CoreLogic::Shop::Data::SpecialPack* SpecialPackData() const {
+    return specialPackData_;
+  }
   [[nodiscard]] const Icons& IconItems() const { return iconItems_; }
   [[nodiscard]] const Icons& IconShopItems() const { return iconShopItems_; }
 

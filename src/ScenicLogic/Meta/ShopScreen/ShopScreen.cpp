@@ -33,7 +33,9 @@ ChestOpenBase* FittingChestOpenView(const Bundle& reward, ChestOpenView* one, Ch
 
 ShopScreen::ShopScreen() = default;
 
-ShopScreen::~ShopScreen() { Unsubscribe(); }
+ShopScreen::~ShopScreen() {
+  Unsubscribe();
+}
 
 void ShopScreen::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   MetaScreen::InjectServices(provider);
@@ -59,13 +61,16 @@ void ShopScreen::OnAwake() {
   }
 }
 
-Engine::Ui::Element* ShopScreen::PageRoot() const { return pageLife_.expired() ? nullptr : pageRoot_; }
+Engine::Ui::Element* ShopScreen::PageRoot() const {
+  return pageLife_.expired() ? nullptr : pageRoot_;
+}
 
 Engine::Ui::Element* ShopScreen::Required(const std::string& field, const std::string& path) const {
   Engine::Ui::Element* page = PageRoot();
   Engine::Ui::Element* element = page != nullptr ? page->Find(path) : nullptr;
   if (element == nullptr)
-    CoreLogic::Debug::LogError(fmt::format("ShopScreen: \"{0}\" names no element of the page: \"{1}\"", field, path));
+    CoreLogic::Debug::LogError(
+        fmt::format("ShopScreen: \"{0}\" names no element of the page: \"{1}\"", field, path));
   return element;
 }
 
@@ -117,7 +122,8 @@ void ShopScreen::SetUpViews() {
       });
   if (Engine::Ui::Element* confirm = Required("confirmView", confirmView_)) {
     confirm_ = std::make_unique<ConfirmView>(*confirm);
-    confirm_->Inject(itemIcons, shopManager_ ? &shopManager_->CrystalPacks() : nullptr, services.localization);
+    confirm_->Inject(itemIcons, shopManager_ ? &shopManager_->CrystalPacks() : nullptr,
+                     services.localization);
     confirm_->Initialize(eventManager_, services.tweens, ui);
   }
 }
@@ -176,7 +182,8 @@ void ShopScreen::RefreshSections() {
 void ShopScreen::OnShopChestWindow(const Meta_ShopChestWindowEvent& event) {
   if (event.ChestPackData == nullptr) return;
   if (ChestOpenBase* view = FittingChestOpenView(event.RewardItems, chestOpen_.get(), chestOpenMany_.get()))
-    view->Show(*event.ChestPackData, event.RewardItems, 0.0f, [this] { RefreshSections(); }, true);
+    view->Show(
+        *event.ChestPackData, event.RewardItems, 0.0f, [this] { RefreshSections(); }, true);
 }
 
 void ShopScreen::OnShopPremiumChestWindow(const Meta_ShopPremiumChestWindowEvent& event) {

@@ -56,7 +56,8 @@ class SpecialPackScrollView;
 
 // The view a chest's opening shows in: the one-prize view for a bundle of exactly one prize entry, else
 // the other. Either may be none.
-[[nodiscard]] ChestOpenBase* FittingChestOpenView(const Bundle& reward, ChestOpenView* one, ChestOpenManyView* many);
+[[nodiscard]] ChestOpenBase* FittingChestOpenView(const Bundle& reward, ChestOpenView* one,
+                                                  ChestOpenManyView* many);
 
 class ShopScreen final : public MetaScreen {
  public:

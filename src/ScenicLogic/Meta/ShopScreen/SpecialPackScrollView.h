@@ -39,7 +39,8 @@ class SpecialPackScrollView final : public CoreLogic::Events::Receiver {
                   Engine::Ui::UiSystem* ui, std::string closeButton = "strip/closeButton");
 
   // Sells the coin packs of "strip/CoinPacks" when the view has them; after Initialize.
-  void InjectCoinPacks(std::shared_ptr<GameResources::AtlasSpritesResource> icons, const ChestShopServices& services);
+  void InjectCoinPacks(std::shared_ptr<GameResources::AtlasSpritesResource> icons,
+                       const ChestShopServices& services);
 
   // The strip is open.
   [[nodiscard]] bool IsEnable() const { return isEnable_; }

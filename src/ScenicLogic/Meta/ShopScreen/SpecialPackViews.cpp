@@ -52,7 +52,9 @@ void SetSpecialPackIcons(Engine::Ui::Element* icon, GameResources::AtlasSpritesR
 
 SpecialPackSlotView::SpecialPackSlotView(Engine::Ui::Element& root) : root_(&root) {}
 
-const std::string& SpecialPackSlotView::Id() const { return root_->Name(); }
+const std::string& SpecialPackSlotView::Id() const {
+  return root_->Name();
+}
 
 void SpecialPackSlotView::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> shopIcons,
                                  const ChestShopServices& services) {
@@ -61,7 +63,8 @@ void SpecialPackSlotView::Inject(std::shared_ptr<GameResources::AtlasSpritesReso
   localization_ = services.localization;
 }
 
-void SpecialPackSlotView::Initialize(const SpecialPack* data, BuyAction clickAction, InfoAction clickInfoAction) {
+void SpecialPackSlotView::Initialize(const SpecialPack* data, BuyAction clickAction,
+                                     InfoAction clickInfoAction) {
   data_ = data;
   clickAction_ = std::move(clickAction);
   clickInfoAction_ = std::move(clickInfoAction);
@@ -131,7 +134,9 @@ void SpecialPackSlotView::UpdateView() {
   Write("description", translate(specialPackBox_->Data.Description));
 }
 
-void SpecialPackSlotView::Toggle(bool active) const { root_->SetActive(active); }
+void SpecialPackSlotView::Toggle(bool active) const {
+  root_->SetActive(active);
+}
 
 // ---- SpecialPackController -----------------------------------------------------------------------
 
@@ -175,7 +180,9 @@ void SpecialPackController::OnAfterEnabled() {
   untilTick_ = 1.0f;
 }
 
-void SpecialPackController::OnBeforeDisabled() { counting_ = false; }
+void SpecialPackController::OnBeforeDisabled() {
+  counting_ = false;
+}
 
 void SpecialPackController::Tick(float realSeconds) {
   if (!counting_) return;
@@ -228,7 +235,8 @@ void SpecialPackController::UpdateTimer() {
 
 void SpecialPackController::OnClickBuyButton(const SpecialPack& pack, CrystalOpenType openType) {
   if (!services_.shop) return;
-  const auto answer = [this, alive = std::weak_ptr<int>(alive_), openType](const SpecialPack& bought, Bundle reward) {
+  const auto answer = [this, alive = std::weak_ptr<int>(alive_), openType](const SpecialPack& bought,
+                                                                           Bundle reward) {
     if (!alive.expired()) OnPackBought(bought, reward, openType);
   };
   switch (openType) {
@@ -245,7 +253,8 @@ void SpecialPackController::OnClickBuyButton(const SpecialPack& pack, CrystalOpe
   throw std::out_of_range("openType");
 }
 
-void SpecialPackController::OnPackBought(const SpecialPack& pack, const Bundle& reward, CrystalOpenType openType) {
+void SpecialPackController::OnPackBought(const SpecialPack& pack, const Bundle& reward,
+                                         CrystalOpenType openType) {
   if (!services_.bus) return;
   if (!reward) {
     if (openType == CrystalOpenType::Hard) {
@@ -292,7 +301,8 @@ void SpecialPackInfoView::Inject(const ChestShopServices& services) {
 }
 
 void SpecialPackInfoView::Initialize(std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
-                                     std::shared_ptr<Engine::Tween::TweenManager> tweens, Engine::Ui::UiSystem* ui) {
+                                     std::shared_ptr<Engine::Tween::TweenManager> tweens,
+                                     Engine::Ui::UiSystem* ui) {
   ShopInfoViewBase::Initialize(std::move(eventManager), std::move(tweens), ui);
   if (eventManager_) eventManager_->SubscribeTo<&SpecialPackInfoView::OnSpecialPackInfoViewEvent>(this);
 }
@@ -323,9 +333,11 @@ void SpecialPackInfoView::Write(const char* path, const std::string& text) const
 void SpecialPackInfoView::GetPreparedForAnimation() {
   if (specialPackData_ == nullptr || !shopManager_) return;
   const auto& box = shopManager_->GetSpecialPackBox(*specialPackData_);
-  SetSpecialPackIcons(root_->FindByName("icon"), shopIcons_.get(), specialPackData_->Data.Icon, box.Data.Icon);
+  SetSpecialPackIcons(root_->FindByName("icon"), shopIcons_.get(), specialPackData_->Data.Icon,
+                      box.Data.Icon);
   Write("header", localization_ ? localization_->GetTranslation(box.Data.Name) : box.Data.Name);
-  Write("description", localization_ ? localization_->GetTranslation(box.Data.Description) : box.Data.Description);
+  Write("description",
+        localization_ ? localization_->GetTranslation(box.Data.Description) : box.Data.Description);
   Engine::Ui::Element* rewards = root_->FindByName("rewards");
   if (auto* panel = rewards ? rewards->Get<StageReward::StageRewardPanel>() : nullptr)
     panel->ShowReward(shopManager_->SpecialPacks().GetRewardItems(*specialPackData_, box.Data.ID()), false);

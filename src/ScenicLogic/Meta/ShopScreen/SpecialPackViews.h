@@ -7,10 +7,10 @@
 // information button shows what the day's box can give (SpecialPackInfoView, over the shop).
 //
 // Elements: the section holds "timer" (a Text) and "Slots/<pack id>", each slot "header", "description",
-// "remaining", "cost" (Texts), "icon/pack" and "icon/box" (Images), and the buttons "infoButton", "adsButton" (with the badge "adsButton/badge"), "hardButton", "freeButton"
-// (with "freeButton/badge") and "maximumButton". The information view holds, anywhere below it, "header" and
-// "description" (Texts), "icon" with "pack" and "box" (Images) and "rewards" (a StageRewardPanel), and
-// the elements of ShopInfoViewBase.
+// "remaining", "cost" (Texts), "icon/pack" and "icon/box" (Images), and the buttons "infoButton", "adsButton"
+// (with the badge "adsButton/badge"), "hardButton", "freeButton" (with "freeButton/badge") and
+// "maximumButton". The information view holds, anywhere below it, "header" and "description" (Texts), "icon"
+// with "pack" and "box" (Images) and "rewards" (a StageRewardPanel), and the elements of ShopInfoViewBase.
 #pragma once
 
 #include <memory>
@@ -42,12 +42,15 @@ void SetSpecialPackIcons(Engine::Ui::Element* icon, GameResources::AtlasSpritesR
 
 class SpecialPackSlotView {
  public:
-  using BuyAction = std::function<void(const CoreLogic::Shop::Data::SpecialPack&, CoreLogic::Shop::Data::CrystalOpenType)>;
+  using BuyAction =
+      std::function<void(const CoreLogic::Shop::Data::SpecialPack&, CoreLogic::Shop::Data::CrystalOpenType)>;
   using InfoAction = std::function<void(const CoreLogic::Shop::Data::SpecialPack&)>;
 
   explicit SpecialPackSlotView(Engine::Ui::Element& root);
-  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> shopIcons, const ChestShopServices& services);
-  void Initialize(const CoreLogic::Shop::Data::SpecialPack* data, BuyAction clickAction, InfoAction clickInfoAction);
+  void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> shopIcons,
+              const ChestShopServices& services);
+  void Initialize(const CoreLogic::Shop::Data::SpecialPack* data, BuyAction clickAction,
+                  InfoAction clickInfoAction);
   void Dispose();
   void UpdateView();
   void Toggle(bool active) const;
@@ -78,7 +81,8 @@ class SpecialPackController {
   SpecialPackController& operator=(const SpecialPackController&) = delete;
 
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> itemIcons,
-              std::shared_ptr<GameResources::AtlasSpritesResource> shopIcons, const ChestShopServices& services);
+              std::shared_ptr<GameResources::AtlasSpritesResource> shopIcons,
+              const ChestShopServices& services);
   void Initialize();
   // Refreshes the slots and starts the countdown; nothing while the section is switched off.
   void OnAfterEnabled();
@@ -87,7 +91,8 @@ class SpecialPackController {
   void UpdateTimer();
   // The countdown's second, on real time; the owner calls it every frame.
   void Tick(float realSeconds);
-  void OnClickBuyButton(const CoreLogic::Shop::Data::SpecialPack& pack, CoreLogic::Shop::Data::CrystalOpenType openType);
+  void OnClickBuyButton(const CoreLogic::Shop::Data::SpecialPack& pack,
+                        CoreLogic::Shop::Data::CrystalOpenType openType);
   void OnClickInfoButton(const CoreLogic::Shop::Data::SpecialPack& pack) const;
 
   [[nodiscard]] SpecialPackSlotView* GetSlotByData(const CoreLogic::Shop::Data::SpecialPack& pack);

@@ -42,7 +42,9 @@ class TimerToOpen final : public Engine::Ui::WidgetOf<TimerToOpen>, public Injec
   void Inject(std::shared_ptr<Localization::LocalizationManager> localization,
               std::shared_ptr<CoreLogic::Shop::IShopManager> shopManager,
               std::shared_ptr<Engine::Timers::TimerService> timers);
-  void Initialize(std::shared_ptr<const CoreLogic::Shop::Data::ChestPackData> data) { data_ = std::move(data); }
+  void Initialize(std::shared_ptr<const CoreLogic::Shop::Data::ChestPackData> data) {
+    data_ = std::move(data);
+  }
   void Show();
   void Hide();
   void UpdateView();

@@ -23,7 +23,8 @@ void StageRewardPanel::InjectServices(CoreLogic::Container::IServiceProvider& pr
   tweens_ = provider.GetService<Engine::Tween::TweenManager>();
 }
 
-void StageRewardPanel::ShowReward(std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward, bool showExperience) {
+void StageRewardPanel::ShowReward(std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward,
+                                  bool showExperience) {
   reward_ = std::move(reward);
   showExperience_ = showExperience;
   UpdateLootViews();

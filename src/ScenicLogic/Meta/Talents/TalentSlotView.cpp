@@ -18,10 +18,14 @@ using ScenicLogic::Common::UI::WidgetAt;
 
 namespace {
 
-ScenicLogic::UI::Common::BaseInfoSide ReadSide(const std::string& name, ScenicLogic::UI::Common::BaseInfoSide fallback) {
-  if (name == ScenicLogic::UI::Common::BaseInfoController::kLeft) return ScenicLogic::UI::Common::BaseInfoSide::Left;
-  if (name == ScenicLogic::UI::Common::BaseInfoController::kCenter) return ScenicLogic::UI::Common::BaseInfoSide::Center;
-  if (name == ScenicLogic::UI::Common::BaseInfoController::kRight) return ScenicLogic::UI::Common::BaseInfoSide::Right;
+ScenicLogic::UI::Common::BaseInfoSide ReadSide(const std::string& name,
+                                               ScenicLogic::UI::Common::BaseInfoSide fallback) {
+  if (name == ScenicLogic::UI::Common::BaseInfoController::kLeft)
+    return ScenicLogic::UI::Common::BaseInfoSide::Left;
+  if (name == ScenicLogic::UI::Common::BaseInfoController::kCenter)
+    return ScenicLogic::UI::Common::BaseInfoSide::Center;
+  if (name == ScenicLogic::UI::Common::BaseInfoController::kRight)
+    return ScenicLogic::UI::Common::BaseInfoSide::Right;
   return fallback;
 }
 
@@ -77,7 +81,8 @@ void TalentSlotView::Set(const CoreLogic::Talents::TalentBase* data, int32_t lev
 }
 
 std::string TalentSlotView::TooltipTitle() const {
-  if (level_ <= 0 || data_ == nullptr) return Translate(localization_.get(), "Window_talents_not_learned_info_head");
+  if (level_ <= 0 || data_ == nullptr)
+    return Translate(localization_.get(), "Window_talents_not_learned_info_head");
   return Translate(localization_.get(), data_->LocalizationKeyName());
 }
 

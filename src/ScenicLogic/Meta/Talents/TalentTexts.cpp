@@ -27,7 +27,8 @@ std::string FormattedValue(const CoreLogic::Talents::TalentBase& talent, int32_t
 
 std::string TalentSprite(GameResources::AtlasSpritesResource* sprites, CoreLogic::Talents::TalentType type) {
   std::string sprite;
-  if (sprites == nullptr || !sprites->TryGetSpriteById(std::string(TW::RH::Common::EnumToString(type)), sprite)) {
+  if (sprites == nullptr ||
+      !sprites->TryGetSpriteById(std::string(TW::RH::Common::EnumToString(type)), sprite)) {
     CoreLogic::Debug::LogError("Talent sprite data can't be null.");
     return {};
   }

@@ -21,7 +21,8 @@ namespace TW::RH::ScenicLogic::Meta::Talents {
 // The talent's first parameter at `level` (0 for a level without a row) in its format ("+{0}%").
 [[nodiscard]] std::string FormattedValue(const CoreLogic::Talents::TalentBase& talent, int32_t level);
 // The translation of `key`; the key itself without a localisation.
-[[nodiscard]] std::string Translate(const Localization::LocalizationManager* localization, std::string_view key);
+[[nodiscard]] std::string Translate(const Localization::LocalizationManager* localization,
+                                    std::string_view key);
 // The sprite of the talent's kind, named by the kind's member name; empty (and logged) when the table
 // has none, so the icon stays blank rather than failing the refresh.
 [[nodiscard]] std::string TalentSprite(GameResources::AtlasSpritesResource* sprites,

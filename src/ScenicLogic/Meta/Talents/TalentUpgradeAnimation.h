@@ -39,7 +39,8 @@ class TalentUpgradeAnimation final : public Engine::Ui::WidgetOf<TalentUpgradeAn
 
   TalentUpgradeAnimation() = default;
   // A copy runs nothing of the original's.
-  TalentUpgradeAnimation(const TalentUpgradeAnimation& other) : WidgetOf(other), selection_(other.selection_) {}
+  TalentUpgradeAnimation(const TalentUpgradeAnimation& other)
+      : WidgetOf(other), selection_(other.selection_) {}
   TalentUpgradeAnimation& operator=(const TalentUpgradeAnimation&) = delete;
   ~TalentUpgradeAnimation() override;
 
@@ -73,7 +74,8 @@ class TalentUpgradeAnimation final : public Engine::Ui::WidgetOf<TalentUpgradeAn
   std::function<void()> onFinishCallback_;
   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
   std::shared_ptr<Engine::Random> random_;
-  std::unique_ptr<Engine::Tasks::CancellationSource> lifetime_ = std::make_unique<Engine::Tasks::CancellationSource>();
+  std::unique_ptr<Engine::Tasks::CancellationSource> lifetime_ =
+      std::make_unique<Engine::Tasks::CancellationSource>();
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Talents

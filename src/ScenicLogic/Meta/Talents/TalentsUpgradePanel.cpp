@@ -98,8 +98,8 @@ void TalentsUpgradePanel::SetConditionNone(int32_t price, CoreLogic::Currency::C
   ShowButton(price, currency, true, upgrade_);
 }
 
-void TalentsUpgradePanel::ShowButton(int32_t price, CoreLogic::Currency::CurrencyType currency, bool affordable,
-                                     Engine::Ui::Stream<>& click) {
+void TalentsUpgradePanel::ShowButton(int32_t price, CoreLogic::Currency::CurrencyType currency,
+                                     bool affordable, Engine::Ui::Stream<>& click) {
   if (Engine::Ui::Element* panel = ElementAt(Owner(), requiredLevelPanel_); panel && panel != &Owner())
     panel->SetActive(false);
   TalentUpgradeButton* button = Button();

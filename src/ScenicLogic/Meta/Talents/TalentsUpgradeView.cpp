@@ -30,7 +30,8 @@ using TW::RH::Common::Vector2;
 namespace {
 
 Vector2 ReadVector2(const nlohmann::json& value, Vector2 fallback) {
-  if (!value.is_array() || value.size() < 2 || !value[0].is_number() || !value[1].is_number()) return fallback;
+  if (!value.is_array() || value.size() < 2 || !value[0].is_number() || !value[1].is_number())
+    return fallback;
   return {value[0].get<float>(), value[1].get<float>()};
 }
 
@@ -190,10 +191,12 @@ void TalentsUpgradeView::StartAppearance() {
     }
     const Vector3 scale = element->LocalScale();
     element->SetLocalScale(Vector3(appearing.startScale));
-    sequence_.Insert(appearing.animDelay, Engine::Ui::Scale(tweens, *element, scale.y, appearing.animDuration));
+    sequence_.Insert(appearing.animDelay,
+                     Engine::Ui::Scale(tweens, *element, scale.y, appearing.animDuration));
     const Vector2 target = element->AnchoredPosition();
     element->SetAnchoredPosition(target + appearing.positionOffset);
-    sequence_.Insert(appearing.animDelay, Engine::Ui::AnchorMove(tweens, *element, target, appearing.animDuration));
+    sequence_.Insert(appearing.animDelay,
+                     Engine::Ui::AnchorMove(tweens, *element, target, appearing.animDuration));
   }
   sequence_.AppendInterval(afterWindowAnimDelay_);
   sequence_.OnComplete([this] { OnAppeared(); });
@@ -208,7 +211,8 @@ void TalentsUpgradeView::OnAppeared() {
                         .SetLoops(-1, Engine::Tween::LoopType::Yoyo)
                         .SetUpdate(TimeKind::Real);
   }
-  if (auto* close = WidgetAt<Engine::Ui::Button>(Owner(), backgroundCloseButton_)) close->SetInteractable(true);
+  if (auto* close = WidgetAt<Engine::Ui::Button>(Owner(), backgroundCloseButton_))
+    close->SetInteractable(true);
 }
 
 void TalentsUpgradeView::Close() {

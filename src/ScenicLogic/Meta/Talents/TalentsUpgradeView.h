@@ -26,7 +26,7 @@ class EventManager;
 namespace TW::RH::CoreLogic::Talents {
 class TalentManager;
 class TalentBase;
-}
+}  // namespace TW::RH::CoreLogic::Talents
 namespace TW::RH::ScenicLogic::GameResources {
 class AtlasSpritesResource;
 }

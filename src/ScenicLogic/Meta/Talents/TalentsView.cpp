@@ -86,8 +86,10 @@ void TalentsView::Initialize(const std::string& sprites,
   if (TalentUpgradeAnimation* animation = Animation())
     animation->Initialize(slots_, std::move(scheduler), std::move(random));
 
-  if (currencyManager_) currencyChanged_ = currencyManager_->CurrencyAmountChanged().Connect([this] { UpdateViews(); });
-  if (accountManager_) levelChanged_ = accountManager_->OnLevelChanged().Connect([this](int32_t) { UpdateViews(); });
+  if (currencyManager_)
+    currencyChanged_ = currencyManager_->CurrencyAmountChanged().Connect([this] { UpdateViews(); });
+  if (accountManager_)
+    levelChanged_ = accountManager_->OnLevelChanged().Connect([this](int32_t) { UpdateViews(); });
   if (TalentsUpgradePanel* panel = Panel()) {
     subscriptions_.Add(panel->OnClickNotEnoughCurrency().Subscribe([this] { OnClickNotEnoughCurrency(); }));
     subscriptions_.Add(panel->OnClickUpgrade().Subscribe([this] { OnClickUpgrade(); }));

@@ -21,22 +21,25 @@ AddItemsAnimation::~AddItemsAnimation() {
 void AddItemsAnimation::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   using Json::ValueOr;
-  startEnergyRangeByHeightValue = ValueOr(fields, "startEnergyRangeByHeightValue", startEnergyRangeByHeightValue);
+  startEnergyRangeByHeightValue =
+      ValueOr(fields, "startEnergyRangeByHeightValue", startEnergyRangeByHeightValue);
   startEnergyLocalScale = ReadScale(fields, "startEnergyLocalScale", startEnergyLocalScale);
   appearTime = ValueOr(fields, "appearTime", appearTime);
 }
 
-void AddItemsAnimation::Show(std::optional<TW::RH::Common::Vector2> start, std::optional<TW::RH::Common::Vector2> end,
-                             Engine::Tween::TweenManager& tweens, Engine::Random& random) {
+void AddItemsAnimation::Show(std::optional<TW::RH::Common::Vector2> start,
+                             std::optional<TW::RH::Common::Vector2> end, Engine::Tween::TweenManager& tweens,
+                             Engine::Random& random) {
   Owner().SetActive(true);
   const TW::RH::Common::Vector2 finish = end ? *end : WorldPosition(Owner());
   const Engine::Ui::Element& screen = RootOf(Owner());
   const TW::RH::Common::Vector2 from = start ? *start : screen.WorldCenter();
-  const TW::RH::Common::Vector2 at = SpreadAround(random, from, startEnergyRangeByHeightValue * screen.Size().y);
+  const TW::RH::Common::Vector2 at =
+      SpreadAround(random, from, startEnergyRangeByHeightValue * screen.Size().y);
   const double appear = random.Range(0.1f, appearTime);
   sequence_.Kill(false);
-  sequence_ = FlyIcon(tweens, Owner(), Owner().Get<Engine::Ui::Graphic>(), at, finish, startEnergyLocalScale, appear,
-                      Engine::Tasks::TimeKind::Game, [this] { Complete(); });
+  sequence_ = FlyIcon(tweens, Owner(), Owner().Get<Engine::Ui::Graphic>(), at, finish, startEnergyLocalScale,
+                      appear, Engine::Tasks::TimeKind::Game, [this] { Complete(); });
 }
 
 void AddItemsAnimation::Complete() {
@@ -66,7 +69,8 @@ std::vector<AddItemsAnimation*> AddItemsController::AllAnimations() const {
 
 bool AddItemsController::IsShowing() const {
   const auto icons = AllAnimations();
-  return std::any_of(icons.begin(), icons.end(), [](const AddItemsAnimation* icon) { return icon->IsShowing(); });
+  return std::any_of(icons.begin(), icons.end(),
+                     [](const AddItemsAnimation* icon) { return icon->IsShowing(); });
 }
 
 void AddItemsController::Show(std::optional<TW::RH::Common::Vector2> start, int32_t amount) {
@@ -78,7 +82,8 @@ void AddItemsController::Show(std::optional<TW::RH::Common::Vector2> start, int3
   if (!random_) random_ = std::make_shared<Engine::Random>();
   if (!tweens_) return;
   std::optional<TW::RH::Common::Vector2> end;
-  if (const Engine::Ui::Element* target = targetPath_.empty() ? nullptr : Common::UI::ElementAt(Owner(), targetPath_))
+  if (const Engine::Ui::Element* target =
+          targetPath_.empty() ? nullptr : Common::UI::ElementAt(Owner(), targetPath_))
     end = WorldPosition(*target);
   const auto icons = AllAnimations();
   const size_t count = std::min(static_cast<size_t>(std::max(amount, 0)), icons.size());

@@ -36,7 +36,8 @@ void AnimationTimer::Read(const nlohmann::json& fields) {
     data_.clear();
     for (const auto& row : *it) {
       if (!row.is_object()) continue;
-      data_.push_back({ValueOr(row, "TimerDuration", int32_t{0}), ValueOr(row, "TimerAnimationClip", std::string())});
+      data_.push_back(
+          {ValueOr(row, "TimerDuration", int32_t{0}), ValueOr(row, "TimerAnimationClip", std::string())});
     }
   }
 }

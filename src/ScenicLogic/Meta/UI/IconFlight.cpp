@@ -51,14 +51,15 @@ Engine::Tween::Sequence FlyIcon(Engine::Tween::TweenManager& tweens, Engine::Ui:
   if (image != nullptr) image->SetAlpha(0.0f);
   icon.SetLocalScale(startScale);
   const Vector2 toFinish = finish - start;
-  const Vector2 direction = glm::length(toFinish) <= IconFlight::kSameSpot ? Vector2{0.0f} : glm::normalize(toFinish);
+  const Vector2 direction =
+      glm::length(toFinish) <= IconFlight::kSameSpot ? Vector2{0.0f} : glm::normalize(toFinish);
   const Vector2 backswing = start - direction * IconFlight::kBackswing;
 
   Engine::Tween::Sequence sequence = tweens.CreateSequence();
   const auto move = [&tweens, &icon](Vector2 to, double seconds) {
     return tweens
-        .To<Vector2>([e = &icon] { return WorldPosition(*e); }, [e = &icon](const Vector2& at) { PlaceAt(*e, at); },
-                     to, seconds)
+        .To<Vector2>([e = &icon] { return WorldPosition(*e); },
+                     [e = &icon](const Vector2& at) { PlaceAt(*e, at); }, to, seconds)
         .SetTarget(icon.LifeToken());
   };
   if (image != nullptr) sequence.Append(Engine::Ui::Fade(tweens, *image, 1.0f, appearSeconds));

@@ -43,15 +43,15 @@ void PlaceAt(Engine::Ui::Element& element, TW::RH::Common::Vector2 world);
 // growth over `appearSeconds`, the pause, the backswing, the move, then `complete`. Runs on `clock`; the
 // sequence dies with the icon's element.
 Engine::Tween::Sequence FlyIcon(Engine::Tween::TweenManager& tweens, Engine::Ui::Element& icon,
-                                Engine::Ui::Graphic* image, TW::RH::Common::Vector2 start, TW::RH::Common::Vector2 finish,
-                                Vector3 startScale, double appearSeconds, Engine::Tasks::TimeKind clock,
-                                std::function<void()> complete);
+                                Engine::Ui::Graphic* image, TW::RH::Common::Vector2 start,
+                                TW::RH::Common::Vector2 finish, Vector3 startScale, double appearSeconds,
+                                Engine::Tasks::TimeKind clock, std::function<void()> complete);
 
 // The three numbers under `key` as a scale, or `fallback` when they are not three numbers.
-[[nodiscard]] Vector3 ReadScale(const nlohmann::json& fields, const char* key,
-                                                Vector3 fallback);
+[[nodiscard]] Vector3 ReadScale(const nlohmann::json& fields, const char* key, Vector3 fallback);
 
 // A point drawn uniformly in the square of half-side `spread` around `centre`, x first.
-[[nodiscard]] TW::RH::Common::Vector2 SpreadAround(Engine::Random& random, TW::RH::Common::Vector2 centre, float spread);
+[[nodiscard]] TW::RH::Common::Vector2 SpreadAround(Engine::Random& random, TW::RH::Common::Vector2 centre,
+                                                   float spread);
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI

@@ -50,14 +50,17 @@ void RewardWindowScrollPanelOffset::ChangeTopPaddingOffset() {
   if (grid_ == nullptr) Initialize();
   if (grid_ == nullptr) return;
   // Without a path, the panel whose content the grid is.
-  const auto* panel = stageRewardPanel_.empty() ? Owner().GetInParent<StageReward::StageRewardPanel>()
-                                                : ScenicLogic::Common::UI::WidgetAt<StageReward::StageRewardPanel>(
-                                                      Owner(), stageRewardPanel_);
+  const auto* panel =
+      stageRewardPanel_.empty()
+          ? Owner().GetInParent<StageReward::StageRewardPanel>()
+          : ScenicLogic::Common::UI::WidgetAt<StageReward::StageRewardPanel>(Owner(), stageRewardPanel_);
   const int views = panel ? panel->ViewCount() : 0;
-  const auto rows = static_cast<size_t>(std::ceil(static_cast<float>(views) / static_cast<float>(constraintCount_)));
+  const auto rows =
+      static_cast<size_t>(std::ceil(static_cast<float>(views) / static_cast<float>(constraintCount_)));
   Engine::Ui::Padding padding = grid_->GetPadding();
-  padding.top = rows != 0 && topPaddingOffset_.size() >= rows ? static_cast<float>(topPaddingOffset_[rows - 1])
-                                                              : defaultPaddingOffset_;
+  padding.top = rows != 0 && topPaddingOffset_.size() >= rows
+                    ? static_cast<float>(topPaddingOffset_[rows - 1])
+                    : defaultPaddingOffset_;
   grid_->SetPadding(padding);
 }
 
@@ -138,8 +141,8 @@ void RewardPopup::Initialize() {
     ImmersionShowHideAnimation::Settings settings;
     settings.duration = showHideDuration_;
     settings.scale = showHideScale_;
-    showHideAnimation_ = std::make_unique<ImmersionShowHideAnimation>(*tweens_, *scheduler_,
-                                                                      content ? *content : Owner(), *group, &settings);
+    showHideAnimation_ = std::make_unique<ImmersionShowHideAnimation>(
+        *tweens_, *scheduler_, content ? *content : Owner(), *group, &settings);
   }
   if (StageReward::StageRewardPanel* panel = RewardPanel()) {
     std::shared_ptr<GameResources::AtlasSpritesResource> icons;
@@ -156,7 +159,8 @@ void RewardPopup::Initialize() {
     if (auto* offset = grid->Get<RewardWindowScrollPanelOffset>()) offset->Initialize();
   if (hideAtStart_) DisableWholeView();
   if (Engine::Ui::Element* close = At(closeButton_))
-    if (auto* button = close->Get<Engine::Ui::Button>()) close_ = button->OnClick().Subscribe([this] { Hide(); });
+    if (auto* button = close->Get<Engine::Ui::Button>())
+      close_ = button->OnClick().Subscribe([this] { Hide(); });
   isInitialized_ = true;
   TryToShowNextReward();
 }
@@ -196,7 +200,8 @@ Engine::Tasks::Task<> RewardPopup::ShowAsync(CoreLogic::Rewards::RewardPopupEven
     if (auto* offset = grid->Get<RewardWindowScrollPanelOffset>()) offset->ChangeTopPaddingOffset();
   isShowing_ = true;
   if (scheduler_) co_await scheduler_->Delay(delayToShow_, Engine::Tasks::TimeKind::Real, lifetime->Token());
-  if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->PlaySound(Audio::UISounds::WindowShow);
+  if (Audio::AudioController* audio = Audio::AudioController::Instance())
+    audio->PlaySound(Audio::UISounds::WindowShow);
   EnableWholeView();
   Engine::Ui::Element* continueElement = At(clickToContinueText_);
   auto* continueText = continueElement ? continueElement->Get<Engine::Ui::Text>() : nullptr;
@@ -210,7 +215,8 @@ Engine::Tasks::Task<> RewardPopup::ShowAsync(CoreLogic::Rewards::RewardPopupEven
   if (lifetime->IsCancellationRequested() || isHidingNow_) co_return;
   glow_.Kill();
   if (continueText != nullptr && tweens_)
-    glow_ = ScenicLogic::Common::TweenExtensions::BeginGlowTween(*tweens_, *continueText, glowPeriod_, minAlpha_, maxAlpha_);
+    glow_ = ScenicLogic::Common::TweenExtensions::BeginGlowTween(*tweens_, *continueText, glowPeriod_,
+                                                                 minAlpha_, maxAlpha_);
 }
 
 void RewardPopup::Hide() {
@@ -221,7 +227,8 @@ Engine::Tasks::Task<> RewardPopup::HideAsync() {
   if (isHidingNow_) co_return;
   const auto lifetime = lifetime_;
   isHidingNow_ = true;
-  if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->PlaySound(Audio::UISounds::MetaScroll);
+  if (Audio::AudioController* audio = Audio::AudioController::Instance())
+    audio->PlaySound(Audio::UISounds::MetaScroll);
   if (showHideAnimation_) co_await showHideAnimation_->PlayHideAnimationAsync();
   if (lifetime->IsCancellationRequested()) co_return;
   DisableWholeView();

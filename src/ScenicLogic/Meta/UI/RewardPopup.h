@@ -5,7 +5,8 @@
 // raised over a window that pauses the game finishes. It credits nothing: the bundles are paid already.
 //
 // On the popup template's root, beside a CanvasGroup:
-//   {"type": "RewardPopup", "closeButton": "Close", "contentTransform": "Content", "rewardPanel": "Content/Rewards",
+//   {"type": "RewardPopup", "closeButton": "Close", "contentTransform": "Content", "rewardPanel":
+//   "Content/Rewards",
 //    "titleLocalization": "Content/Header/title", "headerSizeFitter": "Content/Header",
 //    "clickToContinueText": "Content/continue", "iconItems": "Settings/ItemIcons", "delayToShow": 0.2,
 //    "glowPeriod": 0.7, "minAlpha": 0.2, "maxAlpha": 0.7, "hideAtStart": true,
@@ -77,7 +78,8 @@ class RewardPopup final : public Engine::Ui::WidgetOf<RewardPopup> {
   void Read(const nlohmann::json& fields) override;
   void Tick(float seconds) override;
   // Services instead of the application root's (tests); call before the first frame.
-  void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens, std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler);
+  void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens,
+           std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler);
 
   // Queues the bundle and shows it when nothing is shown.
   void SetupAndShow(CoreLogic::Rewards::RewardPopupEvent event);
@@ -128,7 +130,8 @@ class RewardPopup final : public Engine::Ui::WidgetOf<RewardPopup> {
   std::deque<CoreLogic::Rewards::RewardPopupEvent> popupQueue_;
   Engine::Ui::Subscription close_;
   Engine::Tween::Tween glow_;
-  std::shared_ptr<Engine::Tasks::CancellationSource> lifetime_ = std::make_shared<Engine::Tasks::CancellationSource>();
+  std::shared_ptr<Engine::Tasks::CancellationSource> lifetime_ =
+      std::make_shared<Engine::Tasks::CancellationSource>();
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI

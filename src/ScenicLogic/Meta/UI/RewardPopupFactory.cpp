@@ -54,7 +54,8 @@ void RewardPopupFactory::OnRewardPopupEvent(const CoreLogic::Rewards::RewardPopu
       popup_ = nullptr;
       return;
     }
-    if (RewardPopup* popup = Popup()) processed_ = popup->OnAllRewardsProcessed.Subscribe([this] { DestroyPopup(); });
+    if (RewardPopup* popup = Popup())
+      processed_ = popup->OnAllRewardsProcessed.Subscribe([this] { DestroyPopup(); });
   }
   RewardPopup* popup = Popup();
   if (popup == nullptr) {

@@ -24,7 +24,9 @@ class RewardWindowData final : public Battle::Types::IWindowData {
   // `onShownCallback` may be empty.
   RewardWindowData(std::shared_ptr<const CoreLogic::Rewards::RewardItems> items, bool showExperience,
                    std::function<void()> onShownCallback)
-      : Items(std::move(items)), ShowExperience(showExperience), OnShownCallback(std::move(onShownCallback)) {}
+      : Items(std::move(items)),
+        ShowExperience(showExperience),
+        OnShownCallback(std::move(onShownCallback)) {}
 
   [[nodiscard]] std::string WindowName() const override { return std::string(kWindowName); }
 

@@ -37,7 +37,8 @@ void TimerText::Inject(std::shared_ptr<Localization::LocalizationManager> locali
   localization_ = std::move(localization);
   scheduler_ = std::move(scheduler);
   languageChanged_ = {};
-  if (localization_) languageChanged_ = localization_->OnLocalizationChanged.Connect([this] { UpdateLocalization(); });
+  if (localization_)
+    languageChanged_ = localization_->OnLocalizationChanged.Connect([this] { UpdateLocalization(); });
 }
 
 void TimerText::UpdateLocalization() {
@@ -64,15 +65,16 @@ std::string TimerText::GetTimerText(int64_t remainingMs) const {
   if (remainingMs < 0) return {};
   switch (GetProgressiveTimerFormat(remainingMs)) {
     case TimerFormat::DayHour:
-      return fmt::format("{:02}{} {:02}{}", remainingMs / kDayMs, DayChar, remainingMs % kDayMs / kHourMs, HourChar);
+      return fmt::format("{:02}{} {:02}{}", remainingMs / kDayMs, DayChar, remainingMs % kDayMs / kHourMs,
+                         HourChar);
     case TimerFormat::HourMinute:
-      return fmt::format("{:02}{} {:02}{}", remainingMs / kHourMs, HourChar, remainingMs % kHourMs / kMinuteMs,
-                         MinuteChar);
+      return fmt::format("{:02}{} {:02}{}", remainingMs / kHourMs, HourChar,
+                         remainingMs % kHourMs / kMinuteMs, MinuteChar);
     case TimerFormat::MinuteSeconds:
       break;
   }
-  return fmt::format("{:02}{} {:02}{}", remainingMs / kMinuteMs, MinuteChar, remainingMs % kMinuteMs / kSecondMs,
-                     SecondChar);
+  return fmt::format("{:02}{} {:02}{}", remainingMs / kMinuteMs, MinuteChar,
+                     remainingMs % kMinuteMs / kSecondMs, SecondChar);
 }
 
 std::string TimerText::GetFormatedTimerText(int64_t remainingMs) const {

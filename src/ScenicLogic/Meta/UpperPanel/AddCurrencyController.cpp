@@ -51,8 +51,9 @@ void AddCurrencyAnimation::Show(Vector3 position, float range, Engine::Tween::Tw
   const TW::RH::Common::Vector2 start = Meta::UI::SpreadAround(random, {position.x, position.y}, range);
   const double appear = random.Range(0.1f, appearTime);
   sequence_.Kill(false);
-  sequence_ = Meta::UI::FlyIcon(tweens, Owner(), Owner().Get<Engine::Ui::Graphic>(), start, finish, startLocalScale,
-                          appear, Engine::Tasks::TimeKind::Real, [this] { Complete(); });
+  sequence_ =
+      Meta::UI::FlyIcon(tweens, Owner(), Owner().Get<Engine::Ui::Graphic>(), start, finish, startLocalScale,
+                        appear, Engine::Tasks::TimeKind::Real, [this] { Complete(); });
 }
 
 void AddCurrencyAnimation::Complete() {

@@ -78,9 +78,13 @@ class AddCurrencyController final : public Engine::Ui::WidgetOf<AddCurrencyContr
              std::shared_ptr<Engine::Tween::TweenManager> tweens = nullptr,
              std::shared_ptr<Engine::Random> random = nullptr);
   // The counter whose count waits for the icons; none: no counter waits.
-  void SetCurrencyPanel(std::weak_ptr<ScenicLogic::UI::Currency::CurrencyPanel> panel) { currencyPanel_ = std::move(panel); }
+  void SetCurrencyPanel(std::weak_ptr<ScenicLogic::UI::Currency::CurrencyPanel> panel) {
+    currencyPanel_ = std::move(panel);
+  }
 
-  [[nodiscard]] bool IsSoftCurrency() const { return currencyType == CoreLogic::Currency::CurrencyType::Soft; }
+  [[nodiscard]] bool IsSoftCurrency() const {
+    return currencyType == CoreLogic::Currency::CurrencyType::Soft;
+  }
   void OnAddSoft(const ScenicLogic::UI::Events::Currency_AddSoftAnimationEvent& event);
   void OnAddHard(const ScenicLogic::UI::Events::Currency_AddHardAnimationEvent& event);
   // A random number of icons (countMin inclusive to countMax exclusive) from around `position`.

@@ -23,7 +23,8 @@ AddEnergyAnimation::~AddEnergyAnimation() {
 void AddEnergyAnimation::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
   using Json::ValueOr;
-  startEnergyRangeByHeightValue = ValueOr(fields, "startEnergyRangeByHeightValue", startEnergyRangeByHeightValue);
+  startEnergyRangeByHeightValue =
+      ValueOr(fields, "startEnergyRangeByHeightValue", startEnergyRangeByHeightValue);
   startEnergyLocalScale = Meta::UI::ReadScale(fields, "startEnergyLocalScale", startEnergyLocalScale);
   appearTime = ValueOr(fields, "appearTime", appearTime);
 }
@@ -38,8 +39,9 @@ void AddEnergyAnimation::Show(Engine::Tween::TweenManager& tweens, Engine::Rando
   const float spread = startEnergyRangeByHeightValue * screen.Size().y;
   const TW::RH::Common::Vector2 start = Meta::UI::SpreadAround(random, screen.WorldCenter(), spread);
   const double appear = random.Range(0.1f, appearTime);
-  sequence_ = Meta::UI::FlyIcon(tweens, Owner(), Owner().Get<Engine::Ui::Graphic>(), start, finish, startEnergyLocalScale,
-                          appear, Engine::Tasks::TimeKind::Real, [this] { Complete(); });
+  sequence_ =
+      Meta::UI::FlyIcon(tweens, Owner(), Owner().Get<Engine::Ui::Graphic>(), start, finish,
+                        startEnergyLocalScale, appear, Engine::Tasks::TimeKind::Real, [this] { Complete(); });
 }
 
 void AddEnergyAnimation::Complete() {
@@ -105,15 +107,16 @@ void SpendEnergyAnimation::Show(std::function<void()> completed) {
   const TW::RH::Common::Vector2 from = Meta::UI::WorldPosition(Owner());
   const TW::RH::Common::Vector2 to{from.x, from.y - Meta::UI::RootOf(Owner()).Size().y / 10.0f};
   showTween_.Kill(false);
-  showTween_ =
-      tweens_
-          ->To<TW::RH::Common::Vector2>([e = &Owner()] { return Meta::UI::WorldPosition(*e); },
-                                [e = &Owner()](const TW::RH::Common::Vector2& at) { Meta::UI::PlaceAt(*e, at); }, to, tweenDuration)
-          .SetTarget(Owner().LifeToken())
-          .SetUpdate(Engine::Tasks::TimeKind::Real)
-          .OnComplete([callback = std::move(completed)] {
-            if (callback) callback();
-          });
+  showTween_ = tweens_
+                   ->To<TW::RH::Common::Vector2>(
+                       [e = &Owner()] { return Meta::UI::WorldPosition(*e); },
+                       [e = &Owner()](const TW::RH::Common::Vector2& at) { Meta::UI::PlaceAt(*e, at); }, to,
+                       tweenDuration)
+                   .SetTarget(Owner().LifeToken())
+                   .SetUpdate(Engine::Tasks::TimeKind::Real)
+                   .OnComplete([callback = std::move(completed)] {
+                     if (callback) callback();
+                   });
 }
 
 }  // namespace TW::RH::ScenicLogic::Meta::UpperPanel

@@ -35,7 +35,8 @@ void BannerUISizeFitter::Start() {
       if (const auto ads = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>())
         canShowBanner_ = [ads] { return ads->CanShowBanner(); };
       // Held weakly: the interface owns this widget, so a strong hold would keep both alive for ever.
-      if (const std::weak_ptr<Engine::Ui::UiSystem> ui = provider->GetService<Engine::Ui::UiSystem>(); !ui.expired())
+      if (const std::weak_ptr<Engine::Ui::UiSystem> ui = provider->GetService<Engine::Ui::UiSystem>();
+          !ui.expired())
         screen_ = [ui] {
           const auto held = ui.lock();
           return held ? held->ScreenPixels() / held->PixelsPerUnit() : Vector2{};

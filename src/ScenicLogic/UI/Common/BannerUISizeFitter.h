@@ -62,7 +62,9 @@ class BannerUISizeFitter final : public Engine::Ui::Widget, public CoreLogic::Ev
  private:
   void Start();
   [[nodiscard]] bool CanShowBanner() const { return canShowBanner_ && canShowBanner_(); }
-  [[nodiscard]] TW::RH::Common::Vector2 Screen() const { return screen_ ? screen_() : TW::RH::Common::Vector2{}; }
+  [[nodiscard]] TW::RH::Common::Vector2 Screen() const {
+    return screen_ ? screen_() : TW::RH::Common::Vector2{};
+  }
   // Reserves the banner's room or none, for the screen now.
   void Reserve(bool banner);
 

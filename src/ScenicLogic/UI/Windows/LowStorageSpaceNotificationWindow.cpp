@@ -61,8 +61,7 @@ void LowStorageSpaceNotificationWindow::Read(const nlohmann::json& fields) {
   if (const auto it = fields.find("animationSettings"); it != fields.end() && it->is_object()) {
     animationSettings_.animationDuration =
         Json::ValueOr(*it, "duration", animationSettings_.animationDuration);
-    animationSettings_.startScale =
-        Json::ValueOr(*it, "startScale", animationSettings_.startScale);
+    animationSettings_.startScale = Json::ValueOr(*it, "startScale", animationSettings_.startScale);
   }
 }
 

@@ -23,8 +23,7 @@ struct ScriptableObjectListElement {
     using E = ScriptableObjectListElement;
     static const auto fields = [] {
       if constexpr (TW::RH::Common::NamedEnum<TKey>)
-        return MakeFields<E>(Field("Item1", &E::Item1, EnumByName<TKey>()),
-                             Field("Item2", &E::Item2));
+        return MakeFields<E>(Field("Item1", &E::Item1, EnumByName<TKey>()), Field("Item2", &E::Item2));
       else
         return MakeFields<E>(Field("Item1", &E::Item1), Field("Item2", &E::Item2));
     }();
@@ -48,7 +47,8 @@ class ScriptableObjectList {
 
   static const auto& JsonFields() {
     using namespace Json;
-    static const auto fields = MakeFields<ScriptableObjectList>(Field("Elements", &ScriptableObjectList::Elements));
+    static const auto fields =
+        MakeFields<ScriptableObjectList>(Field("Elements", &ScriptableObjectList::Elements));
     return fields;
   }
 

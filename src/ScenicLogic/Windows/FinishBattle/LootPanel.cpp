@@ -49,19 +49,19 @@ void LootPanel::UpdateLootViews() {
   }
 }
 
-std::optional<Engine::Tween::Tween> LootPanel::Repaint(LootView& view, int64_t currencyAmount, int64_t newAmount) {
+std::optional<Engine::Tween::Tween> LootPanel::Repaint(LootView& view, int64_t currencyAmount,
+                                                       int64_t newAmount) {
   if (currencyAmount == newAmount || !tweens_) return std::nullopt;
-  const double seconds =
-      std::min(static_cast<double>(std::llabs(currencyAmount - newAmount)) / AnimationSpeed, MaxAnimationDuration);
+  const double seconds = std::min(
+      static_cast<double>(std::llabs(currencyAmount - newAmount)) / AnimationSpeed, MaxAnimationDuration);
   auto value = std::make_shared<double>(static_cast<double>(currencyAmount));
   LootView* target = &view;
-  Engine::Tween::Tween tween = tweens_->To<double>(
-      [value] { return *value; },
-      [value, target](const double& current) {
-        *value = current;
-        target->SetText(static_cast<int64_t>(current));
-      },
-      static_cast<double>(newAmount), seconds);
+  Engine::Tween::Tween tween = tweens_->To<double>([value] { return *value; },
+                                                   [value, target](const double& current) {
+                                                     *value = current;
+                                                     target->SetText(static_cast<int64_t>(current));
+                                                   },
+                                                   static_cast<double>(newAmount), seconds);
   tween.SetTarget(view.Owner().LifeToken());
   return tween;
 }

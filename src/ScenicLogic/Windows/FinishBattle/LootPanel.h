@@ -43,7 +43,8 @@ class LootPanel final : public LootPanelBase {
   // The same with the run's soft currency given.
   void UpdateAnimationLootViews(int64_t softCurrency, std::function<void()> callback);
   // A count of the tile's number from a to b; none when they are equal.
-  [[nodiscard]] std::optional<Engine::Tween::Tween> Repaint(LootView& view, int64_t currencyAmount, int64_t newAmount);
+  [[nodiscard]] std::optional<Engine::Tween::Tween> Repaint(LootView& view, int64_t currencyAmount,
+                                                            int64_t newAmount);
 
   [[nodiscard]] bool IsAnimating() const { return sequence_.IsActive(); }
 

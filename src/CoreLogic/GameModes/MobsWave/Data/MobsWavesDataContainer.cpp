@@ -2,6 +2,8 @@
 
 namespace TW::RH::CoreLogic::GameModes::MobsWave::Data {
 
-void MobsWavesDataContainer::AfterJsonRead() { Issues = Defaults::Validation::DefinitionsValidator::Check(*this); }
+void MobsWavesDataContainer::AfterJsonRead() {
+  Issues = Defaults::Validation::DefinitionsValidator::Check(*this);
+}
 
 }  // namespace TW::RH::CoreLogic::GameModes::MobsWave::Data

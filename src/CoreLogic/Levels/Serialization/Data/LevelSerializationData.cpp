@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "CoreLogic/Levels/Serialization/Data/LevelSerializationData.h"
+#include "Common/Json/JsonFields.h"
 
 #include <exception>
 #include <string>
@@ -12,8 +12,7 @@ namespace TW::RH::CoreLogic::Levels::Serialization::Data {
 using Json::JsonReadError;
 
 LevelSerializationData LevelSerializationData::Parse(std::string_view text) {
-  nlohmann::ordered_json document =
-      Json::ParseOrderedText(text, {.root = Json::TextRoot::Object});
+  nlohmann::ordered_json document = Json::ParseOrderedText(text, {.root = Json::TextRoot::Object});
 
   LevelSerializationData envelope;
   for (auto it = document.begin(); it != document.end(); ++it) {

@@ -1,11 +1,11 @@
 #include "ScenicLogic/Battle/Dungeons/DungeonLogic/BossDungeon.h"
 
+#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Dungeons/DungeonsManager.h"
 #include "Engine/GameObject.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnStateManager.h"
 #include "ScenicLogic/SpawnSystem/IEnemySpawnRegistry.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 
 namespace TW::RH::ScenicLogic::Battle::Dungeons::DungeonLogic {
 

@@ -23,7 +23,8 @@ void InDungeonVisibility::OnDestroy() {
   eventManager_->UnSubscribeFrom<&InDungeonVisibility::OnFailDungeon>(this);
 }
 
-void InDungeonVisibility::OnStartDungeon(const CoreLogic::Dungeons::Events::StartDungeonBattleEvent& /*event*/) {
+void InDungeonVisibility::OnStartDungeon(
+    const CoreLogic::Dungeons::Events::StartDungeonBattleEvent& /*event*/) {
   // A restart of a run already hidden keeps the state remembered before it.
   if (!hidden_) lastActiveState_ = GetGameObject().ActiveSelf();
   hidden_ = true;
@@ -35,7 +36,8 @@ void InDungeonVisibility::OnCompleteDungeon(
   Restore();
 }
 
-void InDungeonVisibility::OnFailDungeon(const CoreLogic::Dungeons::Events::FailDungeonBattleEvent& /*event*/) {
+void InDungeonVisibility::OnFailDungeon(
+    const CoreLogic::Dungeons::Events::FailDungeonBattleEvent& /*event*/) {
   Restore();
 }
 

@@ -21,7 +21,8 @@ namespace TW::RH::ScenicLogic::Battle::Dungeons::UI {
 
 class InDungeonVisibility final : public Engine::Component {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Dungeons.UI.InDungeonVisibility";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.Dungeons.UI.InDungeonVisibility";
 
   void Start() override;
   void OnDestroy() override;

@@ -26,7 +26,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 
-
 EnemiesManager::EnemiesManager() = default;
 EnemiesManager::~EnemiesManager() = default;
 

@@ -85,8 +85,7 @@ class EnemiesManager final : public Injection::SceneSingletone<EnemiesManager>,
   // The spawn effect at `position`, not awaited.
   void SpawnEffectOnSpawn(Vector3 position);
 
-  [[nodiscard]] Engine::Tasks::Task<EnemyController*> SpawnAsync(const std::string& id,
-                                                                 Vector3 position,
+  [[nodiscard]] Engine::Tasks::Task<EnemyController*> SpawnAsync(const std::string& id, Vector3 position,
                                                                  float multiplier);
   // Splits a dying enemy whose settings divide into their children, in list order, one after another.
   Engine::Tasks::Task<> TryToDivide(EnemyController& enemy);

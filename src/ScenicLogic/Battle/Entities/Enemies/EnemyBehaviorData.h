@@ -90,16 +90,16 @@ class EnemyBehaviorData {
   void ResetVelocity() const;
 
   // The yaw-only rotation facing `direction` (its y angle made positive).
-  [[nodiscard]] static TW::RH::Common::Quaternion GetRotationByDirection(
-      const Vector3& direction);
+  [[nodiscard]] static TW::RH::Common::Quaternion GetRotationByDirection(const Vector3& direction);
   // A step of the turn toward `direction`: the fraction `deltaTime` x `rotationSpeed` (at most 1) of the
   // way from the current rotation.
-  [[nodiscard]] TW::RH::Common::Quaternion GetDeltaRotationByDirection(
-      const Vector3& direction, float rotationSpeed, float deltaTime) const;
+  [[nodiscard]] TW::RH::Common::Quaternion GetDeltaRotationByDirection(const Vector3& direction,
+                                                                       float rotationSpeed,
+                                                                       float deltaTime) const;
   // The same step from `from`; every actor that turns by steps (enemies, pets) uses it.
   [[nodiscard]] static TW::RH::Common::Quaternion TurnStep(const TW::RH::Common::Quaternion& from,
-                                                           const Vector3& direction,
-                                                           float rotationSpeed, float deltaTime);
+                                                           const Vector3& direction, float rotationSpeed,
+                                                           float deltaTime);
 
   // `finish` wrapped so that it runs only while no reset has come since this call.
   [[nodiscard]] std::function<void()> Guard(std::function<void()> finish);

@@ -15,8 +15,9 @@ EnemyViewSource::EnemyViewSource(Engine::World& world,
                                         std::move(token))),
       battle_(std::move(battle)) {}
 
-Engine::Tasks::Task<SpawnSystem::ISpawnableEnemy*> EnemyViewSource::TakeAsync(
-    const std::string& id, Vector3 position, float multiplier) {
+Engine::Tasks::Task<SpawnSystem::ISpawnableEnemy*> EnemyViewSource::TakeAsync(const std::string& id,
+                                                                              Vector3 position,
+                                                                              float multiplier) {
   // Kept alive across the wait: the spawn manager may let go of this source meanwhile.
   const std::shared_ptr<PoolTable> pool = pool_;
   const std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle = battle_;

@@ -28,8 +28,7 @@ class EnemyViewSource final : public ::TamberWorks::IEnemyViewSource {
 
   // None when the pool gives nothing or a view without an EnemyController (that one goes back). A failure
   // of the enemy factory or of the binding returns the view to its pool before it is reported.
-  Engine::Tasks::Task<SpawnSystem::ISpawnableEnemy*> TakeAsync(const std::string& id,
-                                                               Vector3 position,
+  Engine::Tasks::Task<SpawnSystem::ISpawnableEnemy*> TakeAsync(const std::string& id, Vector3 position,
                                                                float multiplier) override;
   void ClearCache() override { factory_->ClearCache(); }
 

@@ -11,7 +11,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 
-
 void KnockbackController::Play(const Vector3& direction, float distance) {
   direction_ = direction;
   disposables_.Clear();

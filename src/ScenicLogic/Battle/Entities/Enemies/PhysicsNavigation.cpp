@@ -7,7 +7,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 
-
 Vector3 PhysicsNavigation::GetRandomPositionWithBoundCheck(Engine::Physics::PhysicsWorld& physics,
                                                            Engine::Random& random, const Vector3& origin,
                                                            float randomRadius, float sphereRadius,

@@ -19,9 +19,10 @@ class PhysicsNavigation {
   // queries meet by default) hits something first: then the point one unit back from the hit toward the
   // cast's start. The answer never lies beyond the random point: with a long extra length the hit can be
   // far past it, and the random point is kept then.
-  [[nodiscard]] static Vector3 GetRandomPositionWithBoundCheck(
-      Engine::Physics::PhysicsWorld& physics, Engine::Random& random, const Vector3& origin,
-      float randomRadius, float sphereRadius, float additionalMaxDistance);
+  [[nodiscard]] static Vector3 GetRandomPositionWithBoundCheck(Engine::Physics::PhysicsWorld& physics,
+                                                               Engine::Random& random, const Vector3& origin,
+                                                               float randomRadius, float sphereRadius,
+                                                               float additionalMaxDistance);
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::Entities::Enemies

@@ -55,8 +55,9 @@ class PetBehaviorData {
   // Stops the body, whatever its state.
   void ResetVelocity() const;
   // A step of the turn toward `direction` (yaw only) by `deltaTime` x `rotationSpeed`, at most all of it.
-  [[nodiscard]] TW::RH::Common::Quaternion GetDeltaRotationByDirection(
-      const Vector3& direction, float rotationSpeed, float deltaTime) const;
+  [[nodiscard]] TW::RH::Common::Quaternion GetDeltaRotationByDirection(const Vector3& direction,
+                                                                       float rotationSpeed,
+                                                                       float deltaTime) const;
   // Moves the body (or the node without one) to `position` by a physics move; pets walk level, so
   // the height stays the node's.
   void MoveTo(const Vector3& position) const;

@@ -114,8 +114,7 @@ class PetController final : public Characters::CharacterControllerOf<CoreLogic::
   [[nodiscard]] int32_t BehaviorIndex() const { return behaviorIndex_; }
 
   // Every ability effect added to the pet's own effects.
-  Signal<const std::shared_ptr<CoreLogic::BattleLogic::Abilities::ActiveEffectAbility>&>
-      OnEffectReceived;
+  Signal<const std::shared_ptr<CoreLogic::BattleLogic::Abilities::ActiveEffectAbility>&> OnEffectReceived;
 
   void FixedUpdate() override;
   void LateUpdate() override;

@@ -99,8 +99,7 @@ const Json::Fields<PetController>& PetController::JsonFields() {
 namespace TW::RH::ScenicLogic::Battle::Entities::Pets::Shooting {
 
 const Json::Fields<PetAttackController>& PetAttackController::JsonFields() {
-  static const auto fields =
-      Json::Extend<PetAttackController>(AllyShotSequencer::JsonFields());
+  static const auto fields = Json::Extend<PetAttackController>(AllyShotSequencer::JsonFields());
   return fields;
 }
 

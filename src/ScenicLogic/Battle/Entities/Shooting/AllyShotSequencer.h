@@ -70,10 +70,8 @@ class AllyShotSequencer : public Injection::InjectableSceneBehaviour {
   [[nodiscard]] Battle::Shooting::ProjectileEmitter* GetEmitterById(std::string_view id) const;
   // The aim point `aim` moved by a random amount in [-deltaX, deltaX] across the way from `from` to it
   // (on the ground, to the right) and in [-deltaZ, deltaZ] along that way.
-  [[nodiscard]] static Vector3 GetTargetPosition(const Vector3& aim,
-                                                                 const Vector3& from,
-                                                                 float deltaX, float deltaZ,
-                                                                 Engine::Random& random);
+  [[nodiscard]] static Vector3 GetTargetPosition(const Vector3& aim, const Vector3& from, float deltaX,
+                                                 float deltaZ, Engine::Random& random);
 
   // The index of the step the running sequence waits for.
   [[nodiscard]] int CurrentShot() const { return currentShot_; }

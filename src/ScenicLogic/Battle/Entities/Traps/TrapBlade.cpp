@@ -39,7 +39,8 @@ void TrapBlade::Cut() {
     return;
   }
   if (CoreLogic::BattleLogic::ICollisionDamageReciever* receiver = hero->CollisionDamageReciever())
-    receiver->CollisionHit(CoreLogic::BattleLogic::HitInfo(CoreLogic::BattleLogic::HitType::Collision, damage_));
+    receiver->CollisionHit(
+        CoreLogic::BattleLogic::HitInfo(CoreLogic::BattleLogic::HitType::Collision, damage_));
 }
 
 void TrapBlade::StopCutting() {

@@ -6,7 +6,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Traps {
 
-
 namespace {
 
 constexpr float kOnWaypoint = 0.00001f;

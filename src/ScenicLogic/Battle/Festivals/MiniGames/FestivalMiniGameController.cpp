@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Characters/Progression.h"
 #include "CoreLogic/Festivals/FestivalManager.h"
 #include "CoreLogic/Festivals/FestivalMiniGamesManager.h"
@@ -82,7 +82,9 @@ CoreLogic::Characters::Progression* FestivalMiniGameController::WatchLevel() {
   return progression;
 }
 
-bool FestivalMiniGameController::FestivalOpen() const { return festival_ && festival_->IsFestivalAchievementsActive(); }
+bool FestivalMiniGameController::FestivalOpen() const {
+  return festival_ && festival_->IsFestivalAchievementsActive();
+}
 
 bool FestivalMiniGameController::HasEntryLevel(int32_t level) const {
   return miniGames_ && level >= miniGames_->GetEntryLevelToFestivalMiniGames();
@@ -105,15 +107,19 @@ void FestivalMiniGameController::SetupEnters() {
 }
 
 void FestivalMiniGameController::OnStageLoaded(const StageLoadedEvent&) {
-  if (CoreLogic::Characters::Progression* progression = WatchLevel()) UpdateMiniGamesEnters(progression->Level());
+  if (CoreLogic::Characters::Progression* progression = WatchLevel())
+    UpdateMiniGamesEnters(progression->Level());
   SetupEnters();
 }
 
-void FestivalMiniGameController::OnNewDay(const CoreLogic::Festivals::FestivalNewDayStartedEvent&) { SetupEnters(); }
+void FestivalMiniGameController::OnNewDay(const CoreLogic::Festivals::FestivalNewDayStartedEvent&) {
+  SetupEnters();
+}
 
 void FestivalMiniGameController::StartMiniGame(MiniGameType type) {
   if (type == MiniGameType::HideAndSeek) StartHideAndSeekMiniGame();
-  if (type == MiniGameType::Pinata && miniGames_ && miniGames_->IsMiniGameEnterAvailable(MiniGameType::Pinata))
+  if (type == MiniGameType::Pinata && miniGames_ &&
+      miniGames_->IsMiniGameEnterAvailable(MiniGameType::Pinata))
     StartPinataMiniGame();
   if (eventManager_) eventManager_->PushEvent(CoreLogic::Festivals::StartFestivalMiniGameEvent{type});
 }
@@ -131,7 +137,8 @@ void FestivalMiniGameController::StartPinataMiniGame() {
 void FestivalMiniGameController::StartPinataCountdown(float seconds) {
   StopPinataCountdown();
   pinataTimeLeft_ = std::max(seconds, 0.0f);
-  if (timers_) countdown_ = timers_->Every(1.0, Engine::Tasks::TimeKind::Game, [this] { PinataCountdownTick(); });
+  if (timers_)
+    countdown_ = timers_->Every(1.0, Engine::Tasks::TimeKind::Game, [this] { PinataCountdownTick(); });
 }
 
 void FestivalMiniGameController::PinataCountdownTick() {
@@ -174,7 +181,8 @@ void FestivalMiniGameController::StartHideAndSeekMiniGame() {
 }
 
 bool FestivalMiniGameController::IsHideAndSeekCompleted() const {
-  return miniGames_ && miniGames_->GetHideAndSeekCompleteCount() >= static_cast<int32_t>(hideAndSeekConfig_.hideObjects.size());
+  return miniGames_ && miniGames_->GetHideAndSeekCompleteCount() >=
+                           static_cast<int32_t>(hideAndSeekConfig_.hideObjects.size());
 }
 
 void FestivalMiniGameController::BreakHideAndSeek() {
@@ -194,11 +202,13 @@ void FestivalMiniGameController::EndPinataFight() {
   if (auto* boss = pinataBoss_.Get()) boss->GetGameObject().SetActive(false);
 }
 
-void FestivalMiniGameController::OnPinataCompleted(const CoreLogic::Festivals::CompleteFestivalPinataMiniGameEvent&) {
+void FestivalMiniGameController::OnPinataCompleted(
+    const CoreLogic::Festivals::CompleteFestivalPinataMiniGameEvent&) {
   EndPinataFight();
 }
 
-void FestivalMiniGameController::OnPinataKilled(const CoreLogic::Festivals::KillPinataFestivalMiniGameEvent&) {
+void FestivalMiniGameController::OnPinataKilled(
+    const CoreLogic::Festivals::KillPinataFestivalMiniGameEvent&) {
   StopPinataCountdown();
 }
 
@@ -217,12 +227,14 @@ void FestivalMiniGameController::ReturnToBase(const CoreLogic::Festivals::Return
   MovePlayerAndPetsToPosition(lastPlayerSpawnPoint_);
 }
 
-void FestivalMiniGameController::TryShowPinataBossPhrase(const CoreLogic::Festivals::TryShowPinataBossPhraseEvent&) {
+void FestivalMiniGameController::TryShowPinataBossPhrase(
+    const CoreLogic::Festivals::TryShowPinataBossPhraseEvent&) {
   Engine::Rendering::WorldLabel* label = bossPhrases_.Get();
   if (phraseShown_ || label == nullptr || !miniGames_ || !timers_) return;
   phraseShown_ = true;
   const std::string key = miniGames_->GetRandomPinataBossPhrase();
-  if (localization_ && !localization_->CurrentFontName().empty()) label->font = localization_->CurrentFontName();
+  if (localization_ && !localization_->CurrentFontName().empty())
+    label->font = localization_->CurrentFontName();
   label->text = key.empty() || !localization_ ? std::string() : localization_->GetTranslation(key);
   phrase_ = timers_->After(miniGames_->GetPinataBossPhraseShowTime(), Engine::Tasks::TimeKind::Game, [this] {
     if (Engine::Rendering::WorldLabel* shown = bossPhrases_.Get()) shown->text.clear();

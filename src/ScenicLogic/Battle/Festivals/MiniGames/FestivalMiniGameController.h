@@ -95,7 +95,9 @@ class FestivalMiniGameController final : public Injection::SceneSingletone<Festi
   // Stops a run that has found a hider (the count stays) and shows the entrances; nothing at a count of 0.
   void BreakHideAndSeek();
   // None before the first hide-and-seek start.
-  [[nodiscard]] HideAndSeek::HideAndSeekMediator* HideAndSeekRunner() const { return hideAndSeekMediator_.get(); }
+  [[nodiscard]] HideAndSeek::HideAndSeekMediator* HideAndSeekRunner() const {
+    return hideAndSeekMediator_.get();
+  }
   // The arena's boss; none when the scene has none.
   [[nodiscard]] Pinata::FestivalPinataBossController* PinataBoss() const { return pinataBoss_.Get(); }
   // "mm:ss" of the whole seconds left; hours are not shown.

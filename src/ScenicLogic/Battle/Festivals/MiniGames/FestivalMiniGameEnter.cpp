@@ -25,7 +25,9 @@ void FestivalMiniGameEnter::Setup() {
   ContinueStartedMiniGames();
 }
 
-bool FestivalMiniGameEnter::FestivalOpen() const { return festival_ && festival_->IsFestivalAchievementsActive(); }
+bool FestivalMiniGameEnter::FestivalOpen() const {
+  return festival_ && festival_->IsFestivalAchievementsActive();
+}
 
 void FestivalMiniGameEnter::UpdateActivity() {
   // The entrance may stand hidden until a level-up: its services come with the first use.
@@ -37,8 +39,10 @@ void FestivalMiniGameEnter::UpdateActivity() {
     if (auto* animation = Animation()) animation->ResetAnimation();
     return;
   }
-  const auto* controller = miniGameType_ == MiniGameType::HideAndSeek ? FestivalMiniGameController::Instance() : nullptr;
-  if (FestivalOpen() && controller != nullptr && !controller->IsHideAndSeekCompleted() && Animation() != nullptr) {
+  const auto* controller =
+      miniGameType_ == MiniGameType::HideAndSeek ? FestivalMiniGameController::Instance() : nullptr;
+  if (FestivalOpen() && controller != nullptr && !controller->IsHideAndSeekCompleted() &&
+      Animation() != nullptr) {
     Animation()->StartMiniGameAnimation();
     return;
   }
@@ -48,7 +52,8 @@ void FestivalMiniGameEnter::UpdateActivity() {
 void FestivalMiniGameEnter::ContinueStartedMiniGames() {
   if (miniGameType_ != MiniGameType::HideAndSeek || !miniGames_ || !FestivalOpen()) return;
   if (miniGames_->IsMiniGameEnterAvailable(miniGameType_)) return;
-  if (auto* controller = FestivalMiniGameController::Instance()) controller->StartMiniGame(MiniGameType::HideAndSeek);
+  if (auto* controller = FestivalMiniGameController::Instance())
+    controller->StartMiniGame(MiniGameType::HideAndSeek);
 }
 
 void FestivalMiniGameEnter::OnPlayerInTrigger() {

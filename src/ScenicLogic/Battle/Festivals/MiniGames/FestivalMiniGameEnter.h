@@ -24,7 +24,8 @@ namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames {
 
 class FestivalMiniGameEnter final : public Battle::UI::Triggers::PlayerTrigger {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.FestivalMiniGameEnter";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.FestivalMiniGameEnter";
 
   // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
   static const Json::Fields<FestivalMiniGameEnter>& JsonFields();

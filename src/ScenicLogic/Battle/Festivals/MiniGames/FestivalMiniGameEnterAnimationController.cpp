@@ -40,7 +40,8 @@ Engine::Tasks::Task<> FestivalMiniGameEnterAnimationController::StartMiniGameAni
   const auto scheduler = provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr;
   if (!scheduler) co_return;
   const Engine::Handle<FestivalMiniGameEnterAnimationController> self(*this);
-  co_await scheduler->Delay(delayBeforeStartShowAnimationInMs_ / 1000.0, Engine::Tasks::TimeKind::Game, token);
+  co_await scheduler->Delay(delayBeforeStartShowAnimationInMs_ / 1000.0, Engine::Tasks::TimeKind::Game,
+                            token);
   FestivalMiniGameEnterAnimationController* npc = self.Get();
   if (npc == nullptr) co_return;
   if (auto* animator = npc->animationPlayer_.Get()) animator->Play(StartMiniGameAnimationName);

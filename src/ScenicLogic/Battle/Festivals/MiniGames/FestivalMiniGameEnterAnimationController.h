@@ -1,9 +1,10 @@
 // The NPC of a festival mini-game entrance: it floats while its game is open today, and when the game
 // starts it says its line, sinks through its portal and is gone.
 //
-// Fields: "npcContainer" (hidden once the NPC has left), "animationPlayer", "delayBeforeStartShowAnimationInMs",
-// "animationDurationInMs", "dialogText" (its line's label), "dialogKey" (the line's localisation key),
-// "animationSet" (the set holding both clips, given to the animation player at awake).
+// Fields: "npcContainer" (hidden once the NPC has left), "animationPlayer",
+// "delayBeforeStartShowAnimationInMs", "animationDurationInMs", "dialogText" (its line's label), "dialogKey"
+// (the line's localisation key), "animationSet" (the set holding both clips, given to the animation player at
+// awake).
 #pragma once
 
 #include <cstdint>

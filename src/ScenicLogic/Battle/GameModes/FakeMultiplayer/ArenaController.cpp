@@ -129,7 +129,8 @@ void ArenaController::PlayerLost() {
     state_ = DuelState::Idle;
     if (HeroInArena()) TeleportPlayerToHome();
     FakePlayerController* fake = lastRandomFakePlayer_.Get();
-    if (EnemyController* enemy = fake != nullptr ? fake->Enemy() : nullptr; enemy != nullptr && enemy->IsAlive())
+    if (EnemyController* enemy = fake != nullptr ? fake->Enemy() : nullptr;
+        enemy != nullptr && enemy->IsAlive())
       enemy->Kill();
   };
   if (!timers_) return out();

@@ -16,7 +16,8 @@ void FakePlayerAnimationEvents::Fall() {
 }
 
 void FakePlayerAnimationEvents::DeathComplete() {
-  if (Entities::Enemies::EnemyAnimationController* animation = animation_.Get()) animation->AnimationEvent_Died();
+  if (Entities::Enemies::EnemyAnimationController* animation = animation_.Get())
+    animation->AnimationEvent_Died();
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer

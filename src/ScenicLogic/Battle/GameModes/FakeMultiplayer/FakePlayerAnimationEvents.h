@@ -14,7 +14,8 @@
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer {
 
-class FakePlayerAnimationEvents final : public Engine::Component, public Engine::Animation::IAnimationEventReceiver {
+class FakePlayerAnimationEvents final : public Engine::Component,
+                                        public Engine::Animation::IAnimationEventReceiver {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.GameModes.FakeMultiplayer.FakePlayerAnimationEvents";

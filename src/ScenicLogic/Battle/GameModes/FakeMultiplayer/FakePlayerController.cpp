@@ -21,8 +21,9 @@ void FakePlayerController::InjectServices(CoreLogic::Container::IServiceProvider
       provider.GetService<CoreLogic::FakeMultiplayer::FakeLeaderboardManager>());
 }
 
-void FakePlayerController::Use(std::shared_ptr<const CoreLogic::FakeMultiplayer::FakeMultiplayerManager> multiplayer,
-                               std::shared_ptr<const CoreLogic::FakeMultiplayer::FakeLeaderboardManager> leaderboard) {
+void FakePlayerController::Use(
+    std::shared_ptr<const CoreLogic::FakeMultiplayer::FakeMultiplayerManager> multiplayer,
+    std::shared_ptr<const CoreLogic::FakeMultiplayer::FakeLeaderboardManager> leaderboard) {
   multiplayer_ = std::move(multiplayer);
   leaderboard_ = std::move(leaderboard);
 }
@@ -40,7 +41,8 @@ void FakePlayerController::Initialize(const CoreLogic::FakeMultiplayer::Data::Fa
   enemy->SetFullHealth();
 }
 
-void FakePlayerController::AutoBalanceCharacteristics(const CoreLogic::FakeMultiplayer::Data::FakePlayerData& data) {
+void FakePlayerController::AutoBalanceCharacteristics(
+    const CoreLogic::FakeMultiplayer::Data::FakePlayerData& data) {
   healthMultiplier_ = data.HealthMultiplier;
   damageMultiplier_ = data.DamageMultiplier;
   randomMultiplier_ = GetWorld().GetRandom().Range(1.0f - data.MaxRandomOffset, 1.0f + data.MaxRandomOffset);

@@ -116,7 +116,8 @@ Engine::Tasks::Task<> ArenaMobsWaveController::StartWaveAsync(
     Engine::Tasks::CancellationToken token) {
   followed_.clear();
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  Engine::Tasks::TaskScheduler* const scheduler = (provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr).get();
+  Engine::Tasks::TaskScheduler* const scheduler =
+      (provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr).get();
   if (!scheduler) co_return;
   Engine::Handle<ArenaMobsWaveController> self(*this);
   co_await SpawnMobsAsync(wave, bossWave);
@@ -131,7 +132,8 @@ Engine::Tasks::Task<> ArenaMobsWaveController::StartWaveAsync(
 void ArenaMobsWaveController::RemoveEnemies() {
   std::vector<Engine::Handle<EnemyController>> alive;
   for (const Followed& followed : followed_)
-    if (EnemyController* enemy = followed.enemy.Get(); enemy != nullptr && enemy->IsAlive()) alive.emplace_back(*enemy);
+    if (EnemyController* enemy = followed.enemy.Get(); enemy != nullptr && enemy->IsAlive())
+      alive.emplace_back(*enemy);
   followed_.clear();
   for (const auto& enemy : alive)
     if (EnemyController* view = enemy.Get()) view->DisableAndReturnToPool();

@@ -17,9 +17,9 @@
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
-#include "Engine/Transform.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Transform.h"
 
 namespace TW::RH::CoreLogic::GameModes::MobsWave::Data {
 struct MobsWaveData;
@@ -49,8 +49,8 @@ class ArenaMobsWaveController final : public Engine::Component {
 
   // Spawns the wave and waits, once per physics step, until all of it is dead. A boss wave whose mobs
   // are not exactly one enemy id fails with kBossWaveError; cancelling `token` ends it with TaskCanceled.
-  Engine::Tasks::Task<> StartWaveAsync(const CoreLogic::GameModes::MobsWave::Data::MobsWaveData& wave, bool bossWave,
-                                       Engine::Tasks::CancellationToken token);
+  Engine::Tasks::Task<> StartWaveAsync(const CoreLogic::GameModes::MobsWave::Data::MobsWaveData& wave,
+                                       bool bossWave, Engine::Tasks::CancellationToken token);
   // Returns the wave's live enemies to their pool, without their deaths.
   void RemoveEnemies();
   // The wave's enemies still followed and still there (dead ones leave at the end of their death), read
@@ -73,7 +73,8 @@ class ArenaMobsWaveController final : public Engine::Component {
     Connection died;
   };
 
-  Engine::Tasks::Task<> SpawnMobsAsync(const CoreLogic::GameModes::MobsWave::Data::MobsWaveData& wave, bool bossWave);
+  Engine::Tasks::Task<> SpawnMobsAsync(const CoreLogic::GameModes::MobsWave::Data::MobsWaveData& wave,
+                                       bool bossWave);
   void Follow(Entities::Enemies::EnemyController& enemy);
   void Unfollow(Entities::Enemies::EnemyController& enemy);
   [[nodiscard]] Entities::Enemies::EnemiesManager* Enemies_() const;

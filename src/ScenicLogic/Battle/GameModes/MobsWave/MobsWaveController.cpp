@@ -24,7 +24,8 @@ void MobsWaveController::InjectServices(CoreLogic::Container::IServiceProvider& 
 void MobsWaveController::Start() {
   if (!manager_) return;
   loop_ = std::make_unique<GameLoop::MobsWaveGameLoop>(
-      GetWorld(), SpawnerMobsWaveArena(ArenaResources{arenaResources_}, ArenaSpawnPosition), manager_, eventManager_,
+      GetWorld(), SpawnerMobsWaveArena(ArenaResources{arenaResources_}, ArenaSpawnPosition), manager_,
+      eventManager_,
       GameLoop::MobsWaveGameLoopDelay(DelayOnStartGame, DelayBetweenClosestWaves, DelayBetweenGroupWaves,
                                       DelayBetweenGroupAfterCheckpoint),
       [this] { ExitPlayModeWithDelay(); });
@@ -42,7 +43,8 @@ void MobsWaveController::Unsubscribe() {
 }
 
 void MobsWaveController::UnsubscribeDeath() {
-  if (deathSubscribed_ && eventManager_) eventManager_->UnSubscribeFrom<&MobsWaveController::OnPlayerDeath>(this);
+  if (deathSubscribed_ && eventManager_)
+    eventManager_->UnSubscribeFrom<&MobsWaveController::OnPlayerDeath>(this);
   deathSubscribed_ = false;
 }
 

@@ -44,7 +44,8 @@ class MobsWaveGameLoop;
 class MobsWaveController final : public Injection::SceneSingletone<MobsWaveController>,
                                  public Player::IMobsWaveController {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.GameModes.MobsWave.MobsWaveController";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.GameModes.MobsWave.MobsWaveController";
   static constexpr double DelayOnStartGame = 5.0;
   static constexpr double DelayBetweenClosestWaves = 5.0;
   static constexpr double DelayBetweenGroupWaves = 5.0;

@@ -10,7 +10,8 @@ namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave {
 
 class MobsWaveEnter final : public Battle::UI::Triggers::PlayerTrigger {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.GameModes.MobsWave.MobsWaveEnter";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.GameModes.MobsWave.MobsWaveEnter";
 
  protected:
   void OnPlayerInTrigger() override;

@@ -25,17 +25,20 @@ Engine::Tasks::Task<ArenaMobsWaveController*> SpawnerMobsWaveArena::SpawnArena(
   co_return co_await SpawnArena(ids[std::min(pick, ids.size() - 1)], std::move(token));
 }
 
-Engine::Tasks::Task<ArenaMobsWaveController*> SpawnerMobsWaveArena::SpawnArena(std::string arenaId,
-                                                                               Engine::Tasks::CancellationToken token) {
+Engine::Tasks::Task<ArenaMobsWaveController*> SpawnerMobsWaveArena::SpawnArena(
+    std::string arenaId, Engine::Tasks::CancellationToken token) {
   const std::optional<std::string> path = arenaResources_.Get(arenaId);
   if (!path) throw std::runtime_error("No mob-wave arena template for " + arenaId);
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  Engine::Tasks::TaskScheduler* const scheduler = (provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr).get();
+  Engine::Tasks::TaskScheduler* const scheduler =
+      (provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr).get();
   const auto loader = provider ? provider->GetService<Engine::SceneLoader>() : nullptr;
-  if (!scheduler || !loader) throw std::runtime_error("The mob-wave arena cannot be built without the scene services");
+  if (!scheduler || !loader)
+    throw std::runtime_error("The mob-wave arena cannot be built without the scene services");
   co_await scheduler->NextFrame(token);
   Engine::GameObject* object = loader->Instantiate(*path);
-  ArenaMobsWaveController* arena = object != nullptr ? object->GetComponent<ArenaMobsWaveController>() : nullptr;
+  ArenaMobsWaveController* arena =
+      object != nullptr ? object->GetComponent<ArenaMobsWaveController>() : nullptr;
   if (arena == nullptr) {
     if (object != nullptr) object->Destroy();
     throw std::runtime_error("The mob-wave arena template " + *path + " has no ArenaMobsWaveController");

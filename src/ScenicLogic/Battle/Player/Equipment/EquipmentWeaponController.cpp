@@ -64,8 +64,8 @@ void BattleEquipmentWeaponController::AfterJsonRead() const {
   for (const auto& group : Weapons()) needed.push_back(group.weaponType);
   for (const WeaponType type : needed)
     if (!HasWeaponSetting(type))
-      throw Json::JsonReadError(fmt::format(
-          "the hero's weapon view has no weapon setting for {}", TW::RH::Common::EnumToString(type)));
+      throw Json::JsonReadError(fmt::format("the hero's weapon view has no weapon setting for {}",
+                                            TW::RH::Common::EnumToString(type)));
 }
 
 void EquipmentWeaponController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {

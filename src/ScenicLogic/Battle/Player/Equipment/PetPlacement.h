@@ -37,9 +37,7 @@ class PetScaleController final : public Engine::Component {
   static const Json::Fields<PetScaleController>& JsonFields();
 
   // The node's uniform scale: `meta` in the hub, `battle` in battle.
-  void UpdateScale(bool isMeta) {
-    GetTransform().SetLocalScale(Vector3(isMeta ? meta : battle));
-  }
+  void UpdateScale(bool isMeta) { GetTransform().SetLocalScale(Vector3(isMeta ? meta : battle)); }
 
   float meta = 0.8f;
   float battle = 1.3f;

@@ -13,7 +13,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Player::Moving {
 
-
 namespace {
 
 // The physics step as the physics moves by it: a paused game does not ease.
@@ -44,7 +43,8 @@ void CameraMovingController::Start() {
     const TW::RH::Common::Vector2 screen = ui_->ScreenPixels();
     // The view keeps the stage's width on any screen: a wider screen shows fewer rows, never the dark
     // beyond the stage's sides.
-    if (screen.x > 0.0f && screen.y > 0.0f) camera->lens.orthographicSize = ScaleCoefficient / (screen.x / screen.y);
+    if (screen.x > 0.0f && screen.y > 0.0f)
+      camera->lens.orthographicSize = ScaleCoefficient / (screen.x / screen.y);
   }
   if (eventManager_) {
     eventManager_->SubscribeTo<&CameraMovingController::OnStartUltimateAbility>(this);

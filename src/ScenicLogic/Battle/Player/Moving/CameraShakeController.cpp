@@ -7,7 +7,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Player::Moving {
 
-
 void CameraShakeController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
   tweens_ = provider.GetService<Engine::Tween::TweenManager>();

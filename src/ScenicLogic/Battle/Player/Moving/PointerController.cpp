@@ -9,7 +9,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Player::Moving {
 
-
 void PointerController::Awake() {
   GetGameObject().SetActive(false);
 }

@@ -61,8 +61,8 @@ void PlayerShootingController::Initialize(
   if (!animation_.Get()) animation_ = view.GetComponentInChildren<PlayerAnimationController>(true);
   if (auto* manager = GetWorld().FindObjectOfType<Battle::Shooting::ProjectileManager>(true))
     projectilePoolTable_ = manager->PoolTable();
-  attackSpeedConnection_ = model ? model->AttackSpeedChange().Connect([this] { OnAttackSpeedChange(); })
-                                 : Connection{};
+  attackSpeedConnection_ =
+      model ? model->AttackSpeedChange().Connect([this] { OnAttackSpeedChange(); }) : Connection{};
   if (eventManager_ && !subscribed_) {
     subscribed_ = true;
     eventManager_->SubscribeTo<&PlayerShootingController::OnAttackRangeChanged>(this);

@@ -50,7 +50,8 @@ void OpenInventoryController::Construct(std::shared_ptr<CoreLogic::Events::Event
 }
 
 void OpenInventoryController::OnOpenButtonClicked() {
-  if (eventManager_) eventManager_->PushEvent(BattleShowWindowEvent(std::make_shared<Types::InventoryData>(), false));
+  if (eventManager_)
+    eventManager_->PushEvent(BattleShowWindowEvent(std::make_shared<Types::InventoryData>(), false));
 }
 
 void OpenInventoryController::SetOpenButtonInteractable(bool interactable) {

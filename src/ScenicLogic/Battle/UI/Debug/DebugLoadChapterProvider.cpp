@@ -12,8 +12,9 @@ namespace TW::RH::ScenicLogic::Battle::UI::Debug {
 
 namespace {
 
-Engine::Tasks::Task<void> LoadChapterBehindTheLoader(std::shared_ptr<SceneManagement::GameSceneManager> scenes,
-                                                     std::shared_ptr<CoreLogic::Events::EventManager> bus) {
+Engine::Tasks::Task<void> LoadChapterBehindTheLoader(
+    std::shared_ptr<SceneManagement::GameSceneManager> scenes,
+    std::shared_ptr<CoreLogic::Events::EventManager> bus) {
   co_await scenes->LoadCoreAsync();
   bus->PushEvent(SceneManagement::SceneHideLoaderEvent{});
   bus->PushEvent(UnblockEventSystemEvent{});

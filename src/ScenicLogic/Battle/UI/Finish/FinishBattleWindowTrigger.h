@@ -2,8 +2,8 @@
 // choices (a boss kill often pays a level) are made and no other window is open: the results would
 // otherwise close them.
 // The account's level and progress are taken as the stage completes, before its prize is paid, so that
-// the results' bar runs over what the stage earned. Closing the results takes the run on to the next stage. Lives on the window manager's object beside the
-// LevelUpWindowTrigger.
+// the results' bar runs over what the stage earned. Closing the results takes the run on to the next stage.
+// Lives on the window manager's object beside the LevelUpWindowTrigger.
 #pragma once
 
 #include <memory>

@@ -5,8 +5,7 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::Finish {
 
-const Json::Fields<AccountLevelUpView::AppearingElement>&
-AccountLevelUpView::AppearingElement::JsonFields() {
+const Json::Fields<AccountLevelUpView::AppearingElement>& AccountLevelUpView::AppearingElement::JsonFields() {
   using namespace Json;
   static const auto fields = MakeFields<AppearingElement>(
       Field("transform", &AppearingElement::transform),
@@ -15,8 +14,7 @@ AccountLevelUpView::AppearingElement::JsonFields() {
   return fields;
 }
 
-const Json::Fields<AccountLevelUpView::ShowHideSettings>&
-AccountLevelUpView::ShowHideSettings::JsonFields() {
+const Json::Fields<AccountLevelUpView::ShowHideSettings>& AccountLevelUpView::ShowHideSettings::JsonFields() {
   using namespace Json;
   static const auto fields = MakeFields<ShowHideSettings>(Field("duration", &ShowHideSettings::duration),
                                                           Field("scale", &ShowHideSettings::scale));

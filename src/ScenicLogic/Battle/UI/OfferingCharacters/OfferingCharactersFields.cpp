@@ -37,8 +37,7 @@ ObjectSpawnAnimatorController::ObjectSpawnAnimation::JsonFields() {
   return fields;
 }
 
-const Json::Fields<ObjectSpawnAnimatorController>&
-ObjectSpawnAnimatorController::JsonFields() {
+const Json::Fields<ObjectSpawnAnimatorController>& ObjectSpawnAnimatorController::JsonFields() {
   using namespace Json;
   using C = ObjectSpawnAnimatorController;
   static const auto fields =

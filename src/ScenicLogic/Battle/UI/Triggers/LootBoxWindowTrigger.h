@@ -12,7 +12,8 @@ namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
 
 class LootBoxWindowTrigger final : public PlayerTrigger {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.Triggers.LootBoxWindowTrigger";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.UI.Triggers.LootBoxWindowTrigger";
 
   // Keys: ScenicLogic/Battle/UI/Triggers/TriggersFields.cpp
   static const Json::Fields<LootBoxWindowTrigger>& JsonFields();

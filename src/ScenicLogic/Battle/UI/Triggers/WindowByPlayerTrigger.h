@@ -28,7 +28,8 @@ class GameModesWindowTrigger final : public WindowByPlayerTrigger<Types::GameMod
 // The fusion apparatus.
 class FusionWindowTrigger final : public WindowByPlayerTrigger<Types::FusionWindowData> {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.Triggers.FusionWindowTrigger";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.UI.Triggers.FusionWindowTrigger";
 };
 
 // The equipment wheel.

@@ -23,7 +23,9 @@ namespace {
 }
 
 // Windows are kept by the dynamic type of the data that asks for them.
-std::type_index DataType(const Types::IWindowData& data) { return typeid(data); }
+std::type_index DataType(const Types::IWindowData& data) {
+  return typeid(data);
+}
 
 }  // namespace
 
@@ -130,7 +132,8 @@ Engine::Tasks::Task<> BattleWindowManagementController::TryShowWindowAsync(
 void BattleWindowManagementController::BuildWindowTemplates(const Engine::Resources& resources) {
   for (const std::string_view name : Types::kWindowNames) {
     try {
-      (void)resources.Templates().Tree(resources, std::string(kTemplateFolder) + std::string(name), WidgetTypes());
+      (void)resources.Templates().Tree(resources, std::string(kTemplateFolder) + std::string(name),
+                                       WidgetTypes());
     } catch (const Engine::Ui::UiTemplateError&) {
     }
   }

@@ -17,7 +17,8 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement {
 void RequireLevelWindowFactory::Awake() {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   eventManager_ = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
-  if (eventManager_) eventManager_->SubscribeTo<&RequireLevelWindowFactory::BattleRequireLevelWindowEvent_Handle>(this);
+  if (eventManager_)
+    eventManager_->SubscribeTo<&RequireLevelWindowFactory::BattleRequireLevelWindowEvent_Handle>(this);
 }
 
 void RequireLevelWindowFactory::OnDestroy() {
@@ -36,7 +37,8 @@ RequireLevelWindow* RequireLevelWindowFactory::Popup() const {
   return element != nullptr ? element->Get<RequireLevelWindow>() : nullptr;
 }
 
-void RequireLevelWindowFactory::BattleRequireLevelWindowEvent_Handle(const BattleRequireLevelWindowEvent& event) {
+void RequireLevelWindowFactory::BattleRequireLevelWindowEvent_Handle(
+    const BattleRequireLevelWindowEvent& event) {
   if (!event.Active) {
     Engine::Ui::Element* element = PopupElement();
     popup_ = nullptr;

@@ -44,8 +44,7 @@ class WorldCanvasView {
   [[nodiscard]] Engine::Ui::Element* Root() const { return life_.expired() ? nullptr : root_; }
   void SetActive(bool value);
   // Moves the root to `position`'s screen point; stays where it was when the camera cannot see it.
-  void Follow(const Engine::World& world, const Engine::Ui::UiSystem& ui,
-              const Vector3& position);
+  void Follow(const Engine::World& world, const Engine::Ui::UiSystem& ui, const Vector3& position);
   void Destroy();
 
  private:

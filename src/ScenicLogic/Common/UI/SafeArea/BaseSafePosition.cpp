@@ -53,10 +53,11 @@ void BaseSafePosition::TakeScreenFromServices() {
     const auto held = weak.lock();
     return held ? held->ScreenPixels() : TW::RH::Common::Vector2{};
   };
-  if (device) safeArea_ = [weak, device] {
-    const auto held = weak.lock();
-    return device->For(held ? held->ScreenPixels() : TW::RH::Common::Vector2{});
-  };
+  if (device)
+    safeArea_ = [weak, device] {
+      const auto held = weak.lock();
+      return device->For(held ? held->ScreenPixels() : TW::RH::Common::Vector2{});
+    };
 }
 
 SafeAreaInsets BaseSafePosition::Insets() const {

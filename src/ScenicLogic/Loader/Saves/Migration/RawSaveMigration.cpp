@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "ScenicLogic/Loader/Saves/Migration/RawSaveMigration.h"
+#include "Common/Json/JsonFields.h"
 
 #include <fmt/format.h>
 

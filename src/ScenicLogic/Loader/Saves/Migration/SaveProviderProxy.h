@@ -15,7 +15,8 @@ class SaveProviderProxy final : public Saver::IRawSaveDataProvider {
 
   // `timeNow` gives the game time in seconds since the app started.
   SaveProviderProxy(std::shared_ptr<Saver::IRawSaveDataProvider> simpleLocalSaveProvider,
-                    std::shared_ptr<Saver::IRawSaveDataProvider> localSaveProvider, std::function<float()> timeNow)
+                    std::shared_ptr<Saver::IRawSaveDataProvider> localSaveProvider,
+                    std::function<float()> timeNow)
       : simpleLocalSaveProvider_(std::move(simpleLocalSaveProvider)),
         localSaveProvider_(std::move(localSaveProvider)),
         timeNow_(std::move(timeNow)) {}

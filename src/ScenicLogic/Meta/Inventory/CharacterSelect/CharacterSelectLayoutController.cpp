@@ -44,7 +44,8 @@ namespace {
 std::shared_ptr<GameResources::AtlasSpritesResource> LoadTable(const std::string& path) {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
-  return resources ? GameResources::AtlasSpritesResource::Load(*resources, path, provider->GetService<Engine::Log>().get())
+  return resources ? GameResources::AtlasSpritesResource::Load(*resources, path,
+                                                               provider->GetService<Engine::Log>().get())
                    : nullptr;
 }
 
@@ -61,14 +62,17 @@ void HeroSelectionViewController::Read(const nlohmann::json& fields) {
   notification_ = fields.value("notification", notification_);
 }
 
-void HeroSelectionViewController::Set(const std::string& heroId, const std::string* icon, const std::string* frame,
-                                      int32_t level, int32_t maxLevel, bool canUpgrade, bool hasNewSkins,
-                                      bool isDiscovered) {
+void HeroSelectionViewController::Set(const std::string& heroId, const std::string* icon,
+                                      const std::string* frame, int32_t level, int32_t maxLevel,
+                                      bool canUpgrade, bool hasNewSkins, bool isDiscovered) {
   SetId(heroId);
-  if (auto* image = WidgetAt<Engine::Ui::Image>(Owner(), heroIcon_)) image->SetSprite(icon ? *icon : std::string());
-  if (auto* image = WidgetAt<Engine::Ui::Image>(Owner(), frameIcon_)) image->SetSprite(frame ? *frame : std::string());
+  if (auto* image = WidgetAt<Engine::Ui::Image>(Owner(), heroIcon_))
+    image->SetSprite(icon ? *icon : std::string());
+  if (auto* image = WidgetAt<Engine::Ui::Image>(Owner(), frameIcon_))
+    image->SetSprite(frame ? *frame : std::string());
   WriteLabel(Owner(), levelLabel_,
-             Localization::LocalizationManager::Format(LevelFormat, {std::to_string(level), std::to_string(maxLevel)}),
+             Localization::LocalizationManager::Format(LevelFormat,
+                                                       {std::to_string(level), std::to_string(maxLevel)}),
              nullptr);
   ShowAt(Owner(), upgradeNotification_, canUpgrade);
   ShowAt(Owner(), notification_, hasNewSkins);
@@ -133,7 +137,8 @@ void HeroSelectionButtonsController::InjectServices(CoreLogic::Container::IServi
     buy_ = buy->OnClick().Subscribe([this] { OnBuyButtonClicked(); });
   if (auto* select = WidgetAt<Engine::Ui::Button>(Owner(), selectButton_))
     select_ = select->OnClick().Subscribe([this] { OnSelectButtonClicked(); });
-  if (!eventManager_ || eventManager_->IsSubscribed<&HeroSelectionButtonsController::OnHeroChanged>(this)) return;
+  if (!eventManager_ || eventManager_->IsSubscribed<&HeroSelectionButtonsController::OnHeroChanged>(this))
+    return;
   eventManager_->SubscribeTo<&HeroSelectionButtonsController::OnHeroChanged>(this);
   eventManager_->SubscribeTo<&HeroSelectionButtonsController::OnHeroBought>(this);
   eventManager_->SubscribeTo<&HeroSelectionButtonsController::OnHeroBuyRefused>(this);
@@ -247,7 +252,8 @@ void HeroBuyingErrorController::Play(const std::string& text) {
 
 void HeroBuyingErrorController::ShowChapterError(const CoreLogic::Heroes::HeroPriceData& price) {
   if (IsPlaying() || !localizationManager_) return;
-  const int32_t chapter = chaptersManager_ ? chaptersManager_->GetChapterSerialNumber(price.OpeningChapter) : 0;
+  const int32_t chapter =
+      chaptersManager_ ? chaptersManager_->GetChapterSerialNumber(price.OpeningChapter) : 0;
   Play(localizationManager_->GetTranslation(ChapterFormatKey, chapter, price.OpeningStage));
 }
 
@@ -354,9 +360,11 @@ void CharacterSelectLayoutController::Show() {
   isBackPressBlocked_ = false;
   if (HeroesSelectorController* selector = Selector())
     selector->Set(heroesManager_->GetHeroesId(), heroesManager_->CurrentHero());
-  if (eventManager_ && !eventManager_->IsSubscribed<&CharacterSelectLayoutController::OnMetaScreenChanged>(this))
+  if (eventManager_ &&
+      !eventManager_->IsSubscribed<&CharacterSelectLayoutController::OnMetaScreenChanged>(this))
     eventManager_->SubscribeTo<&CharacterSelectLayoutController::OnMetaScreenChanged>(this);
-  if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->PlaySound(Audio::UISounds::WindowShow);
+  if (Audio::AudioController* audio = Audio::AudioController::Instance())
+    audio->PlaySound(Audio::UISounds::WindowShow);
   if (eventManager_) eventManager_->PushEvent(Battle::Player::Events::SetPetVisibilityEvent{false});
 }
 
@@ -419,11 +427,13 @@ void CharacterSelectLayoutController::OnHeroBuyingRefused(const HeroesEvents::He
       return;
     case HeroPriceKind::Soft:
       Hide();
-      if (eventManager_) eventManager_->PushEvent(Meta_ScreenRequestedEvent{&ShopMetaScreenData::SoftCurrency()});
+      if (eventManager_)
+        eventManager_->PushEvent(Meta_ScreenRequestedEvent{&ShopMetaScreenData::SoftCurrency()});
       return;
     case HeroPriceKind::Hard:
       Hide();
-      if (eventManager_) eventManager_->PushEvent(Meta_ScreenRequestedEvent{&ShopMetaScreenData::HardCurrency()});
+      if (eventManager_)
+        eventManager_->PushEvent(Meta_ScreenRequestedEvent{&ShopMetaScreenData::HardCurrency()});
       return;
     default:
       return;
@@ -438,8 +448,10 @@ void CharacterSelectLayoutController::OnMetaScreenChanged(const Meta_ScreenDispl
 
 void CharacterSelectLayoutController::DisplayHeroInfo(const std::string& heroId) {
   if (!heroesManager_ || heroId.empty()) return;
-  if (HeroInfoController* info = Info()) info->Set(heroesManager_->GetHeroData(heroId), heroesManager_->GetHeroState(heroId));
-  if (auto* buttons = WidgetAt<HeroSelectionButtonsController>(Owner(), buttonsController_)) buttons->Set(heroId);
+  if (HeroInfoController* info = Info())
+    info->Set(heroesManager_->GetHeroData(heroId), heroesManager_->GetHeroState(heroId));
+  if (auto* buttons = WidgetAt<HeroSelectionButtonsController>(Owner(), buttonsController_))
+    buttons->Set(heroId);
   SetSkinsButton(heroId);
 }
 

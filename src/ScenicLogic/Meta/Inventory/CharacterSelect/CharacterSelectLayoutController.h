@@ -96,7 +96,8 @@ class HeroSelectionViewController final : public UI::Common::Selector::Selection
 };
 
 class HeroesSelectorController final
-    : public UI::Common::Selector::BaseSelectorController<HeroSelectionViewController, HeroesSelectorController> {
+    : public UI::Common::Selector::BaseSelectorController<HeroSelectionViewController,
+                                                          HeroesSelectorController> {
  public:
   static constexpr const char* kTypeName = "HeroesSelectorController";
   void Read(const nlohmann::json& fields) override;

@@ -28,8 +28,9 @@ void HeroLevelViewController::Read(const nlohmann::json& fields) {
 
 void HeroLevelViewController::Set(int32_t level, int32_t maximum,
                                   const Localization::LocalizationManager* localization) const {
-  WriteLabel(Owner(), levelLabel_, Localization::LocalizationManager::Format(
-                                       LevelInfoFormat, {std::to_string(level), std::to_string(maximum)}),
+  WriteLabel(Owner(), levelLabel_,
+             Localization::LocalizationManager::Format(LevelInfoFormat,
+                                                       {std::to_string(level), std::to_string(maximum)}),
              localization);
 }
 
@@ -43,11 +44,13 @@ void HeroMainStatViewController::Read(const nlohmann::json& fields) {
 void HeroMainStatViewController::Set(float current, float next,
                                      const Localization::LocalizationManager* localization) const {
   WriteLabel(Owner(), label_,
-             Localization::LocalizationManager::Format(StatFormat, {fmt::format("{}", current), fmt::format("{}", next)}),
+             Localization::LocalizationManager::Format(StatFormat,
+                                                       {fmt::format("{}", current), fmt::format("{}", next)}),
              localization);
 }
 
-void HeroMainStatViewController::Set(float current, const Localization::LocalizationManager* localization) const {
+void HeroMainStatViewController::Set(float current,
+                                     const Localization::LocalizationManager* localization) const {
   WriteLabel(Owner(), label_, fmt::format("{}", current), localization);
 }
 
@@ -84,9 +87,11 @@ void AbilityViewController::Set(const std::string& abilityId) {
   SetIcon(abilityId);
 }
 
-void AbilityViewController::SetDescription(const CoreLogic::BattleLogic::Abilities::AbilityData& ability) const {
+void AbilityViewController::SetDescription(
+    const CoreLogic::BattleLogic::Abilities::AbilityData& ability) const {
   const std::string key = Localization::LocalizationManager::Format(AbilityDescriptionFormat, {ability.ID()});
-  WriteLabel(Owner(), descriptionLabel_, localizationManager_ ? localizationManager_->GetTranslation(key) : key,
+  WriteLabel(Owner(), descriptionLabel_,
+             localizationManager_ ? localizationManager_->GetTranslation(key) : key,
              localizationManager_.get());
 }
 
@@ -149,7 +154,8 @@ void HeroInfoController::SetTitle(const std::string& key) const {
 }
 
 void HeroInfoController::SetDescription(const std::string& key) const {
-  WriteLabel(Owner(), descriptionLabel_, localizationManager_ ? localizationManager_->GetTranslation(key) : key,
+  WriteLabel(Owner(), descriptionLabel_,
+             localizationManager_ ? localizationManager_->GetTranslation(key) : key,
              localizationManager_.get());
 }
 

@@ -25,7 +25,8 @@ inline void WriteLabel(const Engine::Ui::Element& owner, const std::string& path
 
 // Shows or hides the element at `path`; nothing when there is none.
 inline void ShowAt(const Engine::Ui::Element& owner, const std::string& path, bool shown) {
-  if (Engine::Ui::Element* element = ScenicLogic::Common::UI::ElementAt(owner, path)) element->SetActive(shown);
+  if (Engine::Ui::Element* element = ScenicLogic::Common::UI::ElementAt(owner, path))
+    element->SetActive(shown);
 }
 
 // The button's interactable flag; its image is dimmed while it takes no press.

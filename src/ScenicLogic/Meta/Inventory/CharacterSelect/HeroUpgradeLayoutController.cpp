@@ -27,7 +27,8 @@ using ScenicLogic::Common::UI::WidgetAt;
 
 void UpgradePriceController::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  progressCurrencyLocalizationKey_ = fields.value("progressCurrencyLocalizationKey", progressCurrencyLocalizationKey_);
+  progressCurrencyLocalizationKey_ =
+      fields.value("progressCurrencyLocalizationKey", progressCurrencyLocalizationKey_);
   progressCurrencyPriceLabel_ = fields.value("progressCurrencyPriceLabel", progressCurrencyPriceLabel_);
   softCurrencyPriceLabel_ = fields.value("softCurrencyPriceLabel", softCurrencyPriceLabel_);
 }
@@ -39,12 +40,15 @@ void UpgradePriceController::InjectServices(CoreLogic::Container::IServiceProvid
 
 void UpgradePriceController::Set(const CoreLogic::Heroes::Data::HeroesProgressData& level) const {
   const int64_t owned =
-      currencyManager_ ? currencyManager_->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::HeroProgress) : 0;
-  const std::string name = localizationManager_ ? localizationManager_->GetTranslation(progressCurrencyLocalizationKey_)
-                                                : progressCurrencyLocalizationKey_;
-  const std::string amounts =
-      LocalizationManager::Format(ProgressCurrencyFormat, {std::to_string(owned), std::to_string(level.ProgressCurrencyPrice)});
-  WriteLabel(Owner(), progressCurrencyPriceLabel_, LocalizationManager::Format(ProgressCurrencyContentFormat, {name, amounts}),
+      currencyManager_ ? currencyManager_->GetCurrencyAmount(CoreLogic::Currency::CurrencyType::HeroProgress)
+                       : 0;
+  const std::string name = localizationManager_
+                               ? localizationManager_->GetTranslation(progressCurrencyLocalizationKey_)
+                               : progressCurrencyLocalizationKey_;
+  const std::string amounts = LocalizationManager::Format(
+      ProgressCurrencyFormat, {std::to_string(owned), std::to_string(level.ProgressCurrencyPrice)});
+  WriteLabel(Owner(), progressCurrencyPriceLabel_,
+             LocalizationManager::Format(ProgressCurrencyContentFormat, {name, amounts}),
              localizationManager_.get());
   WriteLabel(Owner(), softCurrencyPriceLabel_,
              LocalizationManager::Format(SoftCurrencyFormat, {std::to_string(level.SoftCurrencyPrice)}),
@@ -103,7 +107,8 @@ void UpgradeCharacteristicsViewController::Set(const CoreLogic::Heroes::Data::He
 std::string UpgradeCharacteristicsViewController::GetDescription(
     const CoreLogic::Heroes::Data::HeroProgressData& reward) const {
   const std::string_view key = Localization::LocalizationKeys::Meta::Inventory::StatKey(reward.Stat);
-  const std::string stat = localizationManager_ ? localizationManager_->GetTranslation(key) : std::string(key);
+  const std::string stat =
+      localizationManager_ ? localizationManager_->GetTranslation(key) : std::string(key);
   const std::string amount =
       reward.FormatValueKind == CoreLogic::Heroes::StatValueKind::PercentMultiplier
           ? LocalizationManager::Format(MultFormat, {fmt::format("{}", reward.Value * 100.0f)})
@@ -165,7 +170,8 @@ void HeroUpgradeLayoutController::Read(const nlohmann::json& fields) {
   characteristicsController_ = fields.value("characteristicsController", characteristicsController_);
   heroInfoController_ = fields.value("heroInfoController", heroInfoController_);
   closeButton_ = fields.value("closeButton", closeButton_);
-  heroProgressCurrencyContainer_ = fields.value("heroProgressCurrencyContainer", heroProgressCurrencyContainer_);
+  heroProgressCurrencyContainer_ =
+      fields.value("heroProgressCurrencyContainer", heroProgressCurrencyContainer_);
 }
 
 HeroInfoController* HeroUpgradeLayoutController::HeroInfo() const {
@@ -223,7 +229,8 @@ void HeroUpgradeLayoutController::Show(const std::string& heroId) {
   Owner().SetActive(true);
   SetInfo(heroId);
   LayoutShowed.Emit();
-  if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->PlaySound(Audio::UISounds::WindowShow);
+  if (Audio::AudioController* audio = Audio::AudioController::Instance())
+    audio->PlaySound(Audio::UISounds::WindowShow);
   if (eventManager_) eventManager_->PushEvent(Meta_InventoryCameraBackgroundVisibilityRequest{false});
 }
 

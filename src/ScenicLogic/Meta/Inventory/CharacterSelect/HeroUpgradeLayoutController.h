@@ -8,9 +8,9 @@
 // "characteristicsController", "heroInfoController", "closeButton", "heroProgressCurrencyContainer".
 // UpgradePriceController: "progressCurrencyLocalizationKey", "progressCurrencyPriceLabel",
 // "softCurrencyPriceLabel". UpgradeButton (beside a Button): "priceContent", "maxLvlContent".
-// HeroProgressCharacteristicsController: "characteristicsViews" (paths). UpgradeCharacteristicsViewController:
-// "levelLocalizationKey", "allHeroesLabel", "contentLabel", "level", "blockedContent", "recievedContent".
-// UpgradeLayoutUpgradeMessage: "levelLabel".
+// HeroProgressCharacteristicsController: "characteristicsViews" (paths).
+// UpgradeCharacteristicsViewController: "levelLocalizationKey", "allHeroesLabel", "contentLabel", "level",
+// "blockedContent", "recievedContent". UpgradeLayoutUpgradeMessage: "levelLabel".
 #pragma once
 
 #include <memory>
@@ -45,7 +45,7 @@ struct HeroUpgradedEvent;
 namespace TW::RH::Engine::Ui {
 class Button;
 class UiSystem;
-}
+}  // namespace TW::RH::Engine::Ui
 namespace TW::RH::ScenicLogic::GameResources {
 class IconsResources;
 }
@@ -91,7 +91,8 @@ class UpgradeButton final : public Engine::Ui::WidgetOf<UpgradeButton> {
   std::string maxLvlContent_ = "maxLvlContent";
 };
 
-class UpgradeCharacteristicsViewController final : public Engine::Ui::WidgetOf<UpgradeCharacteristicsViewController> {
+class UpgradeCharacteristicsViewController final
+    : public Engine::Ui::WidgetOf<UpgradeCharacteristicsViewController> {
  public:
   static constexpr const char* kTypeName = "UpgradeCharacteristicsViewController";
   static constexpr const char* AddFormat = "+ {0}";
@@ -101,7 +102,8 @@ class UpgradeCharacteristicsViewController final : public Engine::Ui::WidgetOf<U
   void Read(const nlohmann::json& fields) override;
   void Inject(std::shared_ptr<Localization::LocalizationManager> localization);
   // Reached once the hero's level is at least the reward's.
-  void Set(const CoreLogic::Heroes::Data::HeroProgressData& reward, const CoreLogic::Heroes::HeroState& hero) const;
+  void Set(const CoreLogic::Heroes::Data::HeroProgressData& reward,
+           const CoreLogic::Heroes::HeroState& hero) const;
   // The stat's name and the amount, as the reward's display kind writes it.
   [[nodiscard]] std::string GetDescription(const CoreLogic::Heroes::Data::HeroProgressData& reward) const;
   [[nodiscard]] std::string GetLevelText(const std::string& level) const;

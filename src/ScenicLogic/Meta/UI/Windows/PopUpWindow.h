@@ -46,7 +46,8 @@ class PopUpWindow : public Engine::Ui::Widget, public Injection::IInjectableComp
  protected:
   PopUpWindow() = default;
   // A copy builds and listens on its own.
-  PopUpWindow(const PopUpWindow& other) : Widget(other), backgroundCloseButton_(other.backgroundCloseButton_) {}
+  PopUpWindow(const PopUpWindow& other)
+      : Widget(other), backgroundCloseButton_(other.backgroundCloseButton_) {}
 
   // Takes the services from the global provider; a subclass calls the base first.
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -33,7 +33,8 @@ namespace TW::RH::ScenicLogic::Meta::Windows::Offers {
 
 class OffersCameraController final : public Injection::InjectableSceneBehaviour {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.Windows.Offers.OffersCameraController";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Meta.Windows.Offers.OffersCameraController";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
   static const Json::Fields<OffersCameraController>& JsonFields();
@@ -51,7 +52,9 @@ class OffersCameraController final : public Injection::InjectableSceneBehaviour 
   // Active: the rig on and the offer's scene made; inactive: every made scene destroyed and the rig off.
   void OnOffersCamera(const Meta_OffersCameraEvent& event);
   // The scenes made since the last hide.
-  [[nodiscard]] const std::vector<Engine::Handle<Engine::GameObject>>& OffersGoList() const { return offersGoList_; }
+  [[nodiscard]] const std::vector<Engine::Handle<Engine::GameObject>>& OffersGoList() const {
+    return offersGoList_;
+  }
 
  protected:
   void OnAwake() override;

@@ -25,7 +25,8 @@ FestivalMiniGamesInfoWindow::FestivalMiniGamesInfoWindow(Engine::Ui::Element& pa
                                                          const FestivalMiniGamesServices& services)
     : panel_(panel), services_(services) {
   if (auto* element = panel_.Find("Panel/enterButton"))
-    if (auto* button = element->Get<Engine::Ui::Button>()) enterClick_ = button->OnClick().Subscribe([this] { Enter(); });
+    if (auto* button = element->Get<Engine::Ui::Button>())
+      enterClick_ = button->OnClick().Subscribe([this] { Enter(); });
   if (auto* element = panel_.Find("Panel/closeButton"))
     if (auto* button = element->Get<Engine::Ui::Button>())
       closeClick_ = button->OnClick().Subscribe([this] { HideWindow(); });
@@ -62,7 +63,8 @@ bool FestivalMiniGamesInfoWindow::IsPinataAvailable() const {
 void FestivalMiniGamesInfoWindow::UpdateButtonActivity() {
   const bool available = IsPinataAvailable();
   if (auto* element = panel_.Find("Panel/enterButton"))
-    if (auto* plate = element->Get<Engine::Ui::Image>()) plate->SetColor(available ? kActiveButtonColor : kInactiveButtonColor);
+    if (auto* plate = element->Get<Engine::Ui::Image>())
+      plate->SetColor(available ? kActiveButtonColor : kInactiveButtonColor);
   SetText("Panel/pinata/progress", available ? "0/1" : "1/1");
 }
 
@@ -78,7 +80,8 @@ void FestivalMiniGamesInfoWindow::Enter() {
 }
 
 void FestivalMiniGamesInfoWindow::RefreshTime() {
-  const int64_t left = services_.festival ? std::max<int64_t>(services_.festival->GetMiniGamesRemainingTime(), 0) : 0;
+  const int64_t left =
+      services_.festival ? std::max<int64_t>(services_.festival->GetMiniGamesRemainingTime(), 0) : 0;
   SetText("Panel/festivalTimer", Localization::DaysHoursMinutesLeft(left, services_.localization.get()));
   if (left == 0) UpdateButtonActivity();
 }

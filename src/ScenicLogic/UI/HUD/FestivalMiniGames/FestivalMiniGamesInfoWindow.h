@@ -36,7 +36,9 @@ class FestivalMiniGamesInfoWindow {
   FestivalMiniGamesInfoWindow(const FestivalMiniGamesInfoWindow&) = delete;
   FestivalMiniGamesInfoWindow& operator=(const FestivalMiniGamesInfoWindow&) = delete;
 
-  void RegisterPinataStartAction(std::function<void()> action) { pinataMiniGameStartAction_ = std::move(action); }
+  void RegisterPinataStartAction(std::function<void()> action) {
+    pinataMiniGameStartAction_ = std::move(action);
+  }
   // Shown: fills the texts and starts the time refresh; hidden: stops it.
   void SetShown(bool shown);
   [[nodiscard]] bool IsPinataAvailable() const;

@@ -23,7 +23,8 @@ Engine::Ui::Text* TextAt(Engine::Ui::Element* element) {
 }
 }  // namespace
 
-FestivalMiniGamesWindow::FestivalMiniGamesWindow(Engine::Ui::Element& root, const FestivalMiniGamesServices& services)
+FestivalMiniGamesWindow::FestivalMiniGamesWindow(Engine::Ui::Element& root,
+                                                 const FestivalMiniGamesServices& services)
     : root_(root), services_(services), timer_(TextAt(root.Find("Timer"))) {
   if (Engine::Ui::Element* panel = At("InfoWindow")) info_.emplace(*panel, services_);
   if (Engine::Ui::Element* close = At("RewardPanel/Panel/closeButton"))
@@ -36,7 +37,9 @@ FestivalMiniGamesWindow::FestivalMiniGamesWindow(Engine::Ui::Element& root, cons
 
 FestivalMiniGamesWindow::~FestivalMiniGamesWindow() = default;
 
-Engine::Ui::Element* FestivalMiniGamesWindow::At(std::string_view path) const { return root_.Find(path); }
+Engine::Ui::Element* FestivalMiniGamesWindow::At(std::string_view path) const {
+  return root_.Find(path);
+}
 
 void FestivalMiniGamesWindow::Show(std::string_view path, bool shown) const {
   if (Engine::Ui::Element* element = At(path)) element->SetActive(shown);
@@ -60,7 +63,9 @@ void FestivalMiniGamesWindow::ToggleInfoWindow(bool shown) {
   SetPaused(shown);
 }
 
-void FestivalMiniGamesWindow::Hide() { ToggleInfoWindow(false); }
+void FestivalMiniGamesWindow::Hide() {
+  ToggleInfoWindow(false);
+}
 
 void FestivalMiniGamesWindow::ShowPinataMiniGameTimer(float duration) {
   Show("Timer", true);
@@ -72,7 +77,9 @@ void FestivalMiniGamesWindow::HideTimer() {
   Show("Timer", false);
 }
 
-void FestivalMiniGamesWindow::KillBoss() { HideTimer(); }
+void FestivalMiniGamesWindow::KillBoss() {
+  HideTimer();
+}
 
 void FestivalMiniGamesWindow::ShowRewardPanel(bool won) {
   SetPaused(true);
@@ -85,7 +92,8 @@ void FestivalMiniGamesWindow::ShowRewardPanel(bool won) {
   }
   Show("RewardPanel/Panel/SuccessPanel", true);
   Show("RewardPanel/Panel/FailPanel", false);
-  if (auto* amount = TextAt(At("RewardPanel/Panel/SuccessPanel/rewardAmount")); amount != nullptr && services_.miniGames)
+  if (auto* amount = TextAt(At("RewardPanel/Panel/SuccessPanel/rewardAmount"));
+      amount != nullptr && services_.miniGames)
     amount->SetValue(fmt::format("x{0}", services_.miniGames->GetPinataMiniGameReward()));
   // An icon the table does not hold leaves the reward icon as it was.
   Engine::Ui::Element* icon = At("RewardPanel/Panel/SuccessPanel/rewardIcon");
@@ -109,6 +117,8 @@ void FestivalMiniGamesWindow::HidePinataWindow() {
     services_.eventManager->PushEvent(CoreLogic::Festivals::ReturnToBaseAfterPinataEvent{});
 }
 
-void FestivalMiniGamesWindow::Update() { timer_.Refresh(); }
+void FestivalMiniGamesWindow::Update() {
+  timer_.Refresh();
+}
 
 }  // namespace TW::RH::ScenicLogic::UI::HUD::FestivalMiniGames

@@ -47,7 +47,8 @@ void FestivalMiniGamesWindowFactory::Subscribe() {
   if (!services_.eventManager) return;
   services_.eventManager->SubscribeTo<&FestivalMiniGamesWindowFactory::ShowFestivalMiniGamesWindow>(this);
   services_.eventManager->SubscribeTo<&FestivalMiniGamesWindowFactory::HideFestivalMiniGamesWindow>(this);
-  services_.eventManager->SubscribeTo<&FestivalMiniGamesWindowFactory::CompleteFestivalPinataMiniGameEvent_Handle>(this);
+  services_.eventManager
+      ->SubscribeTo<&FestivalMiniGamesWindowFactory::CompleteFestivalPinataMiniGameEvent_Handle>(this);
   services_.eventManager->SubscribeTo<&FestivalMiniGamesWindowFactory::ShowPinataMiniGameTimer>(this);
   services_.eventManager->SubscribeTo<&FestivalMiniGamesWindowFactory::KillBoss>(this);
   services_.eventManager->SubscribeTo<&FestivalMiniGamesWindowFactory::OnPlayerDeath>(this);
@@ -56,9 +57,12 @@ void FestivalMiniGamesWindowFactory::Subscribe() {
 
 void FestivalMiniGamesWindowFactory::Unsubscribe() {
   if (subscribed_ && services_.eventManager) {
-    services_.eventManager->UnSubscribeFrom<&FestivalMiniGamesWindowFactory::ShowFestivalMiniGamesWindow>(this);
-    services_.eventManager->UnSubscribeFrom<&FestivalMiniGamesWindowFactory::HideFestivalMiniGamesWindow>(this);
-    services_.eventManager->UnSubscribeFrom<&FestivalMiniGamesWindowFactory::CompleteFestivalPinataMiniGameEvent_Handle>(this);
+    services_.eventManager->UnSubscribeFrom<&FestivalMiniGamesWindowFactory::ShowFestivalMiniGamesWindow>(
+        this);
+    services_.eventManager->UnSubscribeFrom<&FestivalMiniGamesWindowFactory::HideFestivalMiniGamesWindow>(
+        this);
+    services_.eventManager
+        ->UnSubscribeFrom<&FestivalMiniGamesWindowFactory::CompleteFestivalPinataMiniGameEvent_Handle>(this);
     services_.eventManager->UnSubscribeFrom<&FestivalMiniGamesWindowFactory::ShowPinataMiniGameTimer>(this);
     services_.eventManager->UnSubscribeFrom<&FestivalMiniGamesWindowFactory::KillBoss>(this);
     services_.eventManager->UnSubscribeFrom<&FestivalMiniGamesWindowFactory::OnPlayerDeath>(this);
@@ -84,7 +88,8 @@ FestivalMiniGamesWindow* FestivalMiniGamesWindowFactory::Create() {
     return nullptr;
   }
   try {
-    Engine::Ui::Element& root = container->Adopt(Engine::Ui::LoadWindowTemplate(*resources, template_, WidgetTypes()));
+    Engine::Ui::Element& root =
+        container->Adopt(Engine::Ui::LoadWindowTemplate(*resources, template_, WidgetTypes()));
     windowLife_ = root.LifeToken();
     window_ = std::make_unique<FestivalMiniGamesWindow>(root, services_);
   } catch (const std::exception& e) {
@@ -94,7 +99,8 @@ FestivalMiniGamesWindow* FestivalMiniGamesWindowFactory::Create() {
   return window_.get();
 }
 
-void FestivalMiniGamesWindowFactory::ShowFestivalMiniGamesWindow(const FE::ShowFestivalMiniGamesPanelEvent& e) {
+void FestivalMiniGamesWindowFactory::ShowFestivalMiniGamesWindow(
+    const FE::ShowFestivalMiniGamesPanelEvent& e) {
   if (FestivalMiniGamesWindow* window = Create()) window->SetupAndShow(e.PinataMiniGameStartAction);
 }
 

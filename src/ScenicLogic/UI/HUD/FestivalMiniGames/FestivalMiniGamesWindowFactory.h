@@ -40,7 +40,8 @@ struct ShowTimerForPinataEvent;
 
 namespace TW::RH::ScenicLogic::UI::HUD::FestivalMiniGames {
 
-class FestivalMiniGamesWindowFactory final : public Injection::SceneSingletone<FestivalMiniGamesWindowFactory> {
+class FestivalMiniGamesWindowFactory final
+    : public Injection::SceneSingletone<FestivalMiniGamesWindowFactory> {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.UI.HUD.FestivalMiniGames.FestivalMiniGamesWindowFactory";
@@ -58,7 +59,8 @@ class FestivalMiniGamesWindowFactory final : public Injection::SceneSingletone<F
 
   void ShowFestivalMiniGamesWindow(const CoreLogic::Festivals::ShowFestivalMiniGamesPanelEvent& e);
   void HideFestivalMiniGamesWindow(const CoreLogic::Festivals::HideFestivalMiniGamesPanelEvent& e);
-  void CompleteFestivalPinataMiniGameEvent_Handle(const CoreLogic::Festivals::CompleteFestivalPinataMiniGameEvent& e);
+  void CompleteFestivalPinataMiniGameEvent_Handle(
+      const CoreLogic::Festivals::CompleteFestivalPinataMiniGameEvent& e);
   void ShowPinataMiniGameTimer(const CoreLogic::Festivals::ShowTimerForPinataEvent& e);
   void KillBoss(const CoreLogic::Festivals::KillPinataFestivalMiniGameEvent& e);
   void OnPlayerDeath(const CoreLogic::BattleLogic::Events::PlayerDeath& e);

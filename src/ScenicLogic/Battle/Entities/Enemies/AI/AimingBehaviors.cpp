@@ -15,7 +15,6 @@
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies::AI {
 namespace {
 
-
 Vector3 HeroOf(const EnemyBehaviorData& data) {
   const Engine::Transform* hero = data.TargetTransform();
   return hero != nullptr ? hero->Position() : data.TargetPosition;

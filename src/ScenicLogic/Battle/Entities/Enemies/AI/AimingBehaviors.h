@@ -27,15 +27,13 @@ class AimEnemyBehavior : public BehaviorFields::ReadsOwnFields<AimEnemyBehavior,
   static const Json::Fields<AimEnemyBehavior>& JsonFields();
 
   // The enemy faces `way` to within the lock angle; a way of no length counts as faced.
-  [[nodiscard]] static bool IsLocked(const Vector3& forward,
-                                     const Vector3& way);
+  [[nodiscard]] static bool IsLocked(const Vector3& forward, const Vector3& way);
 
   float attackRange = 6.0f;
   float rotationSpeed = 5.0f;
 
  protected:
-  static void Turn(EnemyBehaviorData& data, const Vector3& way, float rotationSpeed,
-                   float deltaTime);
+  static void Turn(EnemyBehaviorData& data, const Vector3& way, float rotationSpeed, float deltaTime);
 };
 
 // Stands and turns toward the hero while he is within range, for `duration` seconds counted only then;

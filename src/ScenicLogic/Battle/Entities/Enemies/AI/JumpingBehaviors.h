@@ -26,9 +26,8 @@ class JumpingBase : public BehaviorFields::ReadsOwnFields<JumpingBase, MoveEnemy
 
   // Seconds of the turn toward `direction` from the `forward` axis: the angle over `rotationSpeed`, at
   // most `jumpDuration`; 0 for a direction of no length.
-  [[nodiscard]] static float TurnDuration(const Vector3& forward,
-                                          const Vector3& direction, float rotationSpeed,
-                                          float jumpDuration);
+  [[nodiscard]] static float TurnDuration(const Vector3& forward, const Vector3& direction,
+                                          float rotationSpeed, float jumpDuration);
 
   std::vector<ScenicLogic::Common::AnimatorParameter> midAnimatorParameters;
   float jumpPower = 0.0f;
@@ -38,8 +37,8 @@ class JumpingBase : public BehaviorFields::ReadsOwnFields<JumpingBase, MoveEnemy
  protected:
   // Starts the sequence: the arc to `end` over `duration`, the turn over `turn` seconds (none when
   // negative), the middle parameters at half way when `mid`, and `finish` on completion.
-  void Leap(const FinishCallback& finish, const BehaviorContext& context, const Vector3& end,
-            float duration, float turn, bool mid) const;
+  void Leap(const FinishCallback& finish, const BehaviorContext& context, const Vector3& end, float duration,
+            float turn, bool mid) const;
   void SetNewAssetValues() override;
 };
 

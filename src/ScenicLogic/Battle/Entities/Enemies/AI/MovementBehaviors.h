@@ -46,14 +46,13 @@ class MoveEnemyBehavior : public BehaviorFields::ReadsOwnFields<MoveEnemyBehavio
   [[nodiscard]] bool IsEndOfMove(EnemyBehaviorData& data, float deltaTime) const;
 
   // From `from` toward `to` in the ground plane, normalised; zero when they (nearly) coincide.
-  [[nodiscard]] static Vector3 HorizontalDirection(const Vector3& from,
-                                                                   const Vector3& to);
+  [[nodiscard]] static Vector3 HorizontalDirection(const Vector3& from, const Vector3& to);
 
   // Stops the body, then moves it by `distance` along `direction` as a physics move.
   static void MoveBy(EnemyBehaviorData& data, const Vector3& direction, float distance);
   // A step of the turn toward `direction`; none for the zero direction.
-  static void TurnToward(EnemyBehaviorData& data, const Vector3& direction,
-                         float rotationSpeed, float deltaTime);
+  static void TurnToward(EnemyBehaviorData& data, const Vector3& direction, float rotationSpeed,
+                         float deltaTime);
   // The hero's position now, or the stored target without a hero.
   [[nodiscard]] static Vector3 HeroPosition(const EnemyBehaviorData& data);
 
@@ -147,9 +146,8 @@ class BackwardMovement final : public BehaviorFields::ReadsOwnFields<BackwardMov
 // not normalised: the enemy covers sqrt(2) x its speed.
 class DiagonalMovement final : public BehaviorFields::ReadsOwnFields<DiagonalMovement, MoveEnemyBehavior> {
  public:
-  static constexpr std::array<Vector3, 4> Directions = {
-      Vector3(1, 0, -1), Vector3(1, 0, 1), Vector3(-1, 0, 1),
-      Vector3(-1, 0, -1)};
+  static constexpr std::array<Vector3, 4> Directions = {Vector3(1, 0, -1), Vector3(1, 0, 1),
+                                                        Vector3(-1, 0, 1), Vector3(-1, 0, -1)};
 
   [[nodiscard]] BehaviorUpdateType Type() const override { return BehaviorUpdateType::Late; }
   [[nodiscard]] bool IsUseNavigation() const override { return false; }
@@ -161,11 +159,9 @@ class DiagonalMovement final : public BehaviorFields::ReadsOwnFields<DiagonalMov
   static const Json::Fields<DiagonalMovement>& JsonFields();
 
   // The direction made to run into the wall of `normal` along the axis the wall faces.
-  [[nodiscard]] static Vector3 CorrectDirection(const Vector3& normal,
-                                                                Vector3 direction);
+  [[nodiscard]] static Vector3 CorrectDirection(const Vector3& normal, Vector3 direction);
   // The corrected direction reflected off the wall and snapped to whole numbers (halves to even).
-  [[nodiscard]] static Vector3 ChangeDirection(const Vector3& direction,
-                                                               const Vector3& normal);
+  [[nodiscard]] static Vector3 ChangeDirection(const Vector3& direction, const Vector3& normal);
 
   float rotationSpeed = 5.0f;
 };

@@ -114,8 +114,7 @@ class ComplexMoveToPlayerShooting final
   static const Json::Fields<ComplexMoveToPlayerShooting>& JsonFields();
 
   // The way to move for `toHero` (the hero's place less the enemy's) and this run's side and offset.
-  [[nodiscard]] Vector3 GetMoveDirection(const Vector3& toHero,
-                                                         const RunState& state) const;
+  [[nodiscard]] Vector3 GetMoveDirection(const Vector3& toHero, const RunState& state) const;
 
   float rotationSpeed = 5.0f;
   float speed = 1.0f;

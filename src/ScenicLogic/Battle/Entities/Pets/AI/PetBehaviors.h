@@ -104,9 +104,7 @@ class MovePetBehavior : public PetBehavior {
   void AfterJsonRead() override;
 
   // A random reachable point within `radius` of `position`, at its height.
-  [[nodiscard]] static Vector3 GetEmptyPoint(PetController& pet,
-                                                             const Vector3& position,
-                                                             float radius);
+  [[nodiscard]] static Vector3 GetEmptyPoint(PetController& pet, const Vector3& position, float radius);
 
  protected:
   void SetNewAssetValues() override;

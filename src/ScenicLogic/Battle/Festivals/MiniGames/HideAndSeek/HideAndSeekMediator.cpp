@@ -33,23 +33,27 @@ bool HideAndSeekMediator::IsComplete() const {
   return services_.miniGames && services_.miniGames->GetHideAndSeekCompleteCount() >= StagesCount();
 }
 
-HideObjectBase* HideAndSeekMediator::CurrentHider() const { return current_.Get(); }
+HideObjectBase* HideAndSeekMediator::CurrentHider() const {
+  return current_.Get();
+}
 
 int32_t HideAndSeekMediator::HeroLevel() const {
-  const CoreLogic::Characters::Progression* progression = services_.battle ? services_.battle->Progression() : nullptr;
+  const CoreLogic::Characters::Progression* progression =
+      services_.battle ? services_.battle->Progression() : nullptr;
   return progression != nullptr ? progression->Level() : 0;
 }
 
-Engine::Transform* HideAndSeekMediator::GetRandomSpawnPoint(HideAndSeekType type, const Engine::Transform* excluded) {
+Engine::Transform* HideAndSeekMediator::GetRandomSpawnPoint(HideAndSeekType type,
+                                                            const Engine::Transform* excluded) {
   const Rooms::Rooms* rooms = scene_.rooms.Get();
   if (rooms == nullptr) return nullptr;
-  return GetRandomSpawnPoint(rooms->GetAllRooms(), HeroLevel(), type, excluded, world_.GetRandom(), candidates_);
+  return GetRandomSpawnPoint(rooms->GetAllRooms(), HeroLevel(), type, excluded, world_.GetRandom(),
+                             candidates_);
 }
 
-Engine::Transform* HideAndSeekMediator::GetRandomSpawnPoint(const std::vector<Engine::Handle<Rooms::Room>>& rooms,
-                                                            int32_t level, HideAndSeekType type,
-                                                            const Engine::Transform* excluded, Engine::Random& random,
-                                                            std::vector<Engine::Transform*>& candidates) {
+Engine::Transform* HideAndSeekMediator::GetRandomSpawnPoint(
+    const std::vector<Engine::Handle<Rooms::Room>>& rooms, int32_t level, HideAndSeekType type,
+    const Engine::Transform* excluded, Engine::Random& random, std::vector<Engine::Transform*>& candidates) {
   // Only present places other than the last one are drawn from, so one draw always ends it.
   candidates.clear();
   Rooms::Room* firstOpen = nullptr;
@@ -58,7 +62,8 @@ Engine::Transform* HideAndSeekMediator::GetRandomSpawnPoint(const std::vector<En
     Rooms::Room* room = handle.Get();
     if (room == nullptr || room->playerLevel > level) continue;
     if (firstOpen == nullptr) firstOpen = room;
-    for (const Engine::Handle<Engine::Transform>& point : room->hideAndSeekRoomDependencies.GetSpawnPointByType(type)) {
+    for (const Engine::Handle<Engine::Transform>& point :
+         room->hideAndSeekRoomDependencies.GetSpawnPointByType(type)) {
       Engine::Transform* place = point.Get();
       if (place == nullptr) continue;
       if (place == excluded) {
@@ -71,8 +76,8 @@ Engine::Transform* HideAndSeekMediator::GetRandomSpawnPoint(const std::vector<En
   const int32_t index = random.Range(0, static_cast<int32_t>(candidates.size()));
   if (!candidates.empty()) return candidates[static_cast<size_t>(index)];
   if (excludedPresent) return const_cast<Engine::Transform*>(excluded);
-  CoreLogic::Debug::LogError(
-      fmt::format("GetRandomSpawnPoint bug with: {0} {1} {2}", static_cast<int32_t>(type), index, candidates.size()));
+  CoreLogic::Debug::LogError(fmt::format("GetRandomSpawnPoint bug with: {0} {1} {2}",
+                                         static_cast<int32_t>(type), index, candidates.size()));
   return firstOpen != nullptr ? &firstOpen->GetTransform() : nullptr;
 }
 
@@ -95,7 +100,8 @@ Engine::Tasks::Task<> HideAndSeekMediator::StartMiniGameAsync() {
       co_return;
     }
     previous = Engine::Handle<Engine::Transform>(*point);
-    Engine::GameObject& made = services_.sceneLoader->Instantiate(*source, point->Position(), point->Rotation());
+    Engine::GameObject& made =
+        services_.sceneLoader->Instantiate(*source, point->Position(), point->Rotation());
     HideObjectBase* hider = made.GetComponent<HideObjectBase>();
     if (hider == nullptr) {
       CoreLogic::Debug::LogError("The hide-and-seek template " + stage.hideObject + " holds no hider");
@@ -125,7 +131,8 @@ Engine::Tasks::Task<> HideAndSeekMediator::StartMiniGameAsync() {
     }
     currentStageIndex_ = i + 1;
     if (services_.miniGames) services_.miniGames->SetHideAndSeekProgress(i + 1);
-    if (services_.eventManager) services_.eventManager->PushEvent(FE::CompleteFestivalHideAndSeekStageEvent{i + 1});
+    if (services_.eventManager)
+      services_.eventManager->PushEvent(FE::CompleteFestivalHideAndSeekStageEvent{i + 1});
     if (HideObjectBase* done = placed.Get()) co_await done->DestroyAsync();
     if (life.IsCancellationRequested()) co_return;
     current_ = {};

@@ -77,12 +77,12 @@ class HideAndSeekMediator {
   // The hider of the waiting stage; none between stages.
   [[nodiscard]] Hiders::HideObjectBase* CurrentHider() const;
 
-  [[nodiscard]] Engine::Transform* GetRandomSpawnPoint(HideAndSeekType type, const Engine::Transform* excluded);
+  [[nodiscard]] Engine::Transform* GetRandomSpawnPoint(HideAndSeekType type,
+                                                       const Engine::Transform* excluded);
   // The draw over `rooms` at hero level `level`; `candidates` is scratch space. None without an open room.
-  [[nodiscard]] static Engine::Transform* GetRandomSpawnPoint(const std::vector<Engine::Handle<Rooms::Room>>& rooms,
-                                                              int32_t level, HideAndSeekType type,
-                                                              const Engine::Transform* excluded, Engine::Random& random,
-                                                              std::vector<Engine::Transform*>& candidates);
+  [[nodiscard]] static Engine::Transform* GetRandomSpawnPoint(
+      const std::vector<Engine::Handle<Rooms::Room>>& rooms, int32_t level, HideAndSeekType type,
+      const Engine::Transform* excluded, Engine::Random& random, std::vector<Engine::Transform*>& candidates);
 
  private:
   [[nodiscard]] int32_t HeroLevel() const;

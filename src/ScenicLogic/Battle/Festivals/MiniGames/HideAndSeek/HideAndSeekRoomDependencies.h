@@ -18,7 +18,8 @@ struct HideAndSeekRoomDependencies {
   std::vector<Engine::Handle<Engine::Transform>> specialSpawnPoints;
 
   // The points of `type`; std::out_of_range named "hideAndSeekType" for a value that is neither kind.
-  [[nodiscard]] const std::vector<Engine::Handle<Engine::Transform>>& GetSpawnPointByType(HideAndSeekType type) const;
+  [[nodiscard]] const std::vector<Engine::Handle<Engine::Transform>>& GetSpawnPointByType(
+      HideAndSeekType type) const;
 
   // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
   static const Json::Fields<HideAndSeekRoomDependencies>& JsonFields();

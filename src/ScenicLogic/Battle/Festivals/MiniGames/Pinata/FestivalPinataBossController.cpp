@@ -31,7 +31,8 @@ void FestivalPinataBossController::Awake() {
   loot_ = provider->GetService<CoreLogic::Loot::LootSystem>();
   currency_ = provider->GetService<CoreLogic::Currency::CurrencyManager>();
   // A boss the festival does not define drops nothing on hits; its kill still pays.
-  if (const std::vector<float>* thresholds = miniGames_ ? miniGames_->GetPinataBossLootOnDamageData(id_) : nullptr)
+  if (const std::vector<float>* thresholds =
+          miniGames_ ? miniGames_->GetPinataBossLootOnDamageData(id_) : nullptr)
     onDamageLootData_ = *thresholds;
 }
 
@@ -56,7 +57,8 @@ void FestivalPinataBossController::OnDisable() {
   died_.Disconnect();
   dieFinished_.Disconnect();
   // A dead boss finishes its death and goes back to its pool by itself.
-  if (EnemyController* enemy = enemy_.Get(); enemy != nullptr && enemy->IsAlive()) enemy->DisableAndReturnToPool();
+  if (EnemyController* enemy = enemy_.Get(); enemy != nullptr && enemy->IsAlive())
+    enemy->DisableAndReturnToPool();
   enemy_ = {};
 }
 
@@ -102,14 +104,16 @@ void FestivalPinataBossController::TryGetStageReward(float health) {
   EnemyController* enemy = enemy_.Get();
   if (enemy == nullptr || currentDamageStageIndex_ >= onDamageLootData_.size()) return;
   const CoreLogic::Characters::EnemyData* data = enemy->EnemyData();
-  while (currentDamageStageIndex_ < onDamageLootData_.size() && onDamageLootData_[currentDamageStageIndex_] >= health) {
+  while (currentDamageStageIndex_ < onDamageLootData_.size() &&
+         onDamageLootData_[currentDamageStageIndex_] >= health) {
     ++currentDamageStageIndex_;
     if (data == nullptr || !loot_) continue;
     const CoreLogic::Loot::Loot loot = loot_->GetRandomizedLoot(*data);
     enemy->DropLoot(loot);
     if (battle_) battle_->ApplyLoot(loot, std::string(kDamageLootSource));
     if (loot.Festival >= 1 && eventManager_)
-      eventManager_->PushEvent(FE::GetFestivalCurrencyEvent{std::string(kFestivalCurrencySource), loot.Festival});
+      eventManager_->PushEvent(
+          FE::GetFestivalCurrencyEvent{std::string(kFestivalCurrencySource), loot.Festival});
   }
 }
 
@@ -126,8 +130,8 @@ void FestivalPinataBossController::CompleteMiniGame() {
 void FestivalPinataBossController::ShowMiniGameResult() {
   enemy_ = {};
   if (eventManager_)
-    eventManager_->PushEvent(
-        FE::CompleteFestivalPinataMiniGameEvent(true, FE::CompleteFestivalPinataMiniGameEvent::CompleteType::Win));
+    eventManager_->PushEvent(FE::CompleteFestivalPinataMiniGameEvent(
+        true, FE::CompleteFestivalPinataMiniGameEvent::CompleteType::Win));
 }
 
 void FestivalPinataBossController::OnPlayerDeath(const CoreLogic::BattleLogic::Events::PlayerDeath&) {

@@ -58,7 +58,8 @@ void ArenaResultView::OnFinishArenaBattle(const CoreLogic::FakeMultiplayer::Fini
   SetViews(event.HasPlayerWin, !event.HasPlayerWin);
   hide_.Dispose();
   if (timers_)
-    hide_ = timers_->After(visibilityDurationSec_, Engine::Tasks::TimeKind::Real, [this] { DisableAllView(); });
+    hide_ =
+        timers_->After(visibilityDurationSec_, Engine::Tasks::TimeKind::Real, [this] { DisableAllView(); });
 }
 
 void ArenaResultView::DisableAllView() {

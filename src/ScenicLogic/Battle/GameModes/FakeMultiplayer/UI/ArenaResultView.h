@@ -42,7 +42,8 @@ class ArenaResultView final : public Engine::Ui::WidgetOf<ArenaResultView>,
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
   // Services instead of the application root's (tests).
-  void Use(std::shared_ptr<CoreLogic::Events::EventManager> bus, std::shared_ptr<Engine::Timers::TimerService> timers);
+  void Use(std::shared_ptr<CoreLogic::Events::EventManager> bus,
+           std::shared_ptr<Engine::Timers::TimerService> timers);
 
   void OnFinishArenaBattle(const CoreLogic::FakeMultiplayer::FinishArenaBattle& event);
   void DisableAllView();

@@ -125,8 +125,9 @@ void LeaderboardSectionView::Bind(Engine::Ui::Element* root, const FakeMultiplay
 
 void LeaderboardSectionView::UpdateView(int32_t position, const std::string& nickname, int32_t rating) const {
   if (root_ == nullptr) return;
-  const std::string font =
-      services_ != nullptr && services_->localization ? services_->localization->CurrentFontName() : std::string();
+  const std::string font = services_ != nullptr && services_->localization
+                               ? services_->localization->CurrentFontName()
+                               : std::string();
   const auto write = [this, &font](std::string_view path, const std::string& value) {
     Engine::Ui::Element* element = root_->Find(path);
     auto* text = element != nullptr ? element->Get<Engine::Ui::Text>() : nullptr;
@@ -147,7 +148,8 @@ void LeaderboardSectionView::UpdateView(int32_t position, int32_t nicknameHash, 
              rating);
 }
 
-void FakeMultiplayerLeaderboardView::Setup(Engine::Ui::Element* root, const FakeMultiplayerServices* services) {
+void FakeMultiplayerLeaderboardView::Setup(Engine::Ui::Element* root,
+                                           const FakeMultiplayerServices* services) {
   Bind(root, services);
   rows_.clear();
   separator_ = nullptr;
@@ -174,8 +176,8 @@ void FakeMultiplayerLeaderboardView::Show() {
   UpdateLeaderboardSectionViews();
 }
 
-int32_t FakeMultiplayerLeaderboardView::GetPlayerIndexInSortedPositions(const std::vector<LeaderboardPosition>& sorted,
-                                                                        int32_t rating) {
+int32_t FakeMultiplayerLeaderboardView::GetPlayerIndexInSortedPositions(
+    const std::vector<LeaderboardPosition>& sorted, int32_t rating) {
   const auto at = std::find_if(sorted.begin(), sorted.end(),
                                [rating](const LeaderboardPosition& entry) { return entry.Rating <= rating; });
   return static_cast<int32_t>(at - sorted.begin());

@@ -125,12 +125,12 @@ class FakeMultiplayerLeaderboardView final : public FakeMultiplayerViewBase {
   [[nodiscard]] static int32_t GetPlayerIndexInSortedPositions(
       const std::vector<CoreLogic::FakeMultiplayer::LeaderboardPosition>& sorted, int32_t rating);
   // The sorted list with the player's entry at his index.
-  static void InsertPlayer(std::vector<CoreLogic::FakeMultiplayer::LeaderboardPosition>& sorted, int32_t index,
-                           int32_t nicknameHash, int32_t rating);
+  static void InsertPlayer(std::vector<CoreLogic::FakeMultiplayer::LeaderboardPosition>& sorted,
+                           int32_t index, int32_t nicknameHash, int32_t rating);
   // The entry each of `rows` rows shows (kHiddenRow past the end of a short list), for a list of
   // `count` entries with the player at `playerIndex` and the separator before row `separator`.
-  [[nodiscard]] static std::vector<int32_t> DisplayPositionData(int32_t count, int32_t playerIndex, int32_t rows,
-                                                                int32_t separator);
+  [[nodiscard]] static std::vector<int32_t> DisplayPositionData(int32_t count, int32_t playerIndex,
+                                                                int32_t rows, int32_t separator);
 
  private:
   Engine::Ui::Element* separator_ = nullptr;

@@ -36,7 +36,9 @@ class FakeMultiplayerWindow final : public BattleWindowOf<Types::FakeMultiplayer
   void StartBattle();
   void CloseView();
 
-  [[nodiscard]] const FakeMultiplayerMainView& MainView() const { return tab_ ? tab_->MainView() : mainView_; }
+  [[nodiscard]] const FakeMultiplayerMainView& MainView() const {
+    return tab_ ? tab_->MainView() : mainView_;
+  }
   [[nodiscard]] const FakeMultiplayerLeaderboardView& LeaderboardView() const {
     return tab_ ? tab_->LeaderboardView() : leaderboardView_;
   }

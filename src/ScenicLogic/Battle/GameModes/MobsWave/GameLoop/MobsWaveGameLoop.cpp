@@ -53,7 +53,9 @@ MobsWaveGameLoop::~MobsWaveGameLoop() {
   if (cancellationTokenSource_) cancellationTokenSource_->Cancel();
 }
 
-ArenaMobsWaveController* MobsWaveGameLoop::Arena() const { return arena_.Get(); }
+ArenaMobsWaveController* MobsWaveGameLoop::Arena() const {
+  return arena_.Get();
+}
 
 std::optional<Vector3> MobsWaveGameLoop::HeroPosition() const {
   auto* battle = BattleController::Instance();
@@ -72,7 +74,8 @@ void MobsWaveGameLoop::MoveHero(const Vector3& position) const {
     hero->GetTransform().SetPosition(position);
   }
   // The camera jumps with him rather than sweeping across the chapter.
-  if (auto* camera = world_.FindObjectOfType<Player::ICameraMovingController>(true)) camera->SetTarget(hero->GetGameObject());
+  if (auto* camera = world_.FindObjectOfType<Player::ICameraMovingController>(true))
+    camera->SetTarget(hero->GetGameObject());
 }
 
 void MobsWaveGameLoop::StartGameLoop() {
@@ -204,7 +207,8 @@ Engine::Tasks::Task<> MobsWaveGameLoop::BreakGameLoopOnPlayerDeath() {
   if (!*alive) co_return;
   auto* display = UI::MobsWaveWindow::Instance();
   if (eventManager_)
-    eventManager_->PushEvent(MW::FailWaveEvent{waveLevel_, waveIndex_, display ? display->GetWaveProgress() : 0.0f,
+    eventManager_->PushEvent(MW::FailWaveEvent{waveLevel_, waveIndex_,
+                                               display ? display->GetWaveProgress() : 0.0f,
                                                GetPlayerPercent(currentWaveIndex_)});
   co_await scheduler->Delay(1.0, TimeKind::Game);
   if (!*alive) co_return;

@@ -109,12 +109,12 @@ void MobsWaveWindow::Reveal() const {
 }
 
 bool MobsWaveWindow::ShowsAnything() const {
-  for (const Views::MobsWaveScreenView* part :
-       std::initializer_list<const Views::MobsWaveScreenView*>{&continueView_, &rewardView_, &healingView_,
-                                                                &failView_, &deathOfferView_})
+  for (const Views::MobsWaveScreenView* part : std::initializer_list<const Views::MobsWaveScreenView*>{
+           &continueView_, &rewardView_, &healingView_, &failView_, &deathOfferView_})
     if (part->IsShown()) return true;
   for (const std::string_view path : {kKillBar, kWaveAnnouncement, kBossWaveAnnouncement, kSuccessTitle})
-    if (const Engine::Ui::Element* element = At(path); element != nullptr && element->ActiveSelf()) return true;
+    if (const Engine::Ui::Element* element = At(path); element != nullptr && element->ActiveSelf())
+      return true;
   const Meta::UI::AnimationTimer* timer = Timer();
   return timer != nullptr && !timer->PlayingClip().empty();
 }
@@ -246,7 +246,8 @@ void MobsWaveWindow::AnnounceWave(int32_t number, bool boss, Engine::Tasks::Canc
   Engine::Tasks::Forget(HideAnnouncementLater(std::string(path), std::move(token)));
 }
 
-Engine::Tasks::Task<> MobsWaveWindow::HideAnnouncementLater(std::string path, Engine::Tasks::CancellationToken token) {
+Engine::Tasks::Task<> MobsWaveWindow::HideAnnouncementLater(std::string path,
+                                                            Engine::Tasks::CancellationToken token) {
   Engine::Tasks::TaskScheduler* const scheduler = services_.scheduler.get();
   if (!scheduler) co_return;
   const Engine::Handle<MobsWaveWindow> self(*this);
@@ -289,7 +290,8 @@ Engine::Tasks::Task<> MobsWaveWindow::CongratsAndAnnounceNextWave(int32_t number
 Engine::Tasks::Task<> MobsWaveWindow::StartTimer(double seconds, Engine::Tasks::CancellationToken token) {
   Meta::UI::AnimationTimer* timer = Timer();
   if (timer == nullptr) {
-    if (services_.scheduler) co_await services_.scheduler->Delay(seconds, Engine::Tasks::TimeKind::Game, token);
+    if (services_.scheduler)
+      co_await services_.scheduler->Delay(seconds, Engine::Tasks::TimeKind::Game, token);
     co_return;
   }
   timerLeft_ = seconds;
@@ -346,7 +348,9 @@ void MobsWaveWindow::PauseGame() {
   if (!pause_ && services_.pauseManager) pause_.emplace(services_.pauseManager->HoldPause());
 }
 
-void MobsWaveWindow::UnpauseGame() { pause_.reset(); }
+void MobsWaveWindow::UnpauseGame() {
+  pause_.reset();
+}
 
 void MobsWaveWindow::LeaveArena() {
   if (MobsWaveController* mode = MobsWaveController::Instance()) mode->ExitBattleOnModeQuit();

@@ -54,7 +54,8 @@ namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave::UI {
 
 class MobsWaveWindow final : public Injection::SceneSingletone<MobsWaveWindow> {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.GameModes.MobsWave.UI.MobsWaveWindow";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.GameModes.MobsWave.UI.MobsWaveWindow";
   static constexpr double AnimationDuration = 0.25;
   static constexpr double SuccessTitleShowingTime = 2.0;
   static constexpr double WaveAnnouncementTime = 2.0;
@@ -75,7 +76,8 @@ class MobsWaveWindow final : public Injection::SceneSingletone<MobsWaveWindow> {
   // Shows the boss or the plain announcement of wave `number`, hidden again after WaveAnnouncementTime.
   void AnnounceWave(int32_t number, bool boss, Engine::Tasks::CancellationToken token);
   // The "wave cleared" title, then the announcement.
-  Engine::Tasks::Task<> CongratsAndAnnounceNextWave(int32_t number, bool boss, Engine::Tasks::CancellationToken token);
+  Engine::Tasks::Task<> CongratsAndAnnounceNextWave(int32_t number, bool boss,
+                                                    Engine::Tasks::CancellationToken token);
   // Plays the countdown clip of the duration and waits for it (game time), then clears it.
   Engine::Tasks::Task<> StartTimer(double seconds, Engine::Tasks::CancellationToken token);
   void StopTimer();

@@ -1,5 +1,5 @@
-#include "Common/Json/JsonFields.h"
 #include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestRewardView.h"
+#include "Common/Json/JsonFields.h"
 
 #include <string>
 
@@ -32,7 +32,8 @@ void LinearQuestRewardView::Setup(const CoreLogic::LinearQuests::Data::LinearQue
   Engine::Ui::Element* iconElement = Part(currencyReward_);
   if (auto* icon = iconElement != nullptr ? iconElement->Get<Engine::Ui::Image>() : nullptr;
       icon != nullptr && !currencyIcons_.currencyResources.empty())
-    icon->SetSprite(currencyIcons_.Get(quest.CurrencyType, GameResources::CurrencyViewPlacement::LinearQuest));
+    icon->SetSprite(
+        currencyIcons_.Get(quest.CurrencyType, GameResources::CurrencyViewPlacement::LinearQuest));
   collected_ = false;
 }
 
@@ -44,8 +45,10 @@ bool LinearQuestRewardView::OnPointerClick(Engine::Ui::PointerEvent&) {
 LinearQuestViewBase::SequenceSteps LinearQuestRewardView::ShowSteps() const {
   SequenceSteps s;
   s.scales = {{main_, 0.0f}};
-  s.steps = {{main_, false, 0.0, 1.1f, 0.12},        {main_, false, 0.12, 0.9f, 0.08},
-             {main_, false, 0.2, 1.0f, 0.09},        {notification_, false, 0.0, 1.0f, 0.12},
+  s.steps = {{main_, false, 0.0, 1.1f, 0.12},
+             {main_, false, 0.12, 0.9f, 0.08},
+             {main_, false, 0.2, 1.0f, 0.09},
+             {notification_, false, 0.0, 1.0f, 0.12},
              {rewardIcon_, false, 0.0, 1.0f, 0.12}};
   return s;
 }
@@ -53,8 +56,10 @@ LinearQuestViewBase::SequenceSteps LinearQuestRewardView::ShowSteps() const {
 LinearQuestViewBase::SequenceSteps LinearQuestRewardView::HideSteps() const {
   SequenceSteps s;
   s.scales = {{main_, 1.0f}, {notification_, 1.0f}, {rewardIcon_, 1.0f}};
-  s.steps = {{main_, false, 0.0, 0.9f, 0.17}, {main_, false, 0.17, 0.0f, 0.1},
-             {notification_, false, 0.0, 0.0f, 0.12}, {rewardIcon_, false, 0.0, 1.2f, 0.32}};
+  s.steps = {{main_, false, 0.0, 0.9f, 0.17},
+             {main_, false, 0.17, 0.0f, 0.1},
+             {notification_, false, 0.0, 0.0f, 0.12},
+             {rewardIcon_, false, 0.0, 1.2f, 0.32}};
   return s;
 }
 

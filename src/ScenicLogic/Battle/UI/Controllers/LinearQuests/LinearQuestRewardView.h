@@ -1,6 +1,7 @@
 // The tracker's reward button: the goal's currency, as its tracker icon, and amount; a tap claims it
 // once.
-//   {"type": "LinearQuestRewardView", "currencyReward": "Icon", "currencyIcons": {"currencyResources": [...]},
+//   {"type": "LinearQuestRewardView", "currencyReward": "Icon", "currencyIcons": {"currencyResources":
+//   [...]},
 //    "currencyRewardAmount": "Amount", "main": "", "notification": "Notification", "rewardIcon": "Icon"}
 #pragma once
 

@@ -73,13 +73,13 @@ LinearQuestViewBase::SequenceSteps LinearQuestView::ShowSteps() const {
   SequenceSteps s;
   s.scales = {{main_, 0.0f}, {iconContainer_, 0.0f}, {description_, 0.0f}};
   s.rotations = {{slider_, 0.0f}};
-  s.steps = {{main_, false, 0.0, 1.2f, 0.22},         {main_, false, 0.22, 0.8f, 0.06},
-             {main_, false, 0.28, 1.0f, 0.07},        {iconContainer_, false, 0.0, 1.3f, 0.25},
+  s.steps = {{main_, false, 0.0, 1.2f, 0.22},           {main_, false, 0.22, 0.8f, 0.06},
+             {main_, false, 0.28, 1.0f, 0.07},          {iconContainer_, false, 0.0, 1.3f, 0.25},
              {iconContainer_, false, 0.25, 0.8f, 0.08}, {iconContainer_, false, 0.33, 1.0f, 0.06},
-             {description_, false, 0.0, 1.15f, 0.25}, {description_, false, 0.25, 0.8f, 0.08},
-             {description_, false, 0.33, 1.0f, 0.07}, {slider_, true, 0.0, -2.0f, 0.34},
-             {slider_, true, 0.34, 2.0f, 0.09},       {slider_, true, 0.43, -1.0f, 0.06},
-             {slider_, true, 0.49, 1.0f, 0.07},       {slider_, true, 0.56, -0.5f, 0.08},
+             {description_, false, 0.0, 1.15f, 0.25},   {description_, false, 0.25, 0.8f, 0.08},
+             {description_, false, 0.33, 1.0f, 0.07},   {slider_, true, 0.0, -2.0f, 0.34},
+             {slider_, true, 0.34, 2.0f, 0.09},         {slider_, true, 0.43, -1.0f, 0.06},
+             {slider_, true, 0.49, 1.0f, 0.07},         {slider_, true, 0.56, -0.5f, 0.08},
              {slider_, true, 0.64, 0.0f, 0.09}};
   return s;
 }

@@ -13,7 +13,9 @@ std::shared_ptr<Engine::Tween::TweenManager> Tweens() {
 }
 }  // namespace
 
-LinearQuestViewBase::~LinearQuestViewBase() { KillSequences(); }
+LinearQuestViewBase::~LinearQuestViewBase() {
+  KillSequences();
+}
 
 void LinearQuestViewBase::KillSequences() {
   show_.Kill();
@@ -25,7 +27,9 @@ Engine::Ui::Element* LinearQuestViewBase::Part(const std::string& path) const {
   return path.empty() ? &Owner() : Owner().Find(path);
 }
 
-bool LinearQuestViewBase::IsActive() const { return Owner().ActiveSelf(); }
+bool LinearQuestViewBase::IsActive() const {
+  return Owner().ActiveSelf();
+}
 
 Engine::Tween::Sequence LinearQuestViewBase::Play(const SequenceSteps& steps, std::function<void()> done) {
   for (const auto& [path, value] : steps.scales)

@@ -35,7 +35,8 @@ LinearQuestRewardView* LinearQuestsViewController::RewardView() const {
   return element != nullptr ? element->Get<LinearQuestRewardView>() : nullptr;
 }
 
-void LinearQuestsViewController::Use(std::shared_ptr<CoreLogic::LinearQuests::State::LinearQuestsManager> manager) {
+void LinearQuestsViewController::Use(
+    std::shared_ptr<CoreLogic::LinearQuests::State::LinearQuestsManager> manager) {
   questChanged_ = Connection{};
   progressChanged_ = Connection{};
   completed_ = Connection{};
@@ -48,9 +49,11 @@ void LinearQuestsViewController::Use(std::shared_ptr<CoreLogic::LinearQuests::St
   ForceHide();
   if (!manager_) return;
   if (manager_->HasQuests()) ShowQuestView();
-  if (auto* reward = RewardView()) rewardPressed_ = reward->OnRewardPressed.Connect([this] { OnRewardPress(); });
+  if (auto* reward = RewardView())
+    rewardPressed_ = reward->OnRewardPressed.Connect([this] { OnRewardPress(); });
   auto& observer = manager_->Observer();
-  progressChanged_ = observer.OnChangeProgress.Connect([this](int32_t progress) { OnChangeProgress(progress); });
+  progressChanged_ =
+      observer.OnChangeProgress.Connect([this](int32_t progress) { OnChangeProgress(progress); });
   completed_ = observer.OnComplete.Connect([this] { OnComplete(); });
   questChanged_ = observer.OnChangeQuest.Connect(
       [this](const CoreLogic::LinearQuests::Data::LinearQuestData&) { ShowQuestView(); });

@@ -24,7 +24,8 @@ void LootBoxWindowOpenerWithThrottle::Read(const nlohmann::json& fields) {
   hasScaledTime_ = fields.value("hasScaledTime", hasScaledTime_);
   if (const auto it = fields.find("shopTypes"); it != fields.end()) {
     shopTypes_.clear();
-    for (const auto& value : *it) shopTypes_.push_back(static_cast<CoreLogic::Shop::ShopType>(value.get<int32_t>()));
+    for (const auto& value : *it)
+      shopTypes_.push_back(static_cast<CoreLogic::Shop::ShopType>(value.get<int32_t>()));
   }
 }
 
@@ -48,14 +49,17 @@ void LootBoxWindowOpenerWithThrottle::OnClick() {
   if (timers_) {
     throttled_ = true;
     const auto clock = hasScaledTime_ ? Engine::Tasks::TimeKind::Game : Engine::Tasks::TimeKind::Real;
-    release_ = timers_->After(Defaults::ConstDefaults::Throttle::Click, clock, [this] { throttled_ = false; });
+    release_ =
+        timers_->After(Defaults::ConstDefaults::Throttle::Click, clock, [this] { throttled_ = false; });
   }
   OpenWindow(shopTypes_);
 }
 
-void LootBoxWindowOpenerWithThrottle::OpenWindow(const std::vector<CoreLogic::Shop::ShopType>& shopTypes) const {
+void LootBoxWindowOpenerWithThrottle::OpenWindow(
+    const std::vector<CoreLogic::Shop::ShopType>& shopTypes) const {
   if (eventManager_)
-    eventManager_->PushEvent(BattleShowWindowEvent(std::make_shared<Types::LootBoxWindowData>(shopTypes), true));
+    eventManager_->PushEvent(
+        BattleShowWindowEvent(std::make_shared<Types::LootBoxWindowData>(shopTypes), true));
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Triggers::LootBoxWindowOpener

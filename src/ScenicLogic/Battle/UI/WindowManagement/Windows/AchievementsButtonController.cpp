@@ -16,7 +16,8 @@ void AchievementsButtonController::InjectServices(CoreLogic::Container::IService
 
 void AchievementsButtonController::OnAttached() {
   Injection::ScenicInjector::InjectWidget(*this);
-  if (auto* button = Owner().Get<Engine::Ui::Button>()) click_ = button->OnClick().Subscribe([this] { OnClick(); });
+  if (auto* button = Owner().Get<Engine::Ui::Button>())
+    click_ = button->OnClick().Subscribe([this] { OnClick(); });
 }
 
 void AchievementsButtonController::OnClick() {

@@ -35,9 +35,9 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
 namespace CL = CoreLogic;
 using CL::Currency::CurrencyType;
+using Json::ValueOr;
 using ScenicLogic::Common::UI::ReadPaths;
 using ScenicLogic::Common::UI::WidgetAt;
-using Json::ValueOr;
 
 // ---- AchievementView
 
@@ -90,7 +90,8 @@ void AchievementView::UpdateState(std::optional<AchievementViewHolder> holder) {
       group->SetAlpha(shown.IsRewardAvailable ? 1.0f : kUnavailableClaimAlpha);
   }
   if (completed) return;
-  if (auto* slider = progressSlider_.empty() ? nullptr : WidgetAt<Engine::Ui::Slider>(Owner(), progressSlider_)) {
+  if (auto* slider =
+          progressSlider_.empty() ? nullptr : WidgetAt<Engine::Ui::Slider>(Owner(), progressSlider_)) {
     slider->SetRange(0.0f, static_cast<float>(shown.RequiredAmount));
     slider->SetValue(static_cast<float>(shown.CurrentAmount));
   }
@@ -112,7 +113,8 @@ void AchievementsViewController::Read(const nlohmann::json& fields) {
     spritesByCurrencyTypes_.clear();
     for (const auto& entry : *it) {
       if (!entry.is_object()) continue;
-      const auto type = TW::RH::Common::EnumFromString<CurrencyType>(ValueOr(entry, "CurrencyType", std::string()));
+      const auto type =
+          TW::RH::Common::EnumFromString<CurrencyType>(ValueOr(entry, "CurrencyType", std::string()));
       if (!type) continue;
       spritesByCurrencyTypes_.push_back({*type, ValueOr(entry, "Sprite", std::string())});
     }
@@ -138,16 +140,23 @@ void AchievementsViewController::EnsureServices() {
   servicesTaken_ = true;
   if (!icons_ && provider && !iconItems_.empty())
     if (const auto resources = provider->GetService<Engine::Resources>())
-      icons_ = GameResources::AtlasSpritesResource::Load(*resources, iconItems_, provider->GetService<Engine::Log>().get());
+      icons_ = GameResources::AtlasSpritesResource::Load(*resources, iconItems_,
+                                                         provider->GetService<Engine::Log>().get());
 }
 
 void AchievementsViewController::SubscribeOn(AchievementView& view, Variant variant) {
   view.Inject(services_.localization);
   clicks_.push_back(view.OnGetButtonClicked.Connect([this, variant](AchievementView& clicked) {
     switch (variant) {
-      case Variant::Permanent: GetAchievement(clicked); return;
-      case Variant::Festival: GetFestivalAchievement(clicked); return;
-      case Variant::RecurringEvent: GetRecurringEventAchievement(clicked); return;
+      case Variant::Permanent:
+        GetAchievement(clicked);
+        return;
+      case Variant::Festival:
+        GetFestivalAchievement(clicked);
+        return;
+      case Variant::RecurringEvent:
+        GetRecurringEventAchievement(clicked);
+        return;
     }
   }));
 }
@@ -162,9 +171,15 @@ void AchievementsViewController::Subscribe(Variant variant) {
     }
 }
 
-void AchievementsViewController::SubscribeAchievementViews() { Subscribe(Variant::Permanent); }
-void AchievementsViewController::SubscribeFestivalAchievementViews() { Subscribe(Variant::Festival); }
-void AchievementsViewController::SubscribeRecurringEventAchievementViews() { Subscribe(Variant::RecurringEvent); }
+void AchievementsViewController::SubscribeAchievementViews() {
+  Subscribe(Variant::Permanent);
+}
+void AchievementsViewController::SubscribeFestivalAchievementViews() {
+  Subscribe(Variant::Festival);
+}
+void AchievementsViewController::SubscribeRecurringEventAchievementViews() {
+  Subscribe(Variant::RecurringEvent);
+}
 
 void AchievementsViewController::Fill(const std::vector<AchievementViewHolder>& holders, Variant variant) {
   auto* scroll = WidgetAt<Engine::Ui::ScrollArea>(Owner(), scroll_);
@@ -201,8 +216,8 @@ std::string AchievementsViewController::GetIcon(CurrencyType type) {
   return icons_ ? std::string() : id;
 }
 
-AchievementViewHolder AchievementsViewController::ConvertToView(const CL::Achievements::AchievementHolder& holder,
-                                                                 const std::string& key, int64_t current) {
+AchievementViewHolder AchievementsViewController::ConvertToView(
+    const CL::Achievements::AchievementHolder& holder, const std::string& key, int64_t current) {
   AchievementViewHolder view;
   static_cast<CL::Achievements::AchievementHolder&>(view) = holder;
   view.Description =
@@ -216,15 +231,16 @@ AchievementViewHolder AchievementsViewController::ConvertToView(const CL::Achiev
 AchievementViewHolder AchievementsViewController::ConvertAchievementHolderToAchievement(
     const CL::Achievements::AchievementHolder& holder) {
   const int64_t current = services_.statistics ? services_.statistics->GetCount(holder.Achievement) : 0;
-  const std::string key = services_.achievements ? services_.achievements->GetLocalizationKey(holder.Achievement) : "";
+  const std::string key =
+      services_.achievements ? services_.achievements->GetLocalizationKey(holder.Achievement) : "";
   AchievementViewHolder view = ConvertToView(holder, key, current);
   view.IsCompleted = holder.IsRewardTaken && services_.achievements &&
                      !services_.achievements->HasNextAchievement(holder.Achievement, holder.RequiredAmount);
   return view;
 }
 
-AchievementViewHolder AchievementsViewController::ConvertEventHolder(const CL::Achievements::AchievementHolder& holder,
-                                                                     Variant variant) {
+AchievementViewHolder AchievementsViewController::ConvertEventHolder(
+    const CL::Achievements::AchievementHolder& holder, Variant variant) {
   const std::vector<std::string> parameters = holder.Parameter.value_or(std::vector<std::string>{});
   int64_t current = 0;
   std::string key;
@@ -247,7 +263,9 @@ std::vector<AchievementViewHolder> AchievementsViewController::SortEventAchievem
     return h.IsRewardAvailable ? 0 : 1;
   };
   std::stable_sort(holders.begin(), holders.end(),
-                   [&group](const AchievementViewHolder& a, const AchievementViewHolder& b) { return group(a) < group(b); });
+                   [&group](const AchievementViewHolder& a, const AchievementViewHolder& b) {
+                     return group(a) < group(b);
+                   });
   return holders;
 }
 
@@ -280,7 +298,8 @@ void AchievementsViewController::SetupRecurringEventsQuests() {
 
 void AchievementsViewController::GetReward(AchievementViewHolder& holder) {
   if (services_.currency) {
-    const CL::Currency::CurrencyChanged source{std::string(CL::Achievements::AchievementManager::kRewardSource)};
+    const CL::Currency::CurrencyChanged source{
+        std::string(CL::Achievements::AchievementManager::kRewardSource)};
     services_.currency->AddCurrencyAmount(holder.RewardType, holder.RewardAmount, &source);
   }
   holder.IsRewardTaken = true;
@@ -301,7 +320,8 @@ void AchievementsViewController::GetAchievement(AchievementView& view) {
   }
   GetReward(holder);
   services_.achievements->CompleteAchievement(kind);
-  if (services_.eventManager) services_.eventManager->PushEvent(AchieveCompletedEvent{holder.Description, holder.RequiredAmount});
+  if (services_.eventManager)
+    services_.eventManager->PushEvent(AchieveCompletedEvent{holder.Description, holder.RequiredAmount});
   CL::Achievements::AchievementHolder* next = nullptr;
   if (services_.achievements->UpdateAchievement(kind, next) && next != nullptr)
     holder = ConvertAchievementHolderToAchievement(*next);
@@ -317,13 +337,16 @@ void AchievementsViewController::GetEventAchievement(AchievementView& view, Vari
   try {
     if (variant == Variant::Festival) {
       if (!services_.festival) return;
-      if (services_.festival->GetCurrentStatisticAmount(holder.Achievement, parameters) < holder.RequiredAmount) return;
+      if (services_.festival->GetCurrentStatisticAmount(holder.Achievement, parameters) <
+          holder.RequiredAmount)
+        return;
       if (services_.festival->GetCurrentAchievement(id).IsRewardTaken) return;
       GetReward(holder);
       services_.festival->CompleteAchievement(id);
     } else {
       if (!services_.recurringEvents) return;
-      if (services_.recurringEvents->GetCurrentStatisticAmount(holder.Achievement, parameters) < holder.RequiredAmount)
+      if (services_.recurringEvents->GetCurrentStatisticAmount(holder.Achievement, parameters) <
+          holder.RequiredAmount)
         return;
       if (services_.recurringEvents->GetCurrentAchievement(id).IsRewardTaken) return;
       GetReward(holder);

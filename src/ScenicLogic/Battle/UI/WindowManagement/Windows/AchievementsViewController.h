@@ -150,7 +150,8 @@ class AchievementsViewController final : public Engine::Ui::WidgetOf<Achievement
   void ResetScroll();
 
   // The order of event challenges: available, then in progress, then taken, each in source order.
-  [[nodiscard]] static std::vector<AchievementViewHolder> SortEventAchievements(std::vector<AchievementViewHolder> holders);
+  [[nodiscard]] static std::vector<AchievementViewHolder> SortEventAchievements(
+      std::vector<AchievementViewHolder> holders);
   [[nodiscard]] std::string GetIcon(CoreLogic::Currency::CurrencyType type);
   [[nodiscard]] const std::vector<AchievementView*>& Items() const { return items_; }
 
@@ -163,8 +164,8 @@ class AchievementsViewController final : public Engine::Ui::WidgetOf<Achievement
   void Fill(const std::vector<AchievementViewHolder>& holders, Variant variant);
   [[nodiscard]] AchievementViewHolder ConvertAchievementHolderToAchievement(
       const CoreLogic::Achievements::AchievementHolder& holder);
-  [[nodiscard]] AchievementViewHolder ConvertEventHolder(const CoreLogic::Achievements::AchievementHolder& holder,
-                                                         Variant variant);
+  [[nodiscard]] AchievementViewHolder ConvertEventHolder(
+      const CoreLogic::Achievements::AchievementHolder& holder, Variant variant);
   [[nodiscard]] AchievementViewHolder ConvertToView(const CoreLogic::Achievements::AchievementHolder& holder,
                                                     const std::string& key, int64_t current);
   void GetReward(AchievementViewHolder& holder);

@@ -16,7 +16,8 @@ void AchievementsWindow::InjectServices(CoreLogic::Container::IServiceProvider& 
 
 AchievementsViewController* AchievementsWindow::Controller() const {
   Engine::Ui::Element* view = View();
-  return view ? ScenicLogic::Common::UI::WidgetAt<AchievementsViewController>(*view, achievementsViewController_)
+  return view ? ScenicLogic::Common::UI::WidgetAt<AchievementsViewController>(*view,
+                                                                              achievementsViewController_)
               : nullptr;
 }
 

@@ -16,12 +16,14 @@ Engine::Tween::Sequence PunchChest(Engine::Tween::TweenManager& tweens, Engine::
   sequence.Append(tweens
                       .Punch([c = &chest] { return c->LocalScale(); },
                              [c = &chest](const Vector3& v) { c->SetLocalScale(v); }, punch.animScale,
-                             punch.animTime, punch.animScaleVibrato, std::clamp(punch.animScaleElasticity, 0.0f, 1.0f))
+                             punch.animTime, punch.animScaleVibrato,
+                             std::clamp(punch.animScaleElasticity, 0.0f, 1.0f))
                       .SetTarget(chest.LifeToken()));
   sequence.Join(tweens
                     .Punch([c = &chest] { return Vector3(0.0f, 0.0f, c->Rotation()); },
                            [c = &chest](const Vector3& v) { c->SetRotation(v.z); }, punch.animRotate,
-                           punch.animTime, punch.animRotateVibrato, std::clamp(punch.animRotateElasticity, 0.0f, 1.0f))
+                           punch.animTime, punch.animRotateVibrato,
+                           std::clamp(punch.animRotateElasticity, 0.0f, 1.0f))
                     .SetTarget(chest.LifeToken()));
   return sequence;
 }

@@ -24,7 +24,8 @@ class IAnimatedRewardItem {
  public:
   virtual ~IAnimatedRewardItem() = default;
   // The item's tween when it wants to be animated now; none otherwise.
-  [[nodiscard]] virtual std::optional<Engine::Tween::Tween> TryAnimate(Engine::Tween::TweenManager& tweens) = 0;
+  [[nodiscard]] virtual std::optional<Engine::Tween::Tween> TryAnimate(
+      Engine::Tween::TweenManager& tweens) = 0;
   // Puts the item back at rest.
   virtual void ResetView() = 0;
 };
@@ -39,8 +40,8 @@ struct ChestPunch {
   int32_t animRotateVibrato = 3;
   float animRotateElasticity = 10.0f;
 };
-[[nodiscard]] Engine::Tween::Sequence PunchChest(Engine::Tween::TweenManager& tweens, Engine::Ui::Element& chest,
-                                                 const ChestPunch& punch);
+[[nodiscard]] Engine::Tween::Sequence PunchChest(Engine::Tween::TweenManager& tweens,
+                                                 Engine::Ui::Element& chest, const ChestPunch& punch);
 
 class AnimatedRewardItemsController final : public Engine::Ui::WidgetOf<AnimatedRewardItemsController> {
  public:

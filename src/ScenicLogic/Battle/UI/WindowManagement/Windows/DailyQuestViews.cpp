@@ -25,10 +25,10 @@
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
 namespace DQ = CoreLogic::DailyQuests;
+using Json::ValueOr;
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::ReadPaths;
 using ScenicLogic::Common::UI::WidgetAt;
-using Json::ValueOr;
 
 namespace {
 
@@ -100,7 +100,8 @@ void QuestItem::Read(const nlohmann::json& fields) {
   completedAlpha = ValueOr(fields, "completedAlpha", completedAlpha);
 }
 
-void QuestItem::Inject(std::shared_ptr<Localization::LocalizationManager> localization, IQuestItemObserver* observer) {
+void QuestItem::Inject(std::shared_ptr<Localization::LocalizationManager> localization,
+                       IQuestItemObserver* observer) {
   localization_ = std::move(localization);
   observer_ = observer;
   get_ = OnClickOf(Owner(), getButton_, [this] {
@@ -136,7 +137,8 @@ void QuestItem::UpdateState() {
   SetElementActive(Owner(), goOverButton_, !quest.IsCompleted());
   SetElementActive(Owner(), getButton_, quest.IsRewardAvailable());
   if (taken) return;
-  if (auto* slider = progressSlider_.empty() ? nullptr : WidgetAt<Engine::Ui::Slider>(Owner(), progressSlider_)) {
+  if (auto* slider =
+          progressSlider_.empty() ? nullptr : WidgetAt<Engine::Ui::Slider>(Owner(), progressSlider_)) {
     slider->SetRange(0.0f, static_cast<float>(quest.RequiredAmount()));
     slider->SetValue(static_cast<float>(quest.CurrentAmount()));
   }
@@ -190,9 +192,10 @@ void DailyQuestExpProgressionController::Read(const nlohmann::json& fields) {
   slideDuration = ValueOr(fields, "slideDuration", slideDuration);
 }
 
-void DailyQuestExpProgressionController::Inject(std::shared_ptr<DQ::DailyQuestsManager> manager,
-                                                std::shared_ptr<Localization::LocalizationManager> localization,
-                                                std::shared_ptr<Engine::Tween::TweenManager> tweens) {
+void DailyQuestExpProgressionController::Inject(
+    std::shared_ptr<DQ::DailyQuestsManager> manager,
+    std::shared_ptr<Localization::LocalizationManager> localization,
+    std::shared_ptr<Engine::Tween::TweenManager> tweens) {
   manager_ = std::move(manager);
   localization_ = std::move(localization);
   tweens_ = std::move(tweens);
@@ -216,7 +219,8 @@ void DailyQuestExpProgressionController::OnStateUpdate() {
   tween_.Kill();
   auto* slider = WidgetAt<Engine::Ui::Slider>(Owner(), slider_);
   if (slider != nullptr && tweens_) {
-    tween_ = Engine::Ui::SlideValue(*tweens_, *slider, static_cast<float>(manager_->CurrentExperience()), slideDuration);
+    tween_ = Engine::Ui::SlideValue(*tweens_, *slider, static_cast<float>(manager_->CurrentExperience()),
+                                    slideDuration);
     tween_.SetEase(Engine::Tween::Ease::InOutQuad).SetUpdate(Engine::Tasks::TimeKind::Real);
   }
   SetText(manager_->CurrentExperience());
@@ -268,8 +272,9 @@ void RewardItem::UpdateRewardView() {
 void RewardItem::UpdateChestPositionByExp(int32_t maxExperience) {
   if (reward_ == nullptr) return;
   // A bar of no length puts every chest at its start instead of dividing by zero.
-  const float share =
-      maxExperience > 0 ? static_cast<float>(reward_->RequiredExperience()) / static_cast<float>(maxExperience) : 0.0f;
+  const float share = maxExperience > 0 ? static_cast<float>(reward_->RequiredExperience()) /
+                                              static_cast<float>(maxExperience)
+                                        : 0.0f;
   const auto min = Owner().AnchorMin();
   const auto max = Owner().AnchorMax();
   const auto position = Owner().AnchoredPosition();
@@ -286,8 +291,8 @@ std::optional<Engine::Tween::Tween> RewardItem::TryAnimate(Engine::Tween::TweenM
   Engine::Ui::Element* container = Container();
   if (container == nullptr) return std::nullopt;
   return PunchChest(tweens, *container,
-                    ChestPunch{animTime, animScale, animScaleVibrato, animScaleElasticity, animRotate, animRotateVibrato,
-                               animRotateElasticity});
+                    ChestPunch{animTime, animScale, animScaleVibrato, animScaleElasticity, animRotate,
+                               animRotateVibrato, animRotateElasticity});
 }
 
 void RewardItem::ResetView() {
@@ -361,7 +366,8 @@ void RewardsProgressController::OnRewardTakeRequest(const DQ::Progress::IProgres
     case DQ::Progress::RewardStatus::Collected:
       return;
     case DQ::Progress::RewardStatus::Closed:
-      if (auto* error = WidgetAt<ScenicLogic::Common::UI::ErrorController>(Owner(), errorController_)) error->ShowError();
+      if (auto* error = WidgetAt<ScenicLogic::Common::UI::ErrorController>(Owner(), errorController_))
+        error->ShowError();
       return;
     case DQ::Progress::RewardStatus::Opened:
       TakeRewardRequest.Emit(*reward);

@@ -2,7 +2,8 @@
 // the reward chests on it. Rows and chests are pooled: reused by position, further ones made from the
 // first authored one, surplus ones hidden, none destroyed. Paths are relative to each widget's element.
 //
-//   {"type": "QuestItem", "experienceText": "exp", "notCompletedTitle": "title", "completedTitle": "doneTitle",
+//   {"type": "QuestItem", "experienceText": "exp", "notCompletedTitle": "title", "completedTitle":
+//   "doneTitle",
 //    "getButton": "getButton", "goOverButton": "goButton", "progressSlider": "progress",
 //    "progressText": "progress/text", "activeQuestObjects": [...], "inactiveQuestObjects": [...],
 //    "completionColorizingObjects": [...], "notCompletedAlpha": 1, "completedAlpha": 0.8}
@@ -120,8 +121,12 @@ class QuestsListController final : public Engine::Ui::WidgetOf<QuestsListControl
   void ResetScroll();
   [[nodiscard]] const std::vector<QuestItem*>& Items() const { return items_; }
 
-  void OnGetRewardRequest(const CoreLogic::DailyQuests::IDailyQuest& quest) override { GetRewardRequest.Emit(quest); }
-  void OnGoOverRequest(const CoreLogic::DailyQuests::IDailyQuest& quest) override { GoOverRequest.Emit(quest); }
+  void OnGetRewardRequest(const CoreLogic::DailyQuests::IDailyQuest& quest) override {
+    GetRewardRequest.Emit(quest);
+  }
+  void OnGoOverRequest(const CoreLogic::DailyQuests::IDailyQuest& quest) override {
+    GoOverRequest.Emit(quest);
+  }
 
   Signal<const CoreLogic::DailyQuests::IDailyQuest&> GetRewardRequest;
   Signal<const CoreLogic::DailyQuests::IDailyQuest&> GoOverRequest;
@@ -133,7 +138,8 @@ class QuestsListController final : public Engine::Ui::WidgetOf<QuestsListControl
   std::shared_ptr<Localization::LocalizationManager> localization_;
 };
 
-class DailyQuestExpProgressionController final : public Engine::Ui::WidgetOf<DailyQuestExpProgressionController> {
+class DailyQuestExpProgressionController final
+    : public Engine::Ui::WidgetOf<DailyQuestExpProgressionController> {
  public:
   static constexpr const char* kTypeName = "DailyQuestExpProgressionController";
 

@@ -63,7 +63,8 @@ void DailyQuestsWindow::OnCreated() {
   }
   if (auto* list = ViewAt<QuestsListController>(questsController_)) {
     list->Inject(localization_);
-    getReward_ = list->GetRewardRequest.Connect([this](const DQ::IDailyQuest& quest) { OnGetQuestRewardRequest(quest); });
+    getReward_ = list->GetRewardRequest.Connect(
+        [this](const DQ::IDailyQuest& quest) { OnGetQuestRewardRequest(quest); });
     goOver_ = list->GoOverRequest.Connect([this](const DQ::IDailyQuest& quest) { OnGoOverRequest(quest); });
   }
   if (auto* chests = ViewAt<RewardsProgressController>(rewardsProgress_)) {
@@ -165,7 +166,8 @@ void DailyQuestsWindow::OnQuestCompleted(const DQ::Events::DailyQuestCompletedEv
   if (auto* fly = ViewAt<Meta::UI::AddItemsController>(addController_)) fly->Show(event.Experience);
 }
 
-void DailyQuestsWindow::OnQuestReadyForComplete(const DQ::Events::DailyQuestReadyForCompleteEvent& /*event*/) {
+void DailyQuestsWindow::OnQuestReadyForComplete(
+    const DQ::Events::DailyQuestReadyForCompleteEvent& /*event*/) {
   UpdateQuests();
 }
 

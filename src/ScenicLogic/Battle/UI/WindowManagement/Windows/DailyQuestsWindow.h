@@ -84,7 +84,9 @@ class DailyQuestsWindow final : public BattleWindowOf<Types::DailyQuestsWindowDa
   void OnQuestsReloaded(const CoreLogic::DailyQuests::Events::DailyQuestsReloadedEvent& event);
 
   // The window's own copy of the day's quests, in the order shown.
-  [[nodiscard]] const std::vector<const CoreLogic::DailyQuests::IDailyQuest*>& Quests() const { return questsList_; }
+  [[nodiscard]] const std::vector<const CoreLogic::DailyQuests::IDailyQuest*>& Quests() const {
+    return questsList_;
+  }
 
  protected:
   void OnCreated() override;

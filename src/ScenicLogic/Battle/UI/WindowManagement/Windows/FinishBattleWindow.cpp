@@ -19,9 +19,9 @@
 #include "Engine/Ui/UiSystem.h"
 #include "ScenicLogic/Audio/AudioController.h"
 #include "ScenicLogic/Defaults/ConstDefaults.h"
+#include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
-#include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 #include "ScenicLogic/Tutorial/TutorialManager.h"
 #include "ScenicLogic/UI/InputLock.h"
 #include "ScenicLogic/Windows/FinishBattle/LootPanel.h"
@@ -64,13 +64,13 @@ void FinishBattleWindow::OnCreated() {
   }
   Engine::Ui::Element* root = BattleWindow::View();
   if (Engine::Ui::Element* view = root ? root->Find(view_) : nullptr) {
-    finishBattleView_.Init(*view, viewSettings_,
-                           {tweens_, localization_, [this] { return CanShowRewardedEndGameRun(); },
-                            [ads = advertisementManager_] {
-                              if (ads && ads->IsAdditionalAdsEnable())
-                                (void)ads->TryToShowInterstitial(
-                                    CoreLogic::Advertisement::AdvertisementManager::Interstitial);
-                            }});
+    finishBattleView_.Init(
+        *view, viewSettings_,
+        {tweens_, localization_, [this] { return CanShowRewardedEndGameRun(); },
+         [ads = advertisementManager_] {
+           if (ads && ads->IsAdditionalAdsEnable())
+             (void)ads->TryToShowInterstitial(CoreLogic::Advertisement::AdvertisementManager::Interstitial);
+         }});
     ads_ = finishBattleView_.OnClickAdsButton().Subscribe([this] { AdsIncreaseLoot(); });
   }
   if (ScenicLogic::Windows::FinishBattle::LootPanel* panel = LootPanel()) {
@@ -111,7 +111,8 @@ bool FinishBattleWindow::CanShowRewardedEndGameRun() const {
   // The tutorial's first results point at their tap to continue: those offer no advert, whatever a draw
   // on the battle's generator (which every shot and drop of the fight moves on) would give.
   if (const auto tutorial = Tutorial::RunningTutorialManager();
-      tutorial && tutorial->IsEnable() && !tutorial->IsStepCompleted(Tutorial::TutorialManager::kFirstResultsStep))
+      tutorial && tutorial->IsEnable() &&
+      !tutorial->IsStepCompleted(Tutorial::TutorialManager::kFirstResultsStep))
     return false;
   return advertisementManager_ && advertisementManager_->CanShowRewardedEndGameRun();
 }

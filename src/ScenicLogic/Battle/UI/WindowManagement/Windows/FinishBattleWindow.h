@@ -102,8 +102,9 @@ class FinishBattleWindow final : public BattleWindowOf<Types::FinishBattleWindow
   // Grants the advertised extra to the wallet and the inventory and saves; returns all that was added.
   int64_t IncreaseAmountCurrencyAndMaterials();
   // The extra over the run's systems (either may be none); reads them only.
-  [[nodiscard]] static AdvertisedExtra ExtraFor(const CoreLogic::Currency::BattleCurrencySystem* currency,
-                                                const CoreLogic::BattleLogic::BattleInventorySystem* inventory);
+  [[nodiscard]] static AdvertisedExtra ExtraFor(
+      const CoreLogic::Currency::BattleCurrencySystem* currency,
+      const CoreLogic::BattleLogic::BattleInventorySystem* inventory);
 
   [[nodiscard]] const Finish::FinishBattleView& FinishView() const { return finishBattleView_; }
   [[nodiscard]] const Finish::AccountLevelUpView& AccountView() const { return accountLvlUpView_; }

@@ -158,7 +158,8 @@ void ReviveWindow::Close() {
 
 void ReviveWindow::ShowInterstitialRequest() const {
   if (advertisementManager_ && advertisementManager_->IsAdditionalAdsEnable())
-    (void)advertisementManager_->TryToShowInterstitial(CoreLogic::Advertisement::AdvertisementManager::Interstitial);
+    (void)advertisementManager_->TryToShowInterstitial(
+        CoreLogic::Advertisement::AdvertisementManager::Interstitial);
 }
 
 bool ReviveWindow::OnBack() {

@@ -72,7 +72,8 @@ void ShopWindow::OnInit() {
     lootBoxes_->Initialize();
   }
   if (Engine::Ui::Element* stage = view->Find(premiumChestStagePath_))
-    premiumChestCamera_ = std::make_unique<Meta::ShopScreen::PremiumChestCameraController>(*stage, eventManager_);
+    premiumChestCamera_ =
+        std::make_unique<Meta::ShopScreen::PremiumChestCameraController>(*stage, eventManager_);
   if (Engine::Ui::Element* premium = view->Find(premiumChestOpenPath_)) {
     premiumChestOpenManyView_ = std::make_unique<Meta::ShopScreen::PremiumChestOpenManyView>(*premium);
     premiumChestOpenManyView_->Inject(atlas, services, premiumChestCamera_.get());
@@ -89,7 +90,8 @@ void ShopWindow::OnInit() {
   }
   if (Engine::Ui::Element* confirm = view->Find(confirmPath_)) {
     confirmView_ = std::make_unique<Meta::ShopScreen::ConfirmView>(*confirm);
-    confirmView_->Inject(shopAtlas, services.shop ? &services.shop->CrystalPacks() : nullptr, services.localization);
+    confirmView_->Inject(shopAtlas, services.shop ? &services.shop->CrystalPacks() : nullptr,
+                         services.localization);
     confirmView_->Initialize(eventManager_, services.tweens, ui);
   }
   if (Engine::Ui::Element* topUp = view->Find(topUpPath_)) {
@@ -103,7 +105,8 @@ void ShopWindow::OnInit() {
                                   [this] {
                                     if (!IsShown()) return false;
                                     Engine::Ui::Element* decline = View()->Find(declineButton_);
-                                    const auto* button = decline ? decline->Get<Engine::Ui::Button>() : nullptr;
+                                    const auto* button =
+                                        decline ? decline->Get<Engine::Ui::Button>() : nullptr;
                                     if (button != nullptr && button->Interactable()) HideRequest();
                                     return true;
                                   });
@@ -170,13 +173,16 @@ void ShopWindow::Update() {
 
 void ShopWindow::OnShopPremiumChestWindow(const Meta::Meta_ShopPremiumChestWindowEvent& event) {
   if (event.PremiumChestPackData == nullptr || !premiumChestOpenManyView_) return;
-  premiumChestOpenManyView_->Show(*event.PremiumChestPackData, event.RewardItems, [this] { OnChestOpenClose(); });
+  premiumChestOpenManyView_->Show(*event.PremiumChestPackData, event.RewardItems,
+                                  [this] { OnChestOpenClose(); });
 }
 
 void ShopWindow::OnShopChestWindow(const Meta::Meta_ShopChestWindowEvent& event) {
   if (event.ChestPackData == nullptr) return;
-  if (Meta::ShopScreen::ChestOpenBase* view =
-          Meta::ShopScreen::FittingChestOpenView(event.RewardItems, chestOpenView_.get(), chestOpenManyView_.get())) view->Show(*event.ChestPackData, event.RewardItems, 0.0f, [this] { OnChestOpenClose(); }, true);
+  if (Meta::ShopScreen::ChestOpenBase* view = Meta::ShopScreen::FittingChestOpenView(
+          event.RewardItems, chestOpenView_.get(), chestOpenManyView_.get()))
+    view->Show(
+        *event.ChestPackData, event.RewardItems, 0.0f, [this] { OnChestOpenClose(); }, true);
 }
 
 void ShopWindow::OnChestOpenClose() {

@@ -44,7 +44,7 @@ class IServiceProvider;
 namespace TW::RH::ScenicLogic::Meta {
 struct Meta_ShopChestWindowEvent;
 struct Meta_ShopPremiumChestWindowEvent;
-}
+}  // namespace TW::RH::ScenicLogic::Meta
 namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 class ChestOpenBase;
 class ChestOpenView;
@@ -64,7 +64,8 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
 class ShopWindow final : public BattleWindowOf<Types::LootBoxWindowData> {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.ShopWindow";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.ShopWindow";
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
   static const Json::Fields<ShopWindow>& JsonFields();
@@ -88,8 +89,12 @@ class ShopWindow final : public BattleWindowOf<Types::LootBoxWindowData> {
     return premiumChestOpenManyView_.get();
   }
   [[nodiscard]] Meta::ShopScreen::ConfirmView* Confirm() const { return confirmView_.get(); }
-  [[nodiscard]] Meta::ShopScreen::PremiumChestInfoView* PremiumChestInfo() const { return premiumChestInfo_.get(); }
-  [[nodiscard]] Meta::ShopScreen::SpecialPackInfoView* SpecialPackInfo() const { return specialPackInfo_.get(); }
+  [[nodiscard]] Meta::ShopScreen::PremiumChestInfoView* PremiumChestInfo() const {
+    return premiumChestInfo_.get();
+  }
+  [[nodiscard]] Meta::ShopScreen::SpecialPackInfoView* SpecialPackInfo() const {
+    return specialPackInfo_.get();
+  }
   [[nodiscard]] Meta::ShopScreen::SpecialPackScrollView* TopUp() const { return topUp_.get(); }
 
  protected:

@@ -57,16 +57,14 @@ const Json::Fields<PromoData>& PromoData::JsonFields() {
   return fields;
 }
 
-const Json::Fields<BattlePassPromoAssetsContainer>&
-BattlePassPromoAssetsContainer::JsonFields() {
+const Json::Fields<BattlePassPromoAssetsContainer>& BattlePassPromoAssetsContainer::JsonFields() {
   using namespace Json;
   static const auto fields = MakeFields<BattlePassPromoAssetsContainer>(
       Field("allPromosData", &BattlePassPromoAssetsContainer::allPromosData));
   return fields;
 }
 
-const Json::Fields<RewardSeparatorController::Settings>&
-RewardSeparatorController::Settings::JsonFields() {
+const Json::Fields<RewardSeparatorController::Settings>& RewardSeparatorController::Settings::JsonFields() {
   using namespace Json;
   static const auto fields = MakeFields<Settings>(Field("distance", &Settings::distance),
                                                   Field("markerDistance", &Settings::markerDistance),
@@ -360,8 +358,7 @@ const Json::Fields<PauseWindow>& PauseWindow::JsonFields() {
   return fields;
 }
 
-const Json::Fields<RecurringEventsAchievementsWindow>&
-RecurringEventsAchievementsWindow::JsonFields() {
+const Json::Fields<RecurringEventsAchievementsWindow>& RecurringEventsAchievementsWindow::JsonFields() {
   using namespace Json;
   using W = RecurringEventsAchievementsWindow;
   static const auto fields = Extend<W>(
@@ -454,4 +451,3 @@ const Json::Fields<SubscriptionWindow>& SubscriptionWindow::JsonFields() {
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscription
-

@@ -73,7 +73,8 @@ void EquipmentInfoButtons::SetAdsButton(int32_t price, const std::string& text,
 void EquipmentInfoButtons::SetUpgradeButton(bool available, int32_t price,
                                             const Localization::LocalizationManager* localization) {
   Show(countAds_, false);
-  SetText(upgradeText_, (available ? "<sprite name=Crystall>  " : "<sprite name=Crystall_Gray>  ") + std::to_string(price),
+  SetText(upgradeText_,
+          (available ? "<sprite name=Crystall>  " : "<sprite name=Crystall_Gray>  ") + std::to_string(price),
           localization);
   if (Engine::Ui::Button* button = UpgradeButton())
     if (auto* image = button->Owner().Get<Engine::Ui::Image>())

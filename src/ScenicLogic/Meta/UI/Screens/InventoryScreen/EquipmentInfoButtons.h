@@ -30,9 +30,11 @@ class EquipmentInfoButtons final : public Engine::Ui::WidgetOf<EquipmentInfoButt
 
   // Shows the button of `type` (the ad button with its count line), hides the other; returns it.
   Engine::Ui::Button* ActivateType(TypeButton type);
-  void SetAdsButton(int32_t price, const std::string& text, const Localization::LocalizationManager* localization);
+  void SetAdsButton(int32_t price, const std::string& text,
+                    const Localization::LocalizationManager* localization);
   void SetUpgradeButton(bool available, int32_t price, const Localization::LocalizationManager* localization);
-  void SetEquipButton(bool interactable, const std::string& text, const Localization::LocalizationManager* localization);
+  void SetEquipButton(bool interactable, const std::string& text,
+                      const Localization::LocalizationManager* localization);
   // Hides both upgrade buttons and the count line.
   void HideUpgrades();
 
@@ -41,7 +43,8 @@ class EquipmentInfoButtons final : public Engine::Ui::WidgetOf<EquipmentInfoButt
   [[nodiscard]] Engine::Ui::Button* AdsButton() const;
 
  private:
-  void SetText(const std::string& path, const std::string& text, const Localization::LocalizationManager* localization) const;
+  void SetText(const std::string& path, const std::string& text,
+               const Localization::LocalizationManager* localization) const;
   void Show(const std::string& path, bool on) const;
 
   std::string equipButton_ = "equipButton";

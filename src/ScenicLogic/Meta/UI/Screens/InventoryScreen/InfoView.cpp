@@ -69,7 +69,8 @@ void InfoView::Display(const InventoryItemInfo& info) {
   if (data && localizationManager_) {
     if (auto* text = WidgetAt<Engine::Ui::Text>(Owner(), description_))
       localizationManager_->Translate(*text, data->Description());
-    if (auto* text = WidgetAt<Engine::Ui::Text>(Owner(), title_)) localizationManager_->Translate(*text, data->Name());
+    if (auto* text = WidgetAt<Engine::Ui::Text>(Owner(), title_))
+      localizationManager_->Translate(*text, data->Name());
   }
   Show();
 }
@@ -101,11 +102,12 @@ void MaterialInfoView::Display(const InventoryItemInfo& info) {
   if (material == nullptr || !material->State) return;
   auto* label = WidgetAt<Engine::Ui::Text>(Owner(), quantityDescription_);
   if (label == nullptr) return;
-  const std::string name = localizationManager_ ? localizationManager_->GetTranslation("Window_inventory_quantity")
-                                                : std::string("Window_inventory_quantity");
+  const std::string name = localizationManager_
+                               ? localizationManager_->GetTranslation("Window_inventory_quantity")
+                               : std::string("Window_inventory_quantity");
   if (localizationManager_) label->SetFont(localizationManager_->CurrentFontName());
-  label->SetValue(Localization::LocalizationManager::Format(QuantityFormat,
-                                                            {name, std::to_string(material->State->Quantity)}));
+  label->SetValue(Localization::LocalizationManager::Format(
+      QuantityFormat, {name, std::to_string(material->State->Quantity)}));
 }
 
 void StatInfoSlot::Read(const nlohmann::json& fields) {
@@ -135,12 +137,14 @@ void InventoryCurrencySlot::Read(const nlohmann::json& fields) {
           fields.value("CurrencyType", std::string())))
     CurrencyType = static_cast<int32_t>(*type);
   CurrencyLocalizationName = fields.value("CurrencyLocalizationName", CurrencyLocalizationName);
-  CurrencyLocalizationDescription = fields.value("CurrencyLocalizationDescription", CurrencyLocalizationDescription);
+  CurrencyLocalizationDescription =
+      fields.value("CurrencyLocalizationDescription", CurrencyLocalizationDescription);
   descriptionLabel_ = fields.value("descriptionLabel", descriptionLabel_);
 }
 
 void InventoryCurrencySlot::OnAttached() {
-  if (auto* button = Owner().Get<Engine::Ui::Button>()) click_ = button->OnClick().Subscribe([this] { OnClicked(); });
+  if (auto* button = Owner().Get<Engine::Ui::Button>())
+    click_ = button->OnClick().Subscribe([this] { OnClicked(); });
 }
 
 void InventoryCurrencySlot::Set(const CoreLogic::Inventory::MaterialItemInfo& info,

@@ -34,7 +34,9 @@ class ItemSlotBase;
 class InfoView : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "InfoView";
-  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override { return std::make_unique<InfoView>(*this); }
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<InfoView>(*this);
+  }
   void Read(const nlohmann::json& fields) override;
 
   // Takes the services and wires the close buttons; call once the view's tree is built.

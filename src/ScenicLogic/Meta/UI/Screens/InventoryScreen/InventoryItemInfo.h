@@ -9,7 +9,8 @@
 
 namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen {
 
-using InventoryItemInfo = std::variant<CoreLogic::Equipment::EquipmentItemInfo, CoreLogic::Inventory::MaterialItemInfo>;
+using InventoryItemInfo =
+    std::variant<CoreLogic::Equipment::EquipmentItemInfo, CoreLogic::Inventory::MaterialItemInfo>;
 
 // The entry's definition; none for an entry without one.
 [[nodiscard]] inline const CoreLogic::Items::IInventoryItemData* DataOf(const InventoryItemInfo& info) {

@@ -124,19 +124,21 @@ void UpgradeNotification::PlayAnimation() {
   const auto life = badge->LifeToken();
   Engine::Tween::Sequence sequence = tweens_->CreateSequence();
   const TW::RH::Common::Vector2 end = anchoredPosition_ + AnchoredOffset;
-  sequence.Insert(0.0, tweens_->To<TW::RH::Common::Vector2>(
-                           [target] { return target->AnchoredPosition(); },
-                           [target](const TW::RH::Common::Vector2& value) { target->SetAnchoredPosition(value); },
-                           end, Duration)
+  sequence.Insert(0.0, tweens_
+                           ->To<TW::RH::Common::Vector2>([target] { return target->AnchoredPosition(); },
+                                                         [target](const TW::RH::Common::Vector2& value) {
+                                                           target->SetAnchoredPosition(value);
+                                                         },
+                                                         end, Duration)
                            .SetTarget(life));
-  sequence.Insert(0.0, tweens_->To<float>(
-                           [target] { return target->LocalScale().x; },
-                           [target](const float& value) {
-                             Vector3 scale = target->LocalScale();
-                             scale.x = value;
-                             target->SetLocalScale(scale);
-                           },
-                           ScaleEndValue, Duration)
+  sequence.Insert(0.0, tweens_
+                           ->To<float>([target] { return target->LocalScale().x; },
+                                       [target](const float& value) {
+                                         Vector3 scale = target->LocalScale();
+                                         scale.x = value;
+                                         target->SetLocalScale(scale);
+                                       },
+                                       ScaleEndValue, Duration)
                            .SetTarget(life));
   // Game time: the badge rests while the game is paused.
   sequence.SetLoops(-1, Engine::Tween::LoopType::Yoyo);

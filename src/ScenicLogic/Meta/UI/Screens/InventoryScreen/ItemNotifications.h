@@ -33,7 +33,9 @@ class EquipNotification final : public Engine::Ui::WidgetOf<EquipNotification>,
   void Read(const nlohmann::json& fields) override;
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
-  void Inject(std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment) { equipmentManager_ = std::move(equipment); }
+  void Inject(std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment) {
+    equipmentManager_ = std::move(equipment);
+  }
   // An equipment entry, or none; another entry throws std::bad_variant_access.
   void Set(const InventoryItemInfo* info);
   // Shows the badge exactly when a place of the item's kind is free; returns the same.

@@ -33,14 +33,16 @@ void ItemSlotBase::SetSprtieToImage(Engine::Ui::Image* image, const std::string&
   image->SetSprite(sprite);
 }
 
-void ItemSlotBase::Set(const CoreLogic::Items::IInventoryItemData* data, GameResources::AtlasSpritesResource& atlas) {
+void ItemSlotBase::Set(const CoreLogic::Items::IInventoryItemData* data,
+                       GameResources::AtlasSpritesResource& atlas) {
   if (data == itemData_) return;
   itemData_ = data;
   if (Engine::Ui::Image* icon = ImageAt(icon_)) {
     icon->Owner().SetActive(true);
     icon->SetSprite(data ? ItemSlotExtensions::GetIconItem(*data, atlas) : std::string());
   }
-  SetSprtieToImage(ImageAt(background_), data ? ItemSlotExtensions::GetBackgroundItem(*data, atlas) : std::string());
+  SetSprtieToImage(ImageAt(background_),
+                   data ? ItemSlotExtensions::GetBackgroundItem(*data, atlas) : std::string());
   SetSprtieToImage(ImageAt(frame_), data ? ItemSlotExtensions::GetFrameItem(*data, atlas) : std::string());
   SetSprtieToImage(ImageAt(badges_), {});
 }

@@ -43,7 +43,8 @@ class ItemSlotBase : public Engine::Ui::Widget, public Injection::IInjectableCom
   void Read(const nlohmann::json& fields) override;
 
   // Shows the item's pictures; nothing when it is the definition already shown.
-  virtual void Set(const CoreLogic::Items::IInventoryItemData* data, GameResources::AtlasSpritesResource& atlas);
+  virtual void Set(const CoreLogic::Items::IInventoryItemData* data,
+                   GameResources::AtlasSpritesResource& atlas);
 
   [[nodiscard]] const CoreLogic::Items::IInventoryItemData* ItemData() const { return itemData_; }
   // Forgets the shown definition, so that the next Set redraws.
@@ -65,7 +66,9 @@ class ItemSlotBase : public Engine::Ui::Widget, public Injection::IInjectableCom
 class ItemSlot : public ItemSlotBase {
  public:
   static constexpr const char* kTypeName = "ItemSlot";
-  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override { return std::make_unique<ItemSlot>(*this); }
+  [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
+    return std::make_unique<ItemSlot>(*this);
+  }
   void Read(const nlohmann::json& fields) override;
   void OnAttached() override;
 

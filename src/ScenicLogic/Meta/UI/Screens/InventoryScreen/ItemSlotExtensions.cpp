@@ -99,28 +99,72 @@ const std::string& GetBadgeItem(const Item&, Atlas&) {
   return NoSprite();
 }
 
-const std::string& GetBackgroundCurrency(Atlas& atlas) { return ItemSpriteOf("Default_Back", atlas); }
-const std::string& GetBackgroundEnergy(Atlas& atlas) { return ItemSpriteOf("Default_Back", atlas); }
-const std::string& GetBackgroundFreeResurrection(Atlas& atlas) { return ItemSpriteOf("Default_Back", atlas); }
-const std::string& GetBackgroundChestKey(Atlas& atlas) { return ItemSpriteOf("Default_Back", atlas); }
-const std::string& GetFrameCurrency(Atlas& atlas) { return ItemSpriteOf("Frame_Simple", atlas); }
-const std::string& GetFrameEnergy(Atlas& atlas) { return ItemSpriteOf("Frame_Simple", atlas); }
-const std::string& GetFrameFreeResurrection(Atlas& atlas) { return ItemSpriteOf("Frame_Simple", atlas); }
-const std::string& GetFrameChestKey(Atlas& atlas) { return ItemSpriteOf("Frame_Simple", atlas); }
-const std::string& GetBackgroundPremiumChestKey(Atlas& atlas) { return ItemSpriteOf("Epic", atlas); }
-const std::string& GetFramePremiumChestKey(Atlas& atlas) { return ItemSpriteOf("Frame_Legendary", atlas); }
-const std::string& GetIconSoftCurrency(Atlas& atlas) { return ItemSpriteOf("Soft", atlas); }
-const std::string& GetIconSoftCurrencyBig(Atlas& atlas) { return ItemSpriteOf("Soft_Big", atlas); }
-const std::string& GetIconHardCurrency(Atlas& atlas) { return ItemSpriteOf("Hard", atlas); }
-const std::string& GetIconAmethystCurrency(Atlas& atlas) { return ItemSpriteOf("amethyst_name", atlas); }
-const std::string& GetIconFestivalCurrency(Atlas& atlas) { return ItemSpriteOf("Festival_currency", atlas); }
-const std::string& GetIconRecurringEventsCurrency(Atlas& atlas) { return ItemSpriteOf("RecurringEvent_currency", atlas); }
-const std::string& GetIconHomewardBoneCurrency(Atlas& atlas) { return ItemSpriteOf("HomewardBone_currency", atlas); }
-const std::string& GetIconBloodEssenceCurrency(Atlas& atlas) { return ItemSpriteOf("BloodEssence_currency", atlas); }
-const std::string& GetIconHeroProgressCurrency(Atlas& atlas) { return ItemSpriteOf("HeroProgress", atlas); }
-const std::string& GetIconExperience(Atlas& atlas) { return ItemSpriteOf("Exp", atlas); }
-const std::string& GetIconEnergy(Atlas& atlas) { return ItemSpriteOf("energy", atlas); }
-const std::string& GetIconFreeResurrection(Atlas& atlas) { return ItemSpriteOf("free_resurrection", atlas); }
+const std::string& GetBackgroundCurrency(Atlas& atlas) {
+  return ItemSpriteOf("Default_Back", atlas);
+}
+const std::string& GetBackgroundEnergy(Atlas& atlas) {
+  return ItemSpriteOf("Default_Back", atlas);
+}
+const std::string& GetBackgroundFreeResurrection(Atlas& atlas) {
+  return ItemSpriteOf("Default_Back", atlas);
+}
+const std::string& GetBackgroundChestKey(Atlas& atlas) {
+  return ItemSpriteOf("Default_Back", atlas);
+}
+const std::string& GetFrameCurrency(Atlas& atlas) {
+  return ItemSpriteOf("Frame_Simple", atlas);
+}
+const std::string& GetFrameEnergy(Atlas& atlas) {
+  return ItemSpriteOf("Frame_Simple", atlas);
+}
+const std::string& GetFrameFreeResurrection(Atlas& atlas) {
+  return ItemSpriteOf("Frame_Simple", atlas);
+}
+const std::string& GetFrameChestKey(Atlas& atlas) {
+  return ItemSpriteOf("Frame_Simple", atlas);
+}
+const std::string& GetBackgroundPremiumChestKey(Atlas& atlas) {
+  return ItemSpriteOf("Epic", atlas);
+}
+const std::string& GetFramePremiumChestKey(Atlas& atlas) {
+  return ItemSpriteOf("Frame_Legendary", atlas);
+}
+const std::string& GetIconSoftCurrency(Atlas& atlas) {
+  return ItemSpriteOf("Soft", atlas);
+}
+const std::string& GetIconSoftCurrencyBig(Atlas& atlas) {
+  return ItemSpriteOf("Soft_Big", atlas);
+}
+const std::string& GetIconHardCurrency(Atlas& atlas) {
+  return ItemSpriteOf("Hard", atlas);
+}
+const std::string& GetIconAmethystCurrency(Atlas& atlas) {
+  return ItemSpriteOf("amethyst_name", atlas);
+}
+const std::string& GetIconFestivalCurrency(Atlas& atlas) {
+  return ItemSpriteOf("Festival_currency", atlas);
+}
+const std::string& GetIconRecurringEventsCurrency(Atlas& atlas) {
+  return ItemSpriteOf("RecurringEvent_currency", atlas);
+}
+const std::string& GetIconHomewardBoneCurrency(Atlas& atlas) {
+  return ItemSpriteOf("HomewardBone_currency", atlas);
+}
+const std::string& GetIconBloodEssenceCurrency(Atlas& atlas) {
+  return ItemSpriteOf("BloodEssence_currency", atlas);
+}
+const std::string& GetIconHeroProgressCurrency(Atlas& atlas) {
+  return ItemSpriteOf("HeroProgress", atlas);
+}
+const std::string& GetIconExperience(Atlas& atlas) {
+  return ItemSpriteOf("Exp", atlas);
+}
+const std::string& GetIconEnergy(Atlas& atlas) {
+  return ItemSpriteOf("energy", atlas);
+}
+const std::string& GetIconFreeResurrection(Atlas& atlas) {
+  return ItemSpriteOf("free_resurrection", atlas);
+}
 
 const std::string& GetIconChestKey(CoreLogic::Shop::ChestKeyType type, Atlas& atlas) {
   return ItemSpriteOf(TW::RH::Common::EnumToString(type), atlas);

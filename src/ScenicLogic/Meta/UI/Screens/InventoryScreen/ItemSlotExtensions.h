@@ -70,9 +70,12 @@ using CoreLogic::Equipment::Rarity;
 [[nodiscard]] const std::string& GetIconFreeResurrection(Atlas& atlas);
 // The key type's member name.
 [[nodiscard]] const std::string& GetIconChestKey(CoreLogic::Shop::ChestKeyType type, Atlas& atlas);
-[[nodiscard]] const std::string& GetIconRandomItem(const CoreLogic::Items::IRandomItemData& data, Atlas& atlas);
-[[nodiscard]] const std::string& GetBackgroundRandomItem(const CoreLogic::Items::IRandomItemData& data, Atlas& atlas);
-[[nodiscard]] const std::string& GetFrameRandomItem(const CoreLogic::Items::IRandomItemData& data, Atlas& atlas);
+[[nodiscard]] const std::string& GetIconRandomItem(const CoreLogic::Items::IRandomItemData& data,
+                                                   Atlas& atlas);
+[[nodiscard]] const std::string& GetBackgroundRandomItem(const CoreLogic::Items::IRandomItemData& data,
+                                                         Atlas& atlas);
+[[nodiscard]] const std::string& GetFrameRandomItem(const CoreLogic::Items::IRandomItemData& data,
+                                                    Atlas& atlas);
 // The hero's (or skin's) id.
 [[nodiscard]] const std::string& GetIconHero(const std::string& heroId, Atlas& atlas);
 

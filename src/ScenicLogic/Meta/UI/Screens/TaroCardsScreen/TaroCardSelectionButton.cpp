@@ -75,7 +75,8 @@ void TaroCardSelectionButton::Tick(float) {
 void TaroCardSelectionButton::Start() {
   if (started_) return;
   started_ = true;
-  if (auto* button = Owner().Get<Engine::Ui::Button>()) click_ = button->OnClick().Subscribe([this] { OnClick(); });
+  if (auto* button = Owner().Get<Engine::Ui::Button>())
+    click_ = button->OnClick().Subscribe([this] { OnClick(); });
   if (auto* button = WidgetAt<Engine::Ui::Button>(Owner(), upgradeButton_))
     upgrade_ = button->OnClick().Subscribe([this] { RunIfSet(onUpgradeAction_); });
   if (TaroCardInfoPanel* panel = InfoPanel()) {

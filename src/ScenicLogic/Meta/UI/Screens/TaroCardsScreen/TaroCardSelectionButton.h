@@ -71,7 +71,9 @@ class TaroCardSelectionButton final : public Engine::Ui::WidgetOf<TaroCardSelect
 
   void SetupView(const Data::TaroCardViewSettings& settings);
   void SetupInfoWindowAction(Action action) { onInfoCallAction_ = std::move(action); }
-  void SetupOnClickAction(std::function<void(TaroCardSelectionButton&)> action) { onClickAction_ = std::move(action); }
+  void SetupOnClickAction(std::function<void(TaroCardSelectionButton&)> action) {
+    onClickAction_ = std::move(action);
+  }
   void SetupEquipAction(Action action) { onEquipAction_ = std::move(action); }
   void SetupUnequipAction(Action action) { onUnequipAction_ = std::move(action); }
   void SetupUpgradeAction(Action action) { onUpgradeAction_ = std::move(action); }

@@ -58,7 +58,8 @@ int32_t TaroCardSlotView::UnlockLevel() const {
 }
 
 void TaroCardSlotView::Show(const std::string& path, bool on) const {
-  if (Engine::Ui::Element* element = ElementAt(Owner(), path); element && !path.empty()) element->SetActive(on);
+  if (Engine::Ui::Element* element = ElementAt(Owner(), path); element && !path.empty())
+    element->SetActive(on);
 }
 
 void TaroCardSlotView::DisableAll() {
@@ -74,7 +75,8 @@ void TaroCardSlotView::ToggleLevel(bool open) {
   Show(levelGo_, !open && !IsPremium());
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   const auto localization = provider ? provider->GetService<Localization::LocalizationManager>() : nullptr;
-  if (auto* label = levelText_.empty() ? nullptr : WidgetAt<Engine::Ui::Text>(Owner(), levelText_); label && localization) {
+  if (auto* label = levelText_.empty() ? nullptr : WidgetAt<Engine::Ui::Text>(Owner(), levelText_);
+      label && localization) {
     label->SetFont(localization->CurrentFontName());
     label->SetValue(localization->GetTranslation(LevelUnlockText, UnlockLevel()));
   }

@@ -2,7 +2,8 @@
 // with a bought battle pass; it shows its lock mark or its open mark, holds the card worn there, and
 // during a replacement shows its replace button when it holds a card.
 //
-// Template: {"type": "TaroCardSlotView", "equipmentPlace": "Card1", "slotType": 1 (LevelBased, 2 Subscription,
+// Template: {"type": "TaroCardSlotView", "equipmentPlace": "Card1", "slotType": 1 (LevelBased, 2
+// Subscription,
 //  3 BattlePass), "unlockLevelsTable": "Settings/TaroCardSlotsUnlockLevels", "battlePassGo": "...",
 //  "subscriptionIconContainer": "...", "subscriptionIconTemplate": "...", "availableGo": "...",
 //  "levelGo": "...", "levelText": "...", "replaceCardButton": "...", "cardContainer": "..."}.

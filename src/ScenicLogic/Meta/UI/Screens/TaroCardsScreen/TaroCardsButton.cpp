@@ -24,7 +24,8 @@ void TaroCardsButton::Read(const nlohmann::json& fields) {
 }
 
 void TaroCardsButton::OnAttached() {
-  if (auto* button = Owner().Get<Engine::Ui::Button>()) click_ = button->OnClick().Subscribe([this] { OnClicked.Emit(); });
+  if (auto* button = Owner().Get<Engine::Ui::Button>())
+    click_ = button->OnClick().Subscribe([this] { OnClicked.Emit(); });
 }
 
 void TaroCardsButton::TakeManagers() {
@@ -42,7 +43,8 @@ int32_t TaroCardsButton::UnlockLevel() const {
 void TaroCardsButton::Setup() {
   TakeManagers();
   const int32_t level = UnlockLevel();
-  if (auto* byLevel = WidgetAt<Battle::UI::Controllers::Utils::ActiveByLevelController>(Owner(), activeByLevelController_))
+  if (auto* byLevel = WidgetAt<Battle::UI::Controllers::Utils::ActiveByLevelController>(
+          Owner(), activeByLevelController_))
     byLevel->SetLevelToUnlock(level);
   if (auto* button = Owner().Get<Engine::Ui::Button>())
     button->SetInteractable(battleManager_ && battleManager_->ProgressionLevel() >= level);
@@ -53,7 +55,8 @@ void TaroCardsButton::SetupNotification() {
   TakeManagers();
   Engine::Ui::Element* badge = ElementAt(Owner(), notification_);
   if (badge == nullptr) return;
-  badge->SetActive(taroCardsManager_ && (taroCardsManager_->HasUpgradableCards() || taroCardsManager_->HasNewCards()));
+  badge->SetActive(taroCardsManager_ &&
+                   (taroCardsManager_->HasUpgradableCards() || taroCardsManager_->HasNewCards()));
 }
 
 bool TaroCardsButton::NotificationShown() const {

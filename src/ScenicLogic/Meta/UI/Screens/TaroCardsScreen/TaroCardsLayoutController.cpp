@@ -33,7 +33,8 @@ TaroCardsLayoutController::~TaroCardsLayoutController() {
   lifetime_->Cancel();
   if (eventManager_) {
     eventManager_->UnSubscribeFrom<&TaroCardsLayoutController::BattlePassFinishedEvent_Handle>(this);
-    eventManager_->UnSubscribeFrom<&TaroCardsLayoutController::TaroCardEnhancementRequestedEvent_Handle>(this);
+    eventManager_->UnSubscribeFrom<&TaroCardsLayoutController::TaroCardEnhancementRequestedEvent_Handle>(
+        this);
   }
 }
 
@@ -77,11 +78,13 @@ void TaroCardsLayoutController::Inject(std::shared_ptr<GameResources::AtlasSprit
   if (eventManager_) {
     if (!eventManager_->IsSubscribed<&TaroCardsLayoutController::BattlePassFinishedEvent_Handle>(this))
       eventManager_->SubscribeTo<&TaroCardsLayoutController::BattlePassFinishedEvent_Handle>(this);
-    if (!eventManager_->IsSubscribed<&TaroCardsLayoutController::TaroCardEnhancementRequestedEvent_Handle>(this))
+    if (!eventManager_->IsSubscribed<&TaroCardsLayoutController::TaroCardEnhancementRequestedEvent_Handle>(
+            this))
       eventManager_->SubscribeTo<&TaroCardsLayoutController::TaroCardEnhancementRequestedEvent_Handle>(this);
   }
   if (equipmentManager_) itemChanged_ = equipmentManager_->ItemChanged().Connect([this] { OnItemChanged(); });
-  if (TaroCardsButton* button = Button()) buttonClicked_ = button->OnClicked.Subscribe([this] { RefreshAndShowCards(); });
+  if (TaroCardsButton* button = Button())
+    buttonClicked_ = button->OnClicked.Subscribe([this] { RefreshAndShowCards(); });
 }
 
 void TaroCardsLayoutController::SetupTaroCardButton() {
@@ -106,10 +109,12 @@ void TaroCardsLayoutController::RefreshAndShowCards() {
 void TaroCardsLayoutController::TaroCardEnhancementRequestedEvent_Handle(
     const CoreLogic::ResistSystem::TaroCardEnhancementRequestedEvent& event) {
   if (equipmentManager_)
-    equipmentManager_->UpgradeTaroCard(event.CardInfo, event.CommonCardsList, event.UpgradeData, event.NextRareness);
+    equipmentManager_->UpgradeTaroCard(event.CardInfo, event.CommonCardsList, event.UpgradeData,
+                                       event.NextRareness);
 }
 
-void TaroCardsLayoutController::BattlePassFinishedEvent_Handle(const CoreLogic::BattlePass::Events::BattlePassFinishedEvent&) {
+void TaroCardsLayoutController::BattlePassFinishedEvent_Handle(
+    const CoreLogic::BattlePass::Events::BattlePassFinishedEvent&) {
   TaroCards::TaroCardsDeckView* deck = Deck();
   if (deck == nullptr) return;
   deck->RefreshBattlePassSlots();

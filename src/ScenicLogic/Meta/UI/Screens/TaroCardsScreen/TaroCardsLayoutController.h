@@ -76,7 +76,8 @@ class TaroCardsLayoutController final : public Engine::Ui::WidgetOf<TaroCardsLay
   void RefreshCards();
   void RefreshAndShowCards();
 
-  void TaroCardEnhancementRequestedEvent_Handle(const CoreLogic::ResistSystem::TaroCardEnhancementRequestedEvent& event);
+  void TaroCardEnhancementRequestedEvent_Handle(
+      const CoreLogic::ResistSystem::TaroCardEnhancementRequestedEvent& event);
   void BattlePassFinishedEvent_Handle(const CoreLogic::BattlePass::Events::BattlePassFinishedEvent& event);
 
   [[nodiscard]] TaroCardsButton* Button() const;
@@ -98,7 +99,8 @@ class TaroCardsLayoutController final : public Engine::Ui::WidgetOf<TaroCardsLay
   std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipmentManager_;
   std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
-  std::shared_ptr<Engine::Tasks::CancellationSource> lifetime_ = std::make_shared<Engine::Tasks::CancellationSource>();
+  std::shared_ptr<Engine::Tasks::CancellationSource> lifetime_ =
+      std::make_shared<Engine::Tasks::CancellationSource>();
   bool refreshPending_ = false;
   Connection itemChanged_;
   Engine::Ui::Fresh<Engine::Ui::Subscription> buttonClicked_;

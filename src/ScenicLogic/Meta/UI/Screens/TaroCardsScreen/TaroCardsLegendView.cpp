@@ -33,7 +33,8 @@ void TaroCardsLegendView::Read(const nlohmann::json& fields) {
     taroCardViews_.clear();
     for (const auto& view : *views)
       if (view.is_object())
-        taroCardViews_.push_back({view.value("cardView", std::string()), view.value("openInfoButton", std::string())});
+        taroCardViews_.push_back(
+            {view.value("cardView", std::string()), view.value("openInfoButton", std::string())});
   }
   ScenicLogic::Common::UI::ReadPaths(fields, "taroLegendCardsIds", taroLegendCardsIds_);
 }
@@ -71,7 +72,9 @@ void TaroCardsLegendView::Start() {
 }
 
 Common::UI::StablePositionScrollView* TaroCardsLegendView::ScrollView() const {
-  return stableScrollView_.empty() ? nullptr : WidgetAt<Common::UI::StablePositionScrollView>(Owner(), stableScrollView_);
+  return stableScrollView_.empty()
+             ? nullptr
+             : WidgetAt<Common::UI::StablePositionScrollView>(Owner(), stableScrollView_);
 }
 
 TaroCards::TaroCardView* TaroCardsLegendView::PageView(size_t index) const {
@@ -94,7 +97,8 @@ void TaroCardsLegendView::OnPageChanged() {
     next->SetActive(scroll->Select + 1 != scroll->ChildCount);
 }
 
-void TaroCardsLegendView::FillCards(GameResources::AtlasSpritesResource* icons, const CoreLogic::TaroCards::TaroDeck& cards) {
+void TaroCardsLegendView::FillCards(GameResources::AtlasSpritesResource* icons,
+                                    const CoreLogic::TaroCards::TaroDeck& cards) {
   Start();
   RemoveInfoListeners();
   for (size_t i = 0; i < cards.size() && i < taroCardViews_.size(); ++i) {
@@ -104,8 +108,9 @@ void TaroCardsLegendView::FillCards(GameResources::AtlasSpritesResource* icons, 
     std::string sprite;
     if (icons != nullptr) icons->TryGetSpriteById(entry.first.Data->Icon(), sprite);
     view->SetIcon(sprite);
-    view->SetRareness(entry.second.UpgradeData ? entry.second.UpgradeData->Rareness
-                                               : static_cast<TaroCards::TaroCardRareness>(entry.first.Data->Rarity));
+    view->SetRareness(entry.second.UpgradeData
+                          ? entry.second.UpgradeData->Rareness
+                          : static_cast<TaroCards::TaroCardRareness>(entry.first.Data->Rarity));
     view->ToggleProgressText(false);
     if (auto* button = WidgetAt<Engine::Ui::Button>(Owner(), taroCardViews_[i].OpenInfoButton()))
       infoListeners_.push_back(button->OnClick().Subscribe([this, entry, view] { OpenInfo(entry, *view); }));
@@ -116,7 +121,8 @@ void TaroCardsLegendView::OpenInfo(const CoreLogic::TaroCards::TaroDeck::value_t
                                    const TaroCards::TaroCardView& view) {
   Engine::Ui::Element* root = root_.empty() ? &Owner() : ElementAt(Owner(), root_);
   const auto& [card, taro] = entry;
-  if (infoWindowTemplate_ == nullptr || root == nullptr || !card.Data || !abilitiesManager_ || !itemsManager_) return;
+  if (infoWindowTemplate_ == nullptr || root == nullptr || !card.Data || !abilitiesManager_ || !itemsManager_)
+    return;
   const auto translate = [this](const std::string& key) {
     return localizationManager_ ? localizationManager_->GetTranslation(key) : key;
   };

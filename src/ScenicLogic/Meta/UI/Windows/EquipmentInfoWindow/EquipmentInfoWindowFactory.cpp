@@ -14,7 +14,8 @@ namespace TW::RH::ScenicLogic::Meta::UI::Windows::EquipmentInfoWindow {
 using ScenicLogic::Common::UI::ElementAt;
 
 EquipmentInfoWindowFactory::~EquipmentInfoWindowFactory() {
-  if (eventManager_) eventManager_->UnSubscribeFrom<&EquipmentInfoWindowFactory::OnShopEquipmentInfoView>(this);
+  if (eventManager_)
+    eventManager_->UnSubscribeFrom<&EquipmentInfoWindowFactory::OnShopEquipmentInfoView>(this);
 }
 
 void EquipmentInfoWindowFactory::Read(const nlohmann::json& fields) {
@@ -34,7 +35,8 @@ void EquipmentInfoWindowFactory::Tick(float) {
 void EquipmentInfoWindowFactory::Subscribe() {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   eventManager_ = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
-  if (eventManager_ && !eventManager_->IsSubscribed<&EquipmentInfoWindowFactory::OnShopEquipmentInfoView>(this))
+  if (eventManager_ &&
+      !eventManager_->IsSubscribed<&EquipmentInfoWindowFactory::OnShopEquipmentInfoView>(this))
     eventManager_->SubscribeTo<&EquipmentInfoWindowFactory::OnShopEquipmentInfoView>(this);
 }
 

@@ -149,8 +149,9 @@ void FusionController::OnMergeButtonClicked() {
   mergeSequence_ = tweens.CreateSequence();
   const auto fade = [&](const std::string& path, float alpha) {
     if (auto* group = WidgetAt<Engine::Ui::CanvasGroup>(Owner(), path))
-      mergeSequence_.Insert(0.0, Engine::Ui::Fade(tweens, *group, alpha, kTransitionSeconds)
-                                     .SetEase(Engine::Tween::Ease::Linear));
+      mergeSequence_.Insert(
+          0.0,
+          Engine::Ui::Fade(tweens, *group, alpha, kTransitionSeconds).SetEase(Engine::Tween::Ease::Linear));
   };
   fade(bottom_, 0.0f);
   fade(center_, 0.0f);
@@ -163,9 +164,11 @@ void FusionController::OnMergeButtonClicked() {
     windowStart_ = window->AnchoredPosition();
     // The world move that lays the window's apparatus over the success view's, in the window's parent.
     const Engine::Ui::Element& parent = *window->Parent();
-    const Vector2 move = parent.WorldToLocal(success->FuseLaboratoryPosition()) - parent.WorldToLocal(laboratory->WorldCenter());
-    mergeSequence_.Insert(0.0, Engine::Ui::AnchorMove(tweens, *window, windowStart_ + move, kTransitionSeconds)
-                                   .SetEase(Engine::Tween::Ease::Linear));
+    const Vector2 move = parent.WorldToLocal(success->FuseLaboratoryPosition()) -
+                         parent.WorldToLocal(laboratory->WorldCenter());
+    mergeSequence_.Insert(0.0,
+                          Engine::Ui::AnchorMove(tweens, *window, windowStart_ + move, kTransitionSeconds)
+                              .SetEase(Engine::Tween::Ease::Linear));
   }
   mergeSequence_.OnComplete([this] { OnMergeTransitionEnd(); });
   mergeSequence_.SetUpdate(TimeKind::Real);
@@ -198,7 +201,8 @@ void FusionController::OnMergeTransitionEnd() {
   if (layout) layout->ClearSlot();
   DisplayEquipment();
   if (newItem)
-    if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->PlaySound(Audio::UISounds::MergeItems);
+    if (Audio::AudioController* audio = Audio::AudioController::Instance())
+      audio->PlaySound(Audio::UISounds::MergeItems);
 }
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::FusionWindow

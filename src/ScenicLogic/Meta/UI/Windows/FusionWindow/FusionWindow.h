@@ -28,7 +28,8 @@ class FusionController;
 
 class FusionWindow final : public Battle::BattleWindowOf<Battle::Types::FusionWindowData> {
  public:
-  static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.UI.Windows.FusionWindow.FusionWindow";
+  static constexpr std::string_view kFullTypeName =
+      "TW.RH.ScenicLogic.Meta.UI.Windows.FusionWindow.FusionWindow";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
   static const Json::Fields<FusionWindow>& JsonFields();

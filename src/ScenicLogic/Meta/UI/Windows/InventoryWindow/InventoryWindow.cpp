@@ -22,7 +22,8 @@ namespace TW::RH::ScenicLogic::Meta::UI::Windows::InventoryWindow {
 using ScenicLogic::Common::UI::WidgetAt;
 
 Inventory::InventoryLayoutsController* InventoryWindow::Layouts() const {
-  return View() ? WidgetAt<Inventory::InventoryLayoutsController>(*View(), inventoryLayoutsController_) : nullptr;
+  return View() ? WidgetAt<Inventory::InventoryLayoutsController>(*View(), inventoryLayoutsController_)
+                : nullptr;
 }
 
 Inventory::CharacteristicController* InventoryWindow::Characteristics() const {
@@ -30,7 +31,8 @@ Inventory::CharacteristicController* InventoryWindow::Characteristics() const {
 }
 
 Inventory::CharacterSelect::CharacterSelectLayoutController* InventoryWindow::HeroSelection() const {
-  return View() ? WidgetAt<Inventory::CharacterSelect::CharacterSelectLayoutController>(*View(), characterSelectLayout_)
+  return View() ? WidgetAt<Inventory::CharacterSelect::CharacterSelectLayoutController>(
+                      *View(), characterSelectLayout_)
                 : nullptr;
 }
 

@@ -18,7 +18,8 @@ std::shared_ptr<LanguageNamesConfig> LanguageNamesConfig::Load(const Engine::Res
 
 std::string LanguageNamesConfig::GetLocalizationKeyForNameOfLanguage(DeviceLanguage language) {
   MakeSureCollectionIsInitied();
-  if (const auto it = nameLocalizationKeyByLanguage_->find(language); it != nameLocalizationKeyByLanguage_->end())
+  if (const auto it = nameLocalizationKeyByLanguage_->find(language);
+      it != nameLocalizationKeyByLanguage_->end())
     return it->second;
   LogError("Language Names Config does not contain " + std::string(TW::RH::Common::EnumToString(language)) +
            " language!");

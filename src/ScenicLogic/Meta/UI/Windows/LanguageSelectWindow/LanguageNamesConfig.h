@@ -54,7 +54,8 @@ class LanguageNamesConfig {
   void LogError(const std::string& text) const;
 
   std::vector<LanguageName> languageNames_;
-  std::unique_ptr<std::unordered_map<Localization::DeviceLanguage, std::string>> nameLocalizationKeyByLanguage_;
+  std::unique_ptr<std::unordered_map<Localization::DeviceLanguage, std::string>>
+      nameLocalizationKeyByLanguage_;
   Engine::Log* log_ = nullptr;
 };
 

@@ -13,8 +13,8 @@
 
 namespace TW::RH::ScenicLogic::Meta::UI::Windows::LanguageSelectWindow {
 
-using ScenicLogic::Common::UI::WidgetAt;
 using Json::ValueOr;
+using ScenicLogic::Common::UI::WidgetAt;
 
 void LanguageSelectButton::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
@@ -33,8 +33,10 @@ void LanguageSelectButton::Setup(std::shared_ptr<Localization::LocalizationManag
   representedLanguage_ = language;
   isHighlighted_ = localization_ && localization_->CurrentLanguage() == language;
   ApplyLook();
-  if (localization_) changed_ = localization_->OnLocalizationChanged.Connect([this] { OnLocalizationChanged(); });
-  if (auto* button = Owner().Get<Engine::Ui::Button>()) click_ = button->OnClick().Subscribe([this] { OnPressed(); });
+  if (localization_)
+    changed_ = localization_->OnLocalizationChanged.Connect([this] { OnLocalizationChanged(); });
+  if (auto* button = Owner().Get<Engine::Ui::Button>())
+    click_ = button->OnClick().Subscribe([this] { OnPressed(); });
 }
 
 void LanguageSelectButton::SetIsHighlighted(bool highlighted) {

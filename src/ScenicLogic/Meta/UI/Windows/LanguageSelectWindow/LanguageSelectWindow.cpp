@@ -47,19 +47,21 @@ void LanguageSelectWindow::OnCreated() {
   auto* group = Owner().Get<Engine::Ui::CanvasGroup>();
   Engine::Ui::Element* target = ElementAt(Owner(), animationTarget_);
   if (tweens && Scheduler() != nullptr && group != nullptr && target != nullptr)
-    showHideAnimation_ =
-        std::make_unique<ImmersionShowHideAnimation>(*tweens, *Scheduler(), *target, *group, &animationSettings_);
+    showHideAnimation_ = std::make_unique<ImmersionShowHideAnimation>(*tweens, *Scheduler(), *target, *group,
+                                                                      &animationSettings_);
   if (auto* close = ScenicLogic::Common::UI::WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))
     closeClick_ = close->OnClick().Subscribe([this] { OnCloseButtonPressed(); });
   const Engine::Ui::Element* source = buttonTemplate_.empty() ? nullptr : ElementAt(Owner(), buttonTemplate_);
-  Engine::Ui::Element* container = buttonsContainer_.empty() ? nullptr : ElementAt(Owner(), buttonsContainer_);
+  Engine::Ui::Element* container =
+      buttonsContainer_.empty() ? nullptr : ElementAt(Owner(), buttonsContainer_);
   if (source != nullptr && container != nullptr && localization_) {
     for (const DeviceLanguage language : localization_->AllowedLanguages()) {
       auto copy = source->Clone();
       copy->SetName(std::string(TW::RH::Common::EnumToString(language)));
       copy->SetActive(true);
       Engine::Ui::Element& button = container->Adopt(std::move(copy));
-      if (auto* select = button.Get<LanguageSelectButton>()) select->Setup(localization_, namesConfig_, language);
+      if (auto* select = button.Get<LanguageSelectButton>())
+        select->Setup(localization_, namesConfig_, language);
     }
   }
   Owner().SetActive(false);

@@ -19,9 +19,13 @@ void HideObjectAnimationController::Awake() {
   if (auto set = library->Load(animationSet_)) animator->SetAnimationSet(std::move(set));
 }
 
-Engine::Tasks::Task<> HideObjectAnimationController::SetSpawn() { return Play(kSpawnHash, spawnDurationSec_); }
+Engine::Tasks::Task<> HideObjectAnimationController::SetSpawn() {
+  return Play(kSpawnHash, spawnDurationSec_);
+}
 
-Engine::Tasks::Task<> HideObjectAnimationController::SetDestroy() { return Play(kDestroyHash, destroyDurationSec_); }
+Engine::Tasks::Task<> HideObjectAnimationController::SetDestroy() {
+  return Play(kDestroyHash, destroyDurationSec_);
+}
 
 Engine::Tasks::Task<> HideObjectAnimationController::Play(int32_t trigger, float seconds) {
   if (auto* animator = animator_.Get(); animator != nullptr && animator->GetGameObject().ActiveInHierarchy())

@@ -37,7 +37,8 @@ void HideObjectAsEnemy::Die() {
   enemy_ = {};
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   const auto loader = provider ? provider->GetService<Engine::SceneLoader>() : nullptr;
-  if (const Engine::Template* npc = loader && !resultNpcTemplate_.empty() ? loader->LoadTemplate(resultNpcTemplate_) : nullptr) {
+  if (const Engine::Template* npc =
+          loader && !resultNpcTemplate_.empty() ? loader->LoadTemplate(resultNpcTemplate_) : nullptr) {
     const TW::RH::Common::Quaternion facing =
         (enemy != nullptr ? enemy->GetTransform().Rotation() : GetTransform().Rotation()) *
         Engine::FromEulerAngles({0.0f, 180.0f, 0.0f});
@@ -59,7 +60,8 @@ Engine::Tasks::Task<> HideObjectAsEnemy::FoundAsync() {
   HideObjectAsEnemy* hider = self.Get();
   if (hider == nullptr) co_return;
   if (Engine::GameObject* npc = hider->resultNpc_.Get()) {
-    if (auto* animation = npc->GetComponent<HideObjectAnimationController>()) co_await animation->SetDestroy();
+    if (auto* animation = npc->GetComponent<HideObjectAnimationController>())
+      co_await animation->SetDestroy();
     hider = self.Get();
     if (hider == nullptr) co_return;
     if (Engine::GameObject* shown = hider->resultNpc_.Get()) shown->Destroy();

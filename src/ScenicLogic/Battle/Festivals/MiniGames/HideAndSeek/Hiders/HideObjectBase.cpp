@@ -21,7 +21,8 @@ void HideObjectBase::Awake() {
 void HideObjectBase::SetLabel(Engine::Rendering::WorldLabel* label, const std::string& text,
                               const Localization::LocalizationManager* localization) {
   if (label == nullptr) return;
-  if (localization != nullptr && !localization->CurrentFontName().empty()) label->font = localization->CurrentFontName();
+  if (localization != nullptr && !localization->CurrentFontName().empty())
+    label->font = localization->CurrentFontName();
   label->text = text;
 }
 
@@ -49,9 +50,13 @@ void HideObjectBase::SetObjectData(int64_t reward, std::string text) {
   completeLine_ = std::move(text);
 }
 
-void HideObjectBase::ShowCompleteReaction() { SetLabel(completeText_.Get(), completeLine_, localization_.get()); }
+void HideObjectBase::ShowCompleteReaction() {
+  SetLabel(completeText_.Get(), completeLine_, localization_.get());
+}
 
-Vector3 HideObjectBase::RewardPosition() const { return GetTransform().Position(); }
+Vector3 HideObjectBase::RewardPosition() const {
+  return GetTransform().Position();
+}
 
 void HideObjectBase::CompleteStage() {
   if (found_) return;

@@ -39,8 +39,10 @@ void MobsWaveEnterWindow::OnCreated() {
   };
   if (auto* start = button(startButton_)) start_ = start->OnClick().Subscribe([this] { StartBattle(); });
   if (auto* close = button(closeButton_)) close_ = close->OnClick().Subscribe([this] { HideRequest(); });
-  if (auto* buy = button(loserOffer_ + "/buyButton")) buyLoser_ = buy->OnClick().Subscribe([this] { Buy(false); });
-  if (auto* buy = button(winnerOffer_ + "/buyButton")) buyWinner_ = buy->OnClick().Subscribe([this] { Buy(true); });
+  if (auto* buy = button(loserOffer_ + "/buyButton"))
+    buyLoser_ = buy->OnClick().Subscribe([this] { Buy(false); });
+  if (auto* buy = button(winnerOffer_ + "/buyButton"))
+    buyWinner_ = buy->OnClick().Subscribe([this] { Buy(true); });
 }
 
 void MobsWaveEnterWindow::ProcessShow() {
@@ -70,7 +72,8 @@ void MobsWaveEnterWindow::SetupOffer(const std::string& offer, bool winner) {
       }
     }
   if (Engine::Ui::Element* buy = At(offer + "/buyButton"))
-    if (auto* button = buy->Get<Engine::Ui::Button>()) button->SetInteractable(currency_ && currency_->CanSpend(currency, cost));
+    if (auto* button = buy->Get<Engine::Ui::Button>())
+      button->SetInteractable(currency_ && currency_->CanSpend(currency, cost));
 }
 
 void MobsWaveEnterWindow::SetupStartButton() {
@@ -97,7 +100,8 @@ void MobsWaveEnterWindow::Buy(bool winner) {
   if (!currency_->TryToSpendCurrency(currency, cost)) return;
   auto items = winner ? mobsWaves_->ApplyWinnerOfferReward() : mobsWaves_->ApplyLoserOfferReward();
   SetupOffer(winner ? winnerOffer_ : loserOffer_, winner);
-  if (eventManager_ && items) eventManager_->PushEvent(CoreLogic::Rewards::RewardPopupEvent{std::move(items), false, {}, {}});
+  if (eventManager_ && items)
+    eventManager_->PushEvent(CoreLogic::Rewards::RewardPopupEvent{std::move(items), false, {}, {}});
 }
 
 void MobsWaveEnterWindow::StartBattle() {

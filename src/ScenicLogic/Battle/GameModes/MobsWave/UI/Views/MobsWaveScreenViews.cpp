@@ -14,9 +14,9 @@
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Battle/BattleController.h"
+#include "ScenicLogic/Battle/GameModes/MobsWave/UI/MobsWaveWindow.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/UI/Controllers/AnimatedSlider.h"
-#include "ScenicLogic/Battle/GameModes/MobsWave/UI/MobsWaveWindow.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave::UI::Views {
@@ -67,7 +67,9 @@ void MobsWaveScreenView::Hide() {
   if (root_ != nullptr) root_->SetActive(false);
 }
 
-bool MobsWaveScreenView::IsShown() const { return root_ != nullptr && root_->ActiveSelf(); }
+bool MobsWaveScreenView::IsShown() const {
+  return root_ != nullptr && root_->ActiveSelf();
+}
 
 void MobsWaveScreenView::OnClick(std::string_view path, std::function<void()> handler) {
   Engine::Ui::Element* element = root_ != nullptr ? root_->Find(path) : nullptr;
@@ -172,8 +174,8 @@ void MobsWaveRewardView::OnBind() {
       answer(false);
       return;
     }
-    (void)services.advertisement->TryToShowRewarded(kPlacement, answer, AdvertisingPlacementType::MobWavesDoubleReward,
-                                                    TypeReward::Unknown, 1);
+    (void)services.advertisement->TryToShowRewarded(
+        kPlacement, answer, AdvertisingPlacementType::MobWavesDoubleReward, TypeReward::Unknown, 1);
   });
   const auto free = [this] {
     Push(display_->Services(), MW::MobsWaveWinWindowClosedEvent{"exit", false});
@@ -227,8 +229,8 @@ void MobsWaveDeathOfferView::OnBind() {
       answer(false);
       return;
     }
-    (void)services.advertisement->TryToShowRewarded(kPlacement, answer, AdvertisingPlacementType::MobWavesDoubleReward,
-                                                    TypeReward::Unknown, 1);
+    (void)services.advertisement->TryToShowRewarded(
+        kPlacement, answer, AdvertisingPlacementType::MobWavesDoubleReward, TypeReward::Unknown, 1);
   });
   OnClick("Panel/closeButton", [this] { Close(false); });
 }

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "Engine/Ui/Element.h"
 #include "CoreLogic/Debug.h"
+#include "Engine/Ui/Element.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Views::LootBoxes {
 
@@ -27,7 +27,8 @@ LootBoxesView::LootBoxesView(Engine::Ui::Element& root)
       premiumChestPackController_(
           SectionAt<Meta::ShopScreen::PremiumChestPackController>(root, "premiumChestsRect/PremiumChests")),
       coinPackController_(SectionAt<Meta::ShopScreen::CoinPackController>(root, "coinRect/CoinPacks")),
-      crystalPackController_(SectionAt<Meta::ShopScreen::CrystalPackController>(root, "cristalRect/CrystalPacks")),
+      crystalPackController_(
+          SectionAt<Meta::ShopScreen::CrystalPackController>(root, "cristalRect/CrystalPacks")),
       specialPackController_(
           SectionAt<Meta::ShopScreen::SpecialPackController>(root, "specialPackRect/SpecialPacks")),
       offerPackController_(SectionAt<Meta::ShopScreen::OfferPackController>(root, "offersRect/Offers")) {
@@ -89,17 +90,34 @@ void LootBoxesView::UpdateViews() {
 Engine::Ui::Element* LootBoxesView::GetRect(ShopType type) const {
   const char* name = nullptr;
   switch (type) {
-    case ShopType::ChestPack: name = "chestsRect"; break;
-    case ShopType::PremiumChestPack: name = "premiumChestsRect"; break;
-    case ShopType::CoinPack: name = "coinRect"; break;
-    case ShopType::BattlePassPack: name = "battlePassRect"; break;
-    case ShopType::CrystalPack: name = "cristalRect"; break;
-    case ShopType::SpecialPack: name = "specialPackRect"; break;
-    case ShopType::OffersPack: name = "offersRect"; break;
-    case ShopType::NoAds: name = "noAdsRect"; break;
+    case ShopType::ChestPack:
+      name = "chestsRect";
+      break;
+    case ShopType::PremiumChestPack:
+      name = "premiumChestsRect";
+      break;
+    case ShopType::CoinPack:
+      name = "coinRect";
+      break;
+    case ShopType::BattlePassPack:
+      name = "battlePassRect";
+      break;
+    case ShopType::CrystalPack:
+      name = "cristalRect";
+      break;
+    case ShopType::SpecialPack:
+      name = "specialPackRect";
+      break;
+    case ShopType::OffersPack:
+      name = "offersRect";
+      break;
+    case ShopType::NoAds:
+      name = "noAdsRect";
+      break;
   }
   if (name == nullptr) {
-    CoreLogic::Debug::LogError(fmt::format("{0} hasn't in switch labels. Return offerRect by default.", static_cast<int>(type)));
+    CoreLogic::Debug::LogError(
+        fmt::format("{0} hasn't in switch labels. Return offerRect by default.", static_cast<int>(type)));
     name = "offersRect";
   }
   return root_->Find(name);
@@ -107,21 +125,29 @@ Engine::Ui::Element* LootBoxesView::GetRect(ShopType type) const {
 
 bool LootBoxesView::HasController(ShopType type) const {
   switch (type) {
-    case ShopType::ChestPack: return chestPackController_ != nullptr;
-    case ShopType::PremiumChestPack: return premiumChestPackController_ != nullptr;
-    case ShopType::CoinPack: return coinPackController_ != nullptr;
-    case ShopType::CrystalPack: return crystalPackController_ != nullptr;
-    case ShopType::SpecialPack: return specialPackController_ != nullptr;
-    case ShopType::NoAds: return noAdsController_ != nullptr;
-    case ShopType::OffersPack: return offerPackController_ != nullptr;
-    default: return false;
+    case ShopType::ChestPack:
+      return chestPackController_ != nullptr;
+    case ShopType::PremiumChestPack:
+      return premiumChestPackController_ != nullptr;
+    case ShopType::CoinPack:
+      return coinPackController_ != nullptr;
+    case ShopType::CrystalPack:
+      return crystalPackController_ != nullptr;
+    case ShopType::SpecialPack:
+      return specialPackController_ != nullptr;
+    case ShopType::NoAds:
+      return noAdsController_ != nullptr;
+    case ShopType::OffersPack:
+      return offerPackController_ != nullptr;
+    default:
+      return false;
   }
 }
 
 void LootBoxesView::DisableAllRects() {
-  for (const ShopType type : {ShopType::ChestPack, ShopType::PremiumChestPack, ShopType::CoinPack,
-                              ShopType::BattlePassPack, ShopType::CrystalPack, ShopType::SpecialPack,
-                              ShopType::OffersPack, ShopType::NoAds})
+  for (const ShopType type :
+       {ShopType::ChestPack, ShopType::PremiumChestPack, ShopType::CoinPack, ShopType::BattlePassPack,
+        ShopType::CrystalPack, ShopType::SpecialPack, ShopType::OffersPack, ShopType::NoAds})
     SetView(type, false);
 }
 
@@ -131,9 +157,9 @@ void LootBoxesView::SetView(ShopType type, bool active) {
 
 void LootBoxesView::CollapseEmptySections() {
   bool any = false;
-  for (const ShopType type : {ShopType::ChestPack, ShopType::PremiumChestPack, ShopType::CoinPack,
-                              ShopType::BattlePassPack, ShopType::CrystalPack, ShopType::SpecialPack,
-                              ShopType::OffersPack, ShopType::NoAds}) {
+  for (const ShopType type :
+       {ShopType::ChestPack, ShopType::PremiumChestPack, ShopType::CoinPack, ShopType::BattlePassPack,
+        ShopType::CrystalPack, ShopType::SpecialPack, ShopType::OffersPack, ShopType::NoAds}) {
     Engine::Ui::Element* rect = GetRect(type);
     if (rect == nullptr || !rect->ActiveSelf()) continue;
     // A section hides itself or, as the no-ads one does, its content.
@@ -141,7 +167,8 @@ void LootBoxesView::CollapseEmptySections() {
     const auto& sections = rect->Children();
     const bool shows = std::any_of(sections.begin(), sections.end(), [&](const auto& section) {
       const auto& content = section->Children();
-      return section->ActiveSelf() && (content.empty() || std::any_of(content.begin(), content.end(), showing));
+      return section->ActiveSelf() &&
+             (content.empty() || std::any_of(content.begin(), content.end(), showing));
     });
     if (!shows) rect->SetActive(false);
     any = any || shows;

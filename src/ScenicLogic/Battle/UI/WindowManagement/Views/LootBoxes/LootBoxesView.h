@@ -54,14 +54,22 @@ class LootBoxesView {
   void SetView(CoreLogic::Shop::ShopType type, bool active);
   // The section's rectangle; an unknown value logs and gives the offers' one.
   [[nodiscard]] Engine::Ui::Element* GetRect(CoreLogic::Shop::ShopType type) const;
-  [[nodiscard]] Meta::ShopScreen::ChestPackController* ChestPacks() const { return chestPackController_.get(); }
+  [[nodiscard]] Meta::ShopScreen::ChestPackController* ChestPacks() const {
+    return chestPackController_.get();
+  }
   [[nodiscard]] Meta::ShopScreen::PremiumChestPackController* PremiumChests() const {
     return premiumChestPackController_.get();
   }
   [[nodiscard]] Meta::ShopScreen::CoinPackController* CoinPacks() const { return coinPackController_.get(); }
-  [[nodiscard]] Meta::ShopScreen::CrystalPackController* CrystalPacks() const { return crystalPackController_.get(); }
-  [[nodiscard]] Meta::ShopScreen::SpecialPackController* SpecialPacks() const { return specialPackController_.get(); }
-  [[nodiscard]] Meta::ShopScreen::OfferPackController* OfferPacks() const { return offerPackController_.get(); }
+  [[nodiscard]] Meta::ShopScreen::CrystalPackController* CrystalPacks() const {
+    return crystalPackController_.get();
+  }
+  [[nodiscard]] Meta::ShopScreen::SpecialPackController* SpecialPacks() const {
+    return specialPackController_.get();
+  }
+  [[nodiscard]] Meta::ShopScreen::OfferPackController* OfferPacks() const {
+    return offerPackController_.get();
+  }
 
  private:
   [[nodiscard]] bool HasController(CoreLogic::Shop::ShopType type) const;

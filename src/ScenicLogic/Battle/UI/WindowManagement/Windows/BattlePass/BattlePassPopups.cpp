@@ -38,7 +38,8 @@ std::vector<CoreLogic::BattlePass::BattlePassFeature> FeaturesOf(const std::stri
   size_t start = 0;
   while (start <= name.size()) {
     const size_t end = std::min(name.find('+', start), name.size());
-    if (const auto feature = CoreLogic::BattlePass::BattlePassFeatureUtils::Parse(name.substr(start, end - start)))
+    if (const auto feature =
+            CoreLogic::BattlePass::BattlePassFeatureUtils::Parse(name.substr(start, end - start)))
       features.push_back(*feature);
     start = end + 1;
   }
@@ -49,8 +50,8 @@ std::vector<CoreLogic::BattlePass::BattlePassFeature> FeaturesOf(const std::stri
 
 // ---- premium offer
 
-BattlePassPremiumBuyingPopupController::BattlePassPremiumBuyingPopupController(Engine::Ui::Element& root,
-                                                                               BattlePassPopupServices services)
+BattlePassPremiumBuyingPopupController::BattlePassPremiumBuyingPopupController(
+    Engine::Ui::Element& root, BattlePassPopupServices services)
     : root_(&root), services_(std::move(services)) {
   buyingButton_ = root.Find("Panel/buyButton");
   priceLabel_ = root.Find("Panel/buyButton/price");
@@ -65,7 +66,8 @@ void BattlePassPremiumBuyingPopupController::Subscribe() {
   subscribed_ = true;
   if (auto* button = buyingButton_ ? buyingButton_->Get<Engine::Ui::Button>() : nullptr)
     buyClick_ = button->OnClick().Subscribe([this] { OnBuyingButtonClicked(); });
-  if (services_.bus) services_.bus->SubscribeTo<&BattlePassPremiumBuyingPopupController::OnPurchaseProcessed>(this);
+  if (services_.bus)
+    services_.bus->SubscribeTo<&BattlePassPremiumBuyingPopupController::OnPurchaseProcessed>(this);
   if (services_.shop) prices_ = services_.shop->OnPricesUpdated.Connect([this] { SetupPrice(); });
 }
 
@@ -90,7 +92,8 @@ void BattlePassPremiumBuyingPopupController::SetupPrice() {
   // Without a product no purchase could start: the button is not offered.
   if (buyingButton_) buyingButton_->SetActive(hasProduct);
   if (!hasProduct || !services_.shop || priceLabel_ == nullptr) return;
-  SetLabel(priceLabel_->Get<Engine::Ui::Text>(), services_.shop->GetCost(*entity), FontOf(services_.localization));
+  SetLabel(priceLabel_->Get<Engine::Ui::Text>(), services_.shop->GetCost(*entity),
+           FontOf(services_.localization));
 }
 
 void BattlePassPremiumBuyingPopupController::OnBuyingButtonClicked() {
@@ -149,9 +152,10 @@ void BattlePassPremiumBuyingWindowPopupController::Setup() {
 void BattlePassPremiumBuyingWindowPopupController::SetupFeatures() {
   const auto* manager = services_.manager;
   for (size_t i = 0; i < lines_.size(); ++i) {
-    const bool shown = manager != nullptr && std::any_of(elements_[i].begin(), elements_[i].end(), [&](auto feature) {
-                         return manager->FeaturesContainer().IsFeatureContainsInActiveSeason(feature);
-                       });
+    const bool shown =
+        manager != nullptr && std::any_of(elements_[i].begin(), elements_[i].end(), [&](auto feature) {
+          return manager->FeaturesContainer().IsFeatureContainsInActiveSeason(feature);
+        });
     lines_[i]->SetActive(shown);
   }
 }
@@ -230,11 +234,13 @@ void BattlePassRewardPanel::UpdateLootViews() {
   const CoreLogic::Rewards::RewardInfo& reward = *reward_;
   int viewId = 0;
   DisplayEquipment(reward.Equipments, viewId);
-  std::vector<std::pair<CoreLogic::Shop::ChestKeyType, IntRange>> keys(reward.ChestKeys.begin(), reward.ChestKeys.end());
+  std::vector<std::pair<CoreLogic::Shop::ChestKeyType, IntRange>> keys(reward.ChestKeys.begin(),
+                                                                       reward.ChestKeys.end());
   DisplayChestKeys(keys, false, viewId);
   MaterialRanges materials(reward.Materials.begin(), reward.Materials.end());
   DisplayMaterials(materials, viewId);
-  std::vector<std::pair<RandomItemPtr, IntRange>> randomItems(reward.RandomItems.begin(), reward.RandomItems.end());
+  std::vector<std::pair<RandomItemPtr, IntRange>> randomItems(reward.RandomItems.begin(),
+                                                              reward.RandomItems.end());
   DisplayRandomItems(randomItems, false, viewId);
   DisplayHardCurrency(reward.HardReward, false, viewId);
   DisplaySoftCurrency(reward.SoftReward, false, viewId);
@@ -250,7 +256,10 @@ void BattlePassRewardPanel::UpdateLootViews() {
 }
 
 BattlePassBundleInfoPopup::BattlePassBundleInfoPopup(Engine::Ui::Element& root)
-    : root_(&root), popup_(root.Find("popup")), back_(root.Find("popup/back")), panel_(root.Find("popup/rewardPanel")) {
+    : root_(&root),
+      popup_(root.Find("popup")),
+      back_(root.Find("popup/back")),
+      panel_(root.Find("popup/rewardPanel")) {
   if (auto* close = WidgetAt<Engine::Ui::Button>(&root, "closeButton"))
     closeClick_ = close->OnClick().Subscribe([this] { Hide(); });
 }
@@ -269,8 +278,7 @@ void BattlePassBundleInfoPopup::Show(TW::RH::Common::Vector2 position, FrameSide
     // Only the height follows the cell: the pop-up keeps its column.
     const Engine::Ui::Element& parent = *popup_->Parent();
     const TW::RH::Common::Vector2 now = popup_->WorldCenter();
-    const TW::RH::Common::Vector2 shift =
-        parent.WorldToLocal({now.x, position.y}) - parent.WorldToLocal(now);
+    const TW::RH::Common::Vector2 shift = parent.WorldToLocal({now.x, position.y}) - parent.WorldToLocal(now);
     popup_->SetAnchoredPosition(popup_->AnchoredPosition() + shift);
   }
   root_->SetActive(true);
@@ -314,7 +322,8 @@ void BattlePassInfoPopUp::OnShow(const BattlePassInfoPopUpShowEvent& e) {
 void BattlePassInfoPopUp::Show(const std::string& sprite, const std::string& nameKey,
                                const std::string& descriptionKey) {
   if (auto* icon = WidgetAt<Engine::Ui::Image>(root_, "Panel/icon")) icon->SetSprite(sprite);
-  for (const auto& [path, key] : {std::pair{"Panel/title", &nameKey}, std::pair{"Panel/description", &descriptionKey}}) {
+  for (const auto& [path, key] :
+       {std::pair{"Panel/title", &nameKey}, std::pair{"Panel/description", &descriptionKey}}) {
     auto* label = WidgetAt<Engine::Ui::Text>(root_, path);
     if (label == nullptr) continue;
     if (localization_) {

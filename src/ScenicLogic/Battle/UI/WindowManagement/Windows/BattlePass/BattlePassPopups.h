@@ -180,7 +180,8 @@ class BattlePassBundleInfoPopup {
   // Initialises the reward panel with the inventory icons.
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> icons);
   // `position` is the cell's world position.
-  void Show(TW::RH::Common::Vector2 position, FrameSide side, std::shared_ptr<const CoreLogic::Rewards::RewardInfo> info);
+  void Show(TW::RH::Common::Vector2 position, FrameSide side,
+            std::shared_ptr<const CoreLogic::Rewards::RewardInfo> info);
   void Hide();
 
   [[nodiscard]] Engine::Ui::Element& Root() const { return *root_; }

@@ -27,7 +27,8 @@ void SetActive(Engine::Ui::Element* element, bool active) {
 }
 
 void SetSprite(Engine::Ui::Element* element, const std::string& sprite) {
-  if (auto* image = element != nullptr ? element->Get<Engine::Ui::Image>() : nullptr) image->SetSprite(sprite);
+  if (auto* image = element != nullptr ? element->Get<Engine::Ui::Image>() : nullptr)
+    image->SetSprite(sprite);
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ BattlePassRewardView::BattlePassRewardView(Engine::Ui::Element& root)
       disabledView_(root.Find("disabledView")),
       readyToTakeView_(root.Find("readyToTakeView")),
       takenView_(root.Find("takenView")) {
-  if (auto* button = root.Get<Engine::Ui::Button>()) click_ = button->OnClick().Subscribe([this] { OnClick(); });
+  if (auto* button = root.Get<Engine::Ui::Button>())
+    click_ = button->OnClick().Subscribe([this] { OnClick(); });
 }
 
 bool BattlePassRewardView::IsKey(std::string_view id) {
@@ -82,7 +84,8 @@ void BattlePassRewardView::OnClick() {
 // ---- row
 
 RewardsRowController::RewardsRowController(Engine::Ui::Element& container,
-                                           BattlePassBundleInfoPopup::FrameSide frameSide, RewardRowServices services)
+                                           BattlePassBundleInfoPopup::FrameSide frameSide,
+                                           RewardRowServices services)
     : container_(&container), frameSide_(frameSide), services_(services) {
   for (const auto& child : container.Children()) {
     rewardViews_.push_back(std::make_unique<BattlePassRewardView>(*child));
@@ -99,8 +102,9 @@ void RewardsRowController::Subscribe(BattlePassRewardView& view) {
 
 RewardInfoPtr RewardsRowController::InfoOf(const Reward& reward) const {
   const auto table = reward.GenerateRewardInfo();
-  CoreLogic::Rewards::RewardInfo::Builder builder(services_.items ? services_.items->InventoryItemsData() : nullptr,
-                                                  services_.items ? services_.items->RandomItemsData() : nullptr);
+  CoreLogic::Rewards::RewardInfo::Builder builder(
+      services_.items ? services_.items->InventoryItemsData() : nullptr,
+      services_.items ? services_.items->RandomItemsData() : nullptr);
   builder.SetRewards(&table);
   auto info = builder.CreateInstance(true);
   if (!info) {
@@ -146,7 +150,8 @@ void RewardsRowController::OnRewardSelected(const Reward* reward, const RewardIn
     CollectReward.Emit(items);
     return;
   }
-  if (services_.manager->Processor().GetStatusForReward(reward) != BattlePassRewardStatus::Disabled || !info) return;
+  if (services_.manager->Processor().GetStatusForReward(reward) != BattlePassRewardStatus::Disabled || !info)
+    return;
   if (!info->IsPlainReward) {
     InfoSelected.Emit(position, frameSide_, info);
     return;
@@ -161,8 +166,8 @@ void RewardsRowController::OnRewardSelected(const Reward* reward, const RewardIn
     return;
   }
   if (services_.bus)
-    services_.bus->PushEvent(
-        BattlePassInfoPopUpShowEvent{sprite, reward->NameLocalizationKey(), reward->DescriptionLocalizationKey()});
+    services_.bus->PushEvent(BattlePassInfoPopUpShowEvent{sprite, reward->NameLocalizationKey(),
+                                                          reward->DescriptionLocalizationKey()});
 }
 
 // ---- both rows
@@ -170,9 +175,11 @@ void RewardsRowController::OnRewardSelected(const Reward* reward, const RewardIn
 RewardsController::RewardsController(Engine::Ui::Element* premiumRow, Engine::Ui::Element* freeRow,
                                      RewardRowServices services) {
   if (premiumRow != nullptr)
-    premium_ = std::make_unique<RewardsRowController>(*premiumRow, BattlePassBundleInfoPopup::FrameSide::Left, services);
+    premium_ = std::make_unique<RewardsRowController>(*premiumRow, BattlePassBundleInfoPopup::FrameSide::Left,
+                                                      services);
   if (freeRow != nullptr)
-    free_ = std::make_unique<RewardsRowController>(*freeRow, BattlePassBundleInfoPopup::FrameSide::Right, services);
+    free_ = std::make_unique<RewardsRowController>(*freeRow, BattlePassBundleInfoPopup::FrameSide::Right,
+                                                   services);
   for (RewardsRowController* row : {premium_.get(), free_.get()})
     if (row != nullptr) Wire(*row);
 }

@@ -109,7 +109,9 @@ class RewardsRowController {
   bool TryGetIcon(const std::string& id, std::string& sprite) const;
   void OnRewardSelected(const Reward* reward, const RewardInfoPtr& info, TW::RH::Common::Vector2 position);
 
-  [[nodiscard]] const std::vector<std::unique_ptr<BattlePassRewardView>>& RewardViews() const { return rewardViews_; }
+  [[nodiscard]] const std::vector<std::unique_ptr<BattlePassRewardView>>& RewardViews() const {
+    return rewardViews_;
+  }
 
   // A locked bundle was tapped: where, on which side, what it holds.
   Signal<TW::RH::Common::Vector2, BattlePassBundleInfoPopup::FrameSide, RewardInfoPtr> InfoSelected;
@@ -130,7 +132,8 @@ class RewardsRowController {
 // Both rows of the track.
 class RewardsController {
  public:
-  RewardsController(Engine::Ui::Element* premiumRow, Engine::Ui::Element* freeRow, RewardRowServices services);
+  RewardsController(Engine::Ui::Element* premiumRow, Engine::Ui::Element* freeRow,
+                    RewardRowServices services);
 
   // The premium row first, then the free one.
   void Set(const std::vector<std::shared_ptr<Reward>>& freeRewards,

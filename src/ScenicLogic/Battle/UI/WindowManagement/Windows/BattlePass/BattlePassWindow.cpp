@@ -52,7 +52,8 @@ std::string TimeLeftText(int64_t milliseconds, const Localization::LocalizationM
 }
 
 // The one place the window hands a taken reward to the reward popup.
-void ShowRewardPopup(CoreLogic::Events::EventManager& bus, std::shared_ptr<CoreLogic::Rewards::RewardItems> items) {
+void ShowRewardPopup(CoreLogic::Events::EventManager& bus,
+                     std::shared_ptr<CoreLogic::Rewards::RewardItems> items) {
   bus.PushEvent(CoreLogic::Rewards::RewardPopupEvent{std::move(items), false, {}, {}});
 }
 
@@ -91,26 +92,28 @@ void BattlePassWindow::OnCreated() {
   Engine::Ui::Element* view = View();
   if (view == nullptr) return;
   Localization::LocalizationManager* localization = localization_.get();
-  title_ = std::make_unique<BattlePassTitleController>(view->Find(kTitle), view->Find(kName), titleLocalizationKey_,
-                                                       localization);
-  progress_ = std::make_unique<BattlePassProgressBarController>(view->Find(kProgress), view->Find(kProgressLabel),
-                                                                localization, manager_.get());
-  const RewardRowServices rowServices{manager_.get(), itemsManager_.get(), eventManager_.get(), battlePassIcons_.get(),
-                                      inventoryIcons_.get()};
+  title_ = std::make_unique<BattlePassTitleController>(view->Find(kTitle), view->Find(kName),
+                                                       titleLocalizationKey_, localization);
+  progress_ = std::make_unique<BattlePassProgressBarController>(
+      view->Find(kProgress), view->Find(kProgressLabel), localization, manager_.get());
+  const RewardRowServices rowServices{manager_.get(), itemsManager_.get(), eventManager_.get(),
+                                      battlePassIcons_.get(), inventoryIcons_.get()};
   rewards_ = std::make_unique<RewardsController>(view->Find(kPremiumRow), view->Find(kFreeRow), rowServices);
   if (Engine::Ui::Element* separator = view->Find(kSeparator))
-    separator_ = std::make_unique<RewardSeparatorController>(view->Find(kContent), *separator, view->Find(kMarker),
-                                                             view->Find(kMarkerPrice), separatorSettings_, localization);
+    separator_ = std::make_unique<RewardSeparatorController>(view->Find(kContent), *separator,
+                                                             view->Find(kMarker), view->Find(kMarkerPrice),
+                                                             separatorSettings_, localization);
   if (Engine::Ui::Element* additional = view->Find(kAdditional))
     additional_ = std::make_unique<SpecialRewardsController>(*additional, manager_.get(), localization);
   if (Engine::Ui::Element* notice = view->Find(kNotice)) {
-    notice_ = std::make_unique<RewardNotificationController>(*notice, WidgetAt<Engine::Ui::ScrollArea>(view, kTrack),
+    notice_ = std::make_unique<RewardNotificationController>(*notice,
+                                                             WidgetAt<Engine::Ui::ScrollArea>(view, kTrack),
                                                              noticeSettings_, localization, tweens_.get());
     if (const auto* season = Season())
       notice_->Inject(season->PremiumRewards(), inventoryIcons_, battlePassIcons_);
   }
-  const BattlePassPopupServices popupServices{manager_.get(), eventManager_.get(), shopManager_.get(), localization,
-                                              noAdsEnabled_};
+  const BattlePassPopupServices popupServices{manager_.get(), eventManager_.get(), shopManager_.get(),
+                                              localization, noAdsEnabled_};
   if (Engine::Ui::Element* premium = view->Find(kPremiumPopup)) {
     premiumPopup_ = std::make_unique<BattlePassPremiumBuyingWindowPopupController>(*premium, popupServices);
     premiumPopup_->Subscribe();
@@ -128,7 +131,8 @@ void BattlePassWindow::OnCreated() {
     infoPopUp_ = std::make_unique<BattlePassInfoPopUp>(*info, eventManager_.get(), localization);
 
   const auto wire = [&](std::string_view path, std::function<void()> handler) {
-    if (auto* button = WidgetAt<Engine::Ui::Button>(view, path)) clicks_.push_back(button->OnClick().Subscribe(std::move(handler)));
+    if (auto* button = WidgetAt<Engine::Ui::Button>(view, path))
+      clicks_.push_back(button->OnClick().Subscribe(std::move(handler)));
   };
   wire(kBuyPremiumButton, [this] { OnBuyingButtonClick(); });
   wire(kBuyLevelButton, [this] { OnBuyingLevelButtonClick(); });
@@ -184,7 +188,8 @@ void BattlePassWindow::PrepareForShowing() {
   if (season != nullptr && view != nullptr) {
     const PromoData* promo = nullptr;
     if (promoAssets_ && promoAssets_->TryGetPromoData(season->PromoId(), promo))
-      if (auto* background = WidgetAt<Engine::Ui::Image>(view, kBackground)) background->SetSprite(promo->background);
+      if (auto* background = WidgetAt<Engine::Ui::Image>(view, kBackground))
+        background->SetSprite(promo->background);
     if (title_) title_->Set(season->SeasonNumber(), season->Name());
   }
   SetupTimer();
@@ -221,7 +226,8 @@ void BattlePassWindow::Update() {
 void BattlePassWindow::SetupTimer() {
   timerIn_ = kTimerStep;
   if (Engine::Ui::Element* view = View())
-    Offers::SetLabel(WidgetAt<Engine::Ui::Text>(view, kTimer), TimeLeftText(manager_ ? manager_->GetTimeLeft() : 0, localization_.get()),
+    Offers::SetLabel(WidgetAt<Engine::Ui::Text>(view, kTimer),
+                     TimeLeftText(manager_ ? manager_->GetTimeLeft() : 0, localization_.get()),
                      Offers::FontOf(localization_.get()));
 }
 
@@ -229,7 +235,8 @@ void BattlePassWindow::SetupPremiumButton() {
   // Without the season's store product no purchase could start: the button is not offered.
   const CoreLogic::BattlePass::BattlePassStoreEntity* entity = nullptr;
   if (Engine::Ui::Element* button = View() ? View()->Find(kBuyPremiumButton) : nullptr)
-    button->SetActive(manager_ && manager_->IsAvailableForPurchase() && manager_->TryToGetStoreEntity(entity));
+    button->SetActive(manager_ && manager_->IsAvailableForPurchase() &&
+                      manager_->TryToGetStoreEntity(entity));
 }
 
 void BattlePassWindow::SetupCost() {
@@ -249,7 +256,8 @@ void BattlePassWindow::SetupRewards() {
   rewards_->Set(season->FreeRewards(), season->PremiumRewards());
   // The track is as long as the season.
   if (Engine::Ui::Element* content = View() ? View()->Find(kContent) : nullptr)
-    content->SetSizeDelta({content->SizeDelta().x, separatorSettings_.distance * static_cast<float>(season->LevelsCount())});
+    content->SetSizeDelta(
+        {content->SizeDelta().x, separatorSettings_.distance * static_cast<float>(season->LevelsCount())});
 }
 
 std::string BattlePassWindow::NextLevelPrice() const {
@@ -276,7 +284,8 @@ void BattlePassWindow::TryShowPremiumPopup() {
   if (!premiumPopup_ || !manager_) return;
   if (manager_->Processor().CanShowBattlePassNotification()) {
     const auto* season = Season();
-    premiumPopup_->Open(fromPromo_, data && data->StartPromoWindow, season ? season->PromoId() : std::string());
+    premiumPopup_->Open(fromPromo_, data && data->StartPromoWindow,
+                        season ? season->PromoId() : std::string());
     manager_->NotificationShowed();
   } else if (fromPromo_) {
     premiumPopup_->Open();
@@ -309,7 +318,8 @@ void BattlePassWindow::OnBuyingLevelButtonClick() {
 
 void BattlePassWindow::OnQuestWindowButton() {
   HideRequest();
-  if (eventManager_) eventManager_->PushEvent(BattleShowWindowEvent(std::make_shared<Types::DailyQuestsWindowData>(), true));
+  if (eventManager_)
+    eventManager_->PushEvent(BattleShowWindowEvent(std::make_shared<Types::DailyQuestsWindowData>(), true));
 }
 
 void BattlePassWindow::OnBuyLevelClicked() {
@@ -328,8 +338,8 @@ void BattlePassWindow::OnBuyLevelClicked() {
   Refresh();
 }
 
-void BattlePassWindow::OnRewardClicked(TW::RH::Common::Vector2 position, BattlePassBundleInfoPopup::FrameSide side,
-                                       RewardInfoPtr info) {
+void BattlePassWindow::OnRewardClicked(TW::RH::Common::Vector2 position,
+                                       BattlePassBundleInfoPopup::FrameSide side, RewardInfoPtr info) {
   if (bundleInfo_) bundleInfo_->Show(position, side, std::move(info));
 }
 

@@ -88,7 +88,9 @@ class BattlePassWindow final : public BattleWindowOf<Types::BattlePassWindowData
   [[nodiscard]] RewardsController* Rewards() const { return rewards_.get(); }
   [[nodiscard]] RewardSeparatorController* Separator() const { return separator_.get(); }
   [[nodiscard]] RewardNotificationController* Notice() const { return notice_.get(); }
-  [[nodiscard]] BattlePassPremiumBuyingWindowPopupController* PremiumPopup() const { return premiumPopup_.get(); }
+  [[nodiscard]] BattlePassPremiumBuyingWindowPopupController* PremiumPopup() const {
+    return premiumPopup_.get();
+  }
   [[nodiscard]] BattlePassBuyingLevelPopup* LevelPopup() const { return levelPopup_.get(); }
   [[nodiscard]] BattlePassBundleInfoPopup* BundleInfo() const { return bundleInfo_.get(); }
 
@@ -100,7 +102,8 @@ class BattlePassWindow final : public BattleWindowOf<Types::BattlePassWindowData
   void OnBuyingLevelButtonClick();
   void OnQuestWindowButton();
   void OnBuyLevelClicked();
-  void OnRewardClicked(TW::RH::Common::Vector2 position, BattlePassBundleInfoPopup::FrameSide side, RewardInfoPtr info);
+  void OnRewardClicked(TW::RH::Common::Vector2 position, BattlePassBundleInfoPopup::FrameSide side,
+                       RewardInfoPtr info);
   void OnCollectReward(std::shared_ptr<CoreLogic::Rewards::RewardItems> items);
 
  protected:

@@ -26,7 +26,8 @@ Engine::Ui::Text* TextOf(Engine::Ui::Element* element) {
   return element != nullptr ? element->Get<Engine::Ui::Text>() : nullptr;
 }
 
-void Write(Engine::Ui::Element* element, const std::string& value, const Localization::LocalizationManager* localization) {
+void Write(Engine::Ui::Element* element, const std::string& value,
+           const Localization::LocalizationManager* localization) {
   Offers::SetLabel(TextOf(element), value, FontOf(localization));
 }
 
@@ -37,7 +38,10 @@ void Write(Engine::Ui::Element* element, const std::string& value, const Localiz
 BattlePassTitleController::BattlePassTitleController(Engine::Ui::Element* title, Engine::Ui::Element* name,
                                                      std::string titleLocalizationKey,
                                                      Localization::LocalizationManager* localization)
-    : title_(title), name_(name), titleLocalizationKey_(std::move(titleLocalizationKey)), localization_(localization) {}
+    : title_(title),
+      name_(name),
+      titleLocalizationKey_(std::move(titleLocalizationKey)),
+      localization_(localization) {}
 
 void BattlePassTitleController::Set(int32_t seasonNumber) {
   Write(title_,
@@ -47,7 +51,8 @@ void BattlePassTitleController::Set(int32_t seasonNumber) {
 }
 
 void BattlePassTitleController::Set(int32_t seasonNumber, const std::string& nameKey) {
-  Write(title_, TranslateOr(localization_, titleLocalizationKey_) + " " + std::to_string(seasonNumber), localization_);
+  Write(title_, TranslateOr(localization_, titleLocalizationKey_) + " " + std::to_string(seasonNumber),
+        localization_);
   if (name_ != nullptr) Write(name_, TranslateOr(localization_, nameKey), localization_);
 }
 
@@ -65,15 +70,17 @@ void ProgressBarController::SetupProgress(int32_t current, int32_t minimum, int3
 }
 
 void ProgressBarController::Set(int32_t current, int32_t minimum, int32_t maximum) {
-  if (label_ != nullptr) Write(label_, std::to_string(current) + "/" + std::to_string(maximum), localization_);
+  if (label_ != nullptr)
+    Write(label_, std::to_string(current) + "/" + std::to_string(maximum), localization_);
   SetupProgress(current, minimum, maximum);
 }
 
 void ProgressBarController::SetupFrom(const CoreLogic::BattlePass::BattlePassManager& manager) {
   const auto& processor = manager.Processor();
   const int32_t maximum = processor.CurrentLevelRequiredExperience();
-  const int32_t value =
-      processor.CurrentExperience() < processor.MaxExperience() ? processor.CurrentLevelExperience() : maximum;
+  const int32_t value = processor.CurrentExperience() < processor.MaxExperience()
+                            ? processor.CurrentLevelExperience()
+                            : maximum;
   Set(value, 0, maximum);
 }
 
@@ -81,12 +88,14 @@ void BattlePassProgressBarController::Set(int32_t current, int32_t minimum, int3
   ProgressBarController::Set(current, minimum, maximum);
   if (manager_ == nullptr || label_ == nullptr) return;
   const auto& processor = manager_->Processor();
-  if (processor.CurrentExperience() >= processor.MaxExperience()) Write(label_, std::string(MaxLabelValue), localization_);
+  if (processor.CurrentExperience() >= processor.MaxExperience())
+    Write(label_, std::string(MaxLabelValue), localization_);
 }
 
 // ---- level numbers and marker
 
-VerticalSeparator::VerticalSeparator(Engine::Ui::Element& root, Localization::LocalizationManager* localization)
+VerticalSeparator::VerticalSeparator(Engine::Ui::Element& root,
+                                     Localization::LocalizationManager* localization)
     : topSegment_(root.Find("top")),
       bottomSegment_(root.Find("bottom")),
       middleSegmentsContainer_(root.Find("middle")),
@@ -97,7 +106,8 @@ VerticalSeparator::VerticalSeparator(Engine::Ui::Element& root, Localization::Lo
 
 void VerticalSeparator::SetSegment(Engine::Ui::Element* segment, int32_t number) const {
   if (segment == nullptr) return;
-  Write(segment->Find("label") != nullptr ? segment->Find("label") : segment, std::to_string(number), localization_);
+  Write(segment->Find("label") != nullptr ? segment->Find("label") : segment, std::to_string(number),
+        localization_);
 }
 
 void VerticalSeparator::Set(int32_t length) {
@@ -125,21 +135,29 @@ void VerticalSeparator::Set(int32_t length) {
 }
 
 RewardSeparatorController::RewardSeparatorController(Engine::Ui::Element* rect, Engine::Ui::Element& vertical,
-                                                     Engine::Ui::Element* horizontal, Engine::Ui::Element* priceLabel,
-                                                     Settings settings, Localization::LocalizationManager* localization)
-    : rect_(rect), vertical_(vertical, localization), horizontal_(horizontal), priceLabel_(priceLabel),
-      settings_(settings), localization_(localization) {}
+                                                     Engine::Ui::Element* horizontal,
+                                                     Engine::Ui::Element* priceLabel, Settings settings,
+                                                     Localization::LocalizationManager* localization)
+    : rect_(rect),
+      vertical_(vertical, localization),
+      horizontal_(horizontal),
+      priceLabel_(priceLabel),
+      settings_(settings),
+      localization_(localization) {}
 
-void RewardSeparatorController::Set(const std::string& price, int32_t levels, int32_t currentLevel, bool scroll) {
+void RewardSeparatorController::Set(const std::string& price, int32_t levels, int32_t currentLevel,
+                                    bool scroll) {
   if (priceLabel_ != nullptr) Write(priceLabel_, price, localization_);
   vertical_.Set(levels);
   if (horizontal_ != nullptr) {
     horizontal_->SetActive(true);
     horizontal_->SetAnchoredPosition(
-        {horizontal_->AnchoredPosition().x, settings_.yOffset + settings_.markerDistance * static_cast<float>(currentLevel)});
+        {horizontal_->AnchoredPosition().x,
+         settings_.yOffset + settings_.markerDistance * static_cast<float>(currentLevel)});
   }
   if (scroll && rect_ != nullptr)
-    rect_->SetAnchoredPosition({rect_->AnchoredPosition().x, settings_.distance * static_cast<float>(currentLevel - 1)});
+    rect_->SetAnchoredPosition(
+        {rect_->AnchoredPosition().x, settings_.distance * static_cast<float>(currentLevel - 1)});
 }
 
 void RewardSeparatorController::HideHorizontal() {
@@ -170,11 +188,11 @@ void SpecialRewardsController::SetupDescription() {
   Write(root_->Find("description"),
         Localization::LocalizationManager::Format(
             TranslateOr(localization_, DescriptionKey),
-            {std::to_string(season.AdditionalLevelExperience()), std::to_string(season.AdditionalLevelsCount()),
-             std::to_string(collected)}),
+            {std::to_string(season.AdditionalLevelExperience()),
+             std::to_string(season.AdditionalLevelsCount()), std::to_string(collected)}),
         localization_);
-  Write(root_->Find("counter"), std::to_string(collected) + "/" + std::to_string(season.AdditionalLevelsCount()),
-        localization_);
+  Write(root_->Find("counter"),
+        std::to_string(collected) + "/" + std::to_string(season.AdditionalLevelsCount()), localization_);
 }
 
 void SpecialRewardsController::TryToGetReward() {
@@ -190,11 +208,16 @@ void SpecialRewardsController::TryToGetReward() {
 
 // ---- notable reward
 
-RewardNotificationController::RewardNotificationController(Engine::Ui::Element& root, Engine::Ui::ScrollArea* scrollRect,
+RewardNotificationController::RewardNotificationController(Engine::Ui::Element& root,
+                                                           Engine::Ui::ScrollArea* scrollRect,
                                                            Settings settings,
                                                            Localization::LocalizationManager* localization,
                                                            Engine::Tween::TweenManager* tweens)
-    : root_(&root), scrollRect_(scrollRect), settings_(std::move(settings)), localization_(localization), tweens_(tweens) {
+    : root_(&root),
+      scrollRect_(scrollRect),
+      settings_(std::move(settings)),
+      localization_(localization),
+      tweens_(tweens) {
   if (auto* button = Offers::WidgetAt<Engine::Ui::Button>(root_, "button"))
     click_ = button->OnClick().Subscribe([this] { GoToReward(); });
   if (scrollRect_ != nullptr)
@@ -239,8 +262,9 @@ void RewardNotificationController::Setup(int32_t n) {
 void RewardNotificationController::OnScroll() {
   if (scrollRect_ == nullptr) return;
   const float position = scrollRect_->NormalizedPosition().y;
-  const auto a = static_cast<int32_t>(std::floor(settings_.scrollOffset +
-                                                 (static_cast<float>(elementCount_) - position * static_cast<float>(elementCount_))));
+  const auto a = static_cast<int32_t>(
+      std::floor(settings_.scrollOffset +
+                 (static_cast<float>(elementCount_) - position * static_cast<float>(elementCount_))));
   Engine::Ui::Element* button = root_->Find("button");
   for (const Element& element : settings_.elements) {
     if (!(element.minValue < a && a < element.maxValue)) continue;
@@ -259,7 +283,8 @@ void RewardNotificationController::GoToReward() {
 
 void RewardNotificationController::SetScrollPositionSmooth(int32_t level) {
   if (scrollRect_ == nullptr) return;
-  const float target = 1.0f - (static_cast<float>(level) - settings_.scrollOffset) * verticalScrollPositionOffset_;
+  const float target =
+      1.0f - (static_cast<float>(level) - settings_.scrollOffset) * verticalScrollPositionOffset_;
   tween_.Kill();
   if (tweens_ == nullptr) {
     scrollRect_->SetVerticalNormalizedPosition(target);

@@ -38,7 +38,8 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::BattlePass
 // and, when present, the season's name ("name").
 class BattlePassTitleController {
  public:
-  BattlePassTitleController(Engine::Ui::Element* title, Engine::Ui::Element* name, std::string titleLocalizationKey,
+  BattlePassTitleController(Engine::Ui::Element* title, Engine::Ui::Element* name,
+                            std::string titleLocalizationKey,
                             Localization::LocalizationManager* localization);
 
   // The hub button's form: the title key as a format of the season number.
@@ -125,9 +126,9 @@ class RewardSeparatorController {
   };
 
   // `horizontal` (the marker) and `priceLabel` (its price) may be null.
-  RewardSeparatorController(Engine::Ui::Element* rect, Engine::Ui::Element& vertical, Engine::Ui::Element* horizontal,
-                            Engine::Ui::Element* priceLabel, Settings settings,
-                            Localization::LocalizationManager* localization);
+  RewardSeparatorController(Engine::Ui::Element* rect, Engine::Ui::Element& vertical,
+                            Engine::Ui::Element* horizontal, Engine::Ui::Element* priceLabel,
+                            Settings settings, Localization::LocalizationManager* localization);
 
   void Set(const std::string& price, int32_t levels, int32_t currentLevel, bool scroll);
   void HideHorizontal();
@@ -190,8 +191,9 @@ class RewardNotificationController {
     static const Json::Fields<Settings>& JsonFields();
   };
 
-  RewardNotificationController(Engine::Ui::Element& root, Engine::Ui::ScrollArea* scrollRect, Settings settings,
-                               Localization::LocalizationManager* localization, Engine::Tween::TweenManager* tweens);
+  RewardNotificationController(Engine::Ui::Element& root, Engine::Ui::ScrollArea* scrollRect,
+                               Settings settings, Localization::LocalizationManager* localization,
+                               Engine::Tween::TweenManager* tweens);
   ~RewardNotificationController();
 
   void Inject(std::vector<std::shared_ptr<CoreLogic::BattlePass::DefaultBattlePassReward>> rewards,

@@ -84,7 +84,8 @@ void DungeonEnterWindow::PrepareForShowing() {
     return;
   }
   CountDown();
-  if (timers_) countdown_ = timers_->Every(kStepSeconds, Engine::Tasks::TimeKind::Real, [this] { CountDown(); });
+  if (timers_)
+    countdown_ = timers_->Every(kStepSeconds, Engine::Tasks::TimeKind::Real, [this] { CountDown(); });
 }
 
 void DungeonEnterWindow::CountDown() {

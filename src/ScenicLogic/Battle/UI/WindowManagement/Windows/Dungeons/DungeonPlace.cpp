@@ -54,7 +54,8 @@ void DungeonPlace::OnDisable() {
   resume_.Dispose();
   entered_ = {};
   preloaded_ = {};
-  if (eventManager_ && subscribed_) eventManager_->UnSubscribeFrom<&DungeonPlace::PreloadAndStartDungeon>(this);
+  if (eventManager_ && subscribed_)
+    eventManager_->UnSubscribeFrom<&DungeonPlace::PreloadAndStartDungeon>(this);
   subscribed_ = false;
 }
 
@@ -73,7 +74,8 @@ void DungeonPlace::UpdateTimer() {
 void DungeonPlace::Preload() {
   if (isDungeonPreloaded_) return;
   isDungeonPreloaded_ = true;
-  if (DungeonsController* controller = DungeonsController::Instance()) controller->PreloadDungeon(dungeonId, {});
+  if (DungeonsController* controller = DungeonsController::Instance())
+    controller->PreloadDungeon(dungeonId, {});
 }
 
 void DungeonPlace::StartDungeonAction() {
@@ -92,7 +94,8 @@ void DungeonPlace::BeginRun() {
   if (controller == nullptr) return;
   if (Engine::Transform* exit = exitDungeonSpawnPoint_.Get()) controller->SaveExitTransform(*exit);
   if (manager_) manager_->SetCurrentDungeon(dungeonId);
-  if (eventManager_) eventManager_->PushEvent(CoreLogic::Dungeons::Events::StartDungeonBattleEvent{dungeonId});
+  if (eventManager_)
+    eventManager_->PushEvent(CoreLogic::Dungeons::Events::StartDungeonBattleEvent{dungeonId});
   if (!timers_) return;
   const Engine::Handle<DungeonPlace> self(*this);
   availableReset_ = timers_->After(kAvailableResetDelay, Engine::Tasks::TimeKind::Game, [self] {

@@ -54,14 +54,16 @@ void EquipmentRouletteWindow::OnCreated() {
           audio->PlaySound(Audio::UISounds::NpcAcept);
       }};
   if (Engine::Ui::Element* wheel = view->Find(wheel_); wheel && services.roulette)
-    panel_ = std::make_unique<RoulettePanel>(*wheel, slots_, settings_, services, std::move(hooks), GetWorld().GetRandom());
+    panel_ = std::make_unique<RoulettePanel>(*wheel, slots_, settings_, services, std::move(hooks),
+                                             GetWorld().GetRandom());
   Engine::Ui::Element* back = view->Find(backButton_);
   if (auto* button = back ? back->Get<Engine::Ui::Button>() : nullptr)
     back_ = button->OnClick().Subscribe([this] { HideRequest(); });
 }
 
 void EquipmentRouletteWindow::PlaySound() {
-  if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->PlaySound(Audio::UISounds::NpcStart);
+  if (Audio::AudioController* audio = Audio::AudioController::Instance())
+    audio->PlaySound(Audio::UISounds::NpcStart);
 }
 
 void EquipmentRouletteWindow::PrepareForShowing() {
@@ -89,7 +91,8 @@ void EquipmentRouletteWindow::Update() {
   panel_->Tick(GetWorld().GetTime().UnscaledDeltaTime(), focused);
 }
 
-void EquipmentRouletteWindow::ShowReward(const std::shared_ptr<const CoreLogic::Rewards::RewardItems>& reward) {
+void EquipmentRouletteWindow::ShowReward(
+    const std::shared_ptr<const CoreLogic::Rewards::RewardItems>& reward) {
   if (rewardView_ && reward) rewardView_->Show(*reward, nullptr);
 }
 

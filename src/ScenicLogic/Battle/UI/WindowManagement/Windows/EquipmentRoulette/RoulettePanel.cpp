@@ -56,16 +56,19 @@ std::string ItemIdOf(const std::shared_ptr<CoreLogic::Rewards::RewardItems>& rew
 
 }  // namespace
 
-RoulettePanel::RoulettePanel(Engine::Ui::Element& view, std::vector<RouletteSlotData> slots, RouletteSettings settings,
-                             Services services, Hooks hooks, Engine::Random& random)
+RoulettePanel::RoulettePanel(Engine::Ui::Element& view, std::vector<RouletteSlotData> slots,
+                             RouletteSettings settings, Services services, Hooks hooks,
+                             Engine::Random& random)
     : view_(&view),
       slots_(std::move(slots)),
       settings_(RouletteSpin::Validated(settings)),
       services_(std::move(services)),
       hooks_(std::move(hooks)),
       random_(&random) {
-  if (auto* soft = ButtonAt(view, "Bottom/SoftButton")) softClick_ = soft->OnClick().Subscribe([this] { OnSoftClick(); });
-  if (auto* ads = ButtonAt(view, "Bottom/AdsButton")) adsClick_ = ads->OnClick().Subscribe([this] { OnAdsClick(); });
+  if (auto* soft = ButtonAt(view, "Bottom/SoftButton"))
+    softClick_ = soft->OnClick().Subscribe([this] { OnSoftClick(); });
+  if (auto* ads = ButtonAt(view, "Bottom/AdsButton"))
+    adsClick_ = ads->OnClick().Subscribe([this] { OnAdsClick(); });
 }
 
 RoulettePanel::~RoulettePanel() {
@@ -74,7 +77,8 @@ RoulettePanel::~RoulettePanel() {
 }
 
 Rarity RoulettePanel::NextRarity(Rarity rarity) {
-  return rarity == Rarity::EnchantedLegendary ? rarity : static_cast<Rarity>(static_cast<int32_t>(rarity) + 1);
+  return rarity == Rarity::EnchantedLegendary ? rarity
+                                              : static_cast<Rarity>(static_cast<int32_t>(rarity) + 1);
 }
 
 std::pair<int64_t, int64_t> RoulettePanel::HoursAndMinutes(int64_t milliseconds) {
@@ -82,8 +86,8 @@ std::pair<int64_t, int64_t> RoulettePanel::HoursAndMinutes(int64_t milliseconds)
   return {left / kHour, left % kHour / kMinute};
 }
 
-std::optional<RouletteChain> RoulettePanel::PlanChain(const std::vector<RouletteSlotData>& slots, Rarity rarity,
-                                                      Engine::Random& random) {
+std::optional<RouletteChain> RoulettePanel::PlanChain(const std::vector<RouletteSlotData>& slots,
+                                                      Rarity rarity, Engine::Random& random) {
   const bool pays = std::any_of(slots.begin(), slots.end(), [](const auto& slot) { return !slot.isUpgrade; });
   if (!pays) return std::nullopt;
   RouletteChain chain;
@@ -147,7 +151,8 @@ void RoulettePanel::ColorSlots() const {
     sprite("frame", Sprites::GetFrameItem(rarity, atlas));
     if (auto* label = slot->Find("label") ? slot->Find("label")->Get<Engine::Ui::Text>() : nullptr) {
       if (localization) label->SetFont(localization->CurrentFontName());
-      const std::string key = upgrade ? "Window_equipment_roulette_upgrade" : KindKey(slots_[i].equipmentType);
+      const std::string key =
+          upgrade ? "Window_equipment_roulette_upgrade" : KindKey(slots_[i].equipmentType);
       label->SetValue(localization ? localization->GetTranslation(key) : key);
     }
   }
@@ -317,7 +322,8 @@ Engine::Ui::Element& Found(Engine::Ui::Element& root, const char* path) {
 
 RouletteRewardOpenView::RouletteRewardOpenView(Engine::Ui::Element& root)
     : root_(&root),
-      cards_(std::make_unique<Meta::ShopScreen::RewardPanel>(Found(root, "cards"), Found(root, "cards/Template"))) {}
+      cards_(std::make_unique<Meta::ShopScreen::RewardPanel>(Found(root, "cards"),
+                                                             Found(root, "cards/Template"))) {}
 
 RouletteRewardOpenView::~RouletteRewardOpenView() = default;
 
@@ -335,7 +341,8 @@ bool RouletteRewardOpenView::IsShown() const {
   return root_->ActiveSelf();
 }
 
-void RouletteRewardOpenView::Show(const CoreLogic::Rewards::RewardItems& reward, std::function<void()> closeAction) {
+void RouletteRewardOpenView::Show(const CoreLogic::Rewards::RewardItems& reward,
+                                  std::function<void()> closeAction) {
   closeAction_ = std::move(closeAction);
   // Every prize of the bundle gets its card: a row may pay scrolls or coins beside (or instead of) an item.
   cards_->Set(reward);
@@ -345,7 +352,8 @@ void RouletteRewardOpenView::Show(const CoreLogic::Rewards::RewardItems& reward,
   for (Meta::ShopScreen::RewardView* card : cards_->ActiveCards()) {
     card->SetDefaultView();
     if (tweens_)
-      card->Show(*tweens_, from, RewardStartScale, RewardDelay + 0.5f * static_cast<float>(i++), RewardDuration);
+      card->Show(*tweens_, from, RewardStartScale, RewardDelay + 0.5f * static_cast<float>(i++),
+                 RewardDuration);
     else
       card->Show(false);
   }

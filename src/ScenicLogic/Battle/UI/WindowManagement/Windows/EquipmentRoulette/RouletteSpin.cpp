@@ -19,7 +19,8 @@ RouletteSettings RouletteSpin::Validated(RouletteSettings settings) {
 RouletteSpin::RouletteSpin(const RouletteSettings& settings, int32_t slots, int32_t winIndex, float rotation)
     : settings_(Validated(settings)), slots_(slots), winIndex_(winIndex), rotation_(0.0f) {
   Turn(rotation);
-  raceDistance_ = FortuneWheelSpin::AnglesToSlot(rotation_, winIndex_, slots_) + settings_.circlesToRotate * 360.0f;
+  raceDistance_ =
+      FortuneWheelSpin::AnglesToSlot(rotation_, winIndex_, slots_) + settings_.circlesToRotate * 360.0f;
   targetSpeed_ = raceDistance_ / settings_.rollTime;
 }
 
@@ -33,7 +34,8 @@ void RouletteSpin::Step(float seconds, bool focused) {
   if (phase_ == Phase::Race) {
     raceTime_ += seconds;
     Turn(speed_ * seconds);
-    const float share = settings_.raceTime > 0.0f ? settings_.RaceShare(raceTime_ / settings_.raceTime) : 1.0f;
+    const float share =
+        settings_.raceTime > 0.0f ? settings_.RaceShare(raceTime_ / settings_.raceTime) : 1.0f;
     speed_ += (targetSpeed_ - speed_) * share;
     if (raceTime_ >= settings_.raceTime) phase_ = Phase::Roll;
     return;

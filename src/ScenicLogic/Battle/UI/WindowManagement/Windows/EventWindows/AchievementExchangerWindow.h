@@ -29,11 +29,11 @@ class AchievementExchangerWindow : public BattleWindowOf<TData> {
   static const auto& JsonFields() {
     using namespace Json;
     using W = AchievementExchangerWindow;
-    static const auto fields =
-        MakeFields<W>(Field("closeButton", &W::closeButton_), Field("challengesButton", &W::challengesButton_),
-                      Field("rewardButton", &W::rewardButton_), Field("challengesMenu", &W::challengesMenu_),
-                      Field("rewardMenu", &W::rewardMenu_), Field("activeButtonSprite", &W::activeButtonSprite_),
-                      Field("inactiveButtonSprite", &W::inactiveButtonSprite_));
+    static const auto fields = MakeFields<W>(
+        Field("closeButton", &W::closeButton_), Field("challengesButton", &W::challengesButton_),
+        Field("rewardButton", &W::rewardButton_), Field("challengesMenu", &W::challengesMenu_),
+        Field("rewardMenu", &W::rewardMenu_), Field("activeButtonSprite", &W::activeButtonSprite_),
+        Field("inactiveButtonSprite", &W::inactiveButtonSprite_));
     return fields;
   }
 
@@ -100,7 +100,8 @@ class AchievementExchangerWindow : public BattleWindowOf<TData> {
     return element != nullptr ? element->Get<Engine::Ui::Button>() : nullptr;
   }
   void Listen(const std::string& path, std::function<void()> handler) {
-    if (Engine::Ui::Button* button = ButtonAt(path)) clicks_.push_back(button->OnClick().Subscribe(std::move(handler)));
+    if (Engine::Ui::Button* button = ButtonAt(path))
+      clicks_.push_back(button->OnClick().Subscribe(std::move(handler)));
   }
   void ShowMenus(bool challenges) const {
     if (Engine::Ui::Element* menu = At(challengesMenu_)) menu->SetActive(challenges);

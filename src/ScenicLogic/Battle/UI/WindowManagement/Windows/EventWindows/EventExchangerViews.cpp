@@ -43,7 +43,8 @@ void SetEventLabel(const Engine::Ui::Element& owner, const std::string& path, co
 
 void SetIconById(Engine::Ui::Image* image, const std::string& id, const EventWindowServices& services) {
   std::string sprite;
-  if (image != nullptr && services.icons && services.icons->TryGetSpriteById(id, sprite)) image->SetSprite(sprite);
+  if (image != nullptr && services.icons && services.icons->TryGetSpriteById(id, sprite))
+    image->SetSprite(sprite);
 }
 
 void SetExchangeIcon(Engine::Ui::Image* image, const std::string& spriteKey, const std::string& itemKey,
@@ -71,7 +72,8 @@ EventCurrencyView::EventCurrencyView(Engine::Ui::Element* root, CoreLogic::Curre
 
 void EventCurrencyView::Bind() {
   UpdateCurrencyText();
-  if (services_.currency) changed_ = services_.currency->CurrencyAmountChanged().Connect([this] { UpdateCurrencyText(); });
+  if (services_.currency)
+    changed_ = services_.currency->CurrencyAmountChanged().Connect([this] { UpdateCurrencyText(); });
 }
 
 void EventCurrencyView::UpdateCurrencyText() {
@@ -79,7 +81,8 @@ void EventCurrencyView::UpdateCurrencyText() {
   // The short amount text has no language of its own: the label keeps its font.
   if (Engine::Ui::Element* amount = root_->Find("amount"))
     if (auto* text = amount->Get<Engine::Ui::Text>())
-      text->SetValue(CoreLogic::Currency::CurrencyManager::ConvertCurrency(services_.currency->GetCurrencyAmount(type_)));
+      text->SetValue(CoreLogic::Currency::CurrencyManager::ConvertCurrency(
+          services_.currency->GetCurrencyAmount(type_)));
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

@@ -73,8 +73,8 @@ void SetExchangeIcon(Engine::Ui::Image* image, const std::string& spriteKey, con
 // "amount" (Text). Bound, it redraws on every change of the wallet.
 class EventCurrencyView {
  public:
-  EventCurrencyView(Engine::Ui::Element* root, CoreLogic::Currency::CurrencyType type, const std::string& iconId,
-                    EventWindowServices services);
+  EventCurrencyView(Engine::Ui::Element* root, CoreLogic::Currency::CurrencyType type,
+                    const std::string& iconId, EventWindowServices services);
 
   void Bind();
   void Unbind() { changed_ = {}; }

@@ -20,7 +20,8 @@ void FestivalAchievementsWindow::InjectServices(CoreLogic::Container::IServicePr
 
 AchievementsViewController* FestivalAchievementsWindow::Challenges() const {
   Engine::Ui::Element* view = View();
-  return view != nullptr ? ScenicLogic::Common::UI::WidgetAt<AchievementsViewController>(*view, achievementsViewController_)
+  return view != nullptr ? ScenicLogic::Common::UI::WidgetAt<AchievementsViewController>(
+                               *view, achievementsViewController_)
                          : nullptr;
 }
 
@@ -108,7 +109,8 @@ void FestivalAchievementsWindow::OnFestivalExchanged(const CoreLogic::Festivals:
   if (rewards_) rewards_->Milestones().OnFestivalExchanged(e.CurrencyExchanged);
 }
 
-void FestivalAchievementsWindow::OnMilestoneRewardGot(const CoreLogic::Festivals::FestivalMilestoneRewardGotEvent&) {
+void FestivalAchievementsWindow::OnMilestoneRewardGot(
+    const CoreLogic::Festivals::FestivalMilestoneRewardGotEvent&) {
   if (rewards_) rewards_->Milestones().RestartAnimation();
 }
 

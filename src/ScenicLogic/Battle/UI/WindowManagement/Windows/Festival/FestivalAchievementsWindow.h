@@ -29,7 +29,8 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
 class AchievementsViewController;
 
-class FestivalAchievementsWindow final : public AchievementExchangerWindow<Types::FestivalAchievementsWindowData> {
+class FestivalAchievementsWindow final
+    : public AchievementExchangerWindow<Types::FestivalAchievementsWindowData> {
  public:
   using Base = AchievementExchangerWindow<Types::FestivalAchievementsWindowData>;
   static constexpr std::string_view kFullTypeName =

@@ -11,8 +11,8 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
-#include "Engine/Ui/Text.h"
 #include "Engine/Ui/Slider.h"
+#include "Engine/Ui/Text.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/DailyQuestViews.h"
 #include "ScenicLogic/Common/UI/DisabledPress.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
@@ -25,7 +25,8 @@ namespace {
 using CoreLogic::Currency::CurrencyType;
 using CoreLogic::Festivals::RewardStatus;
 
-Engine::Ui::Subscription ClickOfPath(Engine::Ui::Element& root, const char* path, std::function<void()> handler) {
+Engine::Ui::Subscription ClickOfPath(Engine::Ui::Element& root, const char* path,
+                                     std::function<void()> handler) {
   Engine::Ui::Element* element = root.Find(path);
   auto* button = element != nullptr ? element->Get<Engine::Ui::Button>() : nullptr;
   return button != nullptr ? button->OnClick().Subscribe(std::move(handler)) : Engine::Ui::Subscription();
@@ -53,7 +54,8 @@ FestivalRewardView::FestivalRewardView(Engine::Ui::Element& root, const Festival
 std::string FestivalRewardView::WhyNotNow() const {
   if (!exchangeData_ || !services_.festival) return {};
   if (!services_.festival->ExchangeAvailable(exchangeData_->Id)) return std::string(kUsedUpKey);
-  if (services_.currency && !services_.currency->CanSpend(CurrencyType::FestivalCurrency, exchangeData_->Cost))
+  if (services_.currency &&
+      !services_.currency->CanSpend(CurrencyType::FestivalCurrency, exchangeData_->Cost))
     return ScenicLogic::Common::UI::NotEnoughKey(CurrencyType::FestivalCurrency);
   return {};
 }
@@ -83,20 +85,23 @@ void FestivalRewardView::UpdateGetButtonInteractivity() {
   SetElementActive(root_, "backgroundInactive", !available);
   const int32_t left = services_.festival->GetAvailableExchangeCount(exchangeData_->Id);
   const int32_t most = services_.festival->GetMaxExchangeCount(exchangeData_->Id);
-  const std::string text = services_.localization ? services_.localization->GetTranslation(kAvailableCountKey, left, most)
-                                                  : fmt::format("{}/{}", left, most);
+  const std::string text = services_.localization
+                               ? services_.localization->GetTranslation(kAvailableCountKey, left, most)
+                               : fmt::format("{}/{}", left, most);
   SetEventLabel(root_, "availableCount", text, services_);
 }
 
 void FestivalRewardView::Bind() {
   UpdateGetButtonInteractivity();
   if (services_.currency)
-    currencyChanged_ = services_.currency->CurrencyAmountChanged().Connect([this] { UpdateGetButtonInteractivity(); });
+    currencyChanged_ =
+        services_.currency->CurrencyAmountChanged().Connect([this] { UpdateGetButtonInteractivity(); });
 }
 
 // ---- milestone chest
 
-FestivalMilestoneRewardItem::FestivalMilestoneRewardItem(Engine::Ui::Element& root, const FestivalViewServices& services,
+FestivalMilestoneRewardItem::FestivalMilestoneRewardItem(Engine::Ui::Element& root,
+                                                         const FestivalViewServices& services,
                                                          ChestPunch punch)
     : root_(root), services_(services), punch_(punch) {
   click_ = ClickOfPath(root_, "getButton", [this] { GetReward(); });
@@ -110,8 +115,9 @@ void FestivalMilestoneRewardItem::SetData(const std::string& id, int32_t require
 }
 
 void FestivalMilestoneRewardItem::UpdateMilestoneStatus() {
-  const RewardStatus status = services_.festival ? services_.festival->GetMilestoneRewardStatus(milestoneRewardId_)
-                                                 : RewardStatus::Closed;
+  const RewardStatus status = services_.festival
+                                  ? services_.festival->GetMilestoneRewardStatus(milestoneRewardId_)
+                                  : RewardStatus::Closed;
   ShowChest(status == RewardStatus::Collected);
 }
 
@@ -128,8 +134,10 @@ void FestivalMilestoneRewardItem::GetReward() {
   UpdateMilestoneStatus();
 }
 
-std::optional<Engine::Tween::Tween> FestivalMilestoneRewardItem::TryAnimate(Engine::Tween::TweenManager& tweens) {
-  if (!services_.festival || services_.festival->GetMilestoneRewardStatus(milestoneRewardId_) != RewardStatus::Opened)
+std::optional<Engine::Tween::Tween> FestivalMilestoneRewardItem::TryAnimate(
+    Engine::Tween::TweenManager& tweens) {
+  if (!services_.festival ||
+      services_.festival->GetMilestoneRewardStatus(milestoneRewardId_) != RewardStatus::Opened)
     return std::nullopt;
   return PunchChest(tweens, root_, punch_);
 }
@@ -169,7 +177,9 @@ void FestivalMilestoneProgressController::UpdateInfo() {
     }
     FestivalMilestoneRewardItem& chest = *chests_[i];
     // A bar without milestones has no length: every chest stays at its start.
-    const float x = total > 0 ? width / static_cast<float>(total) * static_cast<float>(milestone.RequiredExperience) : 0.0f;
+    const float x = total > 0
+                        ? width / static_cast<float>(total) * static_cast<float>(milestone.RequiredExperience)
+                        : 0.0f;
     chest.Root().SetAnchoredPosition({x, chest.Root().AnchoredPosition().y});
     chest.SetData(id, milestone.RequiredExperience);
     ++i;
@@ -180,7 +190,8 @@ void FestivalMilestoneProgressController::UpdateInfo() {
 void FestivalMilestoneProgressController::UpdateMilestoneProgressView() {
   if (!services_.festival) return;
   if (Engine::Ui::Element* bar = root_.Find("Bar"))
-    if (auto* slider = bar->Get<Engine::Ui::Slider>()) slider->SetValue(services_.festival->GetMilestoneFillingPercent());
+    if (auto* slider = bar->Get<Engine::Ui::Slider>())
+      slider->SetValue(services_.festival->GetMilestoneFillingPercent());
   for (const auto& chest : chests_) chest->UpdateMilestoneStatus();
   RestartAnimation();
 }

@@ -46,7 +46,8 @@ class FestivalRewardView {
   // What a press on a used-up exchange says.
   static constexpr std::string_view kUsedUpKey = "Window_festival_exchange_used_up";
 
-  FestivalRewardView(Engine::Ui::Element& root, const FestivalViewServices& services, const std::string& currencyIcon);
+  FestivalRewardView(Engine::Ui::Element& root, const FestivalViewServices& services,
+                     const std::string& currencyIcon);
 
   [[nodiscard]] Engine::Ui::Element& Root() const { return root_; }
   void SetData(const CoreLogic::Festivals::Data::FestivalRewardExchangeData& offer);
@@ -72,7 +73,8 @@ class FestivalRewardView {
 
 class FestivalMilestoneRewardItem final : public IAnimatedRewardItem {
  public:
-  FestivalMilestoneRewardItem(Engine::Ui::Element& root, const FestivalViewServices& services, ChestPunch punch);
+  FestivalMilestoneRewardItem(Engine::Ui::Element& root, const FestivalViewServices& services,
+                              ChestPunch punch);
 
   [[nodiscard]] Engine::Ui::Element& Root() const { return root_; }
   [[nodiscard]] const std::string& MilestoneId() const { return milestoneRewardId_; }
@@ -104,7 +106,9 @@ class FestivalMilestoneProgressController {
   void OnFestivalExchanged(int32_t amount);
   void RestartAnimation();
   void OnClose();
-  [[nodiscard]] const std::vector<std::unique_ptr<FestivalMilestoneRewardItem>>& Chests() const { return chests_; }
+  [[nodiscard]] const std::vector<std::unique_ptr<FestivalMilestoneRewardItem>>& Chests() const {
+    return chests_;
+  }
 
  private:
   [[nodiscard]] AnimatedRewardItemsController* Animation() const;
@@ -126,7 +130,9 @@ class FestivalRewardViewController {
   void Bind();
   void Unbind();
   void OnClose() { milestones_.OnClose(); }
-  [[nodiscard]] const std::vector<std::unique_ptr<FestivalRewardView>>& RewardViews() const { return rewardViews_; }
+  [[nodiscard]] const std::vector<std::unique_ptr<FestivalRewardView>>& RewardViews() const {
+    return rewardViews_;
+  }
   [[nodiscard]] FestivalMilestoneProgressController& Milestones() { return milestones_; }
 
  private:
@@ -143,7 +149,8 @@ class FestivalCurrencyView {
  public:
   static constexpr const char* kTimeIsUpKey = "Festival_TimeIsUp";
 
-  FestivalCurrencyView(Engine::Ui::Element& root, const FestivalViewServices& services, const std::string& currencyIcon);
+  FestivalCurrencyView(Engine::Ui::Element& root, const FestivalViewServices& services,
+                       const std::string& currencyIcon);
 
   void Bind() { currency_.Bind(); }
   void Unbind() { currency_.Unbind(); }

@@ -32,17 +32,28 @@ namespace {
 // The localisation key of each reward's name on the window.
 std::string_view RewardNameKey(TypeReward type) {
   switch (type) {
-    case TypeReward::Soft: return "Window_free_currency_reward_soft";
-    case TypeReward::Hard: return "Window_free_currency_reward_hard";
-    case TypeReward::Amethyst: return "Window_free_currency_reward_amethyst";
-    case TypeReward::WeaponScroll: return "Window_free_currency_reward_weapon_scroll";
-    case TypeReward::RingScroll: return "Window_free_currency_reward_ring_scroll";
-    case TypeReward::ArmorScroll: return "Window_free_currency_reward_armor_scroll";
-    case TypeReward::PetScroll: return "Window_free_currency_reward_pet_scroll";
-    case TypeReward::CommonKey: return "Window_free_currency_reward_common_key";
-    case TypeReward::RareKey: return "Window_free_currency_reward_rare_key";
-    case TypeReward::FestivalCurrency: return "Window_free_currency_reward_festival";
-    default: return {};
+    case TypeReward::Soft:
+      return "Window_free_currency_reward_soft";
+    case TypeReward::Hard:
+      return "Window_free_currency_reward_hard";
+    case TypeReward::Amethyst:
+      return "Window_free_currency_reward_amethyst";
+    case TypeReward::WeaponScroll:
+      return "Window_free_currency_reward_weapon_scroll";
+    case TypeReward::RingScroll:
+      return "Window_free_currency_reward_ring_scroll";
+    case TypeReward::ArmorScroll:
+      return "Window_free_currency_reward_armor_scroll";
+    case TypeReward::PetScroll:
+      return "Window_free_currency_reward_pet_scroll";
+    case TypeReward::CommonKey:
+      return "Window_free_currency_reward_common_key";
+    case TypeReward::RareKey:
+      return "Window_free_currency_reward_rare_key";
+    case TypeReward::FestivalCurrency:
+      return "Window_free_currency_reward_festival";
+    default:
+      return {};
   }
 }
 
@@ -97,11 +108,13 @@ void FreeCurrencyWindow::PrepareForShowing() {
                                  std::string(TW::RH::Common::EnumToString(cachedWindowData_->TypeReward)) +
                                  " has no view on the free-currency window");
     } else {
-      SetLabel(WidgetAt<Engine::Ui::Text>(View(), rewardName_), localizationManager_->GetTranslation(key), font);
+      SetLabel(WidgetAt<Engine::Ui::Text>(View(), rewardName_), localizationManager_->GetTranslation(key),
+               font);
     }
   }
   SetLabel(WidgetAt<Engine::Ui::Text>(View(), price_),
-           "x" + CoreLogic::Currency::CurrencyManager::ConvertCurrency(cachedWindowData_->CurrencyAmount), font);
+           "x" + CoreLogic::Currency::CurrencyManager::ConvertCurrency(cachedWindowData_->CurrencyAmount),
+           font);
   if (auto* icon = WidgetAt<Engine::Ui::Image>(View(), rewardIcon_))
     icon->SetSprite(RewardSprite(cachedWindowData_->TypeReward));
 }
@@ -109,17 +122,38 @@ void FreeCurrencyWindow::PrepareForShowing() {
 const std::string& FreeCurrencyWindow::RewardSprite(TypeReward type) const {
   const std::string* sprite = nullptr;
   switch (type) {
-    case TypeReward::Soft: sprite = &crystalIcon_; break;
-    case TypeReward::Hard: sprite = &goldIcon_; break;
-    case TypeReward::Amethyst: sprite = &amethystIcon_; break;
-    case TypeReward::WeaponScroll: sprite = &weaponScrollIcon_; break;
-    case TypeReward::RingScroll: sprite = &ringScrollIcon_; break;
-    case TypeReward::ArmorScroll: sprite = &armorScrollIcon_; break;
-    case TypeReward::PetScroll: sprite = &petScrollIcon_; break;
-    case TypeReward::CommonKey: sprite = &commonKeyIcon_; break;
-    case TypeReward::RareKey: sprite = &rareKeyIcon_; break;
-    case TypeReward::FestivalCurrency: sprite = &festivalCurrencyIcon_; break;
-    default: break;
+    case TypeReward::Soft:
+      sprite = &crystalIcon_;
+      break;
+    case TypeReward::Hard:
+      sprite = &goldIcon_;
+      break;
+    case TypeReward::Amethyst:
+      sprite = &amethystIcon_;
+      break;
+    case TypeReward::WeaponScroll:
+      sprite = &weaponScrollIcon_;
+      break;
+    case TypeReward::RingScroll:
+      sprite = &ringScrollIcon_;
+      break;
+    case TypeReward::ArmorScroll:
+      sprite = &armorScrollIcon_;
+      break;
+    case TypeReward::PetScroll:
+      sprite = &petScrollIcon_;
+      break;
+    case TypeReward::CommonKey:
+      sprite = &commonKeyIcon_;
+      break;
+    case TypeReward::RareKey:
+      sprite = &rareKeyIcon_;
+      break;
+    case TypeReward::FestivalCurrency:
+      sprite = &festivalCurrencyIcon_;
+      break;
+    default:
+      break;
   }
   return sprite != nullptr && !sprite->empty() ? *sprite : fallbackIcon_;
 }
@@ -138,9 +172,10 @@ void FreeCurrencyWindow::ShowAd() {
     done(false);
     return;
   }
-  (void)advertisementManager_->TryToShowRewarded(CoreLogic::Advertisement::AdvertisementManager::VideoRewarded, done,
-                                                 CoreLogic::Advertisement::AdvertisingPlacementType::FreeCurrency,
-                                                 data->TypeReward, data->CurrencyAmount);
+  (void)advertisementManager_->TryToShowRewarded(
+      CoreLogic::Advertisement::AdvertisementManager::VideoRewarded, done,
+      CoreLogic::Advertisement::AdvertisingPlacementType::FreeCurrency, data->TypeReward,
+      data->CurrencyAmount);
 }
 
 void FreeCurrencyWindow::OnAdFinished(const Types::FreeHardCurrencyWindowData& data, bool result) {
@@ -154,8 +189,9 @@ void FreeCurrencyWindow::OnAdFinished(const Types::FreeHardCurrencyWindowData& d
     bus->PushEvent(CoreLogic::AdaptiveRV::RefuseRvEvent{data.TypeReward});
   }
   if (bus)
-    bus->PushEvent(RewardedGameHudEvent{result ? PlayerActionOnReward::Watched : PlayerActionOnReward::CanNotWatched,
-                                        data.TypeReward, data.CurrencyAmount});
+    bus->PushEvent(
+        RewardedGameHudEvent{result ? PlayerActionOnReward::Watched : PlayerActionOnReward::CanNotWatched,
+                             data.TypeReward, data.CurrencyAmount});
 }
 
 void FreeCurrencyWindow::Close() {

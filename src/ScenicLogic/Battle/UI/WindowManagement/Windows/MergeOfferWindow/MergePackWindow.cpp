@@ -53,7 +53,8 @@ void MergePackWindow::OnCreated() {
   if (auto* close = WidgetAt<Engine::Ui::Button>(view, closeButton_))
     close_ = close->OnClick().Subscribe([this] { TryCloseStarterPackWindow(); });
   auto* block = WidgetAt<Pack::OfferPackWindow>(view, offer_);
-  if (Pack::StarterPackRewardPanel* panel = block != nullptr ? block->Slots() : nullptr) panel->Initialize(atlas_);
+  if (Pack::StarterPackRewardPanel* panel = block != nullptr ? block->Slots() : nullptr)
+    panel->Initialize(atlas_);
 }
 
 void MergePackWindow::OnDestroy() {
@@ -85,13 +86,15 @@ void MergePackWindow::ProcessShow() {
   table[equipmentId_] = 1;
   rewardItems_ = CoreLogic::Rewards::RewardItems::CreateRewardItems(*itemsManager_, table);
   auto* block = WidgetAt<Pack::OfferPackWindow>(View(), offer_);
-  if (Pack::StarterPackRewardPanel* panel = block != nullptr ? block->Slots() : nullptr) panel->ShowReward(rewardItems_);
+  if (Pack::StarterPackRewardPanel* panel = block != nullptr ? block->Slots() : nullptr)
+    panel->ShowReward(rewardItems_);
   const std::string priceText = shopManager_->GetCost(*data_);
   const std::optional<std::string> oldPrice =
-      data_->Discount > 0.0f ? Meta::ShopScreen::MultipliedPriceText(priceText, data_->PriceMultiplty) : std::nullopt;
+      data_->Discount > 0.0f ? Meta::ShopScreen::MultipliedPriceText(priceText, data_->PriceMultiplty)
+                             : std::nullopt;
   Pack::ShowOfferPrice(View(),
-                       {price_, oldPrice_, discount_, discountGo_, priceHeightWithoutDiscount_, priceHeightWithDiscount_,
-                        discountKey_},
+                       {price_, oldPrice_, discount_, discountGo_, priceHeightWithoutDiscount_,
+                        priceHeightWithDiscount_, discountKey_},
                        localization_.get(), priceText, oldPrice, data_->Discount);
 }
 
@@ -103,14 +106,16 @@ void MergePackWindow::FinalizeHiding() {
 void MergePackWindow::Buy() {
   if (!IsShown() || data_ == nullptr || !shopManager_) return;
   if (!shopManager_->IsActive()) {
-    if (eventManager_) eventManager_->PushEvent(Meta::Meta_SystemMessageEvent{"Window_shop_system_connection"});
+    if (eventManager_)
+      eventManager_->PushEvent(Meta::Meta_SystemMessageEvent{"Window_shop_system_connection"});
     return;
   }
   if (eventManager_) eventManager_->PushEvent(Meta::ShowProcessingLoaderEvent{"system_purchase_processing"});
   shopManager_->TryToBuyMergePack(
       *data_, rewardItems_,
-      [window = Engine::Handle<MergePackWindow>(this)](const CoreLogic::Shop::IapResult& result,
-                                                       std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward) {
+      [window = Engine::Handle<MergePackWindow>(this)](
+          const CoreLogic::Shop::IapResult& result,
+          std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward) {
         if (MergePackWindow* self = window.Get()) self->OnPurchased(result, std::move(reward));
       },
       equipmentId_);
@@ -121,7 +126,8 @@ void MergePackWindow::OnPurchased(const CoreLogic::Shop::IapResult& result,
   if (eventManager_) eventManager_->PushEvent(Meta::HideProcessingLoaderEvent{});
   if (!result.IsSuccess()) return;
   HideRequest();
-  if (eventManager_) eventManager_->PushEvent(CoreLogic::Rewards::RewardPopupEvent{std::move(reward), false, {}, {}});
+  if (eventManager_)
+    eventManager_->PushEvent(CoreLogic::Rewards::RewardPopupEvent{std::move(reward), false, {}, {}});
 }
 
 void MergePackWindow::TryCloseStarterPackWindow() {

@@ -69,7 +69,8 @@ class MergePackWindow final : public BattleWindowOf<Types::MergePackWindowData> 
   void FinalizeHiding() override;
 
  private:
-  void OnPurchased(const CoreLogic::Shop::IapResult& result, std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward);
+  void OnPurchased(const CoreLogic::Shop::IapResult& result,
+                   std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward);
 
   std::string atlasPath_ = "Settings/ItemIcons";
   std::string discountKey_ = "Offer_discount";

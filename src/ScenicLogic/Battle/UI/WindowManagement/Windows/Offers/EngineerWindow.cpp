@@ -37,7 +37,8 @@ void EngineerWindow::OnCreated() {
   Engine::Ui::Element* view = View();
   if (view == nullptr) return;
   if (Engine::Ui::Element* card = view->Find(abliltySelection_)) {
-    offer_ = std::make_unique<AbilitySelectionView>(*card, [this](const std::string& id) { AbilitySelected(id); });
+    offer_ =
+        std::make_unique<AbilitySelectionView>(*card, [this](const std::string& id) { AbilitySelected(id); });
   }
   if (auto* decline = WidgetAt<Engine::Ui::Button>(view, declineButton_))
     decline_ = decline->OnClick().Subscribe([this] { DeclineAbility(); });

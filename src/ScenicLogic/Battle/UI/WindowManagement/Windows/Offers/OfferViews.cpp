@@ -67,7 +67,8 @@ void SelectStatView::Bind(SelectionHandler onSelected) {
   });
   // A locked card shows the level it needs instead of its price; an unlocked one says the wallet is short.
   clickDisabled_ = ScenicLogic::Common::UI::SayWhyWhenDisabled(*buy_, [this] {
-    return params_.IsEnable || params_.IsLocked ? std::string() : ScenicLogic::Common::UI::NotEnoughKey(params_.CurrencyType);
+    return params_.IsEnable || params_.IsLocked ? std::string()
+                                                : ScenicLogic::Common::UI::NotEnoughKey(params_.CurrencyType);
   });
 }
 

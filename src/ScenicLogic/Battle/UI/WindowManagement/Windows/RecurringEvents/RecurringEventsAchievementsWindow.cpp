@@ -20,7 +20,8 @@ void RecurringEventsAchievementsWindow::InjectServices(CoreLogic::Container::ISe
 
 AchievementsViewController* RecurringEventsAchievementsWindow::Challenges() const {
   Engine::Ui::Element* view = View();
-  return view != nullptr ? ScenicLogic::Common::UI::WidgetAt<AchievementsViewController>(*view, achievementsViewController_)
+  return view != nullptr ? ScenicLogic::Common::UI::WidgetAt<AchievementsViewController>(
+                               *view, achievementsViewController_)
                          : nullptr;
 }
 
@@ -31,10 +32,10 @@ void RecurringEventsAchievementsWindow::OnCreated() {
         ExchangerSlotSprites{disabledButtonSprite_, inactiveSlotButtonSprite_, activeSlotButtonSprite_,
                              defaultRaritySprite_, defaultFrameSprite_, currencyIcon_});
   if (Engine::Ui::Element* header = At(timer_))
-    timerView_ = std::make_unique<RecurringWindowAchievementTimer>(*header, At(challengesButton_), At(rewardButton_),
-                                                                   services_);
-  currency_ = std::make_unique<EventCurrencyView>(At(currencyView_), CoreLogic::Currency::CurrencyType::RecurringCurrency,
-                                                  currencyIcon_, services_);
+    timerView_ = std::make_unique<RecurringWindowAchievementTimer>(*header, At(challengesButton_),
+                                                                   At(rewardButton_), services_);
+  currency_ = std::make_unique<EventCurrencyView>(
+      At(currencyView_), CoreLogic::Currency::CurrencyType::RecurringCurrency, currencyIcon_, services_);
 }
 
 void RecurringEventsAchievementsWindow::OnDestroy() {
@@ -88,7 +89,8 @@ void RecurringEventsAchievementsWindow::StartTimer() {
   }
 }
 
-void RecurringEventsAchievementsWindow::OnEventStart(const CoreLogic::RecurringInGameEvents::StartRecurringInGameEvent&) {
+void RecurringEventsAchievementsWindow::OnEventStart(
+    const CoreLogic::RecurringInGameEvents::StartRecurringInGameEvent&) {
   UpdateView();
   if (services_.recurringEvents) services_.recurringEvents->WatchEvent();
 }

@@ -7,8 +7,8 @@
 // "rewardViewController" (the exchanger tab: "Offers" scroll, RecurringEventsViews.h), "timer" (the
 // header), "currencyView" (an element with "icon" and "amount"), "iconTable" (content path of the icon
 // table, also read for the item frames), "currencyIcon" (its id of the recurring currency), and the slots'
-// sprites "slotDisabledButtonSprite", "slotInactiveButtonSprite", "slotActiveButtonSprite" (of the buy button),
-// "defaultRaritySprite", "defaultFrameSprite".
+// sprites "slotDisabledButtonSprite", "slotInactiveButtonSprite", "slotActiveButtonSprite" (of the buy
+// button), "defaultRaritySprite", "defaultFrameSprite".
 #pragma once
 
 #include <memory>
@@ -63,8 +63,12 @@ class RecurringEventsAchievementsWindow final
   void Subscribe() override;
   void Unsubscribe() override;
   [[nodiscard]] bool IsChallengesActive() const override;
-  [[nodiscard]] bool IsChallengesWindowActive() const override { return !IsChallengesShown() && IsChallengesActive(); }
-  [[nodiscard]] bool IsExchangerWindowActive() const override { return !IsRewardShown() && IsChallengesActive(); }
+  [[nodiscard]] bool IsChallengesWindowActive() const override {
+    return !IsChallengesShown() && IsChallengesActive();
+  }
+  [[nodiscard]] bool IsExchangerWindowActive() const override {
+    return !IsRewardShown() && IsChallengesActive();
+  }
 
  private:
   std::string achievementsViewController_ = "Panel/Challenges/List";

@@ -31,7 +31,8 @@ Engine::Ui::Image* SlotImage(Engine::Ui::Element& root, const char* path) {
   return element != nullptr ? element->Get<Engine::Ui::Image>() : nullptr;
 }
 
-Engine::Ui::Subscription SlotClick(Engine::Ui::Element& root, const char* path, std::function<void()> handler) {
+Engine::Ui::Subscription SlotClick(Engine::Ui::Element& root, const char* path,
+                                   std::function<void()> handler) {
   Engine::Ui::Element* element = root.Find(path);
   auto* button = element != nullptr ? element->Get<Engine::Ui::Button>() : nullptr;
   return button != nullptr ? button->OnClick().Subscribe(std::move(handler)) : Engine::Ui::Subscription();
@@ -53,7 +54,8 @@ RecurringEventsExchangerSlot::RecurringEventsExchangerSlot(Engine::Ui::Element& 
   preview_ = SlotClick(root_, "previewButton", [this] { ShowPreviewInfo(); });
 }
 
-void RecurringEventsExchangerSlot::SetData(const CoreLogic::RecurringInGameEvents::Data::RecurringEventsExchangeData* offer) {
+void RecurringEventsExchangerSlot::SetData(
+    const CoreLogic::RecurringInGameEvents::Data::RecurringEventsExchangeData* offer) {
   if (offer == nullptr) {
     root_.SetActive(false);
     return;
@@ -63,8 +65,10 @@ void RecurringEventsExchangerSlot::SetData(const CoreLogic::RecurringInGameEvent
   SetupFrameView(offer->RewardItemName);
   // A count has no language of its own: the label keeps its font.
   if (Engine::Ui::Element* count = root_.Find("rewardCount"))
-    if (auto* text = count->Get<Engine::Ui::Text>()) text->SetValue(fmt::format("x{}", offer->RewardItemCount));
-  exchangeData_ = ExchangeData{offer->ID(), offer->RewardItemName, offer->RewardItemCount, offer->ExchangeCost};
+    if (auto* text = count->Get<Engine::Ui::Text>())
+      text->SetValue(fmt::format("x{}", offer->RewardItemCount));
+  exchangeData_ =
+      ExchangeData{offer->ID(), offer->RewardItemName, offer->RewardItemCount, offer->ExchangeCost};
   UpdateGetButtonInteractivity();
   SetIconById(SlotImage(root_, "buyButton/currencyIcon"), sprites_.currencyIcon, services_);
 }
@@ -75,7 +79,8 @@ void RecurringEventsExchangerSlot::SetupFrameView(const std::string& itemKey) {
   std::string background = sprites_.defaultRaritySprite;
   std::string frame = sprites_.defaultFrameSprite;
   if (item && services_.icons) {
-    if (const std::string& own = Slots::GetBackgroundItem(*item, *services_.icons); !own.empty()) background = own;
+    if (const std::string& own = Slots::GetBackgroundItem(*item, *services_.icons); !own.empty())
+      background = own;
     if (const std::string& own = Slots::GetFrameItem(*item, *services_.icons); !own.empty()) frame = own;
   }
   SetSpriteOf(SlotImage(root_, "rarityBackground"), background);
@@ -87,7 +92,8 @@ void RecurringEventsExchangerSlot::UpdateGetButtonInteractivity() {
   auto& events = *services_.recurringEvents;
   state_ = ButtonState::Disabled;
   if (events.CanExchange(exchangeData_->Id))
-    state_ = services_.currency && services_.currency->CanSpend(CurrencyType::RecurringCurrency, exchangeData_->Cost)
+    state_ = services_.currency &&
+                     services_.currency->CanSpend(CurrencyType::RecurringCurrency, exchangeData_->Cost)
                  ? ButtonState::Active
                  : ButtonState::Inactive;
   CoreLogic::RecurringInGameEvents::ExchangeState exchange;
@@ -102,9 +108,15 @@ void RecurringEventsExchangerSlot::UpdateGetButtonInteractivity() {
   if (Engine::Ui::Element* cost = buy->Find("cost"))
     if (auto* text = cost->Get<Engine::Ui::Text>()) text->SetValue(std::to_string(exchangeData_->Cost));
   switch (state_) {
-    case ButtonState::Disabled: SetSpriteOf(buy->Get<Engine::Ui::Image>(), sprites_.disabledButtonSprite); break;
-    case ButtonState::Inactive: SetSpriteOf(buy->Get<Engine::Ui::Image>(), sprites_.inactiveButtonSprite); break;
-    case ButtonState::Active: SetSpriteOf(buy->Get<Engine::Ui::Image>(), sprites_.activeButtonSprite); break;
+    case ButtonState::Disabled:
+      SetSpriteOf(buy->Get<Engine::Ui::Image>(), sprites_.disabledButtonSprite);
+      break;
+    case ButtonState::Inactive:
+      SetSpriteOf(buy->Get<Engine::Ui::Image>(), sprites_.inactiveButtonSprite);
+      break;
+    case ButtonState::Active:
+      SetSpriteOf(buy->Get<Engine::Ui::Image>(), sprites_.activeButtonSprite);
+      break;
   }
 }
 
@@ -124,12 +136,14 @@ void RecurringEventsExchangerSlot::ShowPreviewInfo() {
 void RecurringEventsExchangerSlot::Bind() {
   UpdateGetButtonInteractivity();
   if (services_.currency)
-    currencyChanged_ = services_.currency->CurrencyAmountChanged().Connect([this] { UpdateGetButtonInteractivity(); });
+    currencyChanged_ =
+        services_.currency->CurrencyAmountChanged().Connect([this] { UpdateGetButtonInteractivity(); });
 }
 
 // ---- offer list
 
-RecurringEventsExchanger::RecurringEventsExchanger(Engine::Ui::Element& root, const RecurringEventsViewServices& services,
+RecurringEventsExchanger::RecurringEventsExchanger(Engine::Ui::Element& root,
+                                                   const RecurringEventsViewServices& services,
                                                    ExchangerSlotSprites sprites)
     : root_(root), services_(services), sprites_(std::move(sprites)) {
   if (Engine::Ui::Element* first = root_.Find("Offers/Viewport/Content/Slot0"))
@@ -143,8 +157,9 @@ void RecurringEventsExchanger::ResetScroll() {
 void RecurringEventsExchanger::SetupRewardsData() {
   if (slots_.empty()) return;
   static const std::vector<CoreLogic::RecurringInGameEvents::Data::RecurringEventsExchangeData> kNone;
-  const auto& offers =
-      services_.recurringEvents && services_.recurringEvents->HasActiveEvent() ? services_.recurringEvents->GetExchangeData() : kNone;
+  const auto& offers = services_.recurringEvents && services_.recurringEvents->HasActiveEvent()
+                           ? services_.recurringEvents->GetExchangeData()
+                           : kNone;
   Engine::Ui::Element* content = root_.Find("Offers/Viewport/Content");
   for (size_t i = 0; i < offers.size(); ++i) {
     if (i >= slots_.size()) {
@@ -242,8 +257,8 @@ void RecurringWindowAchievementTimer::Draw() {
   }
   const int64_t seconds = std::max<int64_t>(left, 0) / 1000;
   const std::string text = seconds == 0 ? std::string()
-                                        : fmt::format("{:02}:{:02}:{:02}:{:02}", seconds / 86'400, seconds / 3600 % 24,
-                                                      seconds / 60 % 60, seconds % 60);
+                                        : fmt::format("{:02}:{:02}:{:02}:{:02}", seconds / 86'400,
+                                                      seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
   SetEventLabel(root_, ticking_, text, services_);
 }
 

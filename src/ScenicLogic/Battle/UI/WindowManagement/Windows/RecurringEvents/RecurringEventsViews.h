@@ -90,7 +90,9 @@ class RecurringEventsExchanger {
   void SetupRewardsData();
   void Bind();
   void Unbind();
-  [[nodiscard]] const std::vector<std::unique_ptr<RecurringEventsExchangerSlot>>& Slots() const { return slots_; }
+  [[nodiscard]] const std::vector<std::unique_ptr<RecurringEventsExchangerSlot>>& Slots() const {
+    return slots_;
+  }
 
  private:
   Engine::Ui::Element& root_;
@@ -103,7 +105,8 @@ class RecurringEventsExchanger {
 class RecurringWindowAchievementTimer {
  public:
   RecurringWindowAchievementTimer(Engine::Ui::Element& root, Engine::Ui::Element* challengesButton,
-                                  Engine::Ui::Element* rewardsButton, const RecurringEventsViewServices& services);
+                                  Engine::Ui::Element* rewardsButton,
+                                  const RecurringEventsViewServices& services);
 
   void SetEventTimer();
   void SetTimerToEvent();

@@ -14,7 +14,8 @@ using ScenicLogic::Common::UI::WidgetAt;
 
 void OfferPackWindow::Read(const nlohmann::json& fields) {
   Widget::Read(fields);
-  offerType_ = static_cast<CoreLogic::Offer::OfferType>(fields.value("offerType", static_cast<int>(offerType_)));
+  offerType_ =
+      static_cast<CoreLogic::Offer::OfferType>(fields.value("offerType", static_cast<int>(offerType_)));
   slots_ = fields.value("slots", slots_);
   background_ = fields.value("background", background_);
 }

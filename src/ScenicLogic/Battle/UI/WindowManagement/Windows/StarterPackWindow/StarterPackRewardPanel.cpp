@@ -29,9 +29,10 @@ void StarterPackRewardPanel::UpdateLootViews() {
   DisplayItemsAndCurrencies(viewId_);
 }
 
-void StarterPackRewardPanel::SetView(int viewId, const std::string& frameSprite, const std::string& backgroundSprite,
-                                     const std::string& lootIcon, const std::string& badgeSprite,
-                                     const std::string& description, bool isBig) {
+void StarterPackRewardPanel::SetView(int viewId, const std::string& frameSprite,
+                                     const std::string& backgroundSprite, const std::string& lootIcon,
+                                     const std::string& badgeSprite, const std::string& description,
+                                     bool isBig) {
   if (viewId < 0 || static_cast<size_t>(viewId) >= lootViews_.size()) return;
   OfferRewardPanel::SetView(viewId, frameSprite, backgroundSprite, lootIcon, badgeSprite, description, isBig);
 }

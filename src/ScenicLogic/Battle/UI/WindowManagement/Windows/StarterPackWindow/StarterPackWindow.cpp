@@ -240,21 +240,23 @@ void StarterPackWindow::FinalizeHiding() {
   data_ = nullptr;
   BattleWindowOf::FinalizeHiding();
   if (!askAltar) return;
-  if (auto* altar = Entities::Altar::MercenaryAltarController::Instance()) altar->TryShowAltarBannerOnGameStart();
+  if (auto* altar = Entities::Altar::MercenaryAltarController::Instance())
+    altar->TryShowAltarBannerOnGameStart();
 }
 
 void StarterPackWindow::Buy() {
   if (!IsShown() || data_ == nullptr || !shopManager_) return;
   if (!shopManager_->IsActive()) {
-    if (eventManager_) eventManager_->PushEvent(Meta::Meta_SystemMessageEvent{"Window_shop_system_connection"});
+    if (eventManager_)
+      eventManager_->PushEvent(Meta::Meta_SystemMessageEvent{"Window_shop_system_connection"});
     return;
   }
   if (eventManager_) eventManager_->PushEvent(Meta::ShowProcessingLoaderEvent{"system_purchase_processing"});
-  shopManager_->TryToBuyOfferPack(
-      *data_, [window = Engine::Handle<StarterPackWindow>(this)](
-                  const CoreLogic::Shop::IapResult& result, std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward) {
-        if (StarterPackWindow* self = window.Get()) self->OnPurchased(result, std::move(reward));
-      });
+  shopManager_->TryToBuyOfferPack(*data_, [window = Engine::Handle<StarterPackWindow>(this)](
+                                              const CoreLogic::Shop::IapResult& result,
+                                              std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward) {
+    if (StarterPackWindow* self = window.Get()) self->OnPurchased(result, std::move(reward));
+  });
 }
 
 void StarterPackWindow::OnPurchased(const CoreLogic::Shop::IapResult& result,
@@ -262,7 +264,8 @@ void StarterPackWindow::OnPurchased(const CoreLogic::Shop::IapResult& result,
   if (eventManager_) eventManager_->PushEvent(Meta::HideProcessingLoaderEvent{});
   if (!result.IsSuccess()) return;
   HideRequest();
-  if (eventManager_) eventManager_->PushEvent(CoreLogic::Rewards::RewardPopupEvent{std::move(reward), false, {}, {}});
+  if (eventManager_)
+    eventManager_->PushEvent(CoreLogic::Rewards::RewardPopupEvent{std::move(reward), false, {}, {}});
 }
 
 void StarterPackWindow::TryCloseStarterPackWindow() {
@@ -279,7 +282,8 @@ void StarterPackWindow::TryCloseStarterPackWindow() {
 void StarterPackWindow::DiscardOffer() {
   const std::string offerId = data_ != nullptr ? data_->ID() : std::string();
   HideRequest();
-  if (eventManager_ && !offerId.empty()) eventManager_->PushEvent(CoreLogic::Offer::Events::DiscardOfferEvent{offerId});
+  if (eventManager_ && !offerId.empty())
+    eventManager_->PushEvent(CoreLogic::Offer::Events::DiscardOfferEvent{offerId});
 }
 
 void StarterPackWindow::OfferTimeIsOverHandler(const CoreLogic::Shop::Events::OfferTimeIsOverEvent& e) {

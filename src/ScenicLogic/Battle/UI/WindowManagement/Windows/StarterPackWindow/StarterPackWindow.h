@@ -110,12 +110,14 @@ class StarterPackWindow final : public BattleWindowOf<Types::StarterPackBattleWi
 
  private:
   [[nodiscard]] OfferPriceLabels PriceLabels() const {
-    return {price_, oldPrice_, discount_, discountGo_, priceHeightWithoutDiscount_, priceHeightWithDiscount_,
-            discountKey_};
+    return {
+        price_,      oldPrice_, discount_, discountGo_, priceHeightWithoutDiscount_, priceHeightWithDiscount_,
+        discountKey_};
   }
   void Show();
   void DiscardOffer();
-  void OnPurchased(const CoreLogic::Shop::IapResult& result, std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward);
+  void OnPurchased(const CoreLogic::Shop::IapResult& result,
+                   std::shared_ptr<const CoreLogic::Rewards::RewardItems> reward);
   void OfferTimeIsOverHandler(const CoreLogic::Shop::Events::OfferTimeIsOverEvent& e);
 
   std::string atlasPath_ = "Settings/ItemIcons";

@@ -73,9 +73,8 @@ void SubscriptionPlanButton::PlayAnimation(float alpha, float sizeMultiplier) {
   if (group != nullptr)
     fadeTween_ =
         Engine::Ui::Fade(*tweens, *group, alpha, AnimationDuration).SetUpdate(Engine::Tween::TimeKind::Real);
-  scaleTween_ =
-      Engine::Ui::Scale(*tweens, Owner(), Vector3(sizeMultiplier), AnimationDuration)
-          .SetUpdate(Engine::Tween::TimeKind::Real);
+  scaleTween_ = Engine::Ui::Scale(*tweens, Owner(), Vector3(sizeMultiplier), AnimationDuration)
+                    .SetUpdate(Engine::Tween::TimeKind::Real);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscription

@@ -42,7 +42,8 @@ void HeroSkinInfoController::Set(const std::string& nameKey, const std::string& 
   const auto translate = [this](const std::string& key) {
     return localizationManager_ ? localizationManager_->GetTranslation(key) : key;
   };
-  Meta::Inventory::CharacterSelect::WriteLabel(Owner(), nameLabel_, translate(nameKey), localizationManager_.get());
+  Meta::Inventory::CharacterSelect::WriteLabel(Owner(), nameLabel_, translate(nameKey),
+                                               localizationManager_.get());
   Meta::Inventory::CharacterSelect::WriteLabel(Owner(), descriptionLabel_, translate(descriptionKey),
                                                localizationManager_.get());
 }
@@ -102,7 +103,8 @@ void HeroesSkinsLayoutController::InjectServices(CoreLogic::Container::IServiceP
   }
   if (auto* close = WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))
     close_ = close->OnClick().Subscribe([this] { Hide(); });
-  if (!eventManager_ || eventManager_->IsSubscribed<&HeroesSkinsLayoutController::OnSkinChanged>(this)) return;
+  if (!eventManager_ || eventManager_->IsSubscribed<&HeroesSkinsLayoutController::OnSkinChanged>(this))
+    return;
   eventManager_->SubscribeTo<&HeroesSkinsLayoutController::OnSkinChanged>(this);
   eventManager_->SubscribeTo<&HeroesSkinsLayoutController::OnSkinBought>(this);
   eventManager_->SubscribeTo<&HeroesSkinsLayoutController::OnHeroBought>(this);
@@ -113,7 +115,8 @@ void HeroesSkinsLayoutController::InjectServices(CoreLogic::Container::IServiceP
 void HeroesSkinsLayoutController::Show(const std::string& heroId) {
   if (!heroesManager_) return;
   SetCanvas(true);
-  if (Audio::AudioController* audio = Audio::AudioController::Instance()) audio->PlaySound(Audio::UISounds::WindowShow);
+  if (Audio::AudioController* audio = Audio::AudioController::Instance())
+    audio->PlaySound(Audio::UISounds::WindowShow);
   const auto* hero = heroesManager_->GetHeroState(heroId);
   const std::string skin = hero ? hero->SelectedSkin : std::string();
   SetupInfo(skin);
@@ -133,7 +136,8 @@ void HeroesSkinsLayoutController::SetupInfo(const std::string& skinId) const {
     info->Set(skin->NameKey, skin->DescriptionKey);
 }
 
-void HeroesSkinsLayoutController::SetupSkinsSelector(const std::string& heroId, const std::string& skinId) const {
+void HeroesSkinsLayoutController::SetupSkinsSelector(const std::string& heroId,
+                                                     const std::string& skinId) const {
   HeroesSkinsSelectorController* selector = Selector();
   const auto* skins = skinsManager_ ? skinsManager_->GetSkinsByHeroId(heroId) : nullptr;
   if (selector != nullptr) selector->Set(skins ? *skins : std::vector<std::string>{}, skinId);
@@ -147,7 +151,8 @@ void HeroesSkinsLayoutController::OnSkinClicked(const std::string& skinId) {
   SetupInfo(skinId);
   SetupButtons(skinId);
   const auto* skin = skinsManager_ ? skinsManager_->GetSkinData(skinId) : nullptr;
-  if (skin != nullptr && eventManager_) eventManager_->PushEvent(Events::HeroSkinSelectedEvent{skin->TargetHeroId, skinId});
+  if (skin != nullptr && eventManager_)
+    eventManager_->PushEvent(Events::HeroSkinSelectedEvent{skin->TargetHeroId, skinId});
 }
 
 void HeroesSkinsLayoutController::MakeCurrent(const std::string& heroId) {

@@ -34,7 +34,8 @@ void HeroesSkinsSelectorController::InjectServices(CoreLogic::Container::IServic
 }
 
 void HeroesSkinsSelectorController::SetView(SkinSelectionView& view, const std::string& skinId) {
-  view.Set(skinId, icons_ ? icons_->FindSprite(skinId) : nullptr, manager_ && !manager_->IsDiscovered(skinId));
+  view.Set(skinId, icons_ ? icons_->FindSprite(skinId) : nullptr,
+           manager_ && !manager_->IsDiscovered(skinId));
 }
 
 void HeroesSkinsSelectorController::OnViewClicked(const std::string& skinId) {
