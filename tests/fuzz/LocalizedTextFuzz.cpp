@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "CoreLogic/Debug.h"
 #include "Engine/Resources.h"
 #include "FuzzSupport.h"

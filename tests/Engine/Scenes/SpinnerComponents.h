@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/Json/JsonFields.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/ObjectReference.h"
 

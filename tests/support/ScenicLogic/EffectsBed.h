@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "Common/Json/JsonFields.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffect.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/DamageInterfaces.h"
