@@ -25,7 +25,7 @@ struct BattleInventoryState {
   std::vector<std::string> Equipment;
   OrderedMap<std::string, int32_t> Materials;
 
-  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  // Keys: CoreLogic/BattleLogic/BattleStateFields.cpp
   static const Json::Fields<BattleInventoryState>& JsonFields();
 };
 
@@ -36,7 +36,7 @@ struct AbilitySystemState {
   // Abilities applied from equipment.
   std::vector<std::string> AppliedDefaultAbilities;
 
-  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  // Keys: CoreLogic/BattleLogic/BattleStateFields.cpp
   static const Json::Fields<AbilitySystemState>& JsonFields();
 };
 
@@ -48,17 +48,17 @@ struct ApplyAbilitySystemState {
   bool IsApplied = false;
   int32_t Stage = 0;
 
-  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  // Keys: CoreLogic/BattleLogic/BattleStateFields.cpp
   static const Json::Fields<ApplyAbilitySystemState>& JsonFields();
 };
 
 struct AngelSystemState : ApplyAbilitySystemState {
-  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  // Keys: CoreLogic/BattleLogic/BattleStateFields.cpp
   static const Json::Fields<AngelSystemState>& JsonFields();
 };
 
 struct DemonSystemState : ApplyAbilitySystemState {
-  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  // Keys: CoreLogic/BattleLogic/BattleStateFields.cpp
   static const Json::Fields<DemonSystemState>& JsonFields();
 };
 
@@ -66,7 +66,7 @@ struct EngineerSystemState : ApplyAbilitySystemState {
   // The engineer has been sent to the player in this session.
   bool IsOffered = false;
 
-  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  // Keys: CoreLogic/BattleLogic/BattleStateFields.cpp
   static const Json::Fields<EngineerSystemState>& JsonFields();
 };
 
@@ -76,7 +76,7 @@ struct LevelUpSystemState : ApplyAbilitySystemState {
   // The level up to which level-up choices have been used.
   int32_t LastTakenLevel = 0;
 
-  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  // Keys: CoreLogic/BattleLogic/BattleStateFields.cpp
   static const Json::Fields<LevelUpSystemState>& JsonFields();
 };
 
@@ -100,7 +100,7 @@ struct LuckyWheelSystemState {
   // and the text between that and the next ":" as value (no ":" gives an empty value).
   [[nodiscard]] static Parameters UnpackParameters(std::string_view packed);
 
-  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  // Keys: CoreLogic/BattleLogic/BattleStateFields.cpp
   static const Json::Fields<LuckyWheelSystemState>& JsonFields();
 };
 
@@ -108,7 +108,7 @@ struct LuckyWheelSystemState {
 struct NpcControllSystemState {
   std::optional<std::string> NpcType;
 
-  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  // Keys: CoreLogic/BattleLogic/BattleStateFields.cpp
   static const Json::Fields<NpcControllSystemState>& JsonFields();
 };
 
@@ -142,7 +142,7 @@ struct BattleManagerState : StateLoading::JsonState<BattleManagerState> {
   NpcControllSystemState NpcControllState;
   BattleLogic::EngineerSystemState EngineerSystemState;
 
-  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  // Keys: CoreLogic/BattleLogic/BattleStateFields.cpp
   static const Json::Fields<BattleManagerState>& JsonFields();
 };
 

@@ -9,7 +9,7 @@ struct BattleRewardsData {
   // The chance of offering an ability for a rewarded advertisement; no rule reads it.
   float AbilityForAdvChance = 0.0f;
 
-  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  // Keys: CoreLogic/BattleLogic/BattleStateFields.cpp
   static const Json::Fields<BattleRewardsData>& JsonFields();
 };
 

@@ -14,7 +14,7 @@ namespace TW::RH::CoreLogic::Levels {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Document = nlohmann::ordered_json;
 using TW::RH::Common::Vector2Int;
 using TW::RH::Common::Json::JsonReadError;
 using TW::RH::CoreLogic::Common::Converters::Int2Converter;
@@ -36,7 +36,7 @@ void Within(std::string_view key, Read&& read) {
 // Calls `read(key, value)` for every member of `object` in document order, so that of two keys that
 // differ only in case the later one wins.
 template <class Read>
-void ForEachMember(const Json& object, std::string_view what, Read&& read) {
+void ForEachMember(const Document& object, std::string_view what, Read&& read) {
   if (!object.is_object()) throw JsonReadError(std::string(what) + " must be a JSON object");
   for (auto it = object.begin(); it != object.end(); ++it) {
     Within(it.key(), [&] { read(std::string_view(it.key()), *it); });
@@ -48,7 +48,7 @@ bool Is(std::string_view key, std::string_view name) {
 }
 
 template <class T>
-T Scalar(const Json& value) {
+T Scalar(const Document& value) {
   T out{};
   TW::RH::Common::Json::Converter<T>{}.Read(value, out, {});
   return out;
@@ -56,7 +56,7 @@ T Scalar(const Json& value) {
 
 // An absent or null list is empty; anything else but an array is refused.
 template <class T, class ReadElement>
-std::vector<T> List(const Json& value, ReadElement&& readElement) {
+std::vector<T> List(const Document& value, ReadElement&& readElement) {
   std::vector<T> out;
   if (value.is_null()) return out;
   if (!value.is_array()) throw JsonReadError("expected an array");
@@ -73,14 +73,14 @@ std::vector<T> List(const Json& value, ReadElement&& readElement) {
   return out;
 }
 
-Block ReadBlock(const Json& object) {
+Block ReadBlock(const Document& object) {
   std::string id;
   Vector2Int position{0, 0};
   bool isObstacle = false;
   Vector2Int parent{0, 0};
   std::vector<Vector2Int> children;
   float timer = 0.0f;
-  ForEachMember(object, "a block", [&](std::string_view key, const Json& value) {
+  ForEachMember(object, "a block", [&](std::string_view key, const Document& value) {
     if (Is(key, "id"))
       id = Scalar<std::string>(value);
     else if (Is(key, "position"))
@@ -99,11 +99,11 @@ Block ReadBlock(const Json& object) {
   return Block(std::move(id), position, isObstacle, parent, std::move(children), timer);
 }
 
-ChainsawTrap ReadChainsawTrap(const Json& object) {
+ChainsawTrap ReadChainsawTrap(const Document& object) {
   std::string id;
   Vector2Int start{0, 0};
   Vector2Int end{0, 0};
-  ForEachMember(object, "a chainsaw trap", [&](std::string_view key, const Json& value) {
+  ForEachMember(object, "a chainsaw trap", [&](std::string_view key, const Document& value) {
     if (Is(key, "id"))
       id = Scalar<std::string>(value);
     else if (Is(key, "start"))
@@ -114,10 +114,10 @@ ChainsawTrap ReadChainsawTrap(const Json& object) {
   return ChainsawTrap(std::move(id), start, end);
 }
 
-std::shared_ptr<MonsterWave> ReadMonsterWave(const Json& object) {
+std::shared_ptr<MonsterWave> ReadMonsterWave(const Document& object) {
   int32_t id = 0;
   std::vector<Block> monsters;
-  ForEachMember(object, "a monster wave", [&](std::string_view key, const Json& value) {
+  ForEachMember(object, "a monster wave", [&](std::string_view key, const Document& value) {
     if (Is(key, "id"))
       id = Scalar<int32_t>(value);
     else if (Is(key, "blocks"))
@@ -148,7 +148,7 @@ LevelDataV1::LevelDataV1(const ILevelData& other)
 
 std::shared_ptr<LevelDataV1> LevelDataV1::Read(const nlohmann::ordered_json& data) {
   auto level = std::make_shared<LevelDataV1>();
-  ForEachMember(data, "the level data", [&](std::string_view key, const Json& value) {
+  ForEachMember(data, "the level data", [&](std::string_view key, const Document& value) {
     if (Is(key, "id"))
       level->id_ = Scalar<std::string>(value);
     else if (Is(key, "height"))
