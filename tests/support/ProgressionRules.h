@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CoreLogic/Account/AccountManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
@@ -214,37 +215,49 @@ inline void RegisterProgressionManagers(Rules::Container::ServiceCollection& ser
   services.AddSingleton<ShopSpawn::ShopSpawnsManager>();
 }
 
+// One start of the rules container over `definitions`: the progression's managers, then `more`, with the
+// device's clocks and fakes. The bus is the test's, so that it can listen before the managers start.
+inline std::unique_ptr<Rules::Container::CoreLogicManager> StartProgressionRules(
+    std::shared_ptr<const Rules::Common::Definitions> definitions,
+    std::shared_ptr<Rules::StateLoading::IStateProvider> store, ProgressionDevice& device,
+    std::shared_ptr<Rules::Events::EventManager> bus, std::vector<const Rules::Container::Assembly*> more) {
+  using namespace TW::RH::CoreLogic;
+  static const Container::Assembly kAssembly{"Progression", &RegisterProgressionManagers};
+  Container::CoreLogicSettings settings;
+  settings.Assemblies = {&kAssembly};
+  settings.Assemblies.insert(settings.Assemblies.end(), more.begin(), more.end());
+  settings.StateProvider = store;
+  settings.AllData = definitions;
+  settings.Config = std::make_shared<Configurations::MainConfig>();
+  settings.Time = std::make_shared<TimeManagement::TimeTool>(device.gameTime, settings.Config, nullptr);
+  settings.EventManager = bus;
+  settings.AdsProvider = device.ads;
+  Container::ServiceCollection fakes;
+  fakes.AddInstance<Defaults::DefsManager>(std::make_shared<Defaults::DefsManager>(
+      store, nullptr, bus, definitions->Find<Defaults::Data::CommonData>(), nullptr, nullptr, nullptr,
+      nullptr));
+  fakes.AddInstance<TimeManagement::SystemClock>(
+      std::make_shared<TimeManagement::SystemClock>([&device] { return device.utcNow; }));
+  fakes.AddInstance<TimeManagement::IDayRestored>(device.day);
+  fakes.AddInstance<BattlePass::IBattlePassFeatures>(device.battlePass);
+  fakes.AddInstance<Shop::IShopPurchases>(device.shop);
+  auto core = std::make_unique<Container::CoreLogicManager>(std::move(settings), fakes);
+  EXPECT_FALSE(core->FailedToGetManagerServices);
+  core->SetupManagers();
+  return core;
+}
+
 class ProgressionRules {
  public:
   // `extra`: more managers of a test, registered after the progression's.
   ProgressionRules(std::string_view definitions, std::shared_ptr<Rules::StateLoading::IStateProvider> store,
                    ProgressionDevice& device, const Rules::Container::Assembly* extra = nullptr)
-      : definitions_(std::make_shared<const Rules::Common::Definitions>(
+      : bus(std::make_shared<Rules::Events::EventManager>()),
+        definitions_(std::make_shared<const Rules::Common::Definitions>(
             Rules::Common::Definitions::FromJson(definitions))) {
-    using namespace TW::RH::CoreLogic;
-    static const Container::Assembly kAssembly{"Progression", &RegisterProgressionManagers};
-    bus = std::make_shared<TW::RH::CoreLogic::Events::EventManager>();
-    Container::CoreLogicSettings settings;
-    settings.Assemblies = {&kAssembly};
-    if (extra != nullptr) settings.Assemblies.push_back(extra);
-    settings.StateProvider = store;
-    settings.AllData = definitions_;
-    settings.Config = std::make_shared<Configurations::MainConfig>();
-    settings.Time = std::make_shared<TimeManagement::TimeTool>(device.gameTime, settings.Config, nullptr);
-    settings.EventManager = bus;
-    settings.AdsProvider = device.ads;
-    Container::ServiceCollection fakes;
-    fakes.AddInstance<Defaults::DefsManager>(std::make_shared<Defaults::DefsManager>(
-        store, nullptr, bus, definitions_->Find<Defaults::Data::CommonData>(), nullptr, nullptr, nullptr,
-        nullptr));
-    fakes.AddInstance<TimeManagement::SystemClock>(
-        std::make_shared<TimeManagement::SystemClock>([&device] { return device.utcNow; }));
-    fakes.AddInstance<TimeManagement::IDayRestored>(device.day);
-    fakes.AddInstance<BattlePass::IBattlePassFeatures>(device.battlePass);
-    fakes.AddInstance<Shop::IShopPurchases>(device.shop);
-    core = std::make_unique<Container::CoreLogicManager>(std::move(settings), fakes);
-    EXPECT_FALSE(core->FailedToGetManagerServices);
-    core->SetupManagers();
+    std::vector<const Rules::Container::Assembly*> more;
+    if (extra != nullptr) more.push_back(extra);
+    core = StartProgressionRules(definitions_, std::move(store), device, bus, std::move(more));
   }
 
   template <class T>

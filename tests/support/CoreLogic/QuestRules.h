@@ -128,32 +128,13 @@ class QuestRules {
              ProgressionDevice& device, int64_t now, const CL::Container::Assembly* extra = nullptr)
       : definitions_(
             std::make_shared<const CL::Common::Definitions>(CL::Common::Definitions::FromJson(definitions))) {
-    using namespace TW::RH::CoreLogic;
     device.SetNow(now);
-    static const Container::Assembly kProgression{"Progression", &RegisterProgressionManagers};
-    static const Container::Assembly kQuests{"Quests", &RegisterQuestManagers};
+    static const CL::Container::Assembly kQuests{"Quests", &RegisterQuestManagers};
     bus = std::make_shared<CL::Events::EventManager>();
     log = std::make_unique<QuestEventLog>(*bus);
-    Container::CoreLogicSettings settings;
-    settings.Assemblies = {&kProgression, &kQuests};
-    if (extra) settings.Assemblies.push_back(extra);
-    settings.StateProvider = store;
-    settings.AllData = definitions_;
-    settings.Config = std::make_shared<Configurations::MainConfig>();
-    settings.Time = std::make_shared<TimeManagement::TimeTool>(device.gameTime, settings.Config, nullptr);
-    settings.EventManager = bus;
-    Container::ServiceCollection fakes;
-    fakes.AddInstance<Defaults::DefsManager>(std::make_shared<Defaults::DefsManager>(
-        store, nullptr, bus, definitions_->Find<Defaults::Data::CommonData>(), nullptr, nullptr, nullptr,
-        nullptr));
-    fakes.AddInstance<TimeManagement::SystemClock>(
-        std::make_shared<TimeManagement::SystemClock>([&device] { return device.utcNow; }));
-    fakes.AddInstance<TimeManagement::IDayRestored>(device.day);
-    fakes.AddInstance<BattlePass::IBattlePassFeatures>(device.battlePass);
-    fakes.AddInstance<Shop::IShopPurchases>(device.shop);
-    core = std::make_unique<Container::CoreLogicManager>(std::move(settings), fakes);
-    EXPECT_FALSE(core->FailedToGetManagerServices);
-    core->SetupManagers();
+    std::vector<const CL::Container::Assembly*> more{&kQuests};
+    if (extra) more.push_back(extra);
+    core = StartProgressionRules(definitions_, std::move(store), device, bus, std::move(more));
   }
 
   template <class T>
