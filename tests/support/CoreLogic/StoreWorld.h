@@ -14,9 +14,9 @@
 
 #include "CoreLogic/Advertisement/INetworkReachability.h"
 #include "CoreLogic/AppOpen/AppOpenManager.h"
+#include "CoreLogic/Assembly/CoreLogicManager.h"
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Container/CoreAssembly.h"
-#include "CoreLogic/Container/CoreLogicManager.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Currency/Events/CurrencyEvents.h"
 #include "CoreLogic/Data/IapDataContainer.h"

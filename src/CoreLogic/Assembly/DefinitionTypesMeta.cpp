@@ -1,4 +1,4 @@
-#include "CoreLogic/Common/DefinitionTypes.h"
+#include "CoreLogic/Assembly/DefinitionTypes.h"
 
 #include "CoreLogic/Analytics/Data/AnalyticsDataContainer.h"
 #include "CoreLogic/AppOpen/Data/AppOpenDataContainer.h"
