@@ -8,6 +8,7 @@
 #include "CoreLogic/Chapters/MonsterStageData.h"
 #include "CoreLogic/Characters/Enemy.h"
 #include "CoreLogic/Loot/LootSystem.h"
+#include "CoreLogic/Loot/LootSystemState.h"
 #include "CoreLogic/ScriptedRandom.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "TextStateProvider.h"

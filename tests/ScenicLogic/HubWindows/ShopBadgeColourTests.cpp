@@ -12,6 +12,7 @@
 
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Shop/ShopManager.h"
+#include "CoreLogic/Shop/State/ShopState.h"
 #include "CoreLogic/StoreWorld.h"
 #include "PackedWidgets.h"
 #include "RulesLogSink.h"
