@@ -31,7 +31,8 @@ constexpr int kAbsent = 50;
 
 const CL::Common::Definitions& BreakableDocument() {
   static const auto document = CL::Common::Definitions::FromJson(
-      R"({"container":[{"$type":"CoreLogic.BreakableObjects.Data.BreakableObjectsDataContainer","itemsDataMap":[
+      R"({"container":[{"$type":"CoreLogic.BreakableObjects.Data.BreakableObjectsDataContainer",)"
+      R"("itemsDataMap":[
           {"id":"crate","crystals":12,"coolDown":600,"dropLoot":{"material_iron":"0.5|1"}},
           {"id":"pot","crystals":6,"coolDown":300}]}]})");
   return document;

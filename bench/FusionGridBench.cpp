@@ -31,11 +31,13 @@ using namespace TW::RH;
 using CoreLogic::Equipment::EquipmentItemInfo;
 
 constexpr const char* kGrid = R"({"name": "grid", "rect": {"size": [880, 300]}, "widgets": [
-  {"type": "FusionSlotContent", "slotTemplate": "template", "parentContent": "Viewport/Content"}], "children": [
+  {"type": "FusionSlotContent", "slotTemplate": "template", "parentContent": "Viewport/Content"}], )"
+                              R"("children": [
   {"name": "template", "active": false, "widgets": [{"type": "Image"}, {"type": "Button"},
     {"type": "ItemFusionSlot", "button": "", "badges": "", "fusionNotification": ""}], "children": [
     {"name": "background", "widgets": [{"type": "Image"}]}, {"name": "icon", "widgets": [{"type": "Image"}]},
-    {"name": "frame", "widgets": [{"type": "Image"}]}, {"name": "descriptionLabel", "widgets": [{"type": "Text"}]},
+    {"name": "frame", "widgets": [{"type": "Image"}]}, {"name": "descriptionLabel", "widgets": [{"type": )"
+                              R"("Text"}]},
     {"name": "select", "active": false}, {"name": "block", "active": false}]},
   {"name": "Viewport", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "children": [
     {"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 0]},

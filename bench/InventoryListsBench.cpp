@@ -33,30 +33,41 @@ using ScenicLogic::Meta::UI::Screens::InventoryScreen::InventoryItemInfo;
 
 // The sections as the window stacks them in its scroll view: a grid each, as tall as its cells.
 constexpr const char* kLists = R"({"name": "lists", "rect": {"size": [660, 600]},
- "widgets": [{"type": "NestedScrollView", "content": "Viewport/Content", "viewport": "Viewport", "horizontal": false,
+ "widgets": [{"type": "NestedScrollView", "content": "Viewport/Content", "viewport": "Viewport", )"
+                               R"("horizontal": false,
               "vertical": true}],
  "children": [{"name": "Viewport", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
   "widgets": [{"type": "Mask"}],
-  "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 0]},
+  "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], )"
+                               R"("size": [0, 0]},
    "widgets": [{"type": "VerticalLayoutGroup", "spacing": 18, "controlWidth": true, "controlHeight": true,
                 "expandWidth": true}, {"type": "ContentSizeFitter", "fitHeight": true}],
    "children": [
-  {"name": "equipment", "widgets": [{"type": "SlotContent", "slotTemplate": "template", "parentContent": "content"}],
+  {"name": "equipment", "widgets": [{"type": "SlotContent", "slotTemplate": "template", "parentContent": )"
+                               R"("content"}],
    "children": [
     {"name": "template", "active": false, "widgets": [{"type": "Image"}, {"type": "Button"},
-      {"type": "ItemEquipmentSlot", "button": "", "badges": "", "notificationEquip": "", "notificationUpgrade": ""}],
-     "children": [{"name": "background", "widgets": [{"type": "Image"}]}, {"name": "icon", "widgets": [{"type": "Image"}]},
-                  {"name": "frame", "widgets": [{"type": "Image"}]}, {"name": "descriptionLabel", "widgets": [{"type": "Text"}]}]},
-    {"name": "content", "rect": {"size": [640, 110]}, "widgets": [{"type": "GridLayoutGroup", "cellSize": [110, 110],
+      {"type": "ItemEquipmentSlot", "button": "", "badges": "", "notificationEquip": "", )"
+                               R"("notificationUpgrade": ""}],
+     "children": [{"name": "background", "widgets": [{"type": "Image"}]}, {"name": "icon", "widgets": )"
+                               R"([{"type": "Image"}]},
+                  {"name": "frame", "widgets": [{"type": "Image"}]}, {"name": "descriptionLabel", )"
+                               R"("widgets": [{"type": "Text"}]}]},
+    {"name": "content", "rect": {"size": [640, 110]}, "widgets": [{"type": "GridLayoutGroup", "cellSize": )"
+                               R"([110, 110],
       "spacing": [12, 12], "constraint": "FixedColumnCount", "constraintCount": 5},
       {"type": "ContentSizeFitter", "fitHeight": true}]}]},
-  {"name": "materials", "widgets": [{"type": "SlotContent", "slotTemplate": "template", "parentContent": "content"}],
+  {"name": "materials", "widgets": [{"type": "SlotContent", "slotTemplate": "template", "parentContent": )"
+                               R"("content"}],
    "children": [
     {"name": "template", "active": false, "widgets": [{"type": "Image"}, {"type": "Button"},
       {"type": "ItemSlot", "button": "", "badges": ""}],
-     "children": [{"name": "background", "widgets": [{"type": "Image"}]}, {"name": "icon", "widgets": [{"type": "Image"}]},
-                  {"name": "frame", "widgets": [{"type": "Image"}]}, {"name": "descriptionLabel", "widgets": [{"type": "Text"}]}]},
-    {"name": "content", "rect": {"size": [640, 110]}, "widgets": [{"type": "GridLayoutGroup", "cellSize": [110, 110],
+     "children": [{"name": "background", "widgets": [{"type": "Image"}]}, {"name": "icon", "widgets": )"
+                               R"([{"type": "Image"}]},
+                  {"name": "frame", "widgets": [{"type": "Image"}]}, {"name": "descriptionLabel", )"
+                               R"("widgets": [{"type": "Text"}]}]},
+    {"name": "content", "rect": {"size": [640, 110]}, "widgets": [{"type": "GridLayoutGroup", "cellSize": )"
+                               R"([110, 110],
       "spacing": [12, 12], "constraint": "FixedColumnCount", "constraintCount": 5},
       {"type": "ContentSizeFitter", "fitHeight": true}]}]}]}]}]})";
 

@@ -25,13 +25,16 @@ using namespace TW::RH;
 constexpr const char* kPanel = R"({"name": "Panel", "widgets": [{"type": "StageRewardPanel",
     "lootViewTemplate": "template", "parentContent": "content"}], "children": [
   {"name": "content"},
-  {"name": "template", "active": false, "widgets": [{"type": "LootView"}, {"type": "ItemInfoButton"}], "children": [
+  {"name": "template", "active": false, "widgets": [{"type": "LootView"}, {"type": "ItemInfoButton"}], )"
+                               R"("children": [
     {"name": "frameIcon", "children": [
-      {"name": "background", "widgets": [{"type": "Image"}]}, {"name": "icon", "widgets": [{"type": "Image"}]},
+      {"name": "background", "widgets": [{"type": "Image"}]}, {"name": "icon", "widgets": [{"type": )"
+                               R"("Image"}]},
       {"name": "frame", "widgets": [{"type": "Image"}]}, {"name": "badge", "widgets": [{"type": "Image"}]},
       {"name": "text", "widgets": [{"type": "Text"}]}]},
     {"name": "bigIcon", "active": false, "children": [
-      {"name": "icon", "widgets": [{"type": "Image"}]}, {"name": "text", "widgets": [{"type": "Text"}]}]}]}]})";
+      {"name": "icon", "widgets": [{"type": "Image"}]}, {"name": "text", "widgets": [{"type": )"
+                               R"("Text"}]}]}]}]})";
 
 std::shared_ptr<CoreLogic::Rewards::RewardItems> Bundle(int salt) {
   auto bundle = std::make_shared<CoreLogic::Rewards::RewardItems>();

@@ -1,6 +1,11 @@
 // The base of a manager that owns one saved record: during set-up it takes the stored record from the
 // save store, or creates a fresh one, and registers it under the manager's own full type name (so two
 // managers with the same record type keep two records).
+//
+// The record type may be only declared where the manager is declared, so that a field added to it
+// recompiles only the files that read it. The manager's header then declares the base's instantiation
+// `extern template class StateManager<Record>;`, and the manager's .cpp, which sees the record, defines it
+// (`template class StateManager<Record>;`).
 #pragma once
 
 #include <memory>
@@ -13,7 +18,7 @@
 
 namespace TW::RH::CoreLogic {
 
-template <StateLoading::StateRecord T>
+template <class T>
 class StateManager : public Manager, public ISetup {
  public:
   using Manager::Manager;
@@ -25,16 +30,7 @@ class StateManager : public Manager, public ISetup {
 
   // OnSetup, then the stored record or a fresh one (CreateNewState), then OnStateLoaded, then
   // RegisterState. Nothing is caught: a failure ends the set-up of all managers.
-  void Setup() final {
-    OnSetup();
-    if (!StateProvider->TryGetState(FullTypeName(), state_)) {
-      Debug::Log("Creating new state: " + std::string(FullTypeName()));
-      stateJustCreated_ = true;
-      CreateNewState();
-    }
-    OnStateLoaded();
-    RegisterState();
-  }
+  void Setup() final;
 
  protected:
   virtual void OnSetup() {}
@@ -45,7 +41,7 @@ class StateManager : public Manager, public ISetup {
   virtual void OnStateBeforeSave() {}
 
   // Hands state_ to the save store under the manager's key; the store then holds the same object.
-  void RegisterState() { StateProvider->RegisterState(FullTypeName(), state_); }
+  void RegisterState();
 
   // Runs the save hooks only: the files are written when the save store saves.
   void Save(bool /*sendToServer*/ = false) {
@@ -61,5 +57,23 @@ class StateManager : public Manager, public ISetup {
  private:
   bool stateJustCreated_ = false;
 };
+
+template <class T>
+void StateManager<T>::Setup() {
+  static_assert(StateLoading::StateRecord<T>, "a manager's record is a saved record type");
+  OnSetup();
+  if (!StateProvider->TryGetState(FullTypeName(), state_)) {
+    Debug::Log("Creating new state: " + std::string(FullTypeName()));
+    stateJustCreated_ = true;
+    CreateNewState();
+  }
+  OnStateLoaded();
+  RegisterState();
+}
+
+template <class T>
+void StateManager<T>::RegisterState() {
+  StateProvider->RegisterState(FullTypeName(), state_);
+}
 
 }  // namespace TW::RH::CoreLogic

@@ -189,7 +189,8 @@ ExportLib::TableSet WrittenAndRead(const std::vector<ExportLib::TypedTable>& tab
 TEST(BaseImporter, IntColumnsAreTextAndFloatColumnsNumbersAndBothReadBackEqual) {
   const auto collections = ExportLib::Exporters::ReadCollections(R"([
     {"TypeName": "TW.RH.CoreLogic.PushNotifications.PushPriority",
-     "Data": [{"Id": "p", "Priority": -3, "CoolDown": 9007199254740993}, {"Id": "q", "Priority": 2, "CoolDown": 60}]},
+     "Data": [{"Id": "p", "Priority": -3, "CoolDown": 9007199254740993}, {"Id": "q", "Priority": 2, )"
+                                                                 R"("CoolDown": 60}]},
     {"TypeName": "TW.RH.CoreLogic.MergeOfferModule.Data.MergeOfferStoreEntity",
      "Data": [{"id": "m", "store_id": "s", "default_store_price": "0.99", "analytics_index": 4,
                "price_multiplty": 1.1, "discount": -0.25, "rarity": "Rare"}]}])");
@@ -231,7 +232,8 @@ TEST(BaseImporter, RefusesUnknownTypesAndValuesThatWouldNotReadBack) {
        "would not read back"},
       {R"([{"TypeName": "TW.RH.CoreLogic.ABTesting.ABTestingData", "Data": [{"id": "a[b"}]}])",
        "would not read back"},
-      {R"([{"TypeName": "TW.RH.CoreLogic.ABTesting.ABTestingData", "Data": [{"id": "x", "IsEnabled": "maybe"}]}])",
+      {R"([{"TypeName": "TW.RH.CoreLogic.ABTesting.ABTestingData", "Data": [{"id": "x", "IsEnabled": )"
+       R"("maybe"}]}])",
        "does not read"},
       {R"([{"TypeName": "TW.RH.CoreLogic.ABTesting.ABTestingData", "Data": []},
            {"TypeName": "TW.RH.CoreLogic.ABTesting.ABTestingData", "Data": []}])",

@@ -94,9 +94,12 @@ TEST(WorkbookReader, ReadsWhatTheWriterWrites) {
 
 TEST(WorkbookReader, ReadsInlineStringsBooleansAndDatesOfXlsx) {
   const std::string sheet =
-      R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
-      R"(<row r="1"><c r="A1" t="inlineStr"><is><r><t>in</t></r><r><t>line</t></r></is></c><c r="C1" t="b"><v>1</v></c></row>)"
-      R"(<row r="3"><c r="B3" t="d"><v>2024-05-01T10:30:00</v></c><c r="D3"><v>2.5</v></c></row></sheetData></worksheet>)";
+      R"(<?xml version="1.0"?><worksheet )"
+      R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
+      R"(<row r="1"><c r="A1" t="inlineStr"><is><r><t>in</t></r><r><t>line</t></r></is></c><c r="C1" )"
+      R"(t="b"><v>1</v></c></row>)"
+      R"(<row r="3"><c r="B3" t="d"><v>2024-05-01T10:30:00</v></c><c )"
+      R"(r="D3"><v>2.5</v></c></row></sheetData></worksheet>)";
   const auto bytes =
       MakeZip({{"[Content_Types].xml", "<Types/>"},
                {"xl/workbook.xml", R"(<workbook><sheets><sheet name="S" sheetId="1"/></sheets></workbook>)"},
@@ -173,9 +176,11 @@ TEST(WorkbookReader, SheetsThatNameOneEntryAreBoundedOverTheWholeWorkbook) {
 TEST(WorkbookReader, RepeatedRowsCountAgainstTheCellLimit) {
   // One cell repeated a million times across a million rows would be a trillion cells.
   const std::string content =
-      R"(<office:document-content xmlns:office="o" xmlns:table="t" xmlns:text="x"><office:body><office:spreadsheet>)"
+      R"(<office:document-content xmlns:office="o" xmlns:table="t" )"
+      R"(xmlns:text="x"><office:body><office:spreadsheet>)"
       R"(<table:table table:name="Big"><table:table-row table:number-rows-repeated="1000000">)"
-      R"(<table:table-cell office:value-type="float" office:value="1" table:number-columns-repeated="1000000"/>)"
+      R"(<table:table-cell office:value-type="float" office:value="1" )"
+      R"(table:number-columns-repeated="1000000"/>)"
       R"(</table:table-row></table:table></office:spreadsheet></office:body></office:document-content>)";
   const auto bytes =
       MakeZip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", content}});

@@ -22,7 +22,8 @@ namespace {
 
 // One AI file serves the three loaders: each reads its own keys.
 constexpr std::string_view kAI =
-    R"({"allPatterns": [{"weight": 1, "pattern": "Fuzz/P"}], "idlePattern": "Fuzz/P", "battlePattern": "Fuzz/P",)"
+    R"({"allPatterns": [{"weight": 1, "pattern": "Fuzz/P"}], "idlePattern": "Fuzz/P", "battlePattern": )"
+    R"("Fuzz/P",)"
     R"( "patrolmanPattern": "Fuzz/P", "altarPattern": "Fuzz/P"})";
 constexpr std::string_view kPattern = R"({"allBehaviors": ["Fuzz/B", "Fuzz/B"]})";
 constexpr std::string_view kBehavior = R"({"type": "Idle", "Duration": 1})";

@@ -51,7 +51,8 @@ namespace Rules = TW::RH::CoreLogic;
 // its 3rd session, chapter_3 never, level "boss_1" excluded, 2 visits a day, chance 0.5. Fortune teller:
 // 2 special wheels. Roulette: 100 soft, x1.5, 24 h, 2 video spins; common prizes. Tarot rows for
 // common (2 copies, 100 soft), rare (3, 300), epic (last).
-inline constexpr std::string_view kProgressionRulesDefinitions = R"({"container":[{
+inline constexpr std::string_view kProgressionRulesDefinitions =
+    R"({"container":[{
   "$type":"TW.RH.CoreLogic.Defaults.Data.CommonData",
   "commonAbilities":[{"id":"strength"},{"id":"toughness"}],
   "effects":[{"ability_id":"strength","kind":0,"parameters":{"multiplier":"0.2"}},
@@ -66,37 +67,48 @@ inline constexpr std::string_view kProgressionRulesDefinitions = R"({"container"
     {"id":"star_enchanted_legendary","name":"star","type":5,"rarity":6},
     {"id":"comet_rare","name":"comet","type":5,"rarity":2}],
   "randomItems":[],
-  "energy":{"startEnergy":3,"maxRenewableEnergy":5,"energyRenewTime":600,"energyGoldCost":50,"energyGoldAmount":20,
+  "energy":{"startEnergy":3,"maxRenewableEnergy":5,"energyRenewTime":600,"energyGoldCost":50,)"
+    R"("energyGoldAmount":20,
             "energyADCount":3,"energyADAmount":5},
   "accountProgression":[{"id":"1","experience":0,"hard_currency_reward":0},
                         {"id":"2","experience":100,"hard_currency_reward":20},
                         {"id":"3","experience":250,"hard_currency_reward":25}],
   "talents":[
-    {"id":"strength_1","type":"Strength","level":1,"required_Level":0,"enable":true,"parameters":{"max_health":"10"}},
-    {"id":"strength_2","type":"Strength","level":2,"required_Level":3,"enable":true,"parameters":{"max_health":"25"}},
-    {"id":"power_1","type":"Power","level":1,"required_Level":5,"enable":true,"parameters":{"attack_bonus":"3"}},
-    {"id":"recover_1","type":"Recover","level":1,"required_Level":0,"enable":false,"parameters":{"healing_bonus":"1"}},
+    {"id":"strength_1","type":"Strength","level":1,"required_Level":0,"enable":true,)"
+    R"("parameters":{"max_health":"10"}},
+    {"id":"strength_2","type":"Strength","level":2,"required_Level":3,"enable":true,)"
+    R"("parameters":{"max_health":"25"}},
+    {"id":"power_1","type":"Power","level":1,"required_Level":5,"enable":true,)"
+    R"("parameters":{"attack_bonus":"3"}},
+    {"id":"recover_1","type":"Recover","level":1,"required_Level":0,"enable":false,)"
+    R"("parameters":{"healing_bonus":"1"}},
     {"id":"time_1","type":"TimeReward","level":1,"required_Level":0,"enable":true,
      "parameters":{"time_is_rewarded":"1","scroll_in_minute":"0.5","hero_pr_cur":"2"}},
     {"id":"time_2","type":"TimeReward","level":2,"required_Level":0,"enable":true,
      "parameters":{"time_is_rewarded":"2","scroll_in_minute":"1","hero_pr_cur":"3"}},
     {"id":"crit_1","type":"CriticalChance","level":1,"required_Level":0,"enable":true,
      "parameters":{"critical_chance_bonus":"5"}}],
-  "talentsProgression":[{"id":"0","currency_type":"Soft","currency_cost":100},{"id":"1","currency_type":"Soft","currency_cost":100},
-                        {"id":"2","currency_type":"Soft","currency_cost":100},{"id":"3","currency_type":"Hard","currency_cost":7}],
-  "engineerData":{"_stage":3,"_excludedChaptersWithAttempts":{"chapter_2":3,"chapter_3":-1},"_appearencesAmount":2,
+  "talentsProgression":[{"id":"0","currency_type":"Soft","currency_cost":100},{"id":"1",)"
+    R"("currency_type":"Soft","currency_cost":100},
+                        {"id":"2","currency_type":"Soft","currency_cost":100},{"id":"3",)"
+    R"("currency_type":"Hard","currency_cost":7}],
+  "engineerData":{"_stage":3,"_excludedChaptersWithAttempts":{"chapter_2":3,"chapter_3":-1},)"
+    R"("_appearencesAmount":2,
                   "_probability":0.5,"_abilitiesWithProbabilities":{"strength":1,"toughness":2,"unknown":1},
                   "_excludedLevels":["boss_1"]},
   "fortuneTeller":{"adMaxSpecialRewards":2},
   "rouletteCommonData":{"BasePrice":100,"PriceMultiplier":1.5,"ResetHours":24,"MaxAds":2},
-  "rouletteRewardData":[{"Rarity":"Common","_weapon":{"bow":1},"_armor":{"SoftCurrency":10},"_ring":{"scroll_weapon":2},
+  "rouletteRewardData":[{"Rarity":"Common","_weapon":{"bow":1},"_armor":{"SoftCurrency":10},)"
+    R"("_ring":{"scroll_weapon":2},
                          "_pet":{"HardCurrency":1}}],
-  "taroUpgradeData":[{"rareness":0,"cards_to_upgrade":2,"cost":100},{"rareness":2,"cards_to_upgrade":3,"cost":300},
+  "taroUpgradeData":[{"rareness":0,"cards_to_upgrade":2,"cost":100},{"rareness":2,"cards_to_upgrade":3,)"
+    R"("cost":300},
                      {"rareness":3,"cards_to_upgrade":4,"cost":900}],
   "timerRewardSettings":{"min_take_time":600,"drop_period":60,"max_take_time":43200},
   "timeReward":[{"id":"scroll_weapon","weight":1}]},
  {"$type":"TW.RH.CoreLogic.BattleLogic.UpgradeStats.UpgradeStatsDataContainer",
-  "statsData":[{"id":"attack","upgrade_type":"Attack","name":"Stat_attack","description":"Stat_attack_info","format":"0",
+  "statsData":[{"id":"attack","upgrade_type":"Attack","name":"Stat_attack",)"
+    R"("description":"Stat_attack_info","format":"0",
                 "currencyType":"Soft"},
                {"id":"health","upgrade_type":"Health","name":"Stat_health","currencyType":"Hard"}],
   "upgradeData":[{"id":"attack_2","upgrade_type":"Attack","level":2,"value":5,"cost":100,"hero_level":3},
@@ -104,27 +116,36 @@ inline constexpr std::string_view kProgressionRulesDefinitions = R"({"container"
                  {"id":"attack_1","upgrade_type":"Attack","level":1,"value":5,"cost":100,"hero_level":1},
                  {"id":"health_0","upgrade_type":"Health","level":0,"value":20,"cost":3,"hero_level":1}]},
  {"$type":"TW.RH.CoreLogic.Mercenary.Data.MercenaryDataContainer",
-  "mercenarySettings":{"currency_changed_message":"mercenary_collect","time_delay":60,"max_offline_duration":120,
+  "mercenarySettings":{"currency_changed_message":"mercenary_collect","time_delay":60,)"
+    R"("max_offline_duration":120,
                        "max_online_duration":60},
-  "mercenaryCommonData":[{"id":"miner","mercenary_type":"miner","_currencyType":"Soft","_maxLevel":2,"_chapterId":"chapter_1",
+  "mercenaryCommonData":[{"id":"miner","mercenary_type":"miner","_currencyType":"Soft","_maxLevel":2,)"
+    R"("_chapterId":"chapter_1",
                           "blood_essence_for_rv":5},
-                         {"id":"herbalist","mercenary_type":"herbalist","_currencyType":"HeroProgress","_maxLevel":1,
+                         {"id":"herbalist","mercenary_type":"herbalist","_currencyType":"HeroProgress",)"
+    R"("_maxLevel":1,
                           "_chapterId":"chapter_1"}],
-  "mercenariesData":[{"id":"miner_0","mercenary_type":"miner","level":0,"collectPower":5,"_currencyCost":{"Soft":300},
+  "mercenariesData":[{"id":"miner_0","mercenary_type":"miner","level":0,"collectPower":5,)"
+    R"("_currencyCost":{"Soft":300},
                       "hero_level":1,"patrolman_damage":4},
-                     {"id":"miner_1","mercenary_type":"miner","level":1,"collectPower":5,"_currencyCost":{"Soft":600},
+                     {"id":"miner_1","mercenary_type":"miner","level":1,"collectPower":5,)"
+    R"("_currencyCost":{"Soft":600},
                       "hero_level":2,"patrolman_damage":6},
-                     {"id":"herbalist_0","mercenary_type":"herbalist","level":0,"collectPower":1,"_currencyCost":{"Soft":100},
+                     {"id":"herbalist_0","mercenary_type":"herbalist","level":0,"collectPower":1,)"
+    R"("_currencyCost":{"Soft":100},
                       "hero_level":1,"patrolman_damage":1}],
-  "altarCommonData":{"defaultAltarRewardMultiplier":1,"rvAltarRewardMultiplier":2,"rvAltarBannerMultiplier":1.25,
+  "altarCommonData":{"defaultAltarRewardMultiplier":1,"rvAltarRewardMultiplier":2,)"
+    R"("rvAltarBannerMultiplier":1.25,
                      "bannerTimer":3600,"heroLevel":5},
   "altarUpgradeData":[{"id":"off_0","upgradeType":"OfflineTimer","upgradeLevel":0,"upgradeValue":180},
-                      {"id":"off_1","upgradeType":"OfflineTimer","upgradeLevel":1,"upgradeValue":240,"cost":50},
+                      {"id":"off_1","upgradeType":"OfflineTimer","upgradeLevel":1,"upgradeValue":240,)"
+    R"("cost":50},
                       {"id":"on_0","upgradeType":"OnlineTimer","upgradeLevel":0,"upgradeValue":90},
                       {"id":"on_1","upgradeType":"OnlineTimer","upgradeLevel":1,"upgradeValue":120,"cost":50},
                       {"id":"roster_0","upgradeType":"Roster","upgradeLevel":0,"upgradeValue":1},
                       {"id":"roster_1","upgradeType":"Roster","upgradeLevel":1,"upgradeValue":1,"cost":40},
-                      {"id":"roster_2","upgradeType":"Roster","upgradeLevel":2,"upgradeValue":2,"cost":80}]}]})";
+                      {"id":"roster_2","upgradeType":"Roster","upgradeLevel":2,"upgradeValue":2,)"
+    R"("cost":80}]}]})";
 
 class FakeDay : public Rules::TimeManagement::IDayRestored {
  public:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Common/SystemRandom.h"
+#include "CoreLogic/Advertisement/AdvertisementState.h"
 #include "CoreLogic/Advertisement/AdvertisingRewardsManager.h"
 #include "CoreLogic/Advertisement/BannersData/BannersDataContainer.h"
 #include "CoreLogic/Advertisement/Events/AdvertisementEvents.h"
@@ -25,6 +26,10 @@
 #include "CoreLogic/TimeManagement/IDayRestored.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "CoreLogic/UserIP/UserIpManager.h"
+
+namespace TW::RH::CoreLogic {
+template class StateManager<Advertisement::AdvertisementState>;
+}
 
 namespace TW::RH::CoreLogic::Advertisement {
 
@@ -312,6 +317,30 @@ void AdvertisementManager::TryToShowAppOpenAd() {
 
 void AdvertisementManager::TryToShowAppReOpenAd() {
   reOpenRequested_ = true;
+}
+
+int32_t AdvertisementManager::OfferCounter() const {
+  return state_ ? state_->OfferCounter : 0;
+}
+
+int32_t AdvertisementManager::AdsCounter() const {
+  return state_ ? state_->AdsCounter : 0;
+}
+
+bool AdvertisementManager::HasImmediatelyShowAdvertisingPlacements() const {
+  return state_ && state_->HasImmediatelyShowAdvertisingPlacements;
+}
+
+int32_t AdvertisementManager::InterstitialCounter() const {
+  return state_ ? state_->InterstitialCounter : 0;
+}
+
+int32_t AdvertisementManager::CountAvailableShowCurrencyAd() const {
+  return state_ ? state_->CountShowedAdsCurrency : 0;
+}
+
+int32_t AdvertisementManager::CountAvailableAdsUpgrade() const {
+  return state_ ? state_->CountShowedAdsUpgradedEquip : 0;
 }
 
 void AdvertisementManager::SetOfferCounter(int32_t value) {

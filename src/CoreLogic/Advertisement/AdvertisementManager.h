@@ -15,7 +15,6 @@
 #include <string_view>
 
 #include "Common/Signal.h"
-#include "CoreLogic/Advertisement/AdvertisementState.h"
 #include "CoreLogic/Advertisement/AdvertisingCommonData.h"
 #include "CoreLogic/Advertisement/AdvertisingOptionsData.h"
 #include "CoreLogic/Advertisement/AdvertisingPlacementType.h"
@@ -68,6 +67,14 @@ struct BannersDataContainer;
 }
 namespace TW::RH::CoreLogic::Inventory {
 struct InventoryItem;
+}
+
+namespace TW::RH::CoreLogic::Advertisement {
+struct AdvertisementState;
+}
+
+namespace TW::RH::CoreLogic {
+extern template class StateManager<Advertisement::AdvertisementState>;
 }
 
 namespace TW::RH::CoreLogic::Advertisement {
@@ -180,16 +187,14 @@ class AdvertisementManager final : public StateManager<AdvertisementState>,
   void TryToShowAppReOpenAd();
 
   // Offer pacing: writing the counter closes CanShowOffer for OfferMinTimeSec.
-  [[nodiscard]] int32_t OfferCounter() const { return state_ ? state_->OfferCounter : 0; }
+  [[nodiscard]] int32_t OfferCounter() const;
   void SetOfferCounter(int32_t value);
   [[nodiscard]] bool CanShowOffer() const { return lastShowOfferTime_.value < Now().value; }
   [[nodiscard]] int32_t OfferMinTimeSec() const;
 
-  [[nodiscard]] int32_t AdsCounter() const { return state_ ? state_->AdsCounter : 0; }
-  [[nodiscard]] bool HasImmediatelyShowAdvertisingPlacements() const {
-    return state_ && state_->HasImmediatelyShowAdvertisingPlacements;
-  }
-  [[nodiscard]] int32_t InterstitialCounter() const { return state_ ? state_->InterstitialCounter : 0; }
+  [[nodiscard]] int32_t AdsCounter() const;
+  [[nodiscard]] bool HasImmediatelyShowAdvertisingPlacements() const;
+  [[nodiscard]] int32_t InterstitialCounter() const;
   [[nodiscard]] bool BattlePassEnabled() const;
   [[nodiscard]] bool SubscriptionEnabled() const;
   [[nodiscard]] bool NoAdsEnabled() const;
@@ -204,13 +209,9 @@ class AdvertisementManager final : public StateManager<AdvertisementState>,
 
   // ---- daily allowances and ad rewards -----------------------------------------------------------
   // Currency-for-ad views left today; writing a negative value is ignored.
-  [[nodiscard]] int32_t CountAvailableShowCurrencyAd() const {
-    return state_ ? state_->CountShowedAdsCurrency : 0;
-  }
+  [[nodiscard]] int32_t CountAvailableShowCurrencyAd() const;
   void SetCountAvailableShowCurrencyAd(int32_t value);
-  [[nodiscard]] int32_t CountAvailableAdsUpgrade() const override {
-    return state_ ? state_->CountShowedAdsUpgradedEquip : 0;
-  }
+  [[nodiscard]] int32_t CountAvailableAdsUpgrade() const override;
   void SetCountAvailableAdsUpgrade(int32_t value);
   // The free-currency window pays what its ad earned through one of these. A hook called with no view
   // left today credits nothing and answers false (the window does not offer the ad then).

@@ -5,12 +5,17 @@
 
 #include <fmt/format.h>
 
+#include "CoreLogic/Chapters/ChaptersManagerState.h"
 #include "CoreLogic/Chapters/Events/ChaptersEvents.h"
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 #include "CoreLogic/Tasks/TaskType.h"
+
+namespace TW::RH::CoreLogic {
+template class StateManager<Chapters::ChaptersManagerState>;
+}
 
 namespace TW::RH::CoreLogic::Chapters {
 
@@ -69,6 +74,14 @@ std::string ChaptersManager::OlderSelectedChapter() const {
       !older->selectedChapterId.empty())
     return older->selectedChapterId;
   return std::string(kFirstChapter);
+}
+
+ChapterKind ChaptersManager::CurrentMode() const {
+  return state_->SelectedMode;
+}
+
+const std::vector<ChapterProgression>& ChaptersManager::GetAllChaptersProgression() const {
+  return state_->ChaptersProgression;
 }
 
 std::string ChaptersManager::CurrentChapter() const {

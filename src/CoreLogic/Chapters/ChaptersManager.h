@@ -16,13 +16,22 @@
 
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "CoreLogic/Chapters/BattleDataProcessor.h"
+#include "CoreLogic/Chapters/ChapterKind.h"
+#include "CoreLogic/Chapters/ChapterProgression.h"
 #include "CoreLogic/Chapters/ChaptersCommonData.h"
 #include "CoreLogic/Chapters/ChaptersData.h"
-#include "CoreLogic/Chapters/ChaptersManagerState.h"
 #include "CoreLogic/Container/LazyDependency.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/StateManager.h"
 #include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::Chapters {
+struct ChaptersManagerState;
+}
+
+namespace TW::RH::CoreLogic {
+extern template class StateManager<Chapters::ChaptersManagerState>;
+}
 
 namespace TW::RH::CoreLogic::Chapters {
 
@@ -45,7 +54,7 @@ class ChaptersManager final : public StateManager<ChaptersManagerState>, public 
 
   // The selected chapter of the mode in use; empty when that mode has none.
   [[nodiscard]] std::string CurrentChapter() const;
-  [[nodiscard]] ChapterKind CurrentMode() const { return state_->SelectedMode; }
+  [[nodiscard]] ChapterKind CurrentMode() const;
   [[nodiscard]] const std::vector<std::string>& AllChapterIds() const {
     return chaptersCommonData_->AllChapterIds();
   }
@@ -78,9 +87,7 @@ class ChaptersManager final : public StateManager<ChaptersManagerState>, public 
   // None when the chapter is not open.
   [[nodiscard]] std::optional<ChapterProgression> GetChapterProgression(const std::string& chapterId) const;
   // In the order the chapters opened.
-  [[nodiscard]] const std::vector<ChapterProgression>& GetAllChaptersProgression() const {
-    return state_->ChaptersProgression;
-  }
+  [[nodiscard]] const std::vector<ChapterProgression>& GetAllChaptersProgression() const;
   // The completed count at which the chapter is done: the id of its last stage, which passing that stage
   // records (stages counted from 0 have one less than their number). 0 for an empty id, a chapter
   // without a description or stages, or one that is not available.

@@ -10,20 +10,10 @@
 
 #include "Common/Json/Fields.h"
 #include "CoreLogic/Chapters/ChapterKind.h"
+#include "CoreLogic/Chapters/ChapterProgression.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
 namespace TW::RH::CoreLogic::Chapters {
-
-// An open chapter and how many of its stages are completed.
-struct ChapterProgression {
-  std::string ChapterId;
-  int32_t CompletedLevelsCount = 0;
-
-  bool operator==(const ChapterProgression&) const = default;
-
-  // Keys: CoreLogic/Chapters/ChaptersFields.cpp
-  static const Json::Fields<ChapterProgression>& JsonFields();
-};
 
 struct ChaptersManagerState : StateLoading::JsonState<ChaptersManagerState> {
   static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.Chapters.ChaptersManagerState";

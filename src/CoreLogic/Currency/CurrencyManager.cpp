@@ -10,7 +10,12 @@
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Currency/CurrencyCollectedEvents.h"
+#include "CoreLogic/Currency/CurrencyState.h"
 #include "CoreLogic/Currency/Events/CurrencyEvents.h"
+
+namespace TW::RH::CoreLogic {
+template class StateManager<Currency::CurrencyState>;
+}
 
 namespace TW::RH::CoreLogic::Currency {
 
@@ -41,6 +46,10 @@ std::string FormatFixed(double value, int decimals) {
 }
 
 }  // namespace
+
+void CurrencyManager::OnStateLoaded() {
+  state_->CheckTypeChanges();
+}
 
 void CurrencyManager::CreateNewState() {
   state_ = std::make_shared<CurrencyState>();
@@ -95,6 +104,18 @@ bool CurrencyManager::TryToSpendCurrency(const OrderedMap<CurrencyType, int64_t>
 int64_t CurrencyManager::GetCurrencyAmount(CurrencyType currencyType) const {
   const auto it = state_->CurrencyAmount.find(currencyType);
   return it == state_->CurrencyAmount.end() ? 0 : it->second;
+}
+
+int64_t CurrencyManager::MaxHeroProgressCurrencyAmount() const {
+  return state_->MaxHeroProgressCurrencyAmount;
+}
+
+const OrderedMap<CurrencyType, int64_t>& CurrencyManager::SpentCurrencyAmount() const {
+  return state_->SpentCurrencyAmount;
+}
+
+int64_t CurrencyManager::MaxAverageSoftCurrencyAmountFromMobs() const {
+  return state_->MaxSoftCurrencyAmountFromMobs;
 }
 
 void CurrencyManager::ChangeMaxHeroCurrencyAmount(int32_t value) {

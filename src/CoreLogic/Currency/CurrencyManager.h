@@ -10,15 +10,24 @@
 #include <utility>
 #include <vector>
 
+#include "Common/OrderedMap.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Currency/CurrencyChanged.h"
-#include "CoreLogic/Currency/CurrencyState.h"
+#include "CoreLogic/Currency/CurrencyType.h"
 #include "CoreLogic/Currency/ICurrencyManager.h"
 #include "CoreLogic/Currency/ICurrencyProvider.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/StateManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::Currency {
+struct CurrencyState;
+}
+
+namespace TW::RH::CoreLogic {
+extern template class StateManager<Currency::CurrencyState>;
+}
 
 namespace TW::RH::CoreLogic::Currency {
 
@@ -55,19 +64,13 @@ class CurrencyManager final : public StateManager<CurrencyState>,
   bool TryToSpendCurrency(const OrderedMap<CurrencyType, int64_t>& currencyToSpent);
 
   [[nodiscard]] int64_t GetCurrencyAmount(CurrencyType currencyType) const override;
-  [[nodiscard]] int64_t MaxHeroProgressCurrencyAmount() const override {
-    return state_->MaxHeroProgressCurrencyAmount;
-  }
+  [[nodiscard]] int64_t MaxHeroProgressCurrencyAmount() const override;
   [[nodiscard]] Signal<>& CurrencyAmountChanged() override { return currencyAmountChanged_; }
   // Emitted after each credit with the currency, the amount and the source tag ("" without one).
   [[nodiscard]] Signal<CurrencyType, int64_t, const std::string&>& CurrencyAdded() { return currencyAdded_; }
 
-  [[nodiscard]] const CurrencyState::Table& SpentCurrencyAmount() const {
-    return state_->SpentCurrencyAmount;
-  }
-  [[nodiscard]] int64_t MaxAverageSoftCurrencyAmountFromMobs() const {
-    return state_->MaxSoftCurrencyAmountFromMobs;
-  }
+  [[nodiscard]] const OrderedMap<CurrencyType, int64_t>& SpentCurrencyAmount() const;
+  [[nodiscard]] int64_t MaxAverageSoftCurrencyAmountFromMobs() const;
   void ChangeMaxHeroCurrencyAmount(int32_t value) override;
   void ResetRecurringCurrency();
   // Records one soft-currency drop. From three drops on, and at most once a minute of game time, the
@@ -85,7 +88,7 @@ class CurrencyManager final : public StateManager<CurrencyState>,
 
  protected:
   void CreateNewState() override;
-  void OnStateLoaded() override { state_->CheckTypeChanges(); }
+  void OnStateLoaded() override;
 
  private:
   void Changed();

@@ -10,7 +10,12 @@
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
+#include "CoreLogic/Heroes/HeroesManagerState.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
+
+namespace TW::RH::CoreLogic {
+template class StateManager<Heroes::HeroesManagerState>;
+}
 
 namespace TW::RH::CoreLogic::Heroes {
 
@@ -97,6 +102,10 @@ const std::vector<Data::HeroProgressData>& HeroesManager::GetHeroProgressData(co
   static const std::vector<Data::HeroProgressData> kNone;
   const auto it = heroesData_->HeroProgressById().find(id);
   return it == heroesData_->HeroProgressById().end() ? kNone : it->second;
+}
+
+const std::string& HeroesManager::CurrentHero() const {
+  return state_->SelectedHero;
 }
 
 const HeroState* HeroesManager::GetHeroState(const std::string& heroId) const {

@@ -20,7 +20,7 @@
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Heroes/Data/HeroesData.h"
 #include "CoreLogic/Heroes/Data/SkinsCommonData.h"
-#include "CoreLogic/Heroes/HeroesManagerState.h"
+#include "CoreLogic/Heroes/HeroState.h"
 #include "CoreLogic/Heroes/IHeroesManager.h"
 #include "CoreLogic/Heroes/StatsEffectsProcessor.h"
 #include "CoreLogic/PurchaseEvents.h"
@@ -30,6 +30,14 @@
 
 namespace TW::RH::CoreLogic::BattleLogic {
 class BattleManager;
+}
+
+namespace TW::RH::CoreLogic::Heroes {
+struct HeroesManagerState;
+}
+
+namespace TW::RH::CoreLogic {
+extern template class StateManager<Heroes::HeroesManagerState>;
 }
 
 namespace TW::RH::CoreLogic::Heroes {
@@ -55,7 +63,7 @@ class HeroesManager final : public StateManager<HeroesManagerState>, public IHer
   [[nodiscard]] std::string_view FullTypeName() const override { return kFullTypeName; }
 
   // ---- heroes and their definitions ----------------------------------------------------------------------
-  [[nodiscard]] const std::string& CurrentHero() const override { return state_->SelectedHero; }
+  [[nodiscard]] const std::string& CurrentHero() const override;
   // Each throws std::out_of_range for an id the definitions do not hold.
   [[nodiscard]] const Data::HeroStatsData& GetCurrentHeroData() const { return GetHeroData(CurrentHero()); }
   [[nodiscard]] const Data::HeroStatsData& GetHeroData(const std::string& id) const;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Heroes/HeroesManagerState.h"
 
 namespace TW::RH::CoreLogic::Heroes {
 

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "CoreLogic/Heroes/Data/HeroesData.h"
-#include "CoreLogic/Heroes/HeroesManagerState.h"
 
 namespace TW::RH::CoreLogic::Heroes {
+
+struct HeroesManagerState;
 
 class StatsEffectsProcessor {
  public:

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "CoreLogic/Inventory/InventoryState.h"
+#include "CoreLogic/Inventory/MaterialState.h"
 #include "CoreLogic/Items/MaterialData.h"
 
 namespace TW::RH::CoreLogic::Inventory {

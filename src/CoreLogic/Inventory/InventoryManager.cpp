@@ -8,9 +8,18 @@
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Debug.h"
+#include "CoreLogic/Inventory/InventoryState.h"
 #include "CoreLogic/Inventory/QuestItemsToTake.h"
 
+namespace TW::RH::CoreLogic {
+template class StateManager<Inventory::InventoryState>;
+}
+
 namespace TW::RH::CoreLogic::Inventory {
+
+void InventoryManager::CreateNewState() {
+  state_ = std::make_shared<InventoryState>();
+}
 
 using Equipment::EquipmentItemInfo;
 using Equipment::EquipmentState;

@@ -14,10 +14,17 @@
 #include "Common/Signal.h"
 #include "CoreLogic/Equipment/EquipmentItemInfo.h"
 #include "CoreLogic/Inventory/InventoryItem.h"
-#include "CoreLogic/Inventory/InventoryState.h"
 #include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/StateManager.h"
 #include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::Inventory {
+struct InventoryState;
+}
+
+namespace TW::RH::CoreLogic {
+extern template class StateManager<Inventory::InventoryState>;
+}
 
 namespace TW::RH::CoreLogic::Inventory {
 
@@ -113,7 +120,7 @@ class InventoryManager final : public StateManager<InventoryState> {
   void Dispose() override {}
 
  protected:
-  void CreateNewState() override { state_ = std::make_shared<InventoryState>(); }
+  void CreateNewState() override;
   void OnStateLoaded() override;
 
  private:

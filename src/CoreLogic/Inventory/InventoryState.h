@@ -11,19 +11,10 @@
 #include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Equipment/EquipmentState.h"
+#include "CoreLogic/Inventory/MaterialState.h"
 #include "CoreLogic/StateLoading/JsonState.h"
 
 namespace TW::RH::CoreLogic::Inventory {
-
-struct MaterialState {
-  // Number held; an entry exists only while it is at least 1.
-  int32_t Quantity = 0;
-  // The material definition id, equal to the entry's key.
-  std::string ID;
-
-  // Keys: CoreLogic/Inventory/InventoryFields.cpp
-  static const Json::Fields<MaterialState>& JsonFields();
-};
 
 struct InventoryState : StateLoading::JsonState<InventoryState> {
   static constexpr std::string_view kFullTypeName = "TW.RH.CoreLogic.Inventory.InventoryState";

@@ -9,9 +9,18 @@
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Items/ItemsManager.h"
+#include "CoreLogic/Loot/LootSystemState.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
+namespace TW::RH::CoreLogic {
+template class StateManager<Loot::LootSystemState>;
+}
+
 namespace TW::RH::CoreLogic::Loot {
+
+void LootSystem::CreateNewState() {
+  state_ = std::make_shared<LootSystemState>();
+}
 
 void LootSystem::Init(const LootSystemArgs& args) {
   if (!args.Random || !args.TimeTool)

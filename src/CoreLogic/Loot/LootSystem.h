@@ -17,7 +17,6 @@
 #include "CoreLogic/Loot/Loot.h"
 #include "CoreLogic/Loot/LootCommonData.h"
 #include "CoreLogic/Loot/LootInfo.h"
-#include "CoreLogic/Loot/LootSystemState.h"
 #include "CoreLogic/StateManager.h"
 #include "CoreLogic/TypeNames.h"
 
@@ -33,6 +32,14 @@ class IInventoryItemData;
 }  // namespace TW::RH::CoreLogic::Items
 namespace TW::RH::CoreLogic::TimeManagement {
 class TimeTool;
+}
+
+namespace TW::RH::CoreLogic::Loot {
+struct LootSystemState;
+}
+
+namespace TW::RH::CoreLogic {
+extern template class StateManager<Loot::LootSystemState>;
 }
 
 namespace TW::RH::CoreLogic::Loot {
@@ -87,7 +94,7 @@ class LootSystem final : public StateManager<LootSystemState> {
   [[nodiscard]] const LootSystemState& State() const { return *state_; }
 
  protected:
-  void CreateNewState() override { state_ = std::make_shared<LootSystemState>(); }
+  void CreateNewState() override;
 
  private:
   [[nodiscard]] TW::RH::Common::SystemRandom& Random() const;

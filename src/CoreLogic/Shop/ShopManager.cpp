@@ -24,10 +24,15 @@
 #include "CoreLogic/SharedTime.h"
 #include "CoreLogic/Shop/Data/IapDataContainer.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
+#include "CoreLogic/Shop/State/ShopState.h"
 #include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
+
+namespace TW::RH::CoreLogic {
+template class StateManager<Shop::State::ShopState>;
+}
 
 namespace TW::RH::CoreLogic::Shop {
 
@@ -646,6 +651,18 @@ void ShopManager::AddChestKey(ChestKeyType keyType, int32_t amount) {
 int32_t ShopManager::GetChestKeyAmount(ChestKeyType keyType) const {
   const auto it = state_->ChestKeys.find(keyType);
   return it == state_->ChestKeys.end() ? 0 : it->second;
+}
+
+bool ShopManager::IsDailyQuestOnceAvailable() const {
+  return state_->IsDailyQuestOnceAvailable;
+}
+
+void ShopManager::SetIsDailyQuestOnceAvailable(bool value) {
+  state_->IsDailyQuestOnceAvailable = value;
+}
+
+void ShopManager::SetIsChestsOnceAvailable(bool value) {
+  state_->IsChestsOnceAvailable = value;
 }
 
 int64_t ShopManager::GetTimeToOpen(const std::string& chestId) const {

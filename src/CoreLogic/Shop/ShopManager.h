@@ -28,12 +28,12 @@
 #include "CoreLogic/MergeOfferModule/Data/MergeOfferStoreEntity.h"
 #include "CoreLogic/NoAds/Data/NoAdsStoreEntity.h"
 #include "CoreLogic/Rewards/RewardsManager.h"
+#include "CoreLogic/Shop/ChestKeyType.h"
 #include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/Shop/IIapManager.h"
 #include "CoreLogic/Shop/IShopManager.h"
 #include "CoreLogic/Shop/IShopPurchases.h"
 #include "CoreLogic/Shop/PackSystems.h"
-#include "CoreLogic/Shop/State/ShopState.h"
 #include "CoreLogic/Shop/StoreReceipt.h"
 #include "CoreLogic/SpecialItemSale/Data/SpecialItemSaleData.h"
 #include "CoreLogic/StateManager.h"
@@ -48,6 +48,15 @@ namespace TW::RH::CoreLogic::Advertisement {
 class AdvertisementManager;
 class INetworkReachability;
 }  // namespace TW::RH::CoreLogic::Advertisement
+namespace TW::RH::CoreLogic::Shop::State {
+struct ShopState;
+struct CrystalPackTimerData;
+struct SpecialPackCurrentBoxData;
+}  // namespace TW::RH::CoreLogic::Shop::State
+
+namespace TW::RH::CoreLogic {
+extern template class StateManager<Shop::State::ShopState>;
+}
 
 namespace TW::RH::CoreLogic::Shop {
 
@@ -125,9 +134,9 @@ class ShopManager final : public StateManager<State::ShopState>,
     return iap_ ? iap_->GetStoreProductId(productId) : productId;
   }
   [[nodiscard]] bool IsFirstCoinPackBuy(const Data::StoreEntity& storeEntity) const;
-  [[nodiscard]] bool IsDailyQuestOnceAvailable() const { return state_->IsDailyQuestOnceAvailable; }
-  void SetIsDailyQuestOnceAvailable(bool value) { state_->IsDailyQuestOnceAvailable = value; }
-  void SetIsChestsOnceAvailable(bool value) { state_->IsChestsOnceAvailable = value; }
+  [[nodiscard]] bool IsDailyQuestOnceAvailable() const;
+  void SetIsDailyQuestOnceAvailable(bool value);
+  void SetIsChestsOnceAvailable(bool value);
   void OfferShowed(const std::string& offerId);
   void StarterPackShowed();
   void OnPremiumChestPackBought();

@@ -5,6 +5,11 @@
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/TimeManagement/Events/TimeManagementEvents.h"
+#include "CoreLogic/TimeManagement/TimeManagerState.h"
+
+namespace TW::RH::CoreLogic {
+template class StateManager<TimeManagement::TimeManagerState>;
+}
 
 namespace TW::RH::CoreLogic::TimeManagement {
 
@@ -25,6 +30,10 @@ void TimeManager::Dispose() {
   EventManager->UnSubscribeFrom<&TimeManager::OnPauseGame>(this);
   EventManager->UnSubscribeFrom<&TimeManager::OnStartArenaBattle>(this);
   EventManager->UnSubscribeFrom<&TimeManager::OnFinishArenaBattle>(this);
+}
+
+void TimeManager::CreateNewState() {
+  state_ = std::make_shared<TimeManagerState>(time_->GetTimestamp().value);
 }
 
 void TimeManager::OnStateLoaded() {

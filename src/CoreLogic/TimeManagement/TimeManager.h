@@ -18,9 +18,17 @@
 #include "CoreLogic/StateManager.h"
 #include "CoreLogic/TimeManagement/IDayRestored.h"
 #include "CoreLogic/TimeManagement/IShaderGlobals.h"
-#include "CoreLogic/TimeManagement/TimeManagerState.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
+#include "CoreLogic/TimeManagement/Timestamp.h"
 #include "CoreLogic/TypeNames.h"
+
+namespace TW::RH::CoreLogic::TimeManagement {
+struct TimeManagerState;
+}
+
+namespace TW::RH::CoreLogic {
+extern template class StateManager<TimeManagement::TimeManagerState>;
+}
 
 namespace TW::RH::CoreLogic::TimeManagement {
 
@@ -56,7 +64,7 @@ class TimeManager final : public StateManager<TimeManagerState>, public ITickabl
   void Dispose() override;
 
  protected:
-  void CreateNewState() override { state_ = std::make_shared<TimeManagerState>(time_->GetTimestamp().value); }
+  void CreateNewState() override;
   void OnStateLoaded() override;
 
  private:

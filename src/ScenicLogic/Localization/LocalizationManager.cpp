@@ -8,6 +8,11 @@
 #include "CoreLogic/Debug.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Localization/LocalizationKeys.h"
+#include "ScenicLogic/Localization/State/LocalizationManagerState.h"
+
+namespace TW::RH::CoreLogic {
+template class StateManager<ScenicLogic::Localization::State::LocalizationManagerState>;
+}
 
 namespace TW::RH::ScenicLogic::Localization {
 
@@ -64,6 +69,10 @@ void LocalizationManager::Initialize(DeviceLanguage language, bool save) {
 
 void LocalizationManager::Dispose() {
   alive_.reset();
+}
+
+DeviceLanguage LocalizationManager::SavedLanguage() const {
+  return state_->CurrentLanguage();
 }
 
 std::string LocalizationManager::CurrentFontName() const {

@@ -23,11 +23,19 @@
 #include "CoreLogic/Equipment/Rarity.h"
 #include "CoreLogic/StateManager.h"
 #include "CoreLogic/TypeNames.h"
+#include "ScenicLogic/Localization/DeviceLanguage.h"
 #include "ScenicLogic/Localization/LocalizationTool.h"
-#include "ScenicLogic/Localization/State/LocalizationManagerState.h"
 
 namespace TW::RH::Engine::Ui {
 class Text;
+}
+
+namespace TW::RH::ScenicLogic::Localization::State {
+class LocalizationManagerState;
+}
+
+namespace TW::RH::CoreLogic {
+extern template class StateManager<ScenicLogic::Localization::State::LocalizationManagerState>;
 }
 
 namespace TW::RH::ScenicLogic::Localization {
@@ -56,7 +64,7 @@ class LocalizationManager final : public CoreLogic::StateManager<State::Localiza
   // The language shown now.
   [[nodiscard]] DeviceLanguage CurrentLanguage() const { return shownLanguage_; }
   // The player's language as saved (differs from the shown one while its font is missing at start).
-  [[nodiscard]] DeviceLanguage SavedLanguage() const { return state_->CurrentLanguage(); }
+  [[nodiscard]] DeviceLanguage SavedLanguage() const;
   [[nodiscard]] std::vector<DeviceLanguage> AllowedLanguages() const { return tool_.AllowedLanguages(); }
   [[nodiscard]] std::shared_ptr<FontAsset> CurrentFontAsset() const { return tool_.CurrentFontAsset(); }
   // The current font's name, the one labels are given; empty before a language is current.

@@ -32,8 +32,10 @@ void RegisterAchievements(CL::Container::ServiceCollection& services) {
 const CL::Container::Assembly kAchievements{"Achievements", &RegisterAchievements};
 
 constexpr const char* kLadder =
-    R"([{"GameStatistics":0,"CurrencyType":1,"CurrencyByRequirement":{"10":5,"50":20,"200":100},"LocalizationKey":"Achievement_kill"},
-        {"GameStatistics":1,"CurrencyType":0,"CurrencyByRequirement":{"1":100,"5":500},"LocalizationKey":"Achievement_boss"}])";
+    R"([{"GameStatistics":0,"CurrencyType":1,"CurrencyByRequirement":{"10":5,"50":20,"200":100},)"
+    R"("LocalizationKey":"Achievement_kill"},
+        {"GameStatistics":1,"CurrencyType":0,"CurrencyByRequirement":{"1":100,"5":500},)"
+    R"("LocalizationKey":"Achievement_boss"}])";
 
 std::string WithAchievements(const std::string& rows) {
   std::string text = QuestDefinitions();

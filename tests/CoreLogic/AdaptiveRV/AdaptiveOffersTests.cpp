@@ -34,10 +34,14 @@ constexpr const char* kOffers = R"({
   "data": [{"id": "gems", "RewardType": 1, "Amount": 20}, {"id": "key", "RewardType": 13, "Amount": 1},
            {"id": "gold", "RewardType": 0, "Amount": 500}],
   "conditions": [
-    {"id": "low", "conditionType": 0, "compareId": "", "compareCounter": 5, "compareType": 1, "andOrOrType": 0},
-    {"id": "keys", "conditionType": 0, "compareId": "", "compareCounter": 1, "compareType": 5, "andOrOrType": 0},
-    {"id": "keys", "conditionType": 1, "compareId": "Hard", "compareCounter": 2, "compareType": 5, "andOrOrType": 0}],
-  "poolData": [{"id": "low", "rvsByChance": {"gold": 1.0}}, {"id": "keys", "rvsByChance": {"key": 0.0, "gems": 1.0}}]
+    {"id": "low", "conditionType": 0, "compareId": "", "compareCounter": 5, "compareType": 1, )"
+                                R"("andOrOrType": 0},
+    {"id": "keys", "conditionType": 0, "compareId": "", "compareCounter": 1, "compareType": 5, )"
+                                R"("andOrOrType": 0},
+    {"id": "keys", "conditionType": 1, "compareId": "Hard", "compareCounter": 2, "compareType": 5, )"
+                                R"("andOrOrType": 0}],
+  "poolData": [{"id": "low", "rvsByChance": {"gold": 1.0}}, {"id": "keys", "rvsByChance": {"key": 0.0, )"
+                                R"("gems": 1.0}}]
 })";
 
 struct Shown : Events::Receiver {
@@ -155,8 +159,10 @@ TEST(AdaptiveOffers, AnIgnoredRowFirstInItsPoolGivesNoMarkAndTheLastValidUnmarke
   const std::string first = R"({"commonData": {"Cooldown_1": 1, "Cooldown_2": 1},
     "data": [{"id": "a", "RewardType": 0, "Amount": 1}],
     "conditions": [
-      {"id": "A", "conditionType": 1, "compareId": "Soft", "compareCounter": 0, "compareType": 5, "andOrOrType": 0},
-      {"id": "B", "conditionType": 0, "compareId": "", "compareCounter": 1, "compareType": 5, "andOrOrType": 0}],
+      {"id": "A", "conditionType": 1, "compareId": "Soft", "compareCounter": 0, "compareType": 5, )"
+                            R"("andOrOrType": 0},
+      {"id": "B", "conditionType": 0, "compareId": "", "compareCounter": 1, "compareType": 5, )"
+                            R"("andOrOrType": 0}],
     "poolData": [{"id": "A", "rvsByChance": {"a": 1}}, {"id": "B", "rvsByChance": {"a": 1}}]})";
   OffersWorld world(first);
   EXPECT_EQ(world.manager->GetAdaptiveRvPoolId(), "B") << "both valid and unmarked: the last";

@@ -179,7 +179,8 @@ class AdsWorld {
       common->AdvertisingData() = options;
     }
     const auto definitions = std::make_shared<const Common::Definitions>(Common::Definitions::FromJson(
-        R"({"container":[{"$type":"TW.RH.CoreLogic.Data.IapDataContainer","coinPacks":[],"premiumChestPacks":[],
+        R"({"container":[{"$type":"TW.RH.CoreLogic.Data.IapDataContainer","coinPacks":[],)"
+        R"("premiumChestPacks":[],
           "offerPacks":[],"battlePassPacks":[],"packsData":[],"subscriptions":[],"noAdsInAppDatas":[],
           "mergeOfferData":[],"specialItemsSaleItemsData":[],"noAdsCommonData":{"isActive":true}}]})"));
     auto defs = std::make_shared<Defaults::DefsManager>(

@@ -34,7 +34,8 @@ TEST(SimpleOfferSettings, AreADefinitionsRecordOfTheirOwnAndDefaultWhereAKeyIsMi
   EXPECT_EQ(read->BaseHardAmount, 9000000000) << "64-bit";
 
   const auto sparse = Common::Definitions::FromJson(
-      R"({"container":[{"$type":"CoreLogic.AdaptiveRV.Data.SimpleAdvertisingRewardSettingsData","BaseSoftAmount":7}]})");
+      R"({"container":[{"$type":"CoreLogic.AdaptiveRV.Data.SimpleAdvertisingRewardSettingsData",)"
+      R"("BaseSoftAmount":7}]})");
   ASSERT_NE(sparse.Find<SimpleAdvertisingRewardSettingsData>(), nullptr);
   EXPECT_EQ(sparse.Find<SimpleAdvertisingRewardSettingsData>()->BaseSoftAmount, 7);
   EXPECT_FALSE(sparse.Find<SimpleAdvertisingRewardSettingsData>()->AutoChangeCurrencyType);

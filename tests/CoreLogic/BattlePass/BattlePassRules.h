@@ -61,7 +61,8 @@ inline std::string BattlePassRecord(const SeasonParts& parts) {
   return fmt::format(R"({{"$type":"TW.RH.CoreLogic.BattlePass.BattlePassDataContainer",
   "battlePasses":[{}],"freeRewards":[{}],"premiumRewards":[{}],
   "additionalRewards":[{{"cont_id":"c1","rew_ids":{{"g_hard":1}}}}],
-  "rewardGroups":[{{"id":"g_soft","items":{{"SoftCurrency":10}}}},{{"id":"g_hard","items":{{"HardCurrency":3}}}}]}})",
+  "rewardGroups":[{{"id":"g_soft","items":{{"SoftCurrency":10}}}},{{"id":"g_hard",)"
+                     R"("items":{{"HardCurrency":3}}}}]}})",
                      seasons, free, premium);
 }
 

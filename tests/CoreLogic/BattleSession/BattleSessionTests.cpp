@@ -105,7 +105,8 @@ TEST_F(SessionTest, ADeadHeroWhoIsNotRisingCannotBeRestored) {
 TEST_F(SessionTest, ASavedBattleInventoryNamingRetiredItemsSkipsThemAndTheSessionStarts) {
   device.store->texts[std::string(BattleManager::kFullTypeName)] =
       R"({"BattleSeed":5,"ChapterId":"chapter_1","HasSavedSession":true,
-          "InventoryState":{"Equipment":["sword","retired_blade"],"Materials":{"old_dust":1,"scroll_weapon":2}}})";
+          "InventoryState":{"Equipment":["sword","retired_blade"],"Materials":{"old_dust":1,)"
+      R"("scroll_weapon":2}}})";
   auto& world = Started();
   const auto* inventory = world.battle->InventorySystem();
   ASSERT_NE(inventory, nullptr);

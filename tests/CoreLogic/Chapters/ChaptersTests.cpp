@@ -284,7 +284,8 @@ TEST_F(ChaptersFixture, LoadingMendsOldRecordsAndOpensWhatCompletedChaptersBlock
        {},
        {}},
       {"a completed chapter opens what it blocks",
-       R"({"SelectedChapterByMode":{"Normal":"c1"},"ChaptersProgression":[{"ChapterId":"c1","CompletedLevelsCount":3}]})",
+       R"({"SelectedChapterByMode":{"Normal":"c1"},"ChaptersProgression":[{"ChapterId":"c1",)"
+       R"("CompletedLevelsCount":3}]})",
        "",
        "c1",
        {"c1:3", "c2:0", "h1:0", "h2:0"},
@@ -385,7 +386,8 @@ TEST_F(ChaptersFixture, ARunIsOnTheFirstStageBeyondTheCompletedOnes) {
 TEST(ChaptersCommonData, DescriptionsModesAndRowsAsTheListGivesThem) {
   const auto document = Common::Definitions::FromJson(R"({"container": [
     {"$type": "TW.RH.CoreLogic.Chapters.ChaptersCommonData",
-     "chapterDescriptions": [{"id": "a", "title": "first"}, {"id": "b", "kind": 1}, {"id": "a", "title": "again"}],
+     "chapterDescriptions": [{"id": "a", "title": "first"}, {"id": "b", "kind": 1}, {"id": "a", "title": )"
+                                                      R"("again"}],
      "stages": [{"number": 1, "stageId": "s1"}, {"number": 2, "stageId": "s2"}],
      "stageRewards": [{"id": "r", "chapter": "a", "stage": 2, "rewards": {"SoftCurrency": 5}}],
      "chapterModesData": {"modeButtonShowing": "b"}},
@@ -429,7 +431,8 @@ TEST(ChaptersCommonData, AChapterFolderThatIsNotAContentIdRefusesTheList) {
   }
   ErrorCapture errors;
   const auto fine = Common::Definitions::FromJson(R"({"container": [{"$type":
-    "TW.RH.CoreLogic.Chapters.ChaptersCommonData", "chapterDescriptions": [{"id": "chapter_1", "levelsPath": "v2.chapter-1"}]}]})");
+    "TW.RH.CoreLogic.Chapters.ChaptersCommonData", "chapterDescriptions": [{"id": "chapter_1", )"
+                                                  R"("levelsPath": "v2.chapter-1"}]}]})");
   ASSERT_NE(fine.Find<ChaptersCommonData>(), nullptr);
   EXPECT_TRUE(errors.lines.empty());
 }

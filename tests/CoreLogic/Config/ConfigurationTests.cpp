@@ -80,7 +80,8 @@ TEST(StoreUrlOption, TheStoreIdReplacesEveryPlaceholderLiterally) {
 TEST(PlatformSettings, GetSettingTakesTheFirstRecordOfThePlatform) {
   const auto settings = PlatformSettings::FromJson(R"({"platform":"Apple","settings":[
       {"platform":"GoogleFree","rateUs":{"storeId":"g"}},
-      {"platform":2,"rateUs":{"storeId":"first"},"gameVersionSettings":{"cdnUrl":"https://cdn/","versions":"v.json"}},
+      {"platform":2,"rateUs":{"storeId":"first"},"gameVersionSettings":{"cdnUrl":"https://cdn/",)"
+                                                   R"("versions":"v.json"}},
       {"platform":"Apple","rateUs":{"storeId":"second"}}]})");
   ASSERT_NE(settings.GetSetting(), nullptr);
   EXPECT_EQ(settings.GetSetting()->rateUs.storeId, "first");

@@ -116,7 +116,8 @@ TEST(Definitions, AnEffectRowIsSharedByEveryAbilityRowWithItsId) {
   const auto definitions =
       Definitions::FromJson(R"({"container":[{"$type":"TW.RH.CoreLogic.Defaults.Data.CommonData",
       "commonAbilities":[{"id":"a"},{"id":"a"}],"effects":[{"ability_id":"a"}],"stats":[],"equipment":[],
-      "materials":[],"shopSpawnsData":[],"enemies":[],"activeEffects":[],"randomItems":[],"abTestingData":[]}]})");
+      "materials":[],"shopSpawnsData":[],"enemies":[],"activeEffects":[],"randomItems":[],)"
+                            R"("abTestingData":[]}]})");
   const auto common = definitions.Find<CommonData>();
   ASSERT_NE(common, nullptr);
   ASSERT_EQ(common->Abilities().size(), 2u);

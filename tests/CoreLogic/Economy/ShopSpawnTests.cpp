@@ -163,8 +163,9 @@ TEST_F(ShopSpawnTest, APriceTableWithoutExactlyOneCurrencyIsAConfigurationError)
 namespace {
 
 TEST_F(ShopSpawnTest, ASpotIsShownFromExactlyItsVisibilityLevel) {
-  const std::string oneSpot = WithSpots(
-      R"({"id":"tent","shopSpawn_type":"tent","CurrencyCost":{"Soft":1},"hero_level":4,"visibility_level":3})");
+  const std::string oneSpot =
+      WithSpots(R"({"id":"tent","shopSpawn_type":"tent","CurrencyCost":{"Soft":1},"hero_level":4,)"
+                R"("visibility_level":3})");
   for (const auto& [level, visible] : {std::pair{2, false}, std::pair{3, true}, std::pair{4, true}}) {
     SCOPED_TRACE(level);
     auto& rules = Start(oneSpot);

@@ -40,26 +40,35 @@ inline constexpr std::string_view kEquipmentDefinitions = R"({"container":[{
   "$type":"TW.RH.CoreLogic.Defaults.Data.CommonData",
   "commonAbilities":[],"effects":[],"shopSpawnsData":[],"enemies":[],"activeEffects":[],"abTestingData":[],
   "randomItems":[],
-  "stats":[{"stat":"HP"},{"stat":"Damage"},{"stat":"DamageBonus","defaultValue":1},{"stat":"HPBonus","defaultValue":1},
+  "stats":[{"stat":"HP"},{"stat":"Damage"},{"stat":"DamageBonus","defaultValue":1},{"stat":"HPBonus",)"
+                                                          R"("defaultValue":1},
            {"stat":"DamageResistance","kind":1},{"stat":"CritChance"},{"stat":"PetDamage"}],
-  "materials":[{"id":"scroll_weapon","target":0},{"id":"scroll_armor","target":1},{"id":"scroll_ring","target":2},
+  "materials":[{"id":"scroll_weapon","target":0},{"id":"scroll_armor","target":1},{"id":"scroll_ring",)"
+                                                          R"("target":2},
                {"id":"iron","target":8},{"id":"coal","target":"None"}],
   "equipment":[
-    {"id":"knife","name":"knife","type":0,"rarity":0,"stats":{"Damage":"5"},"key_stat":"Damage","isDismantlable":false,
+    {"id":"knife","name":"knife","type":0,"rarity":0,"stats":{"Damage":"5"},"key_stat":"Damage",)"
+                                                          R"("isDismantlable":false,
      "parameters":{"dmg_mod":"1","attack_speed_mod":"1","attack_range":"6","knockback":"0","can_return":"0"}},
     {"id":"revolvers","name":"revolvers","type":0,"rarity":1,"stats":{"Damage":"8"},"key_stat":"Damage",
      "ability":{"main":"swiftness","second":"keen"},"isDismantlable":true,
-     "parameters":{"dmg_mod":"0.8","attack_speed_mod":"1.4","attack_range":"7","knockback":"0.5","can_return":"1"}},
+     "parameters":{"dmg_mod":"0.8","attack_speed_mod":"1.4","attack_range":"7","knockback":"0.5",)"
+                                                          R"("can_return":"1"}},
     {"id":"heavy","name":"heavy_revolvers","type":0,"rarity":2,"stats":{"Damage":"14"},"key_stat":"Damage",
-     "isDismantlable":true,"parameters":{"dmg_mod":"0.9","attack_speed_mod":"1.4","attack_range":"7.5","knockback":"0.5","can_return":"0"}},
-    {"id":"plate","name":"plate","type":1,"rarity":2,"stats":{"HP":"10","DamageResistance":"0.2"},"key_stat":"HP",
+     "isDismantlable":true,"parameters":{"dmg_mod":"0.9","attack_speed_mod":"1.4","attack_range":"7.5",)"
+                                                          R"("knockback":"0.5","can_return":"0"}},
+    {"id":"plate","name":"plate","type":1,"rarity":2,"stats":{"HP":"10","DamageResistance":"0.2"},)"
+                                                          R"("key_stat":"HP",
      "isDismantlable":true},
-    {"id":"ring_half","name":"ring_half","type":2,"rarity":0,"stats":{"DamageResistance":"0.5","HP":"5"},"key_stat":"HP",
+    {"id":"ring_half","name":"ring_half","type":2,"rarity":0,"stats":{"DamageResistance":"0.5","HP":"5"},)"
+                                                          R"("key_stat":"HP",
      "isDismantlable":true},
     {"id":"ring_full","name":"ring_full","type":2,"rarity":0,"stats":{"DamageResistance":"1"},"key_stat":"HP",
      "ability":{"main":"keen"},"isDismantlable":true},
-    {"id":"ring_gold","name":"ring_gold","type":2,"rarity":1,"stats":{"HP":"12"},"key_stat":"HP","isDismantlable":true},
-    {"id":"wolf","name":"wolf","type":3,"rarity":0,"stats":{"PetDamage":"3"},"key_stat":"PetDamage","isDismantlable":true},
+    {"id":"ring_gold","name":"ring_gold","type":2,"rarity":1,"stats":{"HP":"12"},"key_stat":"HP",)"
+                                                          R"("isDismantlable":true},
+    {"id":"wolf","name":"wolf","type":3,"rarity":0,"stats":{"PetDamage":"3"},"key_stat":"PetDamage",)"
+                                                          R"("isDismantlable":true},
     {"id":"charm","name":"charm","type":6,"rarity":1,"isDismantlable":true},
     {"id":"idol","name":"idol","type":4,"rarity":0,"isDismantlable":false},
     {"id":"card_sun_common","name":"card_sun","type":5,"rarity":0,"isDismantlable":true},

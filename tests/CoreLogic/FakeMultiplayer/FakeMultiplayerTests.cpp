@@ -46,8 +46,10 @@ const std::string kArena = WithArena(R"(
                                {"id":"u2","SecondsAfterUpdate":86400,"UpdateCount":10}],
   "ratingRewards":[{"id":"r1","Rating":100,"Reward":{"SoftCurrency":50}},
                    {"id":"r2","Rating":200,"Reward":{"HardCurrency":20}}],
-  "fakePlayersData":[{"id":"b1","AssetName":"rival_a","HealthMultiplier":1,"DamageMultiplier":1,"MaxRandomOffset":0.2},
-                     {"id":"b2","AssetName":"rival_b","HealthMultiplier":1.5,"DamageMultiplier":0.5,"MaxRandomOffset":0}])");
+  "fakePlayersData":[{"id":"b1","AssetName":"rival_a","HealthMultiplier":1,"DamageMultiplier":1,)"
+                                     R"("MaxRandomOffset":0.2},
+                     {"id":"b2","AssetName":"rival_b","HealthMultiplier":1.5,"DamageMultiplier":0.5,)"
+                                     R"("MaxRandomOffset":0}])");
 
 void RegisterArena(CL::Container::ServiceCollection& services) {
   services.AddSingleton<FakeLeaderboardManager>([](CL::Container::ServiceProvider& provider) {

@@ -79,16 +79,19 @@ std::string Definitions(const FestivalDates& dates = {}, bool withFestival = tru
   text.resize(text.size() - 2);
   return text + "," +
          fmt::format(R"({{"$type":"CoreLogic.Festivals.Data.FestivalDataContainer",
-  "commonData":{{"Start":"{}","End":"{}","ExchangerEnd":"{}","CurrencyIcon":"festival_coin","OpenMiniGamesByLevel":2}},
+  "commonData":{{"Start":"{}","End":"{}","ExchangerEnd":"{}","CurrencyIcon":"festival_coin",)"
+                     R"("OpenMiniGamesByLevel":2}},
   "challenges":[{{"id":"f_kill_20","Type":0,"Parameter":[],"Count":20,"Reward":60}},
                 {{"id":"f_steel","Type":6,"Parameter":["chest_2","chest_3"],"Count":2,"Reward":10}},
                 {{"id":"f_iron","Type":6,"Parameter":["chest_1"],"Count":1,"Reward":5}},
                 {{"id":"f_any_chest","Type":6,"Count":3,"Reward":5}},
                 {{"id":"f_level","Type":9,"Parameter":[],"Count":3,"Reward":5}}],
-  "rewardData":[{{"id":"r_soft","AvailableCount":2,"ExchangeCost":50,"RewardItemName":"SoftCurrency","RewardItemCount":300}}],
+  "rewardData":[{{"id":"r_soft","AvailableCount":2,"ExchangeCost":50,"RewardItemName":"SoftCurrency",)"
+                     R"("RewardItemCount":300}}],
   "milestoneRewardData":[{{"id":"m40","reward":{{"HardCurrency":4}},"requiredExperience":40}},
                          {{"id":"m50","reward":{{"HardCurrency":5}},"requiredExperience":50}}],
-  "pinataMiniGameData":{{"RewardForBoss":30,"DurationInSec":60,"bossPhrases":["Pinata_phrase_1"],"BossShowDialogSec":2}},
+  "pinataMiniGameData":{{"RewardForBoss":30,"DurationInSec":60,"bossPhrases":["Pinata_phrase_1"],)"
+                     R"("BossShowDialogSec":2}},
   "bossData":[{{"id":"pinata_boss","lootOnHp":[800,500,200]}}]}})",
                      dates.start, dates.end, dates.exchangerEnd) +
          "]}";
@@ -310,7 +313,8 @@ TEST(FestivalDefinitions, DatesThatDoNotParseAreReportedAndNoFestivalRuns) {
   ASSERT_EQ(data->Issues.size(), 1u);
   EXPECT_EQ(
       data->Issues[0].Message(),
-      R"(FestivalCommonData "commonData": ExchangerEnd "15/03/24 10:00" is not a date "dd/MM/yyyy HH:mm"; the festival is left out)");
+      R"(FestivalCommonData "commonData": ExchangerEnd "15/03/24 10:00" is not a date "dd/MM/yyyy HH:mm"; )"
+      R"(the festival is left out)");
   EXPECT_FALSE(data->ParsedDates);
 }
 

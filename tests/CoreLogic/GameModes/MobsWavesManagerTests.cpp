@@ -33,7 +33,8 @@ std::string WithWaves(const std::string& record) {
 
 // Levels 1, 1, 2; offers of 5 hard for 100 soft (loser) and 10 hard for 300 soft (winner).
 const std::string kWaves = WithWaves(R"(
-  "commonData":{"formulaConst":5,"loserOfferCurrency":1,"loserOfferCost":5,"loserOfferReward":{"SoftCurrency":100},
+  "commonData":{"formulaConst":5,"loserOfferCurrency":1,"loserOfferCost":5,)"
+                                     R"("loserOfferReward":{"SoftCurrency":100},
                 "winnerOfferCurrency":"Hard","winnerOfferCost":10,"winnerOfferReward":{"SoftCurrency":300}},
   "wavesData":[{"ArenaName":"a","Level":1,"WaveNumber":1,"Mobs":{"mob":2},"Reward":{"Soft":10}},
                {"ArenaName":"a","Level":1,"WaveNumber":2,"Mobs":{"mob":2},"Reward":{"Soft":10}},

@@ -38,7 +38,8 @@ using CL::Stats::Stat;
 // mage level 1 HP +5 %... for himself; ranger level 1 Damage +10 % for all. Skins: two per knight and
 // ranger (default and a store skin), one for mage.
 inline constexpr std::string_view kHeroesDefinitions = R"({"container":[
- {"$type":"TW.RH.CoreLogic.Defaults.Data.CommonData","commonAbilities":[],"effects":[],"stats":[],"shopSpawnsData":[],
+ {"$type":"TW.RH.CoreLogic.Defaults.Data.CommonData","commonAbilities":[],"effects":[],"stats":[],)"
+                                                       R"("shopSpawnsData":[],
   "enemies":[],"activeEffects":[],"abTestingData":[],"randomItems":[],"materials":[],"equipment":[]},
  {"$type":"TW.RH.CoreLogic.Heroes.Data.HeroesData",
   "defaultData":{"defaultHero":"knight"},

@@ -8,6 +8,7 @@
 #include "CoreLogic/Chapters/MonsterStageData.h"
 #include "CoreLogic/Characters/Enemy.h"
 #include "CoreLogic/Loot/LootSystem.h"
+#include "CoreLogic/Loot/LootSystemState.h"
 #include "CoreLogic/ScriptedRandom.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "TextStateProvider.h"
@@ -58,7 +59,8 @@ TEST(LootCell, ACellThatIsNotChanceAndCountIsRefusedWithTheCellInTheMessage) {
 
 TEST(LootCell, TheMonsterRowKeepsItsDropsInTheOrderWrittenAndRefusesABadCellWhenRead) {
   const auto row = Json::ReadText<CL::Chapters::MonsterStageData>(
-      R"({"id":"mob_a","healChance":{"2":0.5,"0":0.5},"dropLoot":{"scroll":"0.5|1","heart":"0.2|2","iron":"1|3"}})");
+      R"({"id":"mob_a","healChance":{"2":0.5,"0":0.5},"dropLoot":{"scroll":"0.5|1","heart":"0.2|2",)"
+      R"("iron":"1|3"}})");
   std::vector<std::string> ids;
   for (const auto& [id, info] : row.DropLoot()) ids.push_back(id);
   EXPECT_EQ(ids, (std::vector<std::string>{"scroll", "heart", "iron"}));
@@ -160,8 +162,9 @@ TEST_F(LootRolls, AnEntryOfChanceZeroDropsOnlyOnADrawOfZero) {
 TEST_F(LootRolls, HeartEntriesBecomeHeartsAndTheHeartWeightsAddMore) {
   // Drops: heart kept (count 2), scroll kept; then the heart weights: "0" is first (no draw), "1" replaces
   // it on a draw of at most 0.2 / 1.
-  const auto enemy = Enemy(
-      R"({"id":"mob","expierence":10,"gold":2,"crystals":3,"souls":1,"amethysts":4,"festival":5,"bloodEssence":6,
+  const auto enemy =
+      Enemy(R"({"id":"mob","expierence":10,"gold":2,"crystals":3,"souls":1,"amethysts":4,"festival":5,)"
+            R"("bloodEssence":6,
           "recurringEvent":7,"homewardBone":8,"healChance":{"0":0.8,"1":0.2},
           "dropLoot":{"heart":"1|2","scroll":"1|1"}})");
   Script({0.1, 0.1, 0.2});

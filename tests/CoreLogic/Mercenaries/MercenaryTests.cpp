@@ -248,8 +248,8 @@ TEST_F(MercenaryTest, AltarMultipliersAreReadToOneDecimalHalvesToEven) {
     return std::array{data.DefaultAltarRewardMultiplier, data.RvAltarRewardMultiplier,
                       data.RvAltarBannerMultiplier};
   };
-  const auto values = read(
-      R"({"defaultAltarRewardMultiplier":1.25,"rvAltarRewardMultiplier":1.75,"rvAltarBannerMultiplier":2.04})");
+  const auto values = read(R"({"defaultAltarRewardMultiplier":1.25,"rvAltarRewardMultiplier":1.75,)"
+                           R"("rvAltarBannerMultiplier":2.04})");
   EXPECT_FLOAT_EQ(values[0], 1.2f);
   EXPECT_FLOAT_EQ(values[1], 1.8f);
   EXPECT_FLOAT_EQ(values[2], 2.0f);

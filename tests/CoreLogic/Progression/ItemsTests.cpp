@@ -236,9 +236,12 @@ TEST_F(InventoryTest, ABatchNotifiesOnceWithTheDefinitionsActuallyAdded) {
 }
 
 TEST_F(ProgressionTest, ASavedInventoryKeepsEntriesItCannotShowAndDropsBrokenOnes) {
-  store->texts[std::string(Inventory::InventoryManager::kFullTypeName)] = R"({
-    "Materials":{"stone":{"Quantity":2,"ID":"stone"},"retired":{"Quantity":1,"ID":"retired"},"empty":{"Quantity":0,"ID":"empty"}},
-    "Equipment":[{"ID":"sword","UniqueID":"u1","Level":2},null,{"ID":"sword","UniqueID":"u1"},{"ID":"old_hat","UniqueID":"u2"}]})";
+  store->texts[std::string(Inventory::InventoryManager::kFullTypeName)] =
+      R"({
+    "Materials":{"stone":{"Quantity":2,"ID":"stone"},"retired":{"Quantity":1,"ID":"retired"},)"
+      R"("empty":{"Quantity":0,"ID":"empty"}},
+    "Equipment":[{"ID":"sword","UniqueID":"u1","Level":2},null,{"ID":"sword","UniqueID":"u1"},)"
+      R"({"ID":"old_hat","UniqueID":"u2"}]})";
   auto& world = Start();
   EXPECT_EQ(world.inventory->GetMaterials().size(), 1u);
   EXPECT_EQ(world.inventory->GetEquipment().size(), 1u);

@@ -84,10 +84,12 @@ TEST(DailyQuestDefinitions, EachBrokenRuleIsReportedWithItsRecordIdAndRuleAndOnl
       {"a group without quests", four, "", "",
        R"(DailyQuestCommonData "common": questNumber 4 has no quest; its slot stays empty)", 7},
       {"a reset time past the day", badTime, "", "",
-       R"(DailyQuestCommonData "common": resetTime "24:00:00" is not a time "HH:mm:ss"; the quest day begins at 00:00:00)",
+       R"(DailyQuestCommonData "common": resetTime "24:00:00" is not a time "HH:mm:ss"; the quest day )"
+       R"(begins at 00:00:00)",
        7},
       {"a reset time in another form", shortTime, "", "",
-       R"(DailyQuestCommonData "common": resetTime "6:00" is not a time "HH:mm:ss"; the quest day begins at 00:00:00)",
+       R"(DailyQuestCommonData "common": resetTime "6:00" is not a time "HH:mm:ss"; the quest day begins )"
+       R"(at 00:00:00)",
        7},
   };
   for (const auto& c : cases) {

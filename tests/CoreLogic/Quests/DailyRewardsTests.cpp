@@ -294,16 +294,20 @@ TEST(DailyRewardsData, EachMutatedDefinitionGivesItsOneMessageAndLosesNothingEls
        R"(DailyRewardsRegularDaysData "1": dayNumber 1 has no row; the track stops before it)", 14, 6,
        6 * 3600, 1},
       {"a day change past the day", [](auto& r) { r["common"]["nextDayTime"] = "24:00:00"; },
-       R"(DailyRewardsCommonData "common": nextDayTime "24:00:00" is not a time "HH:mm:ss"; days change at 00:00:00)",
+       R"(DailyRewardsCommonData "common": nextDayTime "24:00:00" is not a time "HH:mm:ss"; days change )"
+       R"(at 00:00:00)",
        14, 7, 0, 1},
       {"a day change without seconds", [](auto& r) { r["common"]["nextDayTime"] = "06:00"; },
-       R"(DailyRewardsCommonData "common": nextDayTime "06:00" is not a time "HH:mm:ss"; days change at 00:00:00)",
+       R"(DailyRewardsCommonData "common": nextDayTime "06:00" is not a time "HH:mm:ss"; days change at )"
+       R"(00:00:00)",
        14, 7, 0, 1},
       {"a reset weekday of 7", [](auto& r) { r["common"]["resetDayOfWeek"] = 7; },
-       R"(DailyRewardsCommonData "common": resetDayOfWeek 7 is not a weekday 0 (Sunday) to 6 (Saturday); the week starts over on Monday)",
+       R"(DailyRewardsCommonData "common": resetDayOfWeek 7 is not a weekday 0 (Sunday) to 6 (Saturday); )"
+       R"(the week starts over on Monday)",
        14, 7, 6 * 3600, 1},
       {"a reset weekday below 0", [](auto& r) { r["common"]["resetDayOfWeek"] = -1; },
-       R"(DailyRewardsCommonData "common": resetDayOfWeek -1 is not a weekday 0 (Sunday) to 6 (Saturday); the week starts over on Monday)",
+       R"(DailyRewardsCommonData "common": resetDayOfWeek -1 is not a weekday 0 (Sunday) to 6 (Saturday); )"
+       R"(the week starts over on Monday)",
        14, 7, 6 * 3600, 1},
   };
   const auto clean = ReadMutated([](auto&) {});

@@ -33,11 +33,15 @@ void RegisterLine(CL::Container::ServiceCollection& services) {
 const CL::Container::Assembly kLine{"LinearQuests", &RegisterLine};
 
 const std::string kFiveGoals = R"([
-  {"GameStatistic":0,"Requirement":3,"DescriptionKey":"Linear_kill","IconKey":"icon_skull","CurrencyType":0,"CurrencyReward":50,"IsShowingProgress":true},
-  {"GameStatistic":0,"Requirement":2,"DescriptionKey":"Linear_kill_total","CurrencyType":1,"CurrencyReward":5,"IsPermanent":true},
-  {"GameStatistic":0,"Parameter":"bat","Requirement":2,"DescriptionKey":"Linear_bats","CurrencyType":0,"CurrencyReward":30,"IsShowingProgress":true},
+  {"GameStatistic":0,"Requirement":3,"DescriptionKey":"Linear_kill","IconKey":"icon_skull",)"
+                               R"("CurrencyType":0,"CurrencyReward":50,"IsShowingProgress":true},
+  {"GameStatistic":0,"Requirement":2,"DescriptionKey":"Linear_kill_total","CurrencyType":1,)"
+                               R"("CurrencyReward":5,"IsPermanent":true},
+  {"GameStatistic":0,"Parameter":"bat","Requirement":2,"DescriptionKey":"Linear_bats","CurrencyType":0,)"
+                               R"("CurrencyReward":30,"IsShowingProgress":true},
   {"GameStatistic":6,"Requirement":1,"DescriptionKey":"Linear_chest","CurrencyType":0,"CurrencyReward":20},
-  {"GameStatistic":9,"Requirement":3,"DescriptionKey":"Linear_level","CurrencyType":1,"CurrencyReward":10,"IsShowingProgress":true}])";
+  {"GameStatistic":9,"Requirement":3,"DescriptionKey":"Linear_level","CurrencyType":1,"CurrencyReward":10,)"
+                               R"("IsShowingProgress":true}])";
 
 std::string Definitions(const std::string& goals) {
   std::string text = QuestDefinitions();
@@ -139,7 +143,8 @@ TEST_F(LinearQuestsRules, TheLineWalksItsGoalsPayingEachClaimOnceReachedAndWraps
 
 TEST_F(LinearQuestsRules, OneGoalWrapsToItselfWithProgressZero) {
   const std::string one =
-      R"([{"GameStatistic":0,"Requirement":1,"DescriptionKey":"Linear_kill","CurrencyType":0,"CurrencyReward":5}])";
+      R"([{"GameStatistic":0,"Requirement":1,"DescriptionKey":"Linear_kill","CurrencyType":0,)"
+      R"("CurrencyReward":5}])";
   auto rules = Start(one);
   auto& line = Line(*rules);
   int all = 0;
@@ -167,7 +172,8 @@ TEST_F(LinearQuestsRules, ARestartResumesTheGoalFromItsSavedProgressAndAPlaceBey
   EXPECT_EQ(Line(*rules).Observer().Progress(), 2);
 
   const std::string two =
-      R"([{"GameStatistic":0,"Requirement":3,"DescriptionKey":"Linear_kill","CurrencyType":0,"CurrencyReward":5},
+      R"([{"GameStatistic":0,"Requirement":3,"DescriptionKey":"Linear_kill","CurrencyType":0,)"
+      R"("CurrencyReward":5},
     {"GameStatistic":0,"Requirement":3,"DescriptionKey":"Linear_more","CurrencyType":0,"CurrencyReward":5}])";
   rules = Restart(rules, two);
   EXPECT_EQ(Line(*rules).CurrentQuestIndex(), 0) << "index 2 left the line";
@@ -176,7 +182,8 @@ TEST_F(LinearQuestsRules, ARestartResumesTheGoalFromItsSavedProgressAndAPlaceBey
 
 TEST_F(LinearQuestsRules, WithCounterFiftyAndSavedProgressSevenTheBaselineIsFortyThree) {
   const std::string far =
-      R"([{"GameStatistic":0,"Requirement":100,"DescriptionKey":"Linear_kill","CurrencyType":0,"CurrencyReward":5}])";
+      R"([{"GameStatistic":0,"Requirement":100,"DescriptionKey":"Linear_kill","CurrencyType":0,)"
+      R"("CurrencyReward":5}])";
   auto rules = Start(far);
   Kill(*rules, "skel", 50);
   store->Save(false, nullptr);

@@ -77,9 +77,12 @@ std::string EventsRecord(const std::string& e1Start = "01/06/2024 10:00") {
          R"(","End":"08/06/2024 10:00","CurrencyEraseEvent":true,"EventLocalizationKey":"Event_one"},
                 {"id":"e2","Start":"10/06/2024 10:00","End":"17/06/2024 10:00","CurrencyEraseEvent":false}],
   "challenges":[{"id":"kill_100","EventIds":["e1","e2"],"Type":0,"Count":100,"Reward":30},
-                {"id":"steel_2","EventIds":["e1"],"Type":6,"Parameter":["chest_2","chest_3"],"Count":2,"Reward":10}],
-  "exchangeData":[{"id":"x_soft","EventIds":["e1"],"AvailableCount":1,"ExchangeCost":20,"RewardItemName":"SoftCurrency","RewardItemCount":500}],
-  "localizationData":[{"GameStatistics":6,"Parameters":["chest_2","chest_3"],"LocalizationKey":"Challenge_steel_chests"}]})";
+                {"id":"steel_2","EventIds":["e1"],"Type":6,"Parameter":["chest_2","chest_3"],"Count":2,)"
+         R"("Reward":10}],
+  "exchangeData":[{"id":"x_soft","EventIds":["e1"],"AvailableCount":1,"ExchangeCost":20,)"
+         R"("RewardItemName":"SoftCurrency","RewardItemCount":500}],
+  "localizationData":[{"GameStatistics":6,"Parameters":["chest_2","chest_3"],)"
+         R"("LocalizationKey":"Challenge_steel_chests"}]})";
 }
 
 std::string Definitions(const std::string& e1Start = "01/06/2024 10:00") {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "CoreLogic/Shop/State/ShopState.h"
 #include "CoreLogic/StoreWorld.h"
 
 namespace TW::RH::Tests::Store {
@@ -28,12 +29,15 @@ std::string InGameDefinitions(int chestDelayMinutes = 240) {
       record = nlohmann::ordered_json::parse(R"({"$type":"CoreLogic.ShopSpawn.Data.SpecialPacksDataContainer",
         "crystalPacks":[{"id":"crystals","player_level":100,"base_soft_reward":700,"time":4,"hard_price":20,
                          "open_type":2,"max_open":3},
-                        {"id":"crystals_hard","player_level":100,"base_soft_reward":900,"time":4,"hard_price":20,
+                        {"id":"crystals_hard","player_level":100,"base_soft_reward":900,"time":4,)"
+                                             R"("hard_price":20,
                          "open_type":0,"max_open":1}],
-        "chestPacks":[{"id":"iron","count":1,"parameters":{"SoftCurrency":1},"time_delay":240,"free_open_type":2,
+        "chestPacks":[{"id":"iron","count":1,"parameters":{"SoftCurrency":1},"time_delay":240,)"
+                                             R"("free_open_type":2,
                        "key":1,"is_sale":0,"hard_price":60,"hard_price_sale":40,
                        "guaranteed_rewards":{"HardCurrency":1},"guaranteed_count":3},
-                      {"id":"advert","count":1,"parameters":{"SoftCurrency":1},"time_delay":30,"free_open_type":1,
+                      {"id":"advert","count":1,"parameters":{"SoftCurrency":1},"time_delay":30,)"
+                                             R"("free_open_type":1,
                        "key":0,"hard_price":10,"hard_price_sale":5,"guaranteed_count":0}],
         "specialPacks":[{"id":"daily","first_open_from_ads":0,"max_open":3,"boxes":{"box_a":1,"box_b":1}}],
         "specialPacksCost":[{"id":"daily","level":0,"cost":50},{"id":"daily","level":1,"cost":100},

@@ -25,7 +25,8 @@ nlohmann::ordered_json OfferRecord() {
   return nlohmann::ordered_json::parse(
       fmt::format(R"({{"$type":"TW.RH.CoreLogic.Offer.Data.OfferDataContainer",
     "commonData":{{"offerShowingCooldown":{}}},
-    "colors":[{{"id":"HIT","r":255,"g":0,"b":51}},{{"id":"HIT","r":0,"g":0,"b":0}},{{"id":"Nope","r":1,"g":1,"b":1}}],
+    "colors":[{{"id":"HIT","r":255,"g":0,"b":51}},{{"id":"HIT","r":0,"g":0,"b":0}},{{"id":"Nope","r":1,)"
+                  R"("g":1,"b":1}}],
     "offers":[{{"id":"a","triggerId":"t_start","isActive":true}},
               {{"id":"b","triggerId":"t_start","isActive":true}},
               {{"id":"base","triggerId":"t_base","isActive":true}}],
@@ -33,7 +34,8 @@ nlohmann::ordered_json OfferRecord() {
     "conditions":[{{"offerId":"a","conditionType":1,"compareCounter":1,"compareType":3}},
                   {{"offerId":"b","conditionType":1,"compareCounter":1,"compareType":3}},
                   {{"offerId":"base","conditionType":1,"compareCounter":5,"compareType":5}}],
-    "triggers":[{{"id":"t_start","triggerType":3}},{{"id":"t_start2","triggerType":3}},{{"id":"t_base","triggerType":1}}]}})",
+    "triggers":[{{"id":"t_start","triggerType":3}},{{"id":"t_start2","triggerType":3}},{{"id":"t_base",)"
+                  R"("triggerType":1}}]}})",
                   kCooldown));
 }
 

@@ -63,8 +63,10 @@ const std::string kSpecial = R"(
   "specialPacksCost":[{"id":"daily","level":0,"cost":50},{"id":"daily","level":1,"cost":100},
                       {"id":"daily","level":2,"cost":200}],
   "specialBoxes":[{"id":"gold","positions":{"p_coins":1}},{"id":"iron","positions":{"p_never":-1}}],
-  "specialBoxPositions":[{"id":"p_coins","items":{"i_five":1,"i_seven":3}},{"id":"p_never","items":{"i_five":1}}],
-  "specialBoxItems":[{"id":"i_five","item":"HardCurrency","amount":5},{"id":"i_seven","item":"HardCurrency","amount":7}])";
+  "specialBoxPositions":[{"id":"p_coins","items":{"i_five":1,"i_seven":3}},{"id":"p_never",)"
+                             R"("items":{"i_five":1}}],
+  "specialBoxItems":[{"id":"i_five","item":"HardCurrency","amount":5},{"id":"i_seven",)"
+                             R"("item":"HardCurrency","amount":7}])";
 
 TEST(PackTables, ACoinPackPaysItsRewardTimesTheMultiplier) {
   Shop::Data::CoinPackData pack;

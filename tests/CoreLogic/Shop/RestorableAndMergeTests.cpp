@@ -36,7 +36,8 @@ std::string RestorableDefinitions(const char* restorableRows = kRestorableRows) 
         record["packsData"].push_back(
             {{"id", id}, {"_values", {{"SoftCurrency", std::string(id) == "return_big" ? 500 : 50}}}});
       record["mergeOfferData"] = nlohmann::ordered_json::parse(
-          R"([{"id":"merge_rare","store_id":"merge_rare","rarity":2},{"id":"merge_epic","store_id":"merge_epic","rarity":3}])");
+          R"([{"id":"merge_rare","store_id":"merge_rare","rarity":2},{"id":"merge_epic",)"
+          R"("store_id":"merge_epic","rarity":3}])");
     } else if (type == "TW.RH.CoreLogic.Defaults.Data.CommonData") {
       record["restorablePacksData"] = nlohmann::ordered_json::parse(restorableRows);
       record["returnRewardData"] = nlohmann::ordered_json::parse(
@@ -55,7 +56,8 @@ std::string RestorableDefinitions(const char* restorableRows = kRestorableRows) 
   walk(doc);
   doc["container"].push_back(
       nlohmann::ordered_json::parse(R"({"$type":"CoreLogic.MergeOfferModule.Data.MergeOfferDataContainer",
-    "commonData":{"Cooldown":3600,"EquipmentTypes":["Weapon","Armor","Nope","Weapon"],"Rarities":["Rare","Epic"]}})"));
+    "commonData":{"Cooldown":3600,"EquipmentTypes":["Weapon","Armor","Nope","Weapon"],"Rarities":["Rare",)"
+                                    R"("Epic"]}})"));
   return doc.dump();
 }
 

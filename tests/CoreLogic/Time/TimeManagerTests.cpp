@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CoreLogic/TimeManagement/Events/TimeManagementEvents.h"
+#include "CoreLogic/TimeManagement/TimeManagerState.h"
 
 namespace {
 

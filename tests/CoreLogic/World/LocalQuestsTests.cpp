@@ -46,16 +46,21 @@ void RegisterLocalQuests(CL::Container::ServiceCollection& services) {
 const CL::Container::Assembly kLocalQuests{"LocalQuests", &RegisterLocalQuests};
 
 const std::string kQuests = R"(
-  {"id":"q_kill","sender":"elder","type":0,"subject":{"skel":3},"icon":"icon_skull","neededLevel":1,"description":"Quest_kill"},
-  {"id":"q_take","sender":"elder","type":1,"subject":{"sun_common":3},"icon":"icon_sun","neededLevel":1,"description":"Quest_take"},
-  {"id":"q_guard","sender":"elder","type":2,"subject":{"ghoul":2,"imp":1},"neededLevel":2,"description":"Quest_guard"},
+  {"id":"q_kill","sender":"elder","type":0,"subject":{"skel":3},"icon":"icon_skull","neededLevel":1,)"
+                            R"("description":"Quest_kill"},
+  {"id":"q_take","sender":"elder","type":1,"subject":{"sun_common":3},"icon":"icon_sun","neededLevel":1,)"
+                            R"("description":"Quest_take"},
+  {"id":"q_guard","sender":"elder","type":2,"subject":{"ghoul":2,"imp":1},"neededLevel":2,)"
+                            R"("description":"Quest_guard"},
   {"id":"h_empty","sender":"hermit","type":0,"subject":{},"neededLevel":1},
   {"id":"h_skel","sender":"hermit","type":0,"subject":{"skel":2},"neededLevel":1})";
 
 std::string QuestsRecord(const std::string& quests = kQuests) {
-  return R"({"$type":"CoreLogic.LocalQuests.Data.LocalQuestsDataContainer","questsData":[)" + quests + R"(],
+  return R"({"$type":"CoreLogic.LocalQuests.Data.LocalQuestsDataContainer","questsData":[)" + quests +
+         R"(],
   "questsToProtectPlaces":[{"id":"q_guard","placeToProtectId":"camp"}],
-  "questsRewards":[{"id":"q_kill","expierence":0,"gold":10,"crystals":5,"souls":1,"amethysts":0,"dropLoot":{"scroll_weapon":2}},
+  "questsRewards":[{"id":"q_kill","expierence":0,"gold":10,"crystals":5,"souls":1,"amethysts":0,)"
+         R"("dropLoot":{"scroll_weapon":2}},
                    {"id":"q_take","gold":3,"dropLoot":{}}],
   "commonData":{"timeToAutoCompletingTakeQuest":2,"delayBtwQuestsInSec":60},
   "waveSpawnerData":[{"id":"camp","type":1}]})";

@@ -179,19 +179,24 @@ TEST(AnimationSetTest, BrokenSetsDoNotRead) {
        R"({"parameters": [], )" + clips +
            R"(, "states": [{"name": "A", "clip": "Idle"}], "defaultState": "B", "transitions": []})"},
       {"no length",
-       R"({"parameters": [], "clips": [{"name": "Idle", "length": 0}], "states": [{"name": "A", "clip": "Idle"}], "defaultState": "A", "transitions": []})"},
+       R"({"parameters": [], "clips": [{"name": "Idle", "length": 0}], "states": [{"name": "A", "clip": )"
+       R"("Idle"}], "defaultState": "A", "transitions": []})"},
       {"unknown parameter",
        R"({"parameters": [], )" + clips +
-           R"(, "states": [{"name": "A", "clip": "Idle"}], "defaultState": "A", "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "x", "mode": "If"}]}]})"},
+           R"(, "states": [{"name": "A", "clip": "Idle"}], "defaultState": "A", "transitions": [{"from": )"
+           R"("A", "to": "A", "conditions": [{"parameter": "x", "mode": "If"}]}]})"},
       {"condition of the wrong kind",
        R"({"parameters": [{"name": "x", "type": "Float"}], )" + clips +
-           R"(, "states": [{"name": "A", "clip": "Idle"}], "defaultState": "A", "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "x", "mode": "If"}]}]})"},
+           R"(, "states": [{"name": "A", "clip": "Idle"}], "defaultState": "A", "transitions": [{"from": )"
+           R"("A", "to": "A", "conditions": [{"parameter": "x", "mode": "If"}]}]})"},
       {"unknown source state",
        R"({"parameters": [], )" + clips +
-           R"(, "states": [{"name": "A", "clip": "Idle"}], "defaultState": "A", "transitions": [{"from": "C", "to": "A", "conditions": []}]})"},
+           R"(, "states": [{"name": "A", "clip": "Idle"}], "defaultState": "A", "transitions": [{"from": )"
+           R"("C", "to": "A", "conditions": []}]})"},
       {"speed of a bool",
        R"({"parameters": [{"name": "b", "type": "Bool"}], )" + clips +
-           R"(, "states": [{"name": "A", "clip": "Idle", "speedParameter": "b"}], "defaultState": "A", "transitions": []})"},
+           R"(, "states": [{"name": "A", "clip": "Idle", "speedParameter": "b"}], "defaultState": "A", )"
+           R"("transitions": []})"},
       {"parameter twice",
        R"({"parameters": [{"name": "b", "type": "Bool"}, {"name": "b", "type": "Float"}], )" + clips +
            R"(, "states": [{"name": "A", "clip": "Idle"}], "defaultState": "A", "transitions": []})"},

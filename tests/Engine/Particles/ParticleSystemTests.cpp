@@ -153,7 +153,8 @@ TEST_F(ParticleTest, AnInactiveEffectNeverReportsItsStop) {
 
 TEST_F(ParticleTest, BurstsRepeatEachCycleAndTheirCountsCanBeReplaced) {
   const auto document = nlohmann::ordered_json::parse(
-      R"({"duration": 0.5, "loop": true, "rateOverTime": 0, "startLifetime": 10, "bursts": [{"time": 0, "count": 3}]})");
+      R"({"duration": 0.5, "loop": true, "rateOverTime": 0, "startLifetime": 10, "bursts": [{"time": 0, )"
+      R"("count": 3}]})");
   GameObject& object = world.CreateGameObject("coins");
   object.SetActive(false);
   auto& coins = object.AddComponent<ParticleSystem>();

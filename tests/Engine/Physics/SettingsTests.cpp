@@ -70,7 +70,8 @@ TEST_F(PhysicsTest, TemplatesDeclareCollidersAndBodies) {
   SceneLoader loader(world, registry, resources);
   const auto document = nlohmann::ordered_json::parse(R"({"objects": [
     {"name": "Enemy", "position": {"x": 0, "y": 0, "z": 4}, "components": [
-      {"type": "TW.RH.Engine.Physics.CapsuleCollider", "fields": {"radius": 0.6, "height": 2, "center": {"y": 1}}},
+      {"type": "TW.RH.Engine.Physics.CapsuleCollider", "fields": {"radius": 0.6, "height": 2, "center": )"
+                                                      R"({"y": 1}}},
       {"type": "TW.RH.Engine.Physics.Rigidbody", "fields": {"mass": 3, "drag": 2, "isKinematic": true}}],
      "children": [{"name": "Detector", "components": [
        {"type": "TW.RH.Engine.Physics.SphereCollider", "fields": {"radius": 2, "isTrigger": true}}]}]},

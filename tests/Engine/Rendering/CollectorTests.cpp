@@ -233,7 +233,8 @@ TEST_F(CollectorTest, TemplatesDeclareMeshesMaterialsAndEffects) {
       {"type": "TW.RH.Engine.Rendering.MeshRenderer", "fields": {"color": {"r": 1, "g": 0.5, "b": 0, "a": 1},
         "material": {"name": "Enemy", "floats": [{"name": "_DisolveValue", "value": 0}]}}}]},
     {"name": "Coin", "components": [
-      {"type": "TW.RH.Engine.Rendering.SpriteRenderer", "fields": {"texture": "Ui/Coin.png", "billboard": true}}]}
+      {"type": "TW.RH.Engine.Rendering.SpriteRenderer", "fields": {"texture": "Ui/Coin.png", "billboard": )"
+                                                      R"(true}}]}
   ]})");
   loader.BuildScene(document, world.ActiveScene(), "test");
   GameObject& rock = *world.ActiveScene().RootGameObjects()[0];

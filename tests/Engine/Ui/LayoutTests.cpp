@@ -249,7 +249,8 @@ TEST(ScreenShapeRect, PlacesItsElementByTheScreensShapeAndFollowsItsChanges) {
   auto& root = ui.AddRoot(BuildElement(nlohmann::json::parse(R"({
     "name": "Screen", "widgets": [{"type": "Canvas"}],
     "children": [{"name": "Panel",
-                  "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "position": [0, 100], "size": [400, 280]},
+                  "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "position": [0, 100], )"
+                                                             R"("size": [400, 280]},
                   "widgets": [{"type": "ScreenShapeRect",
                                "tall": {"position": [0, 180], "size": [380, 240], "scale": 0.75},
                                "wide": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],

@@ -49,7 +49,8 @@ TEST(AnalyticsSink, ALineHoldsTheIdSeqBackendOpKeyAndOrderedParameters) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(
       lines[0],
-      R"({"id":"inst:1","seq":1,"backend":"DevToDev","op":"event","key":"quest","params":[["b","x\"y"],["a",{"i":12}],["a",{"d":2.5}],["t",{"s":"abc"}]]})");
+      R"({"id":"inst:1","seq":1,"backend":"DevToDev","op":"event","key":"quest","params":[["b","x\"y"],)"
+      R"(["a",{"i":12}],["a",{"d":2.5}],["t",{"s":"abc"}]]})");
   EXPECT_EQ(lines[1], R"({"id":"inst:2","seq":2,"backend":"DevToDev","op":"init","params":[]})");
   for (const auto& line : lines) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
 }

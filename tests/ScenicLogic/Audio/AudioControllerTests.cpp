@@ -239,7 +239,8 @@ TEST_F(AudioTest, ShotsVaryTheirPitchAndEnemiesStaySilentWhenTheyShould) {
   monster.SetActive(false);
   auto& enemy = monster.AddComponent<ScenicLogic::Audio::EnemyAudioController>();
   Common::Json::Read(nlohmann::ordered_json::parse(R"({"IsCollisionSound": true, "_allSounds": [
-                         {"Name": "collision", "Clip": "Audio/Battle/Bite"}, {"Name": "attack", "Clip": "Audio/Battle/Bite"}]})"),
+                         {"Name": "collision", "Clip": "Audio/Battle/Bite"}, {"Name": "attack", "Clip": )"
+                                                   R"("Audio/Battle/Bite"}]})"),
                      enemy);
   monster.SetActive(true);
   const auto plays = [&] {

@@ -68,7 +68,8 @@ std::unique_ptr<AIFolder> ArcherData(const std::vector<std::string>& behaviors) 
       {"projectile": "Shooting/Projectiles/EnemyBullet", "angle": 20, "_emmiterId": "muzzle"}]})");
   folder->Write("Sequences/Two",
                 R"({"ShotSettings": [{"shot": "Shots/One", "startdelay": 0.5, "fxDelay": 0.2},
-                                                     {"shot": "Shots/One", "startdelay": 1.0, "fxDelay": 0.3}]})");
+                                                     {"shot": "Shots/One", "startdelay": 1.0, "fxDelay": )"
+                R"(0.3}]})");
   folder->Write("Sequences/Fan", R"({"ShotSettings": [{"shot": "Shots/Fan", "startdelay": 0.1}]})");
   folder->Write("Aims/Fan",
                 R"({"AimingSettings": {"shot": "Shots/Fan", "startdelay": 0.2, "duration": 1.0}})");
@@ -286,7 +287,8 @@ TEST(ComplexMoveToPlayerShooting, BacksAwayCirclesOrClosesInByTheSquaredDistance
 TEST(EnemiesOnTheStage, TwoShootersOfOneCirclingAssetEachKeepTheirOwnEnd) {
   Archers archers({R"({"type": "ComplexMoveToPlayerShooting", "speed": 0.01, "shotSequence": "Sequences/Fan",
                       "behaviourDuration": 2, "sqrCloseDistance": 0, "sqrSuperCloseDistance": 0,
-                      "minMaxTimeToOneDirectionSec": [1, 1], "minMaxTimeToChangeDirectionOffsetSec": [1, 1]})",
+                      "minMaxTimeToOneDirectionSec": [1, 1], "minMaxTimeToChangeDirectionOffsetSec": [1, )"
+                   R"(1]})",
                    kMarker});
   auto& loop = archers.bed.scene.loop;
   En::EnemyController& first = archers.Add(Vector3(-5, 0, 5));
@@ -350,7 +352,8 @@ TEST(EnemiesOnTheStage, AnEffectAttackPlacesEachStepAtTheHeroWhenItIsDueAndEndsW
       {"moveType": "SpawnOnPlayerPoint", "spawnEffect": "MeteorCrater"},
       {"moveType": "MoveToTarget", "spawnEffect": "MeteorCrater"}]})");
   archers.folder->Write("Fx/Rain", R"({"settings": [{"environmentEffect": "Fx/Strike", "startdelay": 0.5},
-                                                    {"environmentEffect": "Fx/Strike", "startdelay": 0.5}]})");
+                                                    {"environmentEffect": "Fx/Strike", "startdelay": )"
+                                   R"(0.5}]})");
   auto* spawner = archers.bed.scene.world
                       .FindObjectOfType<SL::Battle::EnvironmentEffect::EnvironmentEffectMetaController>(true);
   ASSERT_NE(spawner, nullptr);

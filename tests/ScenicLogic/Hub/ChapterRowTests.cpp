@@ -20,13 +20,17 @@ class ChapterRow : public Tests::WidgetTest {
   void Make(const std::vector<std::string>& ids) {
     BuildInScreen(
         R"({"name": "Row", "rect": {"size": [256, 200]},
-            "widgets": [{"type": "Image"}, {"type": "ScrollArea", "content": "Viewport/Content", "viewport": "Viewport",
+            "widgets": [{"type": "Image"}, {"type": "ScrollArea", "content": "Viewport/Content", )"
+        R"("viewport": "Viewport",
                          "horizontal": true, "vertical": false, "inertia": false},
                         {"type": "UiActionsNotifier"},
-                        {"type": "ChapterViewsScrollRectController", "template": "Viewport/Content/Template"}],
-            "children": [{"name": "Viewport", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+                        {"type": "ChapterViewsScrollRectController", "template": )"
+        R"("Viewport/Content/Template"}],
+            "children": [{"name": "Viewport", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": )"
+        R"([0, 0]},
               "widgets": [{"type": "Mask"}],
-              "children": [{"name": "Content", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5],
+              "children": [{"name": "Content", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], )"
+        R"("pivot": [0, 0.5],
                                                         "size": [256, 0]},
                 "children": [{"name": "Template", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
                                                            "pivot": [0.5, 0.5], "size": [256, 180]},

@@ -424,7 +424,8 @@ class HubAnimations : public Tests::WidgetTest {};
 
 TEST_F(HubAnimations, AddedItemsFlyAsManyIconsAsAskedUpToTheAuthoredOnesAndLandOnTheTarget) {
   BuildInScreen(R"({"name": "Panel", "rect": {"size": [300, 100]},
-                    "widgets": [{"type": "AddItemsController", "target": "Target", "allAnimations": ["Fly0", "Fly1", "Fly2"]}],
+                    "widgets": [{"type": "AddItemsController", "target": "Target", "allAnimations": )"
+                R"(["Fly0", "Fly1", "Fly2"]}],
                     "children": [{"name": "Target", "rect": {"position": [100, 30], "size": [10, 10]}}, )" +
                 Icons("AddItemsAnimation", 3) + "]}");
   auto& items = Widget<Meta::UI::AddItemsController>("Screen/Panel");

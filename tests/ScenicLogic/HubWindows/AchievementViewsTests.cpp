@@ -39,15 +39,23 @@ class AchievementViews : public WidgetTest {
     BuildInScreen(R"({"name": "List", "widgets": [{"type": "AchievementsViewController", "scroll": "",
         "iconItems": "Settings/ItemIcons", "festivalCurrencyIcon": "Festival_currency",
         "recurringCurrencyIcon": "RecurringEvent_currency", "items": ["Row"],
-        "spritesByCurrencyTypes": [{"CurrencyType": "Hard", "Sprite": "Hard"}, {"CurrencyType": "FestivalCurrency", "Sprite": "Hard"}]}],
-      "children": [{"name": "Row", "widgets": [{"type": "Image"}, {"type": "AchievementView", "rewardIcon": "icon",
-        "rewardText": "reward", "notCompletedTitle": "title", "completedTitle": "doneTitle", "getButton": "get",
-        "progressSlider": "progress", "progressText": "progress/text", "activeAchievementObjects": ["progress", "get"],
+        "spritesByCurrencyTypes": [{"CurrencyType": "Hard", "Sprite": "Hard"}, {"CurrencyType": )"
+                  R"("FestivalCurrency", "Sprite": "Hard"}]}],
+      "children": [{"name": "Row", "widgets": [{"type": "Image"}, {"type": "AchievementView", )"
+                  R"("rewardIcon": "icon",
+        "rewardText": "reward", "notCompletedTitle": "title", "completedTitle": "doneTitle", "getButton": )"
+                  R"("get",
+        "progressSlider": "progress", "progressText": "progress/text", "activeAchievementObjects": )"
+                  R"(["progress", "get"],
         "inactiveAchievementObjects": ["done"], "completionColorizingObjects": [""]}],
-        "children": [{"name": "icon", "widgets": [{"type": "Image"}]}, {"name": "reward", "widgets": [{"type": "Text"}]},
-          {"name": "title", "widgets": [{"type": "Text"}]}, {"name": "doneTitle", "widgets": [{"type": "Text"}]},
-          {"name": "done"}, {"name": "get", "widgets": [{"type": "Image"}, {"type": "CanvasGroup"}, {"type": "Button"}]},
-          {"name": "progress", "widgets": [{"type": "Slider"}], "children": [{"name": "text", "widgets": [{"type": "Text"}]}]}]}]})");
+        "children": [{"name": "icon", "widgets": [{"type": "Image"}]}, {"name": "reward", "widgets": )"
+                  R"([{"type": "Text"}]},
+          {"name": "title", "widgets": [{"type": "Text"}]}, {"name": "doneTitle", "widgets": [{"type": )"
+                  R"("Text"}]},
+          {"name": "done"}, {"name": "get", "widgets": [{"type": "Image"}, {"type": "CanvasGroup"}, )"
+                  R"({"type": "Button"}]},
+          {"name": "progress", "widgets": [{"type": "Slider"}], "children": [{"name": "text", "widgets": )"
+                  R"([{"type": "Text"}]}]}]}]})");
     list_ = &Widget<W::AchievementsViewController>("Screen/List");
     list_->Use({});
     list_->SubscribeAchievementViews();

@@ -227,7 +227,8 @@ TEST_F(Badges, TheShopBadgeFollowsTheShopsFlagsAndComesBackInTheSameStepWhileThe
   shopView->HasRedNotifications.SetValue(false);
   Build(R"({"name": "Shop", "widgets": [{"type": "Image"}, {"type": "ShopNotification",
             "windowNames": ["LootBoxShopWindow"], "startUpColor": "Red",
-            "settings": [{"color": "Red", "tint": "#FF0000FF"}, {"color": "Green", "tint": "#00FF00FF"}]}]})");
+            "settings": [{"color": "Red", "tint": "#FF0000FF"}, {"color": "Green", "tint": )"
+        R"("#00FF00FF"}]}]})");
   auto& badge = Widget<::TamberWorks::ShopNotification>("Shop");
   EXPECT_TRUE(Shown(badge)) << "the flag at once";
 

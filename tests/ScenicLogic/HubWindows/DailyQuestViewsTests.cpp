@@ -59,24 +59,31 @@ struct Chest final : DQ::Progress::IProgressReward {
 };
 
 std::string Row(int i) {
-  return R"({"name": "Row)" + std::to_string(i) + R"(", "widgets": [{"type": "Image"}, {"type": "QuestItem",
-      "experienceText": "exp", "notCompletedTitle": "title", "completedTitle": "doneTitle", "getButton": "get",
+  return R"({"name": "Row)" + std::to_string(i) +
+         R"(", "widgets": [{"type": "Image"}, {"type": "QuestItem",
+      "experienceText": "exp", "notCompletedTitle": "title", "completedTitle": "doneTitle", "getButton": )"
+         R"("get",
       "goOverButton": "go", "progressSlider": "progress", "progressText": "progress/text",
-      "activeQuestObjects": ["progress"], "inactiveQuestObjects": ["done"], "completionColorizingObjects": ["", "exp"]}],
-    "children": [{"name": "exp", "widgets": [{"type": "Text"}]}, {"name": "title", "widgets": [{"type": "Text"}]},
+      "activeQuestObjects": ["progress"], "inactiveQuestObjects": ["done"], )"
+         R"("completionColorizingObjects": ["", "exp"]}],
+    "children": [{"name": "exp", "widgets": [{"type": "Text"}]}, {"name": "title", "widgets": [{"type": )"
+         R"("Text"}]},
       {"name": "doneTitle", "widgets": [{"type": "Text"}]}, {"name": "done"},
       {"name": "get", "widgets": [{"type": "Image"}, {"type": "Button"}]},
       {"name": "go", "widgets": [{"type": "Image"}, {"type": "Button"}]},
-      {"name": "progress", "widgets": [{"type": "Slider"}], "children": [{"name": "text", "widgets": [{"type": "Text"}]}]}]})";
+      {"name": "progress", "widgets": [{"type": "Slider"}], "children": [{"name": "text", "widgets": )"
+         R"([{"type": "Text"}]}]}]})";
 }
 
 std::string ChestJson(int i) {
   return R"({"name": "Chest)" + std::to_string(i) +
          R"(", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "position": [3, 5],
-      "size": [40, 40]}, "widgets": [{"type": "Image"}, {"type": "Button"}, {"type": "RewardItem", "button": "",
+      "size": [40, 40]}, "widgets": [{"type": "Image"}, {"type": "Button"}, {"type": "RewardItem", )"
+         R"("button": "",
       "container": "box", "closedChest": "box/closed", "openedChest": "box/opened", "expText": "exp"}],
     "children": [{"name": "box", "children": [{"name": "closed", "widgets": [{"type": "Image"}]},
-      {"name": "opened", "widgets": [{"type": "Image"}]}]}, {"name": "exp", "widgets": [{"type": "Text"}]}]})";
+      {"name": "opened", "widgets": [{"type": "Image"}]}]}, {"name": "exp", "widgets": [{"type": )"
+         R"("Text"}]}]})";
 }
 
 class DailyQuestViews : public WidgetTest {
@@ -84,11 +91,15 @@ class DailyQuestViews : public WidgetTest {
   DailyQuestViews() {
     localization_ = scenic_.AddLocalization(ScenicLogic::Localization::DeviceLanguage::English);
     BuildInScreen(R"({"name": "List", "widgets": [{"type": "QuestsListController", "scroll": "Scroll",
-        "items": ["Scroll/Viewport/Content/Row0", "Scroll/Viewport/Content/Row1", "Scroll/Viewport/Content/Row2"]}],
-      "children": [{"name": "Scroll", "widgets": [{"type": "ScrollArea", "content": "Viewport/Content", "viewport": "Viewport"}],
+        "items": ["Scroll/Viewport/Content/Row0", "Scroll/Viewport/Content/Row1", )"
+                  R"("Scroll/Viewport/Content/Row2"]}],
+      "children": [{"name": "Scroll", "widgets": [{"type": "ScrollArea", "content": "Viewport/Content", )"
+                  R"("viewport": "Viewport"}],
         "children": [{"name": "Viewport", "children": [{"name": "Content", "children": [)" +
-                  Row(0) + "," + Row(1) + "," + Row(2) + R"(]}]}]}]},
-      {"name": "Bar", "rect": {"size": [500, 30]}, "widgets": [{"type": "RewardsProgressController", "errorController": "Error",
+                  Row(0) + "," + Row(1) + "," + Row(2) +
+                  R"(]}]}]}]},
+      {"name": "Bar", "rect": {"size": [500, 30]}, "widgets": [{"type": "RewardsProgressController", )"
+                  R"("errorController": "Error",
         "items": ["Chest0"]}, {"type": "AnimatedRewardItemsController"}],
        "children": [)" +
                   ChestJson(0) +

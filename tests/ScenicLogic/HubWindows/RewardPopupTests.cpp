@@ -172,13 +172,15 @@ TEST_F(RewardPopupTest, TheGridTakesThePaddingOfItsRowCountOrItsOwnWithoutAnEntr
   const std::string panel =
       R"({"name": "Panel", "widgets": [{"type": "StageRewardPanel", "lootViewTemplate": "template",
       "parentContent": "grid"}], "children": [
-    {"name": "grid", "widgets": [{"type": "GridLayoutGroup", "padding": [0, 0, 7, 0], "constraint": "FixedColumnCount",
+    {"name": "grid", "widgets": [{"type": "GridLayoutGroup", "padding": [0, 0, 7, 0], "constraint": )"
+      R"("FixedColumnCount",
       "constraintCount": 3}, {"type": "RewardWindowScrollPanelOffset",
       "topPaddingOffset": PADDING}]},
     {"name": "template", "active": false, "widgets": [{"type": "LootView"}], "children": [
       {"name": "frameIcon", "children": [{"name": "background", "widgets": [{"type": "Image"}]},
         {"name": "icon", "widgets": [{"type": "Image"}]}, {"name": "frame", "widgets": [{"type": "Image"}]},
-        {"name": "badge", "widgets": [{"type": "Image"}]}, {"name": "text", "widgets": [{"type": "Text"}]}]}]}]})";
+        {"name": "badge", "widgets": [{"type": "Image"}]}, {"name": "text", "widgets": [{"type": )"
+      R"("Text"}]}]}]}]})";
   auto seven = std::make_shared<RewardItems>();
   seven->AddExperience(1);
   seven->AddFreeResurrection(1);

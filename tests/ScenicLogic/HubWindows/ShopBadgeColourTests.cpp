@@ -12,6 +12,7 @@
 
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Shop/ShopManager.h"
+#include "CoreLogic/Shop/State/ShopState.h"
 #include "CoreLogic/StoreWorld.h"
 #include "PackedWidgets.h"
 #include "RulesLogSink.h"
@@ -55,7 +56,8 @@ std::string Settings(const std::string& free, const std::string& ads) {
 
 std::string BadgeJson(const Colours& c, const std::string& safeIds) {
   return R"({"name": "Badge", "active": false, "widgets": [{"type": "Image"},
-    {"type": "Notification", "settings": [{"color": "Red", "tint": "#FF0000FF"}, {"color": "Green", "tint": "#00FF00FF"},
+    {"type": "Notification", "settings": [{"color": "Red", "tint": "#FF0000FF"}, {"color": "Green", )"
+         R"("tint": "#00FF00FF"},
                                          {"color": "None", "tint": "#00000000"}]},
     {"type": "ShopNotificationsCollector", "notification": "", "packs": [
       {"packType": "SpecialPacks", "packIds": ["daily_special"], "notificationsSettings": )" +

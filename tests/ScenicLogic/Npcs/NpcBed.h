@@ -57,7 +57,8 @@ class NpcBed {
       "components": [{"type": "TW.RH.ScenicLogic.Battle.Entities.Npcs.NpcMetaController", "id": "npcs",
         "fields": {"angel": {"ref": "angel"}, "demon": {"ref": "demon"},
                    "fortuneTeller": {"ref": "fortuneTeller"}, "engineer": {"ref": "engineer"}}}],
-      "children": [{"template": "Battle/Npcs/Angel", "id": "angel"}, {"template": "Battle/Npcs/Demon", "id": "demon"},
+      "children": [{"template": "Battle/Npcs/Angel", "id": "angel"}, {"template": "Battle/Npcs/Demon", )"
+                                                                                     R"("id": "demon"},
                    {"template": "Battle/Npcs/FortuneTeller", "id": "fortuneTeller"},
                    {"template": "Battle/Npcs/Engineer", "id": "engineer"}]})")};
     npcs = loader.Instantiate(registry).GetComponent<NpcMetaController>();

@@ -19,6 +19,7 @@
 #include "CoreLogic/Shop/Events/ShopEvents.h"
 #include "CoreLogic/Shop/LocalStore.h"
 #include "CoreLogic/Shop/ShopManager.h"
+#include "CoreLogic/Shop/State/ShopState.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
 #include "EngineTesting/Ui/UiTestDriver.h"

@@ -191,7 +191,8 @@ TEST(AuthoredLists, AKeyedListAssetReadsItsPairsInOrderFromContent) {
   using Table = Meta::UI::Screens::TaroCardsScreen::Data::TaroCardSlotsUnlockLevelsTable;
   using CoreLogic::Equipment::EquipmentPlace;
   const auto table = Json::ReadText<Table>(
-      R"({"Elements":[{"Item1":"Card2","Item2":5},{"Item1":"Card1","Item2":3},{"Item1":"Card2","Item2":9}]})");
+      R"({"Elements":[{"Item1":"Card2","Item2":5},{"Item1":"Card1","Item2":3},{"Item1":"Card2",)"
+      R"("Item2":9}]})");
   ASSERT_EQ(table.Elements.size(), 3u);
   EXPECT_EQ(table.Elements[0].Item1, EquipmentPlace::Card2);
   EXPECT_EQ(table.UnlockLevel(EquipmentPlace::Card2), 5) << "the first pair of a key wins";

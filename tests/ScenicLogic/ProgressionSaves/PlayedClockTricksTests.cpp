@@ -20,6 +20,7 @@
 #include "CoreLogic/ReturnReward/ReturnRewardManager.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/TimeManagement/TimeManager.h"
+#include "CoreLogic/TimeManagement/TimeManagerState.h"
 #include "HeadlessGame.h"
 #include "HubPlay.h"
 #include "TestPaths.h"

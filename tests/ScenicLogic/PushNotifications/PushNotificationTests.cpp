@@ -139,9 +139,8 @@ TEST(PushProviderDesktop, AResetCancelsAndTheFileHoldsWhatIsScheduled) {
   provider->SchedulePush("push_reminder_d2", "Other", "Text 2", At(2026, 3, 3, 10, 0), "com.test.game");
   auto lines = run.PlanFile();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(
-      lines[0].dump(),
-      R"({"kind":"push_reminder_d1","title":"Title","text":"Text","fireTimeUtc":"2026-03-02T08:00:00+00:00","channel":"com.test.game"})");
+  EXPECT_EQ(lines[0].dump(), R"({"kind":"push_reminder_d1","title":"Title","text":"Text",)"
+                             R"("fireTimeUtc":"2026-03-02T08:00:00+00:00","channel":"com.test.game"})");
   EXPECT_EQ(provider->Scheduled()[0].data, "push_reminder_d1&03/02/2026 08:00:00");
   EXPECT_EQ(provider->Scheduled()[0].largeIcon, "notification_icon_0");
   EXPECT_EQ(run.preferences->GetString("pushDate_Title", ""), "03/02/2026 10:00:00");

@@ -29,17 +29,21 @@ using Equip::Rarity;
 using IntRange = W::LootPanelBase::IntRange;
 
 std::string PanelJson(const std::string& type) {
-  return R"({"name": "Panel", "widgets": [{"type": ")" + type + R"(", "lootViewTemplate": "template",
+  return R"({"name": "Panel", "widgets": [{"type": ")" + type +
+         R"(", "lootViewTemplate": "template",
       "separatorTemplate": "separator", "parentContent": "content"}], "children": [
     {"name": "content"},
-    {"name": "template", "active": false, "widgets": [{"type": "LootView"}, {"type": "Button"}, {"type": "ItemInfoButton"}],
+    {"name": "template", "active": false, "widgets": [{"type": "LootView"}, {"type": "Button"}, {"type": )"
+         R"("ItemInfoButton"}],
      "children": [
        {"name": "frameIcon", "children": [
-         {"name": "background", "widgets": [{"type": "Image"}]}, {"name": "icon", "widgets": [{"type": "Image"}]},
+         {"name": "background", "widgets": [{"type": "Image"}]}, {"name": "icon", "widgets": [{"type": )"
+         R"("Image"}]},
          {"name": "frame", "widgets": [{"type": "Image"}]}, {"name": "badge", "widgets": [{"type": "Image"}]},
          {"name": "text", "widgets": [{"type": "Text"}]}]},
        {"name": "bigIcon", "active": false, "children": [
-         {"name": "icon", "widgets": [{"type": "Image"}]}, {"name": "text", "widgets": [{"type": "Text"}]}]}]},
+         {"name": "icon", "widgets": [{"type": "Image"}]}, {"name": "text", "widgets": [{"type": )"
+         R"("Text"}]}]}]},
     {"name": "separator", "active": false}]})";
 }
 

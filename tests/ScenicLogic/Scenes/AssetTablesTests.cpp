@@ -67,7 +67,8 @@ TEST(AtlasSpritesResource, ServesAtlasAndHeldSpritesAndRemembersWhatIsMissing) {
   auto table = Read<AtlasSpritesResource>(R"({"atlas": "Icons",
       "spriteNamesData": [{"id": "gold", "spriteName": "Gold"}, {"id": "gold", "spriteName": "Gem"},
                           {"id": "held", "spriteName": ""}, {"id": "lost", "spriteName": "Lost"}],
-      "spriteContainer": [{"id": "held", "spriteImage": "Icons/Gem"}, {"id": "nameless", "spriteImage": "Icons/Gold"}]})");
+      "spriteContainer": [{"id": "held", "spriteImage": "Icons/Gem"}, {"id": "nameless", "spriteImage": )"
+                                          R"("Icons/Gold"}]})");
   LogLines log;
   table.SetAtlas(atlas, &log.log);
 

@@ -228,7 +228,8 @@ TEST(ProjectileFlight, ADespawnDelayKeepsAnEndedProjectileStillAndHarmlessUntilI
   ShootingTestWorld battle;
   battle.AddTemplate("Lingering", R"({"components": [
       {"type": "TW.RH.Engine.Physics.SphereCollider", "fields": {"radius": 0.2, "isTrigger": true}},
-      {"type": "TW.RH.ScenicLogic.Battle.Shooting.ProjectileDespawnDelay", "id": "delay", "fields": {"time": 1}},
+      {"type": "TW.RH.ScenicLogic.Battle.Shooting.ProjectileDespawnDelay", "id": "delay", "fields": )"
+                                  R"({"time": 1}},
       {"type": "TW.RH.ScenicLogic.Battle.Shooting.ProjectileController",
        "fields": {"hasCollider": true, "projectileDespawnDelay": {"ref": "delay"}}}]})");
   ShotArgs shot;
@@ -315,7 +316,8 @@ TEST(ProjectileFlight, ASpawnEffectHoldsTheFlightButNotItsClockAndTheFlyEffectPl
 TEST(ProjectileFlight, ADelayedColliderComesOnAfterItsDelayForEachFlight) {
   ShootingTestWorld battle;
   battle.AddTemplate("Late", R"({"components": [
-      {"type": "TW.RH.Engine.Physics.BoxCollider", "fields": {"size": {"x": 0.4, "y": 0.4, "z": 0.8}, "isTrigger": true}},
+      {"type": "TW.RH.Engine.Physics.BoxCollider", "fields": {"size": {"x": 0.4, "y": 0.4, "z": 0.8}, )"
+                             R"("isTrigger": true}},
       {"type": "TW.RH.ScenicLogic.Battle.Shooting.ProjectileController",
        "fields": {"hasCollider": true, "colliderEnableDelay": 0.25}}]})");
   ShotArgs shot;
@@ -437,7 +439,8 @@ TEST(ProjectileFlight, ShotsCarryTheLooksOfTheirTimedEffectsWhileTheyFly) {
   battle.AddTemplate("Flaming", R"({"components": [
       {"type": "Tests.TestFx", "id": "fire"}, {"type": "Tests.TestFx", "id": "poison"},
       {"type": "TW.RH.ScenicLogic.Battle.Shooting.ProjectileAbilityEffects",
-       "fields": {"effects": [{"kind": 0, "effects": [{"ref": "fire"}]}, {"kind": 2, "effects": [{"ref": "poison"}]}]}},
+       "fields": {"effects": [{"kind": 0, "effects": [{"ref": "fire"}]}, {"kind": 2, "effects": [{"ref": )"
+                                R"("poison"}]}]}},
       {"type": "TW.RH.ScenicLogic.Battle.Shooting.ProjectileController"}]})");
   ShotArgs shot;
   shot.pool = "Flaming";

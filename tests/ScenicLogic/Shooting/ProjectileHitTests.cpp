@@ -398,7 +398,8 @@ TEST(ProjectileContacts, AWeavingShotWithItsOwnColliderEndsOnceAtAWall) {
   ShootingTestWorld battle;
   battle.AddTemplate("Wave", R"({"components": [
       {"type": "TW.RH.Engine.Physics.SphereCollider", "fields": {"radius": 0.3, "isTrigger": true}},
-      {"type": "TW.RH.ScenicLogic.Battle.Shooting.ProjectileController", "fields": {"hasCollider": true}}]})");
+      {"type": "TW.RH.ScenicLogic.Battle.Shooting.ProjectileController", "fields": {"hasCollider": )"
+                             R"(true}}]})");
   battle.AddWall("North", {0, 1, 6.25f}, {20, 3, 0.5f});
   ShotArgs shot;
   shot.pool = "Wave";

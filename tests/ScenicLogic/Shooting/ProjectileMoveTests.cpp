@@ -302,7 +302,8 @@ TEST_F(Moves, ExpandingHalvesMoveApartUntilTheBoxIsMaxDistanceWide) {
       {"type": "TW.RH.Engine.Physics.BoxCollider", "fields": {"size": {"x": 0.5, "y": 1, "z": 0.5}}},
       {"type": "TW.RH.Engine.Rendering.LineRenderer", "id": "line"},
       {"type": "TW.RH.ScenicLogic.Battle.Shooting.ExpandingProjectileController",
-       "fields": {"projectile1": {"ref": "left"}, "projectile2": {"ref": "right"}, "lineRenderer": {"ref": "line"},
+       "fields": {"projectile1": {"ref": "left"}, "projectile2": {"ref": "right"}, "lineRenderer": )"
+                                                                R"({"ref": "line"},
                   "speed": 8, "maxDistance": 4}}],
       "children": [{"name": "Left", "id": "left"}, {"name": "Right", "id": "right"}]})")};
   Engine::ComponentRegistry registry;

@@ -34,7 +34,8 @@ constexpr const char* kScene = R"({"objects": [
   {"name": "Floor", "scale": {"x": 14, "y": 1, "z": 12}, "components": [
     {"type": "TW.RH.Engine.Rendering.MeshFilter", "fields": {"mesh": "Plane"}},
     {"type": "TW.RH.Engine.Rendering.MeshRenderer",
-     "fields": {"material": {"name": "Floor", "lit": false}, "color": {"r": 0.32, "g": 0.38, "b": 0.3, "a": 1}}}]}
+     "fields": {"material": {"name": "Floor", "lit": false}, "color": {"r": 0.32, "g": 0.38, "b": 0.3, )"
+                               R"("a": 1}}}]}
 ]})";
 
 class ProjectilesWindowed : public ::testing::Test {

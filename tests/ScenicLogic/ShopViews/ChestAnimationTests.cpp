@@ -30,7 +30,8 @@ std::string Chest(int doorFrames) {
   std::string door = "[";
   for (int i = 0; i < doorFrames; ++i) door += std::string(i ? "," : "") + "\"d" + std::to_string(i) + "\"";
   door += "]";
-  return R"({"name": "Chest", "rect": {"size": [100, 100]}, "widgets": [{"type": "ChestAnimation"}], "children": [
+  return R"({"name": "Chest", "rect": {"size": [100, 100]}, "widgets": [{"type": "ChestAnimation"}], )"
+         R"("children": [
       {"name": "shine", "active": false}, {"name": "lock", "widgets": [{"type": "Image"},
        {"type": "ChestAnimationByFrame", "frames": ["l0", "l1", "l2", "l3"]}]},
       {"name": "door", "widgets": [{"type": "Image"}, {"type": "ChestAnimationByFrame", "frames": )" +
@@ -106,9 +107,12 @@ class RewardCards : public WidgetTest {
     BuildInScreen(R"({"name": "Rewards", "rect": {"size": [800, 200]}, "children": [
         {"name": "Template", "widgets": [{"type": "RewardView"}], "children": [
           {"name": "unknown"}, {"name": "shine"}, {"name": "panel", "children": [
-            {"name": "background", "widgets": [{"type": "Image"}]}, {"name": "icon", "widgets": [{"type": "Image"}]},
-            {"name": "frame", "widgets": [{"type": "Image"}]}, {"name": "badge", "widgets": [{"type": "Image"}]},
-            {"name": "description", "widgets": [{"type": "Text"}]}, {"name": "name", "widgets": [{"type": "Text"}]},
+            {"name": "background", "widgets": [{"type": "Image"}]}, {"name": "icon", "widgets": [{"type": )"
+                  R"("Image"}]},
+            {"name": "frame", "widgets": [{"type": "Image"}]}, {"name": "badge", "widgets": [{"type": )"
+                  R"("Image"}]},
+            {"name": "description", "widgets": [{"type": "Text"}]}, {"name": "name", "widgets": [{"type": )"
+                  R"("Text"}]},
             {"name": "count", "widgets": [{"type": "Text"}]}]}]}]})");
     Engine::Ui::Element& rewards = scenic_.driver.Get("Screen/Rewards");
     panel_ = std::make_unique<RewardPanel>(rewards, *rewards.Find("Template"));

@@ -126,8 +126,10 @@ TEST_F(InfoViewEntrance, WithoutAppearingElementsTheCloseButtonWorksAtOnce) {
 
 TEST_F(InfoViewEntrance, ElementsGrowToTheirYScaleAndARestartBeginsAgainFromAlphaZero) {
   auto& view = Make(R"(, {"name": "a", "rect": {"size": [10, 10], "scale": [2, 3]},
-      "widgets": [{"type": "CanvasGroup"}, {"type": "AppearingElement", "animDelay": 0.1, "animDuration": 0.4, "startScale": 0.5}]},
-      {"name": "b", "widgets": [{"type": "CanvasGroup"}, {"type": "AppearingElement", "animDelay": 0.3, "animDuration": 0.2}]})");
+      "widgets": [{"type": "CanvasGroup"}, {"type": "AppearingElement", "animDelay": 0.1, "animDuration": )"
+                    R"(0.4, "startScale": 0.5}]},
+      {"name": "b", "widgets": [{"type": "CanvasGroup"}, {"type": "AppearingElement", "animDelay": 0.3, )"
+                    R"("animDuration": 0.2}]})");
   scenic_.world.GetTime().SetTimeScale(0.0f);  // real time: the shop pauses the game
   view.EnableWholeView();
   view.StartWindowAnimation();
@@ -158,10 +160,10 @@ class PremiumChestStage : public WidgetTest {
   void SetUp() override {
     std::string chests;
     for (const char* name : {"pyramid", "cube", "noble", "resist"})
-      chests +=
-          std::string(chests.empty() ? "" : ",") + R"({"name": ")" + name +
-          R"(", "widgets": [{"type": "PremiumChestAnimation", "chestIds": [")" + name +
-          R"(_1"]}], "children": [{"name": "openingEffect", "active": false}, {"name": "idleEffect", "active": false}]})";
+      chests += std::string(chests.empty() ? "" : ",") + R"({"name": ")" + name +
+                R"(", "widgets": [{"type": "PremiumChestAnimation", "chestIds": [")" + name +
+                R"(_1"]}], "children": [{"name": "openingEffect", "active": false}, {"name": "idleEffect", )"
+                R"("active": false}]})";
     BuildInScreen(R"({"name": "Stage", "children": [)" + chests + "]}");
     stage_ = std::make_unique<SL::Meta::ShopScreen::PremiumChestCameraController>(
         scenic_.driver.Get("Screen/Stage"), scenic_.bus);
@@ -213,12 +215,17 @@ class PackScrollSlide : public WidgetTest {
   void SetUp() override {
     BuildInScreen(R"({"name": "Pack", "rect": {"size": [900, 500]}, "widgets": [{"type": "ScrollArea",
         "content": "Viewport/Content", "viewport": "Viewport", "horizontal": false, "vertical": true},
-        {"type": "Canvas"}, {"type": "CanvasGroup"}], "children": [{"name": "Viewport", "rect": {"anchorMin": [0, 0],
+        {"type": "Canvas"}, {"type": "CanvasGroup"}], "children": [{"name": "Viewport", "rect": )"
+                  R"({"anchorMin": [0, 0],
         "anchorMax": [1, 1], "size": [0, 0]}, "widgets": [{"type": "Mask"}], "children": [{"name": "Content",
-        "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 3000]}, "children": [
-          {"name": "chestsRect", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "size": [800, 400]}},
-          {"name": "coinRect", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "position": [0, -2500], "size": [800, 200]}},
-          {"name": "cristalRect", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "position": [0, -2800], "size": [800, 200]}}
+        "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 3000]}, )"
+                  R"("children": [
+          {"name": "chestsRect", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],)"
+                  R"( "size": [800, 400]}},
+          {"name": "coinRect", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], )"
+                  R"("position": [0, -2500], "size": [800, 200]}},
+          {"name": "cristalRect", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, )"
+                  R"(1], "position": [0, -2800], "size": [800, 200]}}
         ]}]}]})");
     SL::Meta::ShopScreen::ChestShopServices services;
     services.bus = scenic_.bus;

@@ -247,7 +247,8 @@ TEST(TutorialState, EveryFieldReadsBackEqual) {
   EXPECT_EQ(bed.store->CurrentText(key), bed.store->texts.at(key));
   const std::string full =
       R"({"CompletedSteps":["x"],"OnceLeavingToMenu":true,"IsFirstSession":false,)"
-      R"("RecievedAbilities":{"2":{"Variant":{"abilities":["a"],"condition":"UseUnselectedAbilityFromPrevPools",)"
+      R"("RecievedAbilities":{"2":{"Variant":{"abilities":["a"],)"
+      R"("condition":"UseUnselectedAbilityFromPrevPools",)"
       R"("prevPool":3,"prevSelectedAbility":"s","prevPools":[1,2]},"AbilityId":"a"}},"LastSelectedPool":2,)"
       R"("LastSelectedVariant":{"abilities":["a"],"condition":"NoOneSelected","prevPool":1,)"
       R"("prevSelectedAbility":"z","prevPools":[5]},"VisitedNpc":["Gate"]})";

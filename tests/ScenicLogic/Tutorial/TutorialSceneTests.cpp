@@ -79,7 +79,8 @@ class TutorialScene : public ::testing::Test {
 
 constexpr const char* kArrowStep = R"({"stepName": "Arrow", "activatedConditions": [], "completedConditions":
   [{"kind": "ConditionClickObjectData", "objectName": "done"}], "activatedActions": [
-  {"kind": "ActionWorldArrowData", "position": {"x": 1, "y": 0, "z": 2}, "rotation": {"x": -90, "y": 0, "z": 0},
+  {"kind": "ActionWorldArrowData", "position": {"x": 1, "y": 0, "z": 2}, "rotation": {"x": -90, "y": 0, )"
+                                   R"("z": 0},
    "template": "Tutorial/TutorialWorldArrow"}]})";
 
 TEST_F(TutorialScene, RunningTheWorldArrowTwiceLeavesOneArrowWhereTheActionSays) {
@@ -101,7 +102,8 @@ TEST_F(TutorialScene, RunningTheWorldArrowTwiceLeavesOneArrowWhereTheActionSays)
 constexpr const char* kSelectStep =
     R"({"stepName": "Select", "activatedConditions": [], "completedConditions":
   [{"kind": "ConditionClickObjectData", "objectName": "done"}], "activatedActions": [
-  {"kind": "ActionSelectObjectData", "objectName": "Play", "delay": 0.5, "position": {"x": 0, "y": 40, "z": 0},
+  {"kind": "ActionSelectObjectData", "objectName": "Play", "delay": 0.5, "position": {"x": 0, "y": 40, )"
+    R"("z": 0},
    "template": "TutorialSelectArrow"}]})";
 
 TEST_F(TutorialScene, TheSelectArrowComesAfterItsDelayOfRealTimeUnderItsTarget) {
@@ -155,8 +157,10 @@ TEST_F(TutorialScene, ABlockerUnlocksWhenItsStepStartsAndNeverLocksAgain) {
   locked.Owner().AddChild("Icon").Add<Engine::Ui::Image>();
   Load(R"({"stepName": "Play", "activatedConditions": [], "completedConditions":
              [{"kind": "ConditionClickObjectData", "objectName": "Play"}], "activatedActions": []},
-          {"stepName": "Talents", "activatedConditions": [{"kind": "ConditionCompletedStepData", "stepName": "Play"}],
-           "completedConditions": [{"kind": "ConditionClickObjectData", "objectName": "never"}], "activatedActions": [],
+          {"stepName": "Talents", "activatedConditions": [{"kind": "ConditionCompletedStepData", )"
+       R"("stepName": "Play"}],
+           "completedConditions": [{"kind": "ConditionClickObjectData", "objectName": "never"}], )"
+       R"("activatedActions": [],
            "stepsToBreak": ["Play"]})");
   scene_.loop.Step(1);
   auto* image = locked.Owner().Get<Engine::Ui::Image>();
@@ -245,11 +249,12 @@ TEST_F(TutorialScene, AnUnblockRunsTheCurrentStepsActionsAgainAndOneArrowRemains
 }
 
 TEST_F(TutorialScene, WhilePausedAStepThatStartsRunsItsActionsAtTheUnblock) {
-  Load(
-      std::string(R"({"stepName": "Wait", "activatedConditions": [], "activatedActions": [],
+  Load(std::string(R"({"stepName": "Wait", "activatedConditions": [], "activatedActions": [],
       "completedConditions": [{"kind": "ConditionClickObjectData", "objectName": "go"}]},)") +
-      R"({"stepName": "Arrow", "activatedConditions": [{"kind": "ConditionCompletedStepData", "stepName": "Wait"}],
-      "completedConditions": [{"kind": "ConditionClickObjectData", "objectName": "done"}], "activatedActions": [
+       R"({"stepName": "Arrow", "activatedConditions": [{"kind": "ConditionCompletedStepData", "stepName": )"
+       R"("Wait"}],
+      "completedConditions": [{"kind": "ConditionClickObjectData", "objectName": "done"}], )"
+       R"("activatedActions": [
       {"kind": "ActionWorldArrowData", "template": "Tutorial/TutorialWorldArrow"}]})");
   auto& runner = scene_.world.CreateGameObject("Runner").AddComponent<SLT::TutorialMetaController>();
   scene_.bus->PushEvent(ScenicLogic::BlockEventSystemEvent{});

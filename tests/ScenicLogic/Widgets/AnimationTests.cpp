@@ -25,7 +25,8 @@ using WidgetTest = Tests::WidgetTest;
 
 TEST_F(WidgetTest, TheErrorToastFadesInRisesFadesOutAndIsReusedFromTheStart) {
   BuildInScreen(R"({"name": "Toast", "rect": {"position": [0, -100], "size": [300, 60]},
-                    "widgets": [{"type": "Canvas", "sortOrder": 300}, {"type": "CanvasGroup"}, {"type": "ErrorController"}]})");
+                    "widgets": [{"type": "Canvas", "sortOrder": 300}, {"type": "CanvasGroup"}, {"type": )"
+                R"("ErrorController"}]})");
   auto& toast = Widget<ScenicLogic::Common::UI::ErrorController>("Screen/Toast");
   auto& canvas = Widget<Engine::Ui::Canvas>("Screen/Toast");
   auto& group = Widget<Engine::Ui::CanvasGroup>("Screen/Toast");
@@ -57,8 +58,8 @@ TEST_F(WidgetTest, TheErrorToastFadesInRisesFadesOutAndIsReusedFromTheStart) {
 }
 
 TEST_F(WidgetTest, TheToastStandsStillWhileTheGameIsPaused) {
-  BuildInScreen(
-      R"({"name": "Toast", "widgets": [{"type": "Canvas"}, {"type": "CanvasGroup"}, {"type": "ErrorController"}]})");
+  BuildInScreen(R"({"name": "Toast", "widgets": [{"type": "Canvas"}, {"type": "CanvasGroup"}, {"type": )"
+                R"("ErrorController"}]})");
   auto& toast = Widget<ScenicLogic::Common::UI::ErrorController>("Screen/Toast");
   scenic_.world.GetTime().SetTimeScale(0.0f);
   toast.ShowError();
@@ -121,9 +122,12 @@ class CollectedItemTest : public WidgetTest {
                                                   "moveTo": "Menu/inventory"}],
       "children": [
         {"name": "Card", "rect": {"position": [0, 50], "size": [160, 200]}, "widgets": [{"type": "Image"}],
-         "children": [{"name": "icon", "widgets": [{"type": "Image"}]}, {"name": "name", "widgets": [{"type": "Text"}]}]},
-        {"name": "Menu", "rect": {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "size": [200, 100]},
-         "children": [{"name": "inventory", "rect": {"size": [80, 80]}, "widgets": [{"type": "Image"}]}]}]})");
+         "children": [{"name": "icon", "widgets": [{"type": "Image"}]}, {"name": "name", "widgets": )"
+                  R"([{"type": "Text"}]}]},
+        {"name": "Menu", "rect": {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "size": [200,)"
+                  R"( 100]},
+         "children": [{"name": "inventory", "rect": {"size": [80, 80]}, "widgets": [{"type": )"
+                  R"("Image"}]}]}]})");
   }
   void Collect(const std::string& id) { scenic_.bus->PushEvent(CoreLogic::LootCollectedEvent{id}); }
   [[nodiscard]] const Engine::Ui::Element& Card() const { return scenic_.driver.Get("Screen/Hud/Card"); }
@@ -176,7 +180,8 @@ TEST_F(CollectedItemTest, AnItemPickedUpDuringAFlightWaitsForIt) {
 TEST_F(WidgetTest, TheMaskAnimationRunsWhileThePauseHoldsTheGameAndStopResetsIt) {
   BuildInScreen(R"({"name": "Glow", "widgets": [{"type": "Image", "material": {"name": "RotationMask",
                       "floats": [{"name": "_MoveY", "value": 0}]}},
-                    {"type": "UIRotationMaskAnimation", "startValue": -1, "finishValue": 1, "delay": 0.2, "duration": 0.5}]})");
+                    {"type": "UIRotationMaskAnimation", "startValue": -1, "finishValue": 1, "delay": 0.2, )"
+                R"("duration": 0.5}]})");
   auto& animation = Widget<ScenicLogic::Common::Animation::UIRotationMaskAnimation>("Screen/Glow");
   auto copy = scenic_.driver.Get("Screen/Glow").Clone();
   const auto& material = *copy->Get<Engine::Ui::Image>()->Material();
@@ -195,8 +200,10 @@ TEST_F(WidgetTest, TheMaskAnimationRunsWhileThePauseHoldsTheGameAndStopResetsIt)
 
 TEST_F(WidgetTest, TheMoverSlidesItemsOutFromTheCentreAndPlayingAgainRestartsFromIt) {
   BuildInScreen(
-      R"({"name": "Menu", "widgets": [{"type": "PositionMoverAnimation", "duration": 0.4, "items": ["a", "b"]}],
-                    "children": [{"name": "a", "rect": {"position": [100, 0]}}, {"name": "b", "rect": {"position": [0, -80]}}]})");
+      R"({"name": "Menu", "widgets": [{"type": "PositionMoverAnimation", "duration": 0.4, "items": ["a", )"
+      R"("b"]}],
+                    "children": [{"name": "a", "rect": {"position": [100, 0]}}, {"name": "b", "rect": )"
+      R"({"position": [0, -80]}}]})");
   auto& mover = Widget<ScenicLogic::Common::Animation::PositionMoverAnimation>("Screen/Menu");
   const auto at = [&](const char* item) {
     return scenic_.driver.Get(std::string("Screen/Menu/") + item).AnchoredPosition();

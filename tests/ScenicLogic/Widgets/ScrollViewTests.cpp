@@ -22,13 +22,17 @@ class NestedTest : public Tests::WidgetTest {
     BuildInScreen(
         R"({"name": "Pages", "rect": {"size": [400, 400]}, "widgets": [{"type": "Image"}, {"type": "Mask"},
               {"type": "ScrollArea", "horizontal": true, "vertical": false, "inertia": false}],
-      "children": [{"name": "Content", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+      "children": [{"name": "Content", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0,)"
+        R"( 0.5],
                                                 "size": [1200, 400]},
-        "children": [{"name": "List", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+        "children": [{"name": "List", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, )"
+        R"(0.5],
                                                 "position": [0, 0], "size": [400, 400]},
                       "widgets": [{"type": "Image"}, {"type": "Mask"},
-                                  {"type": "NestedScrollView", "horizontal": false, "vertical": true, "inertia": false}],
-          "children": [{"name": "Content", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                                  {"type": "NestedScrollView", "horizontal": false, "vertical": true, )"
+        R"("inertia": false}],
+          "children": [{"name": "Content", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], )"
+        R"("pivot": [0.5, 1],
                                                     "size": [400, 1600]}}]}]}]})");
   }
   [[nodiscard]] Vector2 PagesAt() const {
@@ -80,15 +84,18 @@ class CarouselTest : public Tests::WidgetTest {
  protected:
   CarouselTest() {
     BuildInScreen(R"({"name": "Cards", "rect": {"size": [200, 300]},
-      "widgets": [{"type": "Image"}, {"type": "Mask"}, {"type": "ScrollArea", "horizontal": true, "vertical": false},
+      "widgets": [{"type": "Image"}, {"type": "Mask"}, {"type": "ScrollArea", "horizontal": true, )"
+                  R"("vertical": false},
                   {"type": "StablePositionScrollView"}],
-      "children": [{"name": "Content", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+      "children": [{"name": "Content", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0,)"
+                  R"( 0.5],
                                                 "size": [820, 300]},
         "widgets": [{"type": "HorizontalLayoutGroup", "padding": [20, 0, 0, 0], "controlWidth": true,
                      "controlHeight": true, "expandHeight": true}],
         "children": [
           {"name": "c0", "widgets": [{"type": "LayoutElement", "preferredSize": [200, 300]}]},
-          {"name": "hidden", "active": false, "widgets": [{"type": "LayoutElement", "preferredSize": [200, 300]}]},
+          {"name": "hidden", "active": false, "widgets": [{"type": "LayoutElement", "preferredSize": [200,)"
+                  R"( 300]}]},
           {"name": "c1", "widgets": [{"type": "LayoutElement", "preferredSize": [200, 300]}]},
           {"name": "c2", "widgets": [{"type": "LayoutElement", "preferredSize": [200, 300]}]},
           {"name": "c3", "widgets": [{"type": "LayoutElement", "preferredSize": [200, 300]}]}]}]})");
@@ -208,7 +215,8 @@ using WidgetTest = Tests::WidgetTest;
 TEST_F(WidgetTest, ABlockedPageScrollIgnoresDragsUntilUnblocked) {
   BuildInScreen(R"({"name": "Shop", "rect": {"size": [300, 300]}, "widgets": [{"type": "Image"},
             {"type": "ControlledScrollRect", "horizontal": false, "vertical": true, "inertia": false}],
-            "children": [{"name": "Content", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+            "children": [{"name": "Content", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], )"
+                R"("pivot": [0.5, 1],
                                                       "size": [300, 900]}}]})");
   const auto y = [&] { return scenic_.driver.Get("Screen/Shop/Content").AnchoredPosition().y; };
   scenic_.bus->PushEvent(ScenicLogic::Meta::Meta_BlockPageScrollEvent{});

@@ -18,19 +18,23 @@ using namespace TW::RH;
 using ScenicLogic::Battle::UI::Common::Tabs::Implementation::TabsWithButtonsWithIndicatorController;
 
 std::string TabsJson(int start, const std::string& indicators = R"(["Dots/dot"])") {
-  return R"({"name": "Tabs", "widgets": [{"type": "TabsWithButtonsWithIndicatorController", "startFromTabNumber": )" +
+  return R"({"name": "Tabs", "widgets": [{"type": "TabsWithButtonsWithIndicatorController", )"
+         R"("startFromTabNumber": )" +
          std::to_string(start) +
          R"(, "tabs": ["Pages/p0", "Pages/p1", "Pages/p2"], "left": "left", "right": "right",
           "tabsIndicator": )" +
-         indicators + R"(}],
+         indicators +
+         R"(}],
    "children": [
      {"name": "Pages", "children": [
        {"name": "p0", "widgets": [{"type": "TabView"}]},
        {"name": "p1", "active": false, "widgets": [{"type": "TabView"}]},
        {"name": "p2", "active": false, "widgets": [{"type": "TabView"}]}]},
      {"name": "Dots", "children": [{"name": "dot", "active": false, "widgets": [{"type": "ActiveUI"}]}]},
-     {"name": "left", "rect": {"position": [-300, 0], "size": [80, 80]}, "widgets": [{"type": "Image"}, {"type": "Button"}]},
-     {"name": "right", "rect": {"position": [300, 0], "size": [80, 80]}, "widgets": [{"type": "Image"}, {"type": "Button"}]}]})";
+     {"name": "left", "rect": {"position": [-300, 0], "size": [80, 80]}, "widgets": [{"type": "Image"}, )"
+         R"({"type": "Button"}]},
+     {"name": "right", "rect": {"position": [300, 0], "size": [80, 80]}, "widgets": [{"type": "Image"}, )"
+         R"({"type": "Button"}]}]})";
 }
 
 using WidgetTest = Tests::WidgetTest;
@@ -171,7 +175,8 @@ TEST_F(WidgetTest, ASwitchGroupShowsOneListAndHidesTheOther) {
 
 TEST_F(WidgetTest, AScaleAnimatedElementEndsWhereTheLastCallAsked) {
   Build(R"({"name": "Badge", "rect": {"scale": [0, 0]}, "widgets": [{"type": "ScaleAnimationActiveUI",
-            "showParameters": {"scale": 1, "duration": 0.2}, "hideParameters": {"scale": 0, "duration": 0.1}}]})");
+            "showParameters": {"scale": 1, "duration": 0.2}, "hideParameters": {"scale": 0, "duration": )"
+        R"(0.1}}]})");
   auto& badge =
       Widget<ScenicLogic::Battle::UI::Common::Active::Implementation::ScaleAnimationActiveUI>("Badge");
   badge.SetIsActive(true);

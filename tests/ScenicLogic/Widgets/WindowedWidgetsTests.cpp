@@ -36,7 +36,8 @@ TEST_F(WidgetTest, APopupWithATabBarAndAScrolledListIsDrawn) {
     rows += std::string(i > 1 ? "," : "") + R"({"name": "row)" + std::to_string(i) +
             R"(", "widgets": [{"type": "Image", "color": ")" + (i % 2 ? "#3A4560FF" : "#323B52FF") +
             R"("}, {"type": "LayoutElement", "preferredSize": [360, 48]}],
-              "children": [{"name": "label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-24, 0]},
+              "children": [{"name": "label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": )"
+            R"([-24, 0]},
                             "widgets": [{"type": "Text", "text": "Reward )" +
             std::to_string(i) + R"(", "fontSize": 22, "vAlign": "Middle", "color": "#F0F0F0FF"}]}]})";
   std::string tabs;
@@ -46,7 +47,8 @@ TEST_F(WidgetTest, APopupWithATabBarAndAScrolledListIsDrawn) {
             "anchorMax": [0, 1], "pivot": [0, 1], "position": [)" +
             std::to_string(20 + 130 * i) +
             R"(, -70], "size": [120, 44]}, "widgets": [{"type": "Image", "color": "#4A7BD0FF"}],
-            "children": [{"name": "underline", "active": false, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0],
+            "children": [{"name": "underline", "active": false, "rect": {"anchorMin": [0, 0], )"
+            R"("anchorMax": [1, 0],
                                                                           "pivot": [0.5, 0], "size": [0, 6]},
                           "widgets": [{"type": "Image", "color": "#FFD54AFF"}, {"type": "ActiveUI"}]},
                          {"name": "label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
@@ -58,23 +60,30 @@ TEST_F(WidgetTest, APopupWithATabBarAndAScrolledListIsDrawn) {
        "left": "left", "right": "right",
        "tabsIndicator": ["Bar/tab0/underline", "Bar/tab1/underline", "Bar/tab2/underline"]}],
     "children": [
-      {"name": "title", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": [0, -14],
+      {"name": "title", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "position": )"
+                R"([0, -14],
                                  "size": [-40, 40]},
        "widgets": [{"type": "Text", "fontSize": 28, "hAlign": "Center", "vAlign": "Middle"},
                    {"type": "LocalizationText", "key": "Window_talents_title"}]},
       {"name": "Bar", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}, "children": [)" +
-                tabs + R"(]},
-      {"name": "left", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "position": [20, -70],
+                tabs +
+                R"(]},
+      {"name": "left", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "position": )"
+                R"([20, -70],
                                 "size": [0, 0]}, "widgets": [{"type": "Button"}]},
-      {"name": "right", "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "position": [-20, -70],
+      {"name": "right", "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "position": )"
+                R"([-20, -70],
                                  "size": [0, 0]}, "widgets": [{"type": "Button"}]},
-      {"name": "Pages", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, -40], "size": [-40, -160]},
+      {"name": "Pages", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, -40], "size": )"
+                R"([-40, -160]},
        "children": [
         {"name": "list", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
          "widgets": [{"type": "TabView"}, {"type": "Image", "color": "#15181FFF"}, {"type": "Mask"},
                      {"type": "NestedScrollView", "horizontal": false, "vertical": true}],
-         "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 0]},
-           "widgets": [{"type": "VerticalLayoutGroup", "spacing": 6, "padding": [10, 10, 10, 10], "controlWidth": true,
+         "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": )"
+                R"([0.5, 1], "size": [0, 0]},
+           "widgets": [{"type": "VerticalLayoutGroup", "spacing": 6, "padding": [10, 10, 10, 10], )"
+                R"("controlWidth": true,
                         "controlHeight": true, "expandWidth": true},
                        {"type": "ContentSizeFitter", "fitHeight": true}],
            "children": [)" +

@@ -217,12 +217,16 @@ class LinearQuestPanelSequences : public WidgetTest {
   void SetUp() override {
     Build(R"({"name": "Tracker", "children": [
       {"name": "Goal", "active": false, "rect": {"size": [270, 64]},
-       "widgets": [{"type": "LinearQuestView", "main": "", "iconContainer": "Icon", "description": "Description",
+       "widgets": [{"type": "LinearQuestView", "main": "", "iconContainer": "Icon", "description": )"
+          R"("Description",
                     "slider": "Slider", "animatedSlider": "Slider"}],
-       "children": [{"name": "Icon"}, {"name": "Description", "widgets": [{"type": "Text"}]}, {"name": "Slider"}]},
+       "children": [{"name": "Icon"}, {"name": "Description", "widgets": [{"type": "Text"}]}, {"name": )"
+          R"("Slider"}]},
       {"name": "Reward", "active": false, "rect": {"size": [270, 64]},
-       "widgets": [{"type": "LinearQuestRewardView", "main": "", "notification": "Notification", "rewardIcon": "Icon"}],
-       "children": [{"name": "Icon"}, {"name": "Notification"}, {"name": "Amount", "widgets": [{"type": "Text"}]}]}]})");
+       "widgets": [{"type": "LinearQuestRewardView", "main": "", "notification": "Notification", )"
+          R"("rewardIcon": "Icon"}],
+       "children": [{"name": "Icon"}, {"name": "Notification"}, {"name": "Amount", "widgets": [{"type": )"
+          R"("Text"}]}]}]})");
   }
   // Steps the loop to each sample's time, counted from now, and compares.
   void Check(const std::string& panel, const std::vector<Sample>& samples) {

@@ -490,7 +490,8 @@ class PlayedLocationMapWithBundles : public PlayedLocationMap {
     std::ofstream(overlay / "Config" / "BundlesManifest.1.json") << R"({
       "$type": "Packages.ResourceSystem.Bundles.Configuration.BundlesManifest",
       "BundlesInfoDictionary": {
-        "chapter_2": {"BundleName": "chapter_2", "Version": 1, "Crc": 1, "Size": 100, "AssetsInfo": ["Chapter_2"]}},
+        "chapter_2": {"BundleName": "chapter_2", "Version": 1, "Crc": 1, "Size": 100, "AssetsInfo": )"
+                                                                    R"(["Chapter_2"]}},
       "LoadOnStartBundlesList": []})";
     content_ = overlay;
     Start();

@@ -47,13 +47,18 @@ inline std::string QuestsRecord(const QuestDefinitionParts& parts) {
            {{"id":"t_spend","taskType":4,"amount":100}},
            {{"id":"t_heroic","taskType":13,"amount":1}}],
   "rules":[{{"id":"r_any","lvlMin":-1,"lvlMax":-1}},{{"id":"r_high","lvlMin":5,"lvlMax":-1}}],
-  "quests":[{{"id":"q_kill_hard","questNumber":1,"questLevel":2,"taskId":"t_kill","rulesId":"r_high","exp":40,"desc":"Quest_kill_hard"}},
-            {{"id":"q_kill","questNumber":1,"questLevel":1,"taskId":"t_kill","rulesId":"r_any","exp":60,"desc":"Quest_kill"}},
-            {{"id":"q_heroic_a","questNumber":1,"questLevel":0,"taskId":"t_heroic","rulesId":"r_high","exp":10}},
+  "quests":[{{"id":"q_kill_hard","questNumber":1,"questLevel":2,"taskId":"t_kill","rulesId":"r_high",)"
+                     R"("exp":40,"desc":"Quest_kill_hard"}},
+            {{"id":"q_kill","questNumber":1,"questLevel":1,"taskId":"t_kill","rulesId":"r_any","exp":60,)"
+                     R"("desc":"Quest_kill"}},
+            {{"id":"q_heroic_a","questNumber":1,"questLevel":0,"taskId":"t_heroic","rulesId":"r_high",)"
+                     R"("exp":10}},
             {{"id":"q_spend","questNumber":2,"questLevel":1,"taskId":"t_spend","rulesId":"r_high","exp":30}},
             {{"id":"q_chest","questNumber":3,"questLevel":1,"taskId":"t_chest","rulesId":"r_any","exp":0}},
-            {{"id":"q_heroic_b","questNumber":3,"questLevel":0,"taskId":"t_heroic","rulesId":"r_high","exp":10}},
-            {{"id":"q_heroic_c","questNumber":3,"questLevel":-1,"taskId":"t_heroic","rulesId":"r_high","exp":10}}{}],
+            {{"id":"q_heroic_b","questNumber":3,"questLevel":0,"taskId":"t_heroic","rulesId":"r_high",)"
+                     R"("exp":10}},
+            {{"id":"q_heroic_c","questNumber":3,"questLevel":-1,"taskId":"t_heroic","rulesId":"r_high",)"
+                     R"("exp":10}}{}],
   "rewards":{}}})",
                      parts.dailyQuestCount, parts.resetTime, parts.extraQuests, parts.rewards);
 }

@@ -58,12 +58,15 @@ inline constexpr std::string_view kSessionDefinitions = R"({"container":[{
   "stats":[{"stat":"DamageBonus","defaultValue":1},{"stat":"HPBonus","defaultValue":1}],
   "shopSpawnsData":[],"abTestingData":[],"randomItems":[],
   "mobsTagsData":[{"tag":"beast","resistance":{"poison":0.3},"weakness":{"fire":0.2}}],
-  "enemies":[{"id":"mob_a","kind_1":0,"kind_2":3,"tag":["beast"]},{"id":"enemy_slime","tag":["slime"]},{"id":"ghost"}],
-  "activeEffects":[{"id":"damage_defence_single_use","type":0,"parameters":{"multiplier":"0","frequency":"1","duration":"2"}},
+  "enemies":[{"id":"mob_a","kind_1":0,"kind_2":3,"tag":["beast"]},{"id":"enemy_slime","tag":["slime"]},)"
+                                                        R"({"id":"ghost"}],
+  "activeEffects":[{"id":"damage_defence_single_use","type":0,"parameters":{"multiplier":"0",)"
+                                                        R"("frequency":"1","duration":"2"}},
     {"id":"burn","type":0,"parameters":{"multiplier":"0.2","frequency":"1","duration":"3"}},
     {"id":"ice","type":3,"parameters":{"multiplier":"0.15","frequency":"1","duration":"3"}},
     {"id":"bolt","type":1,"parameters":{"multiplier":"0.5"}},
-    {"id":"passive_freeze","type":15,"parameters":{"duration_ordinary":"2","duration_boss":"1","defence_duration":"3","delay":"0.2"}},
+    {"id":"passive_freeze","type":15,"parameters":{"duration_ordinary":"2","duration_boss":"1",)"
+                                                        R"("defence_duration":"3","delay":"0.2"}},
     {"id":"summon_shadow_clone","type":11,"parameters":{"duration":"5"}},
     {"id":"poison","type":2,"parameters":{"multiplier":"0.1","frequency":"1","duration":"3"}},
     {"id":"passive_bolt","type":16,"parameters":{"multiplier":"0.3","multiplier_radius":"0.2","radius":"4"}},
@@ -82,12 +85,15 @@ inline constexpr std::string_view kSessionDefinitions = R"({"container":[{
   "resurrectionData":{"decision_time":5.5,"hard_price":30,"ad_views_per_day":2},
   "engineerData":{"_stage":0,"_excludedChaptersWithAttempts":{},"_appearencesAmount":2,"_probability":1,
     "_abilitiesWithProbabilities":{"keen_edge":1},"_excludedLevels":[]}},
- {"$type":"TW.RH.CoreLogic.Characters.Data.ProgressionData","steps":[{"_value":0},{"_value":10},{"_value":30},{"_value":60}]},
+ {"$type":"TW.RH.CoreLogic.Characters.Data.ProgressionData","steps":[{"_value":0},{"_value":10},)"
+                                                        R"({"_value":30},{"_value":60}]},
  {"$type":"TW.RH.CoreLogic.Chapters.ChaptersData","chapterById":{"chapter_1":{
    "monsters":[
-     {"id":"mob_a","maxHP":50,"collisionDamage":5,"projectileDamage":8,"expierence":10,"gold":2,"crystals":3,"souls":1,
+     {"id":"mob_a","maxHP":50,"collisionDamage":5,"projectileDamage":8,"expierence":10,"gold":2,)"
+                                                        R"("crystals":3,"souls":1,
       "healChance":{"0":1},"dropLoot":{"scroll_weapon":"1|2"}},
-     {"id":"enemy_slime","maxHP":40,"projectileDamage":4,"expierence":4,"crystals":1,"dropLoot":{"scroll_weapon":"1|1"}},
+     {"id":"enemy_slime","maxHP":40,"projectileDamage":4,"expierence":4,"crystals":1,)"
+                                                        R"("dropLoot":{"scroll_weapon":"1|1"}},
      {"id":"imp","maxHP":10}],
    "abilityProbabilities":[],
    "angelsData":[{"id":"strength","weight":1,"_slotId":0},{"id":"iron_skin","weight":1,"_slotId":1},

@@ -61,15 +61,18 @@ inline std::string StoreDefinitions(bool noAdsOffered = true) {
       record = nlohmann::ordered_json::parse(R"({"$type":"TW.RH.CoreLogic.Data.IapDataContainer",
         "coinPacks":[{"id":"coins_a","store_id":"coins_a","coin_reward":499},
                      {"id":"coins_b","store_id":"coins_b","default_store_price":"1,99 $","coin_reward":100}],
-        "offerPacks":[{"id":"starter","store_id":"offer_starter","parameters":{"HardCurrency":50,"SoftCurrency":1000},"time":3600},
+        "offerPacks":[{"id":"starter","store_id":"offer_starter","parameters":{"HardCurrency":50,)"
+                                             R"("SoftCurrency":1000},"time":3600},
                       {"id":"hero_offer","store_id":"offer_hero","parameters":{"hero_1":1},"time":0},
                       {"id":"plain","store_id":"offer_plain","parameters":{"SoftCurrency":10},"time":0}],
         "premiumChestPacks":[{"id":"premium","store_id":"premium_chest","count":1,"multiple_buys_count":10,
-                              "parameters":{"SoftCurrency":1},"guaranteed_count":2,"guaranteed_rewards":{"HardCurrency":1}}],
+                              "parameters":{"SoftCurrency":1},"guaranteed_count":2,)"
+                                             R"("guaranteed_rewards":{"HardCurrency":1}}],
         "battlePassPacks":[],"packsData":[],
         "subscriptions":[{"id":"sub_month","store_id":"sub_month"},{"id":"sub_year","store_id":"sub_year"}],
         "subscriptionCommonData":{"InstantReward":{"HardCurrency":100},"DailyReward":{"SoftCurrency":50},
-          "DailyRewardUpdateHours":24,"InstantRewardLocalizationKey":"Subscription_instant","DailyRewardLocalizationKey":"Subscription_daily"},
+          "DailyRewardUpdateHours":24,"InstantRewardLocalizationKey":"Subscription_instant",)"
+                                             R"("DailyRewardLocalizationKey":"Subscription_daily"},
         "noAdsInAppDatas":[{"id":"no_ads","store_id":"no_ads"}],"noAdsCommonData":{"isActive":true},
         "mergeOfferData":[],"specialItemSaleData":{"probability":0,"duration":0,"excludedItems":[]},
         "specialItemsSaleItemsData":[]})");
@@ -280,7 +283,8 @@ inline std::string SaleDefinitions(float probability = 0.3f) {
     record["specialItemSaleData"] = {
         {"probability", probability}, {"duration", 3600}, {"excludedItems", {"flame_bow"}}};
     record["specialItemsSaleItemsData"] = nlohmann::ordered_json::parse(
-        R"([{"id":"sale_rare","store_id":"sale_item_rare","rarity":2,"multiplier":1,"default_store_price":"4,99 EUR",
+        R"([{"id":"sale_rare","store_id":"sale_item_rare","rarity":2,"multiplier":1,)"
+        R"("default_store_price":"4,99 EUR",
              "analytics_index":"7"},
             {"id":"sale_epic","store_id":"sale_item_epic","rarity":3,"multiplier":1}])");
   }

@@ -39,18 +39,25 @@ inline float FlatDistance(const Vector3& a, const Vector3& b) {
 
 inline constexpr std::string_view kMercenaryDefinitions = R"({"container":[
  {"$type":"TW.RH.CoreLogic.Mercenary.Data.MercenaryDataContainer",
-  "mercenarySettings":{"currency_changed_message":"mercenary_collect","time_delay":60,"max_offline_duration":120,
+  "mercenarySettings":{"currency_changed_message":"mercenary_collect","time_delay":60,)"
+                                                          R"("max_offline_duration":120,
                        "max_online_duration":60},
-  "mercenaryCommonData":[{"id":"miner","mercenary_type":"miner","_currencyType":"Soft","_maxLevel":2,"_chapterId":"chapter_1"},
-                         {"id":"herbalist","mercenary_type":"herbalist","_currencyType":"HeroProgress","_maxLevel":1,
+  "mercenaryCommonData":[{"id":"miner","mercenary_type":"miner","_currencyType":"Soft","_maxLevel":2,)"
+                                                          R"("_chapterId":"chapter_1"},
+                         {"id":"herbalist","mercenary_type":"herbalist","_currencyType":"HeroProgress",)"
+                                                          R"("_maxLevel":1,
                           "_chapterId":"chapter_1"}],
-  "mercenariesData":[{"id":"miner_0","mercenary_type":"miner","level":0,"collectPower":5,"_currencyCost":{"Soft":300},
+  "mercenariesData":[{"id":"miner_0","mercenary_type":"miner","level":0,"collectPower":5,)"
+                                                          R"("_currencyCost":{"Soft":300},
                       "hero_level":1,"patrolman_damage":50},
-                     {"id":"miner_1","mercenary_type":"miner","level":1,"collectPower":5,"_currencyCost":{"Soft":600},
+                     {"id":"miner_1","mercenary_type":"miner","level":1,"collectPower":5,)"
+                                                          R"("_currencyCost":{"Soft":600},
                       "hero_level":1,"patrolman_damage":10},
-                     {"id":"herbalist_0","mercenary_type":"herbalist","level":0,"collectPower":1,"_currencyCost":{"Soft":100},
+                     {"id":"herbalist_0","mercenary_type":"herbalist","level":0,"collectPower":1,)"
+                                                          R"("_currencyCost":{"Soft":100},
                       "hero_level":1,"patrolman_damage":20}],
-  "altarCommonData":{"defaultAltarRewardMultiplier":1,"rvAltarRewardMultiplier":2,"rvAltarBannerMultiplier":1.5,
+  "altarCommonData":{"defaultAltarRewardMultiplier":1,"rvAltarRewardMultiplier":2,)"
+                                                          R"("rvAltarBannerMultiplier":1.5,
                      "bannerTimer":3600,"heroLevel":1},
   "altarUpgradeData":[{"id":"off_0","upgradeType":"OfflineTimer","upgradeLevel":0,"upgradeValue":180},
                       {"id":"on_0","upgradeType":"OnlineTimer","upgradeLevel":0,"upgradeValue":90},
