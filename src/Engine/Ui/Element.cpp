@@ -1,22 +1,14 @@
 #include "Engine/Ui/Element.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <glm/ext/scalar_constants.hpp>
 #include <glm/matrix.hpp>
 
-#include "Common/Json/JsonRead.h"
-
 namespace TW::RH::Engine::Ui {
 
 using Common::Vector2;
 using Common::Vector3;
-
-void Widget::Read(const nlohmann::json& fields) {
-  enabled_ = Common::Json::ValueOr(fields, "enabled", enabled_);
-}
 
 Element::Element(std::string name) : name_(std::move(name)) {}
 Element::~Element() = default;

@@ -1,6 +1,8 @@
 #include "Engine/Ui/UiTemplate.h"
 #include "Common/Json/JsonFields.h"
 
+#include <nlohmann/json.hpp>
+
 #include <atomic>
 #include <optional>
 #include <system_error>
@@ -54,9 +56,18 @@ uint64_t WidgetRegistry::NextGeneration() {
   return next.fetch_add(1, std::memory_order_relaxed);
 }
 
+const WidgetRegistry::Entry* WidgetRegistry::Find(const std::string& type) const {
+  const auto it = entries_.find(type);
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
 std::unique_ptr<Widget> WidgetRegistry::Create(const std::string& type) const {
-  const auto it = factories_.find(type);
-  return it == factories_.end() ? nullptr : it->second();
+  const Entry* entry = Find(type);
+  return entry == nullptr ? nullptr : entry->create();
+}
+
+void ReadByHand(Widget& widget, const nlohmann::ordered_json& fields) {
+  widget.Read(nlohmann::json(fields));
 }
 
 namespace {
@@ -114,10 +125,20 @@ std::unique_ptr<Element> Build(const J& object, const WidgetRegistry& registry, 
   if (const J* widgets = ListOf(object, "widgets", path)) {
     for (const auto& fields : *widgets) {
       const std::string type = Common::Json::ValueOr(fields, "type", std::string{});
-      auto widget = registry.Create(type);
-      if (!widget) throw UiTemplateError("'" + path + "': unknown widget type '" + type + "'");
-      // Widgets read plain JSON; key order never matters to them. Only the widget's own fields are copied.
-      widget->Read(nlohmann::json(fields));
+      const WidgetRegistry::Entry* entry = registry.Find(type);
+      if (entry == nullptr) throw UiTemplateError("'" + path + "': unknown widget type '" + type + "'");
+      auto widget = entry->create();
+      try {
+        if constexpr (std::is_same_v<J, nlohmann::ordered_json>) {
+          entry->readOrdered(*widget, fields);
+        } else {
+          entry->read(*widget, fields);
+        }
+      } catch (const Common::Json::JsonReadError& e) {
+        throw UiTemplateError("malformed template: '" + path + "': " + type + ": " + e.what());
+      } catch (const nlohmann::json::exception& e) {
+        throw UiTemplateError("malformed template: '" + path + "': " + type + ": " + e.what());
+      }
       if (attach == Attach::Live) {
         element->AttachWidget(std::move(widget));
       } else {
@@ -152,6 +173,9 @@ std::unique_ptr<Element> BuildElement(const nlohmann::json& object, const Widget
 std::unique_ptr<Element> BuildElement(const nlohmann::ordered_json& object, const WidgetRegistry& registry) {
   return BuildChecked(object, registry);
 }
+
+TemplateCache::TemplateCache() = default;
+TemplateCache::~TemplateCache() = default;
 
 const nlohmann::ordered_json* TemplateCache::Document(const Resources& resources, const std::string& path) {
   if (const auto kept = documents_.find(path); kept != documents_.end()) return &kept->second;

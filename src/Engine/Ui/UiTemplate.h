@@ -3,8 +3,9 @@
 // registered "type" and that widget's fields) and "children". Window templates live in content/Windows/.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "Engine/Ui/Element.h"
@@ -27,10 +29,35 @@ class UiTemplateError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The widget types whose Read still reads something beyond their field list.
+template <class T>
+inline constexpr bool kReadsByHand = !std::is_same_v<decltype(&T::Read), decltype(&Widget::Read)>;
+
+// What Read gets from a template object; the ordered form is copied (only for widgets with a Read).
+inline void ReadByHand(Widget& widget, const nlohmann::json& fields) {
+  widget.Read(fields);
+}
+void ReadByHand(Widget& widget, const nlohmann::ordered_json& fields);
+
+// Reads a widget from its template object: its field list (bases' fields first; unknown keys ignored, an
+// absent key keeps the member), its AfterJsonRead, then its Read. Throws Common::Json::JsonReadError for a
+// value that does not fit.
+template <class T, class J>
+requires std::derived_from<T, Widget>
+void ReadWidget(T& widget, const J& fields) {
+  T::JsonFields().Read(fields, widget, {});
+  if constexpr (kReadsByHand<T>) ReadByHand(widget, fields);
+}
+
 // Widget types by the name templates use.
 class WidgetRegistry {
  public:
-  using Factory = std::function<std::unique_ptr<Widget>()>;
+  struct Entry {
+    std::function<std::unique_ptr<Widget>()> create;
+    // ReadWidget of the registered type.
+    std::function<void(Widget&, const nlohmann::json&)> read;
+    std::function<void(Widget&, const nlohmann::ordered_json&)> readOrdered;
+  };
 
   // Every widget type of the interface library, under its class name.
   [[nodiscard]] static WidgetRegistry WithBuiltins();
@@ -38,10 +65,20 @@ class WidgetRegistry {
   // T names itself with `static constexpr const char* kTypeName`, the name templates use.
   template <class T>
   void Register() {
-    factories_[T::kTypeName] = [] { return std::make_unique<T>(); };
+    Entry entry;
+    entry.create = [] { return std::make_unique<T>(); };
+    entry.read = [](Widget& widget, const nlohmann::json& fields) {
+      ReadWidget(static_cast<T&>(widget), fields);
+    };
+    entry.readOrdered = [](Widget& widget, const nlohmann::ordered_json& fields) {
+      ReadWidget(static_cast<T&>(widget), fields);
+    };
+    entries_[T::kTypeName] = std::move(entry);
     generation_ = NextGeneration();
   }
   // nullptr for an unknown type.
+  [[nodiscard]] const Entry* Find(const std::string& type) const;
+  // A new widget of `type`, its fields unread; nullptr for an unknown type.
   [[nodiscard]] std::unique_ptr<Widget> Create(const std::string& type) const;
   // Told apart from every other registry's, and new after each Register: a copy shares it until either
   // changes, so a tree built with one stands for what the other would build.
@@ -50,7 +87,7 @@ class WidgetRegistry {
  private:
   [[nodiscard]] static uint64_t NextGeneration();
 
-  std::unordered_map<std::string, Factory> factories_;
+  std::unordered_map<std::string, Entry> entries_;
   uint64_t generation_ = NextGeneration();
 };
 
@@ -72,6 +109,9 @@ inline constexpr size_t kMaxElementDepth = 256;
 // build is not kept.
 class TemplateCache {
  public:
+  TemplateCache();
+  ~TemplateCache();
+
   // The asset's JSON, read and parsed on first use; nullptr (and nothing kept) when it is missing or not
   // JSON.
   [[nodiscard]] const nlohmann::ordered_json* Document(const Resources& resources, const std::string& path);

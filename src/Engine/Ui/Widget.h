@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 
 namespace TW::RH::Engine::Ui {
@@ -50,8 +50,13 @@ class Widget {
   void SetEnabled(bool enabled) { enabled_ = enabled; }
 
   [[nodiscard]] virtual std::unique_ptr<Widget> Clone() const = 0;
-  // Reads the widget's fields from its template object (unknown keys are ignored).
-  virtual void Read(const nlohmann::json& fields);
+  // A widget type's template fields are its field list: `static const Json::Fields<T>& JsonFields()`,
+  // which Extends its base's list; ReadWidget (UiTemplate.h) reads it, then AfterJsonRead, then Read.
+  // Keys: Engine/Ui/UiFields.cpp ("enabled")
+  static const Json::Fields<Widget>& JsonFields();
+  // What a template object gives beyond the field list: a key read into something that is not a member,
+  // or chosen by another key. Unknown keys are ignored.
+  virtual void Read(const nlohmann::json& /*fields*/) {}
 
   // True when pointer hits on the owner's rect stop here (images and texts with hits enabled).
   [[nodiscard]] virtual bool IsPointerTarget() const { return false; }

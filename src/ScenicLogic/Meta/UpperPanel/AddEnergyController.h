@@ -31,6 +31,8 @@ class AddEnergyAnimation final : public Engine::Ui::WidgetOf<AddEnergyAnimation>
   AddEnergyAnimation(const AddEnergyAnimation&) = default;
   ~AddEnergyAnimation() override;
 
+  // Keys: ScenicLogic/Meta/UpperPanel/UpperPanelFields.cpp
+  static const Json::Fields<AddEnergyAnimation>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   void Show(Engine::Tween::TweenManager& tweens, Engine::Random& random);
   void Complete();
@@ -52,7 +54,8 @@ class AddEnergyController final : public Engine::Ui::WidgetOf<AddEnergyControlle
   AddEnergyController() = default;
   AddEnergyController(const AddEnergyController&) = default;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UpperPanel/UpperPanelFields.cpp
+  static const Json::Fields<AddEnergyController>& JsonFields();
   // Services instead of the application root's (tests).
   void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens, std::shared_ptr<Engine::Random> random);
   // Takes what Use did not give.
@@ -78,7 +81,8 @@ class SpendEnergyAnimation final : public Engine::Ui::WidgetOf<SpendEnergyAnimat
   SpendEnergyAnimation(const SpendEnergyAnimation&) = default;
   ~SpendEnergyAnimation() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UpperPanel/UpperPanelFields.cpp
+  static const Json::Fields<SpendEnergyAnimation>& JsonFields();
   void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens) { tweens_ = std::move(tweens); }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Show(std::function<void()> completed);
