@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "Common/Json/Fields.h"
-#include "Common/Json/JsonFields.h"
 #include "Common/Math/Color.h"
 #include "Engine/Component.h"
 #include "Engine/ObjectReference.h"

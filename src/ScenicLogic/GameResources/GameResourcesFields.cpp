@@ -11,6 +11,27 @@
 
 namespace TW::RH::ScenicLogic::GameResources {
 
+template <class T>
+const Json::Fields<ResourceItem<T>>& ResourceItem<T>::JsonFields() {
+  using namespace Json;
+  static const auto fields =
+      MakeFields<ResourceItem>(Field("id", &ResourceItem::id), Field("item", &ResourceItem::item));
+  return fields;
+}
+
+template <class TItem, class T>
+const Json::Fields<CommonResources<TItem, T>>& CommonResources<TItem, T>::JsonFields() {
+  using namespace Json;
+  static const auto fields = MakeFields<CommonResources>(Field("items", &CommonResources::items));
+  return fields;
+}
+
+// The tables of CommonResources.h: every entry and table type content reads.
+template struct ResourceItem<std::string>;
+template struct ResourceItem<BattleAssetTemplate>;
+template class CommonResources<ResourceItem<std::string>, std::string>;
+template class CommonResources<BattleResourcesItem, BattleAssetTemplate>;
+
 const Json::Fields<AtlasSpritesResource::IdToSpriteNameData>&
 AtlasSpritesResource::IdToSpriteNameData::JsonFields() {
   using namespace Json;

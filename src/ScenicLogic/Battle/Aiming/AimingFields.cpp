@@ -2,6 +2,7 @@
 #include "Common/Json/JsonFields.h"
 #include "ScenicLogic/Battle/Aiming/AimingLineController.h"
 #include "ScenicLogic/Battle/Aiming/AimingSettings.h"
+#include "ScenicLogic/Battle/Shooting/AssetReferenceConverter.h"
 
 namespace TW::RH::ScenicLogic::Battle::Aiming {
 

@@ -11,6 +11,7 @@
 #include "ScenicLogic/Battle/Entities/PatrolmanAI.h"
 #include "ScenicLogic/Battle/Entities/PatrolmanAttackController.h"
 #include "ScenicLogic/Battle/Entities/PatrolmanController.h"
+#include "ScenicLogic/Battle/Shooting/AssetReferenceConverter.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::BehaviorFields {
 

@@ -9,6 +9,7 @@
 #include "ScenicLogic/Battle/EnvironmentEffect/PetCollisiongEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/PetShootingEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/SpawnEEController.h"
+#include "ScenicLogic/Battle/Shooting/AssetReferenceConverter.h"
 
 namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect {
 

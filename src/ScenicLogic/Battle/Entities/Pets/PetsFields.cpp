@@ -4,6 +4,7 @@
 #include "ScenicLogic/Battle/Entities/Pets/PetAbilitiesController.h"
 #include "ScenicLogic/Battle/Entities/Pets/PetController.h"
 #include "ScenicLogic/Battle/Entities/Pets/Shooting/PetAttackController.h"
+#include "ScenicLogic/Battle/Shooting/AssetReferenceConverter.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Pets::AI {
 
