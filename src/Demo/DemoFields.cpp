@@ -5,6 +5,7 @@
 #include "Demo/FuriousWerewolf_Death.h"
 #include "Demo/ObjectFogController.h"
 #include "Demo/TestDieSpawn.h"
+#include "Engine/ObjectReference.h"
 
 namespace TW::RH {
 

@@ -1,6 +1,6 @@
 #include "CoreLogic/Settings/PlatformSettings.h"
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 namespace TW::RH::Settings {
 

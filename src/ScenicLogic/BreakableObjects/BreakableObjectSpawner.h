@@ -16,7 +16,6 @@
 #include "CoreLogic/Loot/Loot.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 
 namespace TW::RH::CoreLogic::BreakableObjects {
 class BreakableObjectManager;

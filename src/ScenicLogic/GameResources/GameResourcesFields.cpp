@@ -1,5 +1,6 @@
 // The field lists of GameResources's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 #include "ScenicLogic/GameResources/BattleResourcesManager.h"
 #include "ScenicLogic/GameResources/ChapterDropoutRateManager.h"

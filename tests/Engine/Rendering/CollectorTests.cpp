@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/EngineComponents.h"
 #include "Engine/FrameLoop.h"

@@ -1,5 +1,6 @@
 // The field lists of Entities's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/BehaviorFields.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/MovementBehaviors.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/ShootingBehaviors.h"

@@ -8,7 +8,6 @@
 #include "Common/Math/Vector.h"
 #include "CoreLogic/Chapters/StageData.h"
 #include "Engine/Component.h"
-#include "Engine/ObjectReference.h"
 
 namespace TW::RH::ScenicLogic::Battle::Levels {
 

@@ -21,7 +21,6 @@
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Rendering/WorldLabel.h"
 

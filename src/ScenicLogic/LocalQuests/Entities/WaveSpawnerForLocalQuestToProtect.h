@@ -18,7 +18,6 @@
 #include "CoreLogic/LocalQuests/Data/LocalQuestsDataContainer.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Transform.h"
 

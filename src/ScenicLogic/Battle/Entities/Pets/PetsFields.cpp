@@ -1,5 +1,6 @@
 // The field lists of Pets's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Pets/AI/PetBehaviors.h"
 #include "ScenicLogic/Battle/Entities/Pets/PetAbilitiesController.h"
 #include "ScenicLogic/Battle/Entities/Pets/PetController.h"
