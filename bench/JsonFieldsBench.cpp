@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "SaveSetRecords.h"
 
 namespace Json = TW::RH::Common::Json;

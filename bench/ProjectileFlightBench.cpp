@@ -13,7 +13,7 @@
 
 #include "ArenaWalls.h"
 #include "BattleBenchParts.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "CoreLogic/BattleLogic/Projectiles.h"
 #include "CoreLogic/Characteristics/WeaponInfo.h"
 #include "CountingAllocator.h"

@@ -17,7 +17,7 @@
 #include <system_error>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "SaveSetRecords.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"
 

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Json/JsonFields.h"
+
 namespace SaveSet {
 
 namespace Json = TW::RH::Common::Json;

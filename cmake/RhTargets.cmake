@@ -45,7 +45,9 @@ endfunction()
 
 # rh_field_lists(<library> <sources> <links>): the field lists compile apart from the rest of the library, in
 # batches of their own over a precompiled JsonFields.h: a changed list recompiles its batch of lists only, and
-# the library's other batches never parse the field-list templates.
+# the library's other batches never parse the field-list templates. A batch holds consecutive list files up to
+# RH_FIELDS_GROUP_BYTES of text (a larger file is a batch alone): a list's compile time follows its text, so
+# the batches take about as long each, and a change to JsonFields.h reruns a few of them rather than one a file.
 function(rh_field_lists library sources links)
   if(NOT sources)
     return()
@@ -53,7 +55,22 @@ function(rh_field_lists library sources links)
   add_library(${library}Fields OBJECT ${sources})
   target_include_directories(${library}Fields PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${library}Fields PRIVATE ${links})
-  rh_compile_fast(${library}Fields "<Common/Json/JsonFields.h>;<Common/Json/TypeRegistry.h>" "${RH_FIELDS_BATCH}")
+  rh_compile_fast(${library}Fields "<Common/Json/JsonFields.h>;<Common/Json/TypeRegistry.h>" "")
+  if(RH_UNITY_BUILD)
+    set_target_properties(${library}Fields PROPERTIES UNITY_BUILD_MODE GROUP)
+    set(group 0)
+    set(bytes 0)
+    foreach(source ${sources})
+      file(SIZE ${source} size)
+      math(EXPR with "${bytes} + ${size}")
+      if(bytes GREATER 0 AND with GREATER RH_FIELDS_GROUP_BYTES)
+        math(EXPR group "${group} + 1")
+        set(with ${size})
+      endif()
+      set(bytes ${with})
+      set_source_files_properties(${source} PROPERTIES UNITY_GROUP fields_${group})
+    endforeach()
+  endif()
   target_sources(${library} PRIVATE $<TARGET_OBJECTS:${library}Fields>)
 endfunction()
 

@@ -11,7 +11,6 @@
 #include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/GameObject.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Rendering/SceneRenderer.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Tween/Tween.h"
@@ -28,7 +27,7 @@ class AngelTestFX final : public ScenicLogic::Injection::InjectableSceneBehaviou
   static constexpr double kEndFadeSeconds = 1.0;
   static constexpr double kEndEffectSeconds = 3.0;
 
-  // Keys: ScenicLogic/Demo/DemoFields.cpp
+  // Keys: Demo/DemoFields.cpp
   static const TW::RH::Common::Json::Fields<AngelTestFX>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -6,6 +6,7 @@
 #include "Demo/MenuButton.h"
 #include "Demo/ObjectFogController.h"
 #include "Demo/TestDieSpawn.h"
+#include "Engine/ObjectReference.h"
 #include "Engine/Ui/WidgetFields.h"
 
 namespace TW::RH {

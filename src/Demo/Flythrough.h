@@ -17,7 +17,6 @@
 #include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/GameObject.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
@@ -36,7 +35,7 @@ class Flythrough final : public ScenicLogic::Injection::InjectableSceneBehaviour
   static constexpr float kSunStepDegrees = 0.1f;
   static constexpr float kFovStepDegrees = 0.3f;
 
-  // Keys: ScenicLogic/Demo/DemoFields.cpp
+  // Keys: Demo/DemoFields.cpp
   static const TW::RH::Common::Json::Fields<Flythrough>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/Json/Fields.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Rendering/SceneRenderer.h"
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
@@ -22,7 +22,7 @@ class FuriousWerewolf_Death final : public ScenicLogic::Injection::InjectableSce
   static constexpr double kGlowSeconds = 5.0;
   static constexpr float kGlowRest = 1.0f;
 
-  // Keys: ScenicLogic/Demo/DemoFields.cpp
+  // Keys: Demo/DemoFields.cpp
   static const TW::RH::Common::Json::Fields<FuriousWerewolf_Death>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

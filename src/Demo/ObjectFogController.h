@@ -16,10 +16,8 @@
 #include <vector>
 
 #include "Common/Json/Fields.h"
-#include "Common/Json/JsonFields.h"
 #include "Common/Math/Color.h"
 #include "Engine/Component.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Rendering/MaterialPropertyBlock.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/SceneCamera.h"
@@ -62,7 +60,7 @@ class GlobalObjectFogController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "GlobalObjectFogController";
 
-  // Keys: ScenicLogic/Demo/DemoFields.cpp
+  // Keys: Demo/DemoFields.cpp
   static const TW::RH::Common::Json::Fields<GlobalObjectFogController>& JsonFields();
 
   void Awake() override;
@@ -86,7 +84,7 @@ class ObjectFogController final : public Engine::Component {
  public:
   static constexpr std::string_view kFullTypeName = "ObjectFogController";
 
-  // Keys: ScenicLogic/Demo/DemoFields.cpp
+  // Keys: Demo/DemoFields.cpp
   static const TW::RH::Common::Json::Fields<ObjectFogController>& JsonFields();
 
   void OnEnable() override;

@@ -12,7 +12,6 @@
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/GameObject.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/ContactReceiver.h"
 #include "Engine/SceneLoader.h"
@@ -33,7 +32,7 @@ class TestDieSpawn;
 class DestroyPS final : public Engine::Component, public Engine::Physics::IContactReceiver {
  public:
   static constexpr std::string_view kFullTypeName = "DestroyPS";
-  // Keys: ScenicLogic/Demo/DemoFields.cpp
+  // Keys: Demo/DemoFields.cpp
   static const TW::RH::Common::Json::Fields<DestroyPS>& JsonFields();
 
   void OnTriggerEnter(Engine::Physics::Collider& other) override;
@@ -50,7 +49,7 @@ class MobAnimateStateManager final : public ScenicLogic::Injection::InjectableSc
   static constexpr std::string_view kDieState = "Die";
   static constexpr double kRemoveSeconds = 0.5;
 
-  // Keys: ScenicLogic/Demo/DemoFields.cpp
+  // Keys: Demo/DemoFields.cpp
   static const TW::RH::Common::Json::Fields<MobAnimateStateManager>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
@@ -83,7 +82,7 @@ class TestDieSpawn final : public ScenicLogic::Injection::InjectableSceneBehavio
   static constexpr std::string_view kFullTypeName = "TestDieSpawn";
   static constexpr double kEndLevelClearSeconds = 2.0;
 
-  // Keys: ScenicLogic/Demo/DemoFields.cpp
+  // Keys: Demo/DemoFields.cpp
   static const TW::RH::Common::Json::Fields<TestDieSpawn>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

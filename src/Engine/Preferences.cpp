@@ -1,5 +1,5 @@
 #include "Engine/Preferences.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include <cmath>
 

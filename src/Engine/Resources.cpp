@@ -1,5 +1,5 @@
 #include "Engine/Resources.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include <array>
 #include <fstream>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Resources.h"

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "ExportLib/RecordSheet.h"
 
 namespace TW::RH::ExportLib {

@@ -1,6 +1,7 @@
 // The service containers GameCore builds at start-up (the scene's, the rules'), and the services it wires
 // into them: saves, notifications, stores, advertising, analytics and the rating prompt. Apart from the
 // start-up sequence, whose file would otherwise take longer alone than a batch.
+#include "Common/Json/JsonIo.h"
 #include "ScenicLogic/GameCore.h"
 
 #include <chrono>

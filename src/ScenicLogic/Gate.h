@@ -20,7 +20,6 @@
 #include "Common/Signal.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Physics/ContactReceiver.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"

@@ -1,5 +1,5 @@
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include <gtest/gtest.h>
 

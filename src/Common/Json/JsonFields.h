@@ -50,6 +50,7 @@
 #include "Common/Json/FieldValueForm.h"
 #include "Common/Json/Fields.h"
 #include "Common/Json/JsonConverters.h"
+#include "Common/Json/JsonIo.h"
 #include "Common/Json/JsonText.h"
 
 namespace TW::RH::Common::Json {
@@ -89,26 +90,6 @@ void ReadField(const J& object, std::string_view key, FieldMode mode,
 }
 
 }  // namespace Detail
-
-// The converter of a member type compiled once, in one .cpp, rather than in every file that reads the
-// record: for the big members of the content records (the definitions tables), whose reads instantiate
-// hundreds of functions each. The field list names it with FieldApart, and one .cpp includes
-// "Common/Json/CompiledApart.h" (no other file does) and instantiates it; access does not apply there,
-// so private members can be named:
-//   template struct TW::RH::Common::Json::CompiledApartConverter<decltype(Ns::Record::rows_)>;
-// A missing line is an undefined reference at link time. It reads key-ordered documents (content is
-// parsed as ordered_json); a value in a plain nlohmann::json is copied into one first.
-template <class M>
-struct CompiledApartConverter {
-  void Write(JsonWriter& w, const M& v) const;
-  void Read(const nlohmann::ordered_json& j, M& out, const ReadOptions& options) const;
-  void Read(const nlohmann::json& j, M& out, const ReadOptions& options) const;
-  // The whole read of a field of this type (Detail::ReadField), so the records' field lists hold one call.
-  void ReadField(const nlohmann::ordered_json& object, std::string_view key, FieldMode mode,
-                 const std::optional<M>& defaultValue, M& target, const ReadOptions& options) const;
-  void ReadField(const nlohmann::json& object, std::string_view key, FieldMode mode,
-                 const std::optional<M>& defaultValue, M& target, const ReadOptions& options) const;
-};
 
 template <class Owner, class Member, class Conv>
 class FieldDescriptor {
@@ -154,13 +135,7 @@ class FieldDescriptor {
 
   template <class J>
   void Read(const J& object, Owner& owner, const ReadOptions& options) const {
-    if constexpr (requires {
-                    converter_.ReadField(object, key_, mode_, default_, owner.*member_, options);
-                  }) {
-      converter_.ReadField(object, key_, mode_, default_, owner.*member_, options);
-    } else {
-      Detail::ReadField(object, key_, mode_, default_, converter_, owner.*member_, options);
-    }
+    Detail::ReadField(object, key_, mode_, default_, converter_, owner.*member_, options);
   }
 
  private:
@@ -182,12 +157,6 @@ template <class Owner, class Member>
 template <class Owner, class Member, class Conv>
 [[nodiscard]] auto Field(std::string_view key, Member Owner::*member, Conv converter) {
   return FieldDescriptor<Owner, Member, Conv>(key, member, std::move(converter));
-}
-
-// A field whose converter is compiled in one .cpp (CompiledApartConverter above).
-template <class Owner, class Member>
-[[nodiscard]] auto FieldApart(std::string_view key, Member Owner::*member) {
-  return FieldDescriptor<Owner, Member, CompiledApartConverter<Member>>(key, member, {});
 }
 
 template <class T>
@@ -348,45 +317,6 @@ template <class T, class Base, class... Descriptors>
 [[nodiscard]] JsonFields<T, Base, Descriptors...> Extend(const Fields<Base>& base, Descriptors... fields) {
   static_assert(std::is_base_of_v<Base, T>, "Extend takes the fields of a base of T");
   return JsonFields<T, Base, Descriptors...>(&base, std::move(fields)...);
-}
-
-// ---- entry points --------------------------------------------------------------------------------
-
-// Appends `value` as compact JSON to `out`.
-template <class T, class Conv = Converter<T>>
-void WriteTo(std::string& out, const T& value, const Conv& converter = {}) {
-  JsonWriter writer(out);
-  converter.Write(writer, value);
-}
-
-template <class T, class Conv = Converter<T>>
-[[nodiscard]] std::string Write(const T& value, const Conv& converter = {}) {
-  std::string out;
-  WriteTo(out, value, converter);
-  return out;
-}
-
-// Reads into `out` (members absent from `json` keep their values). Throws JsonReadError.
-template <class T, class J, class Conv = Converter<T>>
-void Read(const J& json, T& out, const ReadOptions& options = {}, const Conv& converter = {}) {
-  converter.Read(json, out, options);
-}
-
-// Parses `text` (keeping key order, with ParseOrderedText's checks) and reads a T from it. Empty,
-// malformed or oversized text, or a top-level value that is not the record's, throws JsonReadError
-// even when reading tolerantly.
-template <class T, class Conv = Converter<T>>
-[[nodiscard]] T ReadText(std::string_view text, const ReadOptions& options = {}, const Conv& converter = {}) {
-  const nlohmann::ordered_json document = ParseOrderedText(text);
-  T value{};
-  converter.Read(document, value, options);
-  return value;
-}
-
-// The document `value` writes (through the fast writer), for code that wants to edit one.
-template <class T, class Conv = Converter<T>>
-[[nodiscard]] nlohmann::ordered_json ToDocument(const T& value, const Conv& converter = {}) {
-  return nlohmann::ordered_json::parse(Write(value, converter));
 }
 
 }  // namespace TW::RH::Common::Json

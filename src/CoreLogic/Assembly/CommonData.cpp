@@ -47,6 +47,9 @@
 
 namespace TW::RH::CoreLogic::Defaults::Data {
 
+using Json::Fields;
+using Json::FieldView;
+using Json::FieldVisitor;
 using Json::JsonReadError;
 using Json::JsonWriter;
 using Json::ReadOptions;
@@ -102,33 +105,28 @@ struct CommonData::Tables {
     using namespace Json;
     using C = Tables;
     static const auto fields = MakeFields<C>(
-        FieldApart("commonAbilities", &C::abilityRows_), FieldApart("effects", &C::effectRows_),
-        FieldApart("stats", &C::statRows_), FieldApart("advertisingData", &C::AdvertisingData),
-        FieldApart("stageColor", &C::StageColor), FieldApart("proVersion", &C::ProVersion),
-        FieldApart("returnRewardData", &C::ReturnRewardData),
-        FieldApart("restorablePacksData", &C::RestorablePacksData),
-        FieldApart("engineerData", &C::EngineerData), FieldApart("lootData", &C::LootData),
-        FieldApart("shopSpawnsData", &C::shopSpawnRows_),
-        FieldApart("battleRewardsData", &C::BattleRewardsData), FieldApart("enemies", &C::enemyRows_),
-        FieldApart("accountProgression", &C::AccountProgression),
-        FieldApart("activeEffects", &C::activeEffectRows_), FieldApart("equipment", &C::equipmentRows_),
-        FieldApart("equipmentUpgrade", &C::EquipmentUpgrade),
-        FieldApart("equipmentProgression", &C::EquipmentProgression), FieldApart("fusion", &C::Fusion),
-        FieldApart("materials", &C::materialRows_), FieldApart("resurrectionData", &C::ResurrectionData),
-        FieldApart("talents", &C::Talents), FieldApart("talentsProgression", &C::TalentsProgression),
-        FieldApart("timerRewardSettings", &C::TimerRewardSettings), FieldApart("timeReward", &C::TimeReward),
-        FieldApart("energy", &C::Energy), FieldApart("rateUsData", &C::RateUsData),
-        FieldApart("fortuneTeller", &C::FortuneTeller), FieldApart("randomItems", &C::randomItemRows_),
-        FieldApart("currencyData", &C::CurrencyData),
-        FieldApart("rouletteRewardData", &C::RouletteRewardData),
-        FieldApart("rouletteCommonData", &C::RouletteCommonData),
-        FieldApart("pushPriorities", &C::PushPriorities),
-        FieldApart("achievementDatas", &C::AchievementDatas),
-        FieldApart("advertisingCommonData", &C::AdvertisingCommonData),
-        FieldApart("linearQuestDatas", &C::LinearQuestDatas),
-        FieldApart("unlockUIButtons", &C::UnlockUIButtons), FieldApart("urlData", &C::UrlData),
-        FieldApart("abTestingData", &C::abTestingRows_), FieldApart("mobsTagsData", &C::MobsTagsData),
-        FieldApart("taroUpgradeData", &C::TaroUpgradeData));
+        Field("commonAbilities", &C::abilityRows_), Field("effects", &C::effectRows_),
+        Field("stats", &C::statRows_), Field("advertisingData", &C::AdvertisingData),
+        Field("stageColor", &C::StageColor), Field("proVersion", &C::ProVersion),
+        Field("returnRewardData", &C::ReturnRewardData),
+        Field("restorablePacksData", &C::RestorablePacksData), Field("engineerData", &C::EngineerData),
+        Field("lootData", &C::LootData), Field("shopSpawnsData", &C::shopSpawnRows_),
+        Field("battleRewardsData", &C::BattleRewardsData), Field("enemies", &C::enemyRows_),
+        Field("accountProgression", &C::AccountProgression), Field("activeEffects", &C::activeEffectRows_),
+        Field("equipment", &C::equipmentRows_), Field("equipmentUpgrade", &C::EquipmentUpgrade),
+        Field("equipmentProgression", &C::EquipmentProgression), Field("fusion", &C::Fusion),
+        Field("materials", &C::materialRows_), Field("resurrectionData", &C::ResurrectionData),
+        Field("talents", &C::Talents), Field("talentsProgression", &C::TalentsProgression),
+        Field("timerRewardSettings", &C::TimerRewardSettings), Field("timeReward", &C::TimeReward),
+        Field("energy", &C::Energy), Field("rateUsData", &C::RateUsData),
+        Field("fortuneTeller", &C::FortuneTeller), Field("randomItems", &C::randomItemRows_),
+        Field("currencyData", &C::CurrencyData), Field("rouletteRewardData", &C::RouletteRewardData),
+        Field("rouletteCommonData", &C::RouletteCommonData), Field("pushPriorities", &C::PushPriorities),
+        Field("achievementDatas", &C::AchievementDatas),
+        Field("advertisingCommonData", &C::AdvertisingCommonData),
+        Field("linearQuestDatas", &C::LinearQuestDatas), Field("unlockUIButtons", &C::UnlockUIButtons),
+        Field("urlData", &C::UrlData), Field("abTestingData", &C::abTestingRows_),
+        Field("mobsTagsData", &C::MobsTagsData), Field("taroUpgradeData", &C::TaroUpgradeData));
     return fields;
   }
 
@@ -192,27 +190,59 @@ CommonData::CommonData() : tables_(std::make_unique<Tables>()) {}
 
 CommonData::~CommonData() = default;
 
-const CommonData::TableFields& CommonData::JsonFields() {
+// The tables' list seen as CommonData's: each call goes to the tables the record holds.
+class CommonData::TableFields final : public Fields<CommonData> {
+ public:
+  void Write(JsonWriter& w, const CommonData& value) const override {
+    Tables::JsonFields().Write(w, *value.tables_);
+  }
+  void WriteMembers(JsonWriter& w, const CommonData& value) const override {
+    Tables::JsonFields().WriteMembers(w, *value.tables_);
+  }
+  void Read(const nlohmann::json& json, CommonData& value, const ReadOptions& options) const override {
+    Tables::JsonFields().Read(json, *value.tables_, options);
+  }
+  void Read(const nlohmann::ordered_json& json, CommonData& value,
+            const ReadOptions& options) const override {
+    Tables::JsonFields().Read(json, *value.tables_, options);
+  }
+  void ReadMembers(const nlohmann::json& json, CommonData& value, const ReadOptions& options) const override {
+    Tables::JsonFields().ReadMembers(json, *value.tables_, options);
+  }
+  void ReadMembers(const nlohmann::ordered_json& json, CommonData& value,
+                   const ReadOptions& options) const override {
+    Tables::JsonFields().ReadMembers(json, *value.tables_, options);
+  }
+  void ForEachField(FieldVisitor<CommonData>& visitor) const override {
+    TablesVisitor tables(visitor);
+    Tables::JsonFields().ForEachField(tables);
+  }
+  [[nodiscard]] size_t Count() const override { return Tables::JsonFields().Count(); }
+
+ private:
+  class TablesVisitor final : public FieldVisitor<Tables> {
+   public:
+    explicit TablesVisitor(FieldVisitor<CommonData>& visitor) : visitor_(visitor) {}
+
+    void Visit(const FieldView<Tables>& field) override {
+      FieldView<CommonData> view{.key = field.key, .type = field.type};
+      if (field.set) {
+        view.set = [set = field.set](CommonData& data, const nlohmann::json& value) {
+          set(*data.tables_, value);
+        };
+      }
+      if (field.get) view.get = [get = field.get](const CommonData& data) { return get(*data.tables_); };
+      visitor_.Visit(view);
+    }
+
+   private:
+    FieldVisitor<CommonData>& visitor_;
+  };
+};
+
+const Fields<CommonData>& CommonData::JsonFields() {
   static const TableFields fields;
   return fields;
-}
-
-void CommonData::TableFields::Write(JsonWriter& w, const CommonData& value) const {
-  Tables::JsonFields().Write(w, *value.tables_);
-}
-
-void CommonData::TableFields::WriteMembers(JsonWriter& w, const CommonData& value) const {
-  Tables::JsonFields().WriteMembers(w, *value.tables_);
-}
-
-void CommonData::TableFields::Read(const nlohmann::json& json, CommonData& value,
-                                   const ReadOptions& options) const {
-  Tables::JsonFields().Read(json, *value.tables_, options);
-}
-
-void CommonData::TableFields::Read(const nlohmann::ordered_json& json, CommonData& value,
-                                   const ReadOptions& options) const {
-  Tables::JsonFields().Read(json, *value.tables_, options);
 }
 
 bool CommonData::TryGetItemIconKey(const std::string& itemId, std::string& iconKey) const {

@@ -1,5 +1,5 @@
 #include "CoreLogic/Configurations/MainConfig.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 namespace TW::RH::CoreLogic::Configurations {
 

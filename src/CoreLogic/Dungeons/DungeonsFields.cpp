@@ -54,7 +54,7 @@ const Json::Fields<DungeonsDataContainer>& DungeonsDataContainer::JsonFields() {
   using namespace Json;
   using C = DungeonsDataContainer;
   static const auto fields =
-      MakeFields<C>(FieldApart("commonData", &C::CommonData), FieldApart("dungeonsData", &C::dungeonRows_));
+      MakeFields<C>(Field("commonData", &C::CommonData), Field("dungeonsData", &C::dungeonRows_));
   return fields;
 }
 

@@ -1,5 +1,5 @@
 #include "CoreLogic/Levels/LevelDataV1.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,5 +1,5 @@
 #include "CoreLogic/PlayerStatistics/StatisticsManagerState.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include <fmt/format.h>
 

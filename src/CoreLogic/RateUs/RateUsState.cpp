@@ -1,5 +1,5 @@
 #include "CoreLogic/RateUs/RateUsState.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include <fmt/format.h>
 

@@ -7,30 +7,9 @@
 #include <string>
 
 #include "Common/Json/Fields.h"
-#include "Common/Json/JsonFields.h"
 #include "CoreLogic/Settings/AppmetricaDeeplinks.h"
 #include "CoreLogic/Settings/PlatformType.h"
 #include "CoreLogic/Settings/UpdateGameSettings.h"
-
-namespace TW::RH::Common::Json {
-
-template <>
-struct Converter<TW::RH::Settings::UpdateGameSettings> {
-  void Write(JsonWriter& w, const TW::RH::Settings::UpdateGameSettings& v) const {
-    w.BeginObject();
-    w.Key("updateUrl");
-    w.String(v.updateUrl);
-    w.EndObject();
-  }
-  template <class J>
-  void Read(const J& j, TW::RH::Settings::UpdateGameSettings& out, const ReadOptions& options) const {
-    if (!j.is_object()) throw JsonReadError("expected an object");
-    if (const J* url = FindKey(j, "updateUrl", options.caseInsensitiveKeys))
-      Converter<std::string>{}.Read(*url, out.updateUrl, options);
-  }
-};
-
-}  // namespace TW::RH::Common::Json
 
 namespace TW::RH::Settings {
 

@@ -1,5 +1,7 @@
 #include "CoreLogic/Settings/PlatformSettings.h"
 
+#include "Common/Json/JsonIo.h"
+
 namespace TW::RH::Settings {
 
 const PlatformSetting* PlatformSettings::GetSetting() const {

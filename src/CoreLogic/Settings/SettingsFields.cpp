@@ -4,6 +4,27 @@
 #include "CoreLogic/Settings/PlatformSetting.h"
 #include "CoreLogic/Settings/PlatformSettings.h"
 
+namespace TW::RH::Common::Json {
+
+// The update store page is an object of one key.
+template <>
+struct Converter<TW::RH::Settings::UpdateGameSettings> {
+  void Write(JsonWriter& w, const TW::RH::Settings::UpdateGameSettings& v) const {
+    w.BeginObject();
+    w.Key("updateUrl");
+    w.String(v.updateUrl);
+    w.EndObject();
+  }
+  template <class J>
+  void Read(const J& j, TW::RH::Settings::UpdateGameSettings& out, const ReadOptions& options) const {
+    if (!j.is_object()) throw JsonReadError("expected an object");
+    if (const J* url = FindKey(j, "updateUrl", options.caseInsensitiveKeys))
+      Converter<std::string>{}.Read(*url, out.updateUrl, options);
+  }
+};
+
+}  // namespace TW::RH::Common::Json
+
 #define RH_SETTINGS_FIELD(Record, name) Field(#name, &Record::name)
 
 namespace TW::RH::Settings {

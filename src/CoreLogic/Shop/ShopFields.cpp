@@ -215,14 +215,12 @@ const Json::Fields<IapDataContainer>& IapDataContainer::JsonFields() {
   using namespace Json;
   using C = IapDataContainer;
   static const auto fields = MakeFields<C>(
-      FieldApart("coinPacks", &C::coinPackRows_), FieldApart("premiumChestPacks", &C::premiumChestPackRows_),
-      FieldApart("offerPacks", &C::offerPackRows_), FieldApart("battlePassPacks", &C::battlePassRows_),
-      FieldApart("specialItemSaleData", &C::saleRow_),
-      FieldApart("specialItemsSaleItemsData", &C::saleItemRows_), FieldApart("packsData", &C::packRows_),
-      FieldApart("subscriptions", &C::subscriptionRows_),
-      FieldApart("subscriptionCommonData", &C::SubscriptionCommonData),
-      FieldApart("noAdsInAppDatas", &C::noAdsRows_), FieldApart("noAdsCommonData", &C::NoAdsCommonData),
-      FieldApart("mergeOfferData", &C::mergeOfferRows_));
+      Field("coinPacks", &C::coinPackRows_), Field("premiumChestPacks", &C::premiumChestPackRows_),
+      Field("offerPacks", &C::offerPackRows_), Field("battlePassPacks", &C::battlePassRows_),
+      Field("specialItemSaleData", &C::saleRow_), Field("specialItemsSaleItemsData", &C::saleItemRows_),
+      Field("packsData", &C::packRows_), Field("subscriptions", &C::subscriptionRows_),
+      Field("subscriptionCommonData", &C::SubscriptionCommonData), Field("noAdsInAppDatas", &C::noAdsRows_),
+      Field("noAdsCommonData", &C::NoAdsCommonData), Field("mergeOfferData", &C::mergeOfferRows_));
   return fields;
 }
 

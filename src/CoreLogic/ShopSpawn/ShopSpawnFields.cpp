@@ -10,11 +10,10 @@ const Json::Fields<SpecialPacksDataContainer>& SpecialPacksDataContainer::JsonFi
   using namespace Json;
   using C = SpecialPacksDataContainer;
   static const auto fields = MakeFields<C>(
-      FieldApart("crystalPacks", &C::crystalPackRows), FieldApart("chestPacks", &C::chestPackRows),
-      FieldApart("specialPacks", &C::specialPackRows),
-      FieldApart("specialPacksCost", &C::specialPackCostRows), FieldApart("specialBoxes", &C::specialBoxRows),
-      FieldApart("specialBoxPositions", &C::specialBoxPositionRows),
-      FieldApart("specialBoxItems", &C::specialBoxItemRows));
+      Field("crystalPacks", &C::crystalPackRows), Field("chestPacks", &C::chestPackRows),
+      Field("specialPacks", &C::specialPackRows), Field("specialPacksCost", &C::specialPackCostRows),
+      Field("specialBoxes", &C::specialBoxRows), Field("specialBoxPositions", &C::specialBoxPositionRows),
+      Field("specialBoxItems", &C::specialBoxItemRows));
   return fields;
 }
 

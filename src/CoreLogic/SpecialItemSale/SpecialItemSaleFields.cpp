@@ -13,6 +13,19 @@ const Json::Fields<PendingSaleItem>& PendingSaleItem::JsonFields() {
   return fields;
 }
 
+// Older saves wrote a pending purchase as its bare item id.
+struct PendingSaleItemConverter {
+  void Write(Json::JsonWriter& w, const PendingSaleItem& v) const {
+    Json::Converter<PendingSaleItem>{}.Write(w, v);
+  }
+  template <class J>
+  void Read(const J& j, PendingSaleItem& out, const Json::ReadOptions& options) const {
+    if (!j.is_string()) return Json::Converter<PendingSaleItem>{}.Read(j, out, options);
+    out = PendingSaleItem{};
+    Json::Converter<std::string>{}.Read(j, out.ItemId, options);
+  }
+};
+
 const Json::Fields<SpecialItemSaleManagerState>& SpecialItemSaleManagerState::JsonFields() {
   using namespace Json;
   using S = SpecialItemSaleManagerState;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Common/Json/Fields.h"
-#include "Common/Json/JsonFields.h"
 #include "Common/Signal.h"
 #include "Common/SystemRandom.h"
 #include "CoreLogic/Container/LazyDependency.h"
@@ -50,19 +49,6 @@ struct PendingSaleItem {
 
   // Keys: CoreLogic/SpecialItemSale/SpecialItemSaleFields.cpp
   static const Json::Fields<PendingSaleItem>& JsonFields();
-};
-
-// Older saves wrote a pending purchase as its bare item id.
-struct PendingSaleItemConverter {
-  void Write(Json::JsonWriter& w, const PendingSaleItem& v) const {
-    Json::Converter<PendingSaleItem>{}.Write(w, v);
-  }
-  template <class J>
-  void Read(const J& j, PendingSaleItem& out, const Json::ReadOptions& options) const {
-    if (!j.is_string()) return Json::Converter<PendingSaleItem>{}.Read(j, out, options);
-    out = PendingSaleItem{};
-    Json::Converter<std::string>{}.Read(j, out.ItemId, options);
-  }
 };
 
 struct SpecialItemSaleManagerState : StateLoading::JsonState<SpecialItemSaleManagerState> {

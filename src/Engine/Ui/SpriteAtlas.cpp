@@ -1,5 +1,5 @@
 #include "Engine/Ui/SpriteAtlas.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include <nlohmann/json.hpp>
 

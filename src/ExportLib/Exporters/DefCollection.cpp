@@ -1,5 +1,5 @@
 #include "ExportLib/Exporters/DefCollection.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include "Common/Json/JsonRead.h"
 #include "Common/Json/JsonText.h"

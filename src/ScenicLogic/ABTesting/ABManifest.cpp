@@ -1,5 +1,5 @@
 #include "ScenicLogic/ABTesting/ABManifest.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include <exception>
 

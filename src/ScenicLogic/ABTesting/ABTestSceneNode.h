@@ -8,7 +8,7 @@
 
 #include "Common/Json/Fields.h"
 #include "CoreLogic/ABTesting/ABTestingData.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "ScenicLogic/Battle/Player/Moving/CameraMovingController.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"

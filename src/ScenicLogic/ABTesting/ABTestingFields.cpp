@@ -1,5 +1,6 @@
 // The field lists of ABTesting's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/ABTesting/ABManifest.h"
 #include "ScenicLogic/ABTesting/ABTestSceneNode.h"
 #include "ScenicLogic/ABTesting/ABTesting.h"

@@ -17,7 +17,7 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "Engine/Log.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskScheduler.h"

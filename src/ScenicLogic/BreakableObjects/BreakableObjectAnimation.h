@@ -14,7 +14,6 @@
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 

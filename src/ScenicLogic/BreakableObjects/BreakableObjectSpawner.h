@@ -15,7 +15,6 @@
 #include "Common/Signal.h"
 #include "CoreLogic/Loot/Loot.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
 namespace TW::RH::CoreLogic::BreakableObjects {

@@ -1,5 +1,6 @@
 // The field lists of BreakableObjects's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/BreakableObjects/BreakableObjectAnimation.h"
 #include "ScenicLogic/BreakableObjects/BreakableObjectController.h"
 #include "ScenicLogic/BreakableObjects/BreakableObjectSpawner.h"

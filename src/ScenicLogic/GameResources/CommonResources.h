@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "Common/Json/Fields.h"
-#include "Common/Json/JsonFields.h"
 
 namespace TW::RH::ScenicLogic::GameResources {
 
@@ -24,12 +23,8 @@ struct ResourceItem {
   void SetId(std::string value) { id = std::move(value); }
   [[nodiscard]] const T& Item() const { return item; }
 
-  static const auto& JsonFields() {
-    using namespace Json;
-    static const auto fields =
-        MakeFields<ResourceItem>(Field("id", &ResourceItem::id), Field("item", &ResourceItem::item));
-    return fields;
-  }
+  // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp (made there for the tables below)
+  static const Json::Fields<ResourceItem>& JsonFields();
 };
 
 template <class TItem, class T>
@@ -54,11 +49,8 @@ class CommonResources {
 
   std::vector<TItem> items;
 
-  static const auto& JsonFields() {
-    using namespace Json;
-    static const auto fields = MakeFields<CommonResources>(Field("items", &CommonResources::items));
-    return fields;
-  }
+  // Keys: ScenicLogic/GameResources/GameResourcesFields.cpp (made there for the tables below)
+  static const Json::Fields<CommonResources>& JsonFields();
 
  protected:
   // Runs on every found item.

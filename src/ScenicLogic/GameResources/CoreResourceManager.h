@@ -9,7 +9,7 @@
 #include "Common/Json/Fields.h"
 #include "CoreLogic/Heroes/IHeroesManager.h"
 #include "Engine/Log.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/GameResources/BattleResourcesManager.h"
 #include "ScenicLogic/GameResources/CharacterAssets.h"

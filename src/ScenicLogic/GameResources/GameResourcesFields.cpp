@@ -1,5 +1,6 @@
 // The field lists of GameResources's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
 #include "ScenicLogic/GameResources/BattleResourcesManager.h"
 #include "ScenicLogic/GameResources/ChapterDropoutRateManager.h"
@@ -10,6 +11,27 @@
 #include "ScenicLogic/GameResources/CurrencyIcons.h"
 
 namespace TW::RH::ScenicLogic::GameResources {
+
+template <class T>
+const Json::Fields<ResourceItem<T>>& ResourceItem<T>::JsonFields() {
+  using namespace Json;
+  static const auto fields =
+      MakeFields<ResourceItem>(Field("id", &ResourceItem::id), Field("item", &ResourceItem::item));
+  return fields;
+}
+
+template <class TItem, class T>
+const Json::Fields<CommonResources<TItem, T>>& CommonResources<TItem, T>::JsonFields() {
+  using namespace Json;
+  static const auto fields = MakeFields<CommonResources>(Field("items", &CommonResources::items));
+  return fields;
+}
+
+// The tables of CommonResources.h: every entry and table type content reads.
+template struct ResourceItem<std::string>;
+template struct ResourceItem<BattleAssetTemplate>;
+template class CommonResources<ResourceItem<std::string>, std::string>;
+template class CommonResources<BattleResourcesItem, BattleAssetTemplate>;
 
 const Json::Fields<AtlasSpritesResource::IdToSpriteNameData>&
 AtlasSpritesResource::IdToSpriteNameData::JsonFields() {

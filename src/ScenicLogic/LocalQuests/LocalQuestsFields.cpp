@@ -1,5 +1,6 @@
 // The field lists of LocalQuests's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/LocalQuests/Entities/LocalQuestSender.h"
 #include "ScenicLogic/LocalQuests/Entities/LocalQuestUI.h"
 #include "ScenicLogic/LocalQuests/Entities/QuestSenderAnimationController.h"

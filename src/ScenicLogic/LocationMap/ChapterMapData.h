@@ -14,7 +14,6 @@
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Transform.h"
 
 namespace TW::RH::ScenicLogic::LocationMap {

@@ -22,7 +22,6 @@
 #include "Common/Math/Vector.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/Injection/ImmortalSceneSingleton.h"

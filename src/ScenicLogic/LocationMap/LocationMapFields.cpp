@@ -1,5 +1,6 @@
 // The field lists of LocationMap's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/LocationMap/ChapterMapData.h"
 #include "ScenicLogic/LocationMap/LocationMapController.h"
 #include "ScenicLogic/LocationMap/Markers/DungeonMapMarker.h"

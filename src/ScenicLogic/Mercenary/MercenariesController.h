@@ -9,7 +9,6 @@
 
 #include "Common/Json/Fields.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/MercenaryController.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 

@@ -1,5 +1,6 @@
 // The field lists of Mercenary's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Mercenary/MercenariesController.h"
 
 namespace TW::RH::ScenicLogic::Mercenary {

@@ -13,7 +13,6 @@
 
 #include "Common/Json/Fields.h"
 #include "Engine/Component.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/Characters/MetaHeroController.h"
 

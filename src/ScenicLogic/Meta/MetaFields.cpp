@@ -1,5 +1,6 @@
 // The field lists of Meta's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "Engine/Ui/WidgetFields.h"
 #include "ScenicLogic/Meta/ButtonSqueezeAnimationOnClick.h"
 #include "ScenicLogic/Meta/ChapterBannerViewController.h"

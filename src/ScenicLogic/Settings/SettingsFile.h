@@ -12,7 +12,7 @@
 #include <fmt/format.h>
 
 #include "Common/Files/AtomicFile.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 

@@ -17,7 +17,6 @@
 #include "Common/Signal.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Rendering/WorldLabel.h"
 #include "ScenicLogic/Battle/UI/Triggers/ShopSpawnWindowTrigger.h"

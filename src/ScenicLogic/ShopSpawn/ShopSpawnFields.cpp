@@ -1,5 +1,6 @@
 // The field lists of ShopSpawn's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/ShopSpawn/ObjectSpawnAnimatorController.h"
 #include "ScenicLogic/ShopSpawn/ShopSpawnController.h"
 #include "ScenicLogic/ShopSpawn/ShopSpawnsController.h"

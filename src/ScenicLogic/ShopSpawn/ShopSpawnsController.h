@@ -10,7 +10,6 @@
 
 #include "Common/Json/Fields.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 #include "ScenicLogic/ShopSpawn/ShopSpawnController.h"
 

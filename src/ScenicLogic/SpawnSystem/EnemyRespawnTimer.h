@@ -12,7 +12,6 @@
 #include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Rendering/WorldLabel.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 

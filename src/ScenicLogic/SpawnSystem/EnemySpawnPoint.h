@@ -20,7 +20,6 @@
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemiesEvents.h"
 #include "ScenicLogic/Common/InterfaceHandle.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"

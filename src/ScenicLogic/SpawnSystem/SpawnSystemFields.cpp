@@ -1,5 +1,6 @@
 // The field lists of SpawnSystem's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/SpawnSystem/EnemyRespawnTimer.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnState.h"

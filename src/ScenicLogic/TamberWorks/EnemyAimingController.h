@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Common/Json/Fields.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "ScenicLogic/Battle/Aiming/AimingLineController.h"
 #include "ScenicLogic/Battle/Aiming/AimingSettings.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"

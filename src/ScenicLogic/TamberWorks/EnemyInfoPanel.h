@@ -11,7 +11,6 @@
 #include "CoreLogic/Characters/Enemy.h"
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemySettings.h"
 #include "ScenicLogic/Common/InterfaceHandle.h"

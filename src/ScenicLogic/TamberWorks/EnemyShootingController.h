@@ -14,7 +14,7 @@
 #include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"

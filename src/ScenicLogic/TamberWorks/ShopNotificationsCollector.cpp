@@ -1,5 +1,5 @@
 #include "ScenicLogic/TamberWorks/ShopNotificationsCollector.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include <algorithm>
 #include <exception>

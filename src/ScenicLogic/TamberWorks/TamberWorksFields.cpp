@@ -1,5 +1,6 @@
 // The field lists of TamberWorks's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/TamberWorks/EnemyAimingController.h"
 #include "ScenicLogic/TamberWorks/EnemyInfoPanel.h"
 #include "ScenicLogic/TamberWorks/EnemyShootingController.h"

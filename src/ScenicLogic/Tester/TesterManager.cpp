@@ -1,5 +1,5 @@
 #include "ScenicLogic/Tester/TesterManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include <algorithm>
 #include <exception>

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Json/JsonIo.h"
 #include "Common/Json/JsonText.h"
+#include "Common/Json/TypeRegistry.h"
 #include "ScenicLogic/Tutorial/Data/Conditions/ConditionsData.h"
 
 namespace TW::RH::ScenicLogic::Tutorial {

@@ -21,8 +21,6 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Common/Json/Fields.h"
-#include "Common/Json/JsonFields.h"
-#include "Common/Json/TypeRegistry.h"
 #include "Common/Math/Vector.h"
 
 namespace TW::RH::ScenicLogic::Tutorial {

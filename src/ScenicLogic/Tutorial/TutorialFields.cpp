@@ -1,5 +1,6 @@
 // The field lists of Tutorial's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Tutorial/Data/Conditions/ConditionsData.h"
 #include "ScenicLogic/Tutorial/TutorialAbilitiesConfig.h"
 #include "ScenicLogic/Tutorial/TutorialData.h"

@@ -11,7 +11,6 @@
 
 #include "Common/Json/Fields.h"
 #include "Engine/Component.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Physics/ContactReceiver.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Rendering/SpriteRenderer.h"

@@ -1,5 +1,6 @@
 // The field lists of UI's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/UI/Currency/CurrencyAmountUI.h"
 #include "ScenicLogic/UI/Currency/CurrencyPanel.h"
 #include "ScenicLogic/UI/HUD/Advertising/AdvertisingRewardController.h"

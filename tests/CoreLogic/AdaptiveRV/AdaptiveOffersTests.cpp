@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "Common/Json/JsonRead.h"
 #include "Common/Json/JsonText.h"
 #include "CoreLogic/AdaptiveRV/AdaptiveRVManager.h"

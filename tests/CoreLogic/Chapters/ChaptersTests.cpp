@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "CoreLogic/Chapters/ChapterSelectionManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "CoreLogic/Chapters/Events/ChaptersEvents.h"

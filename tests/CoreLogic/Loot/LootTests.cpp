@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "CoreLogic/Chapters/MonsterStageData.h"
 #include "CoreLogic/Characters/Enemy.h"
 #include "CoreLogic/Loot/LootSystem.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/HashHelper.h"
 #include "CoreLogic/StateManager.h"

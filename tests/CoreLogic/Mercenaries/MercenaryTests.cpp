@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "CoreLogic/BattleLogic/Mercenary/Events/MercenaryEvents.h"
 #include "CoreLogic/MercenariesChangedEvent.h"
 #include "EventRecorder.h"

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Configurations/MainConfig.h"

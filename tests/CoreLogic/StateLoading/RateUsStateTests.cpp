@@ -1,4 +1,4 @@
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "CoreLogic/RateUs/RateUsState.h"
 
 #include <gtest/gtest.h>

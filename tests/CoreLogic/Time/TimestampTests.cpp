@@ -1,4 +1,4 @@
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "CoreLogic/TimeManagement/Timestamp.h"
 
 #include <gtest/gtest.h>

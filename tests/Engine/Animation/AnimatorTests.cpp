@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/FrameLoop.h"
 #include "Engine/Resources.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "Engine/FrameLoop.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/World.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/LayerTable.h"
 #include "Engine/Physics/PhysicsSettings.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "Common/Json/JsonIo.h"
 #include "Engine/ComponentRegistry.h"
 #include "Engine/EngineComponents.h"
 #include "Engine/FrameLoop.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Json/JsonIo.h"
 #include "CoreLogic/Audio/AudioManager.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "Common/TypeList.h"
 #include "ScenicLogic/Events/EventCatalogue.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "ScenicLogic/Battle/Abilities/AbilitiesEvents.h"
 #include "ScenicLogic/Battle/Player/Moving/CameraMovingController.h"
 #include "ScenicLogic/Battle/Player/Moving/CameraShakeController.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/UI/UnlockUIButtonsData.h"
 #include "Engine/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "CoreLogic/CommonUtils/HashHelper.h"
 #include "ScenicLogic/Loader/Base64.h"
 #include "ScenicLogic/Loader/LocalSaveProvider.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "CoreLogic/Chapters/StatisticChaptersManager.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"

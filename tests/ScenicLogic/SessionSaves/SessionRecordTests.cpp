@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/ResurrectionManagerState.h"
 #include "CoreLogic/Inventory/InventoryState.h"

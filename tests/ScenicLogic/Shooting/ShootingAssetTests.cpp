@@ -10,6 +10,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "Common/Json/JsonIo.h"
 #include "Engine/Resources.h"
 #include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
 #include "ShootingTestWorld.h"

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Json/JsonIo.h"
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"

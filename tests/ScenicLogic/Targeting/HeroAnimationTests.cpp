@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "Engine/Animation/AnimationSet.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Resources.h"

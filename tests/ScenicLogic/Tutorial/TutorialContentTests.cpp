@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "Engine/Resources.h"
 #include "ScenicLogic/Tutorial/TutorialAbilitiesConfig.h"
 #include "ScenicLogic/Tutorial/TutorialData.h"

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 #include "Engine/GameObject.h"
 #include "Engine/Ui/ScrollArea.h"
 #include "PixelChecks.h"

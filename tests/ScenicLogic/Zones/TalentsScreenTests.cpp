@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Json/JsonIo.h"
 #include "Engine/Ui/Layout.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"

@@ -1,5 +1,5 @@
 #include "CoreLogic/Common/Data/ParameteredData.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/Utils/TrimWhiteSpace.h"

@@ -12,16 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
 #include "CoreLogic/TypeNames.h"
-
-namespace TW::RH::Common::Json {
-class JsonWriter;
-struct ReadOptions;
-}  // namespace TW::RH::Common::Json
 
 namespace TW::RH::CoreLogic {
 namespace ABTesting {
@@ -238,18 +232,12 @@ class CommonData : public IDefinition {
   [[nodiscard]] const std::optional<std::vector<ScenicLogic::TaroCards::TaroUpgradeData>>& TaroUpgradeData()
       const;
   std::optional<std::vector<ScenicLogic::TaroCards::TaroUpgradeData>>& TaroUpgradeData();
-  // Reads and writes as the tables, whose keys are listed in CommonData.cpp.
-  class TableFields {
-   public:
-    void Write(Json::JsonWriter& w, const CommonData& value) const;
-    void WriteMembers(Json::JsonWriter& w, const CommonData& value) const;
-    void Read(const nlohmann::json& json, CommonData& value, const Json::ReadOptions& options) const;
-    void Read(const nlohmann::ordered_json& json, CommonData& value, const Json::ReadOptions& options) const;
-  };
-  static const TableFields& JsonFields();
+  // Reads and writes as the tables. Keys: CoreLogic/Defaults/Data/CommonData.cpp
+  static const Json::Fields<CommonData>& JsonFields();
 
  private:
   struct Tables;
+  class TableFields;
   std::unique_ptr<Tables> tables_;
 };
 

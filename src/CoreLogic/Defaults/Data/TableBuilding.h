@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Json/JsonRead.h"
+#include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/LinqExtensions.h"
 

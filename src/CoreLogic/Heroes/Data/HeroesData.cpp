@@ -1,5 +1,5 @@
 #include "CoreLogic/Heroes/Data/HeroesData.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include <optional>
 

@@ -1,5 +1,6 @@
 // The field lists of Abilities's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Abilities/EffectContainer.h"
 #include "ScenicLogic/Battle/Abilities/HolyEffectController.h"
 #include "ScenicLogic/Battle/Abilities/PetEffectContainer.h"

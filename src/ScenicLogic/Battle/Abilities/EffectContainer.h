@@ -18,7 +18,6 @@
 #include "CoreLogic/BattleLogic/DamageInterfaces.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "Engine/Component.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Physics/ContactReceiver.h"
 
 namespace TW::RH::ScenicLogic::Battle::Abilities {

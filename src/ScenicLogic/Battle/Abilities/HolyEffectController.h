@@ -14,7 +14,7 @@
 #include "Common/Math/Vector.h"
 #include "CoreLogic/BattleLogic/DamageInterfaces.h"
 #include "CoreLogic/BattleLogic/HitInfo.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"

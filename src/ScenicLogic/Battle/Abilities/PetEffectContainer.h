@@ -6,6 +6,7 @@
 
 #include "Common/EnumNames.h"
 #include "Common/Json/Fields.h"
+#include "Engine/GameObject.h"
 #include "ScenicLogic/Battle/Abilities/EffectContainer.h"
 
 namespace TW::RH::ScenicLogic::Battle::Abilities {

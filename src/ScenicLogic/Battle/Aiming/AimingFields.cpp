@@ -1,7 +1,9 @@
 // The field lists of Aiming's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Aiming/AimingLineController.h"
 #include "ScenicLogic/Battle/Aiming/AimingSettings.h"
+#include "ScenicLogic/Battle/Shooting/AssetReferenceConverter.h"
 
 namespace TW::RH::ScenicLogic::Battle::Aiming {
 

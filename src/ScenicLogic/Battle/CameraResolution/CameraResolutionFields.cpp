@@ -1,5 +1,6 @@
 // The field lists of CameraResolution's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/CameraResolution/CameraResolutionController.h"
 
 namespace TW::RH::ScenicLogic::Battle::CameraResolution {

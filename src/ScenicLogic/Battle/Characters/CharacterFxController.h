@@ -13,7 +13,7 @@
 
 #include "Common/Json/Fields.h"
 #include "CoreLogic/Equipment/WeaponType.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"

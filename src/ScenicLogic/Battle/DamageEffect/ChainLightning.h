@@ -15,7 +15,7 @@
 #include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Reactive/Disposable.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"

@@ -19,7 +19,6 @@
 #include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectKind.h"
 #include "Engine/Component.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/Battle/Characters/IDamageEffectController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffect.h"

@@ -1,5 +1,6 @@
 // The field lists of DamageEffect's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/DamageEffect/ChainLightning.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectController.h"
 #include "ScenicLogic/Battle/DamageEffect/FreezeEffects.h"

@@ -14,7 +14,6 @@
 #include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/StateEffects.h"
 #include "Engine/Component.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffect.h"

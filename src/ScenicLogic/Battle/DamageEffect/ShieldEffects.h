@@ -11,7 +11,7 @@
 
 #include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/StateEffects.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Tween/Tween.h"

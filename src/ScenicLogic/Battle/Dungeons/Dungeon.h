@@ -16,7 +16,6 @@
 #include "Common/Signal.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Dungeons/IDungeon.h"
 #include "ScenicLogic/Gate.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"

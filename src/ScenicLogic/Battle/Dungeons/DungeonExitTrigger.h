@@ -9,7 +9,6 @@
 #include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Dungeons/Dungeon.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
 

@@ -11,7 +11,6 @@
 #include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Rendering/WorldLabel.h"
 
 namespace TW::RH::ScenicLogic::Localization {

@@ -1,5 +1,6 @@
 // The field lists of Dungeons's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Dungeons/Dungeon.h"
 #include "ScenicLogic/Battle/Dungeons/DungeonExitTrigger.h"
 #include "ScenicLogic/Battle/Dungeons/DungeonLogic/BossDungeon.h"

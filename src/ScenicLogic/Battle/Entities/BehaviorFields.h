@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Common/Json/Fields.h"
-#include "Common/Json/JsonFields.h"
 #include "Common/Math/Vector.h"
 #include "ScenicLogic/Common/AnimatorParameter.h"
 

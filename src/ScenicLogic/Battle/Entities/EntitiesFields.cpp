@@ -1,5 +1,6 @@
 // The field lists of Entities's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/BehaviorFields.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/MovementBehaviors.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/ShootingBehaviors.h"
@@ -11,6 +12,7 @@
 #include "ScenicLogic/Battle/Entities/PatrolmanAI.h"
 #include "ScenicLogic/Battle/Entities/PatrolmanAttackController.h"
 #include "ScenicLogic/Battle/Entities/PatrolmanController.h"
+#include "ScenicLogic/Battle/Shooting/AssetReferenceConverter.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::BehaviorFields {
 

@@ -12,7 +12,6 @@
 #include "Common/Json/Fields.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
 

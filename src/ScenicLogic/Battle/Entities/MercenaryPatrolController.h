@@ -11,7 +11,6 @@
 
 #include "Common/Json/Fields.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 

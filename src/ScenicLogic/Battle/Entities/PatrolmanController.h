@@ -19,7 +19,6 @@
 #include "CoreLogic/Characters/Patrolman.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "ScenicLogic/Battle/Characters/CharacterController.h"

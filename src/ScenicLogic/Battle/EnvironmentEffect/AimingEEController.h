@@ -8,7 +8,7 @@
 
 #include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/IEnvironmentEffectMetaController.h"

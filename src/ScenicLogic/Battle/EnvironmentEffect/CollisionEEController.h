@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Common/Json/Fields.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"

@@ -15,7 +15,6 @@
 #include "Common/Math/Vector.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Audio/BattleSoundSource.h"

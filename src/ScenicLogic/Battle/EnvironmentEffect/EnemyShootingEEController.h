@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "Common/Json/Fields.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EEShooting.h"
 

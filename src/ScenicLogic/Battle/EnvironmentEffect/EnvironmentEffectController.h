@@ -17,7 +17,7 @@
 #include "Common/Math/Vector.h"
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "ScenicLogic/Audio/BattleSoundSource.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/ParticleController.h"

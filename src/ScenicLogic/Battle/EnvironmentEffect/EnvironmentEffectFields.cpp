@@ -1,5 +1,6 @@
 // The field lists of EnvironmentEffect's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/AimingEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/CollisionEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EEShooting.h"
@@ -9,6 +10,7 @@
 #include "ScenicLogic/Battle/EnvironmentEffect/PetCollisiongEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/PetShootingEEController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/SpawnEEController.h"
+#include "ScenicLogic/Battle/Shooting/AssetReferenceConverter.h"
 
 namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect {
 

@@ -9,7 +9,6 @@
 #include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Component.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Particles/ParticleSystem.h"
 
 namespace TW::RH::ScenicLogic::Battle::EnvironmentEffect {

@@ -9,7 +9,7 @@
 
 #include "Common/Json/Fields.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "ScenicLogic/Battle/Characters/CharacterController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/PetEEController.h"
 

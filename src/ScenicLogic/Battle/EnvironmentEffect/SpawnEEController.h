@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Common/Json/Fields.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EEController.h"
 

@@ -1,6 +1,7 @@
 // The field lists of EnvironmentEffects's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
 #include "ScenicLogic/Battle/EnvironmentEffects/EnvironmentEffectsSettings.h"
+#include "ScenicLogic/Battle/Shooting/AssetReferenceConverter.h"
 
 namespace TW::RH::ScenicLogic::Battle::EnvironmentEffects {
 

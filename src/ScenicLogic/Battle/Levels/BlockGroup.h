@@ -15,7 +15,6 @@
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Physics/Collider.h"
 
 namespace TW::RH::ScenicLogic::Battle::Levels {

@@ -1,5 +1,6 @@
 // The field lists of Levels's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Levels/BlockGroup.h"
 #include "ScenicLogic/Battle/Levels/Frame/FrameScaler.h"
 #include "ScenicLogic/Battle/Levels/LevelObjectGroup.h"

@@ -8,7 +8,7 @@
 #include "Common/Math/Vector.h"
 #include "CoreLogic/Chapters/StageData.h"
 #include "Engine/Component.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Transform.h"
 
 namespace TW::RH::ScenicLogic::Battle::Levels {
 

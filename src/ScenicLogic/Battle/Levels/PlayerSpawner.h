@@ -17,7 +17,7 @@
 #include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Reactive/Disposable.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Timers/TimerService.h"

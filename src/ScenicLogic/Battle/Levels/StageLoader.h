@@ -15,7 +15,7 @@
 #include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Characteristics/CharacteristicsManager.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/SceneLoader.h"
 #include "ScenicLogic/Battle/Entities/Npcs/NpcMetaController.h"
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"

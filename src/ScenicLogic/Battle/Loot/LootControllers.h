@@ -16,7 +16,6 @@
 #include "CoreLogic/Equipment/Rarity.h"
 #include "CoreLogic/Inventory/InventoryItem.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/ContactReceiver.h"
 #include "Engine/Rendering/WorldLabel.h"

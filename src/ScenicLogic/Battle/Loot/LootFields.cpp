@@ -1,5 +1,6 @@
 // The field lists of Loot's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Loot/InventoryItemsLevelLockSettings.h"
 #include "ScenicLogic/Battle/Loot/LootControllers.h"
 #include "ScenicLogic/Battle/Loot/LootSpawnController.h"

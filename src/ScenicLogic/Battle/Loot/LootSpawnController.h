@@ -19,7 +19,6 @@
 #include "CoreLogic/Items/LootType.h"
 #include "CoreLogic/Loot/Loot.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"

@@ -9,7 +9,6 @@
 #include "Common/Json/Fields.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 

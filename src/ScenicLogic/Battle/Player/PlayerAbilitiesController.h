@@ -13,7 +13,7 @@
 #include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/BattleLogic/Abilities/FrameworkEffects.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "ScenicLogic/Battle/Abilities/ContainersByKinds.h"
 #include "ScenicLogic/Battle/Abilities/EffectContainer.h"
 #include "ScenicLogic/Battle/Player/PlayerCompanions.h"

@@ -11,7 +11,6 @@
 #include "CoreLogic/Equipment/WeaponType.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileEmitter.h"
 
 namespace TW::RH::ScenicLogic::Battle::Player {

@@ -1,5 +1,6 @@
 // The field lists of Player's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Player/AnimationEvents.h"
 #include "ScenicLogic/Battle/Player/DamageCooldownController.h"
 #include "ScenicLogic/Battle/Player/Equipment/EquipmentPetController.h"

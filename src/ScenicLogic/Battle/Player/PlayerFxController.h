@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "Common/Json/Fields.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Battle/Characters/CharacterFxController.h"

@@ -14,7 +14,6 @@
 #include "Common/Signal.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {

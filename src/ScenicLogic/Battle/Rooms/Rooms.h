@@ -8,7 +8,6 @@
 
 #include "Common/Json/Fields.h"
 #include "Engine/Component.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/HideAndSeekRoomDependencies.h"
 
 namespace TW::RH::ScenicLogic::Battle::Rooms {

@@ -1,5 +1,6 @@
 // The field lists of Rooms's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Rooms/Rooms.h"
 
 namespace TW::RH::ScenicLogic::Battle::Rooms {

@@ -9,7 +9,6 @@
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Transform.h"

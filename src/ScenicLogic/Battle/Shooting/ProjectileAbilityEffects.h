@@ -9,7 +9,7 @@
 
 #include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectKind.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::ActiveEffects {

@@ -31,7 +31,7 @@
 #include "Common/Math/Vector.h"
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Physics/ContactReceiver.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "ScenicLogic/Battle/Characters/ICharacterController.h"

@@ -1,5 +1,7 @@
 // The field lists of Shooting's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
+#include "ScenicLogic/Battle/Shooting/AssetReferenceConverter.h"
 #include "ScenicLogic/Battle/Shooting/ExpandingProjectileController.h"
 #include "ScenicLogic/Battle/Shooting/Projectile.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileAbilityEffects.h"

@@ -10,7 +10,6 @@
 
 #include "Common/EnumNames.h"
 #include "Common/Json/Fields.h"
-#include "Common/Json/JsonFields.h"
 #include "CoreLogic/Equipment/WeaponType.h"
 #include "ScenicLogic/Battle/Shooting/Projectile.h"
 
@@ -24,32 +23,6 @@ struct AssetReference {
 
   [[nodiscard]] const T* Get() const { return asset.get(); }
 };
-
-}  // namespace TW::RH::ScenicLogic::Battle::Shooting
-
-namespace TW::RH::Common::Json {
-
-// A reference reads from its path text (null: no reference) and writes the path.
-template <class T>
-struct Converter<ScenicLogic::Battle::Shooting::AssetReference<T>> {
-  void Write(JsonWriter& w, const ScenicLogic::Battle::Shooting::AssetReference<T>& v) const {
-    w.String(v.path);
-  }
-  template <class J>
-  void Read(const J& j, ScenicLogic::Battle::Shooting::AssetReference<T>& out,
-            const ReadOptions& options) const {
-    out.asset.reset();
-    if (j.is_null()) {
-      out.path.clear();
-      return;
-    }
-    Converter<std::string>{}.Read(j, out.path, options);
-  }
-};
-
-}  // namespace TW::RH::Common::Json
-
-namespace TW::RH::ScenicLogic::Battle::Shooting {
 
 // One projectile of a shot.
 struct ProjectileSettings {

@@ -6,7 +6,6 @@
 
 #include "Common/Json/Fields.h"
 #include "Engine/Component.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Rendering/TrailRenderer.h"
 
 namespace TW::RH::ScenicLogic::Battle::Shooting {

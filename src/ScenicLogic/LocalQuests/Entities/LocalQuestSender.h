@@ -20,7 +20,6 @@
 #include "Common/Reactive/Disposable.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/LocalQuests/Entities/LocalQuestUI.h"

@@ -20,7 +20,6 @@
 #include "Common/OrderedMap.h"
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Rendering/WorldLabel.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"

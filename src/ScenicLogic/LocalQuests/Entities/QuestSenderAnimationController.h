@@ -16,7 +16,7 @@
 
 #include "Common/Json/Fields.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
 namespace TW::RH::Engine::Animation {

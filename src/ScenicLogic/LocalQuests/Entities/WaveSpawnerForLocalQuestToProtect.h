@@ -17,7 +17,6 @@
 #include "Common/Signal.h"
 #include "CoreLogic/LocalQuests/Data/LocalQuestsDataContainer.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"

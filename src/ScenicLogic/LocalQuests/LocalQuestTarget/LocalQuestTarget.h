@@ -16,7 +16,6 @@
 #include "Common/Signal.h"
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyFxController.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"

@@ -14,7 +14,6 @@
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Transform.h"
 #include "Engine/Tween/Tween.h"

@@ -1,5 +1,5 @@
 #include "ScenicLogic/Meta/Inventory/EquipmentInfoView.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

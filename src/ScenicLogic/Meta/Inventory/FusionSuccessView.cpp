@@ -1,5 +1,5 @@
 #include "ScenicLogic/Meta/Inventory/FusionSuccessView.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include <cmath>
 

@@ -11,7 +11,7 @@
 
 #include "Common/Json/Fields.h"
 #include "Common/Signal.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 

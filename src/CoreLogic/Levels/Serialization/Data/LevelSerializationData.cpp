@@ -1,5 +1,5 @@
 #include "CoreLogic/Levels/Serialization/Data/LevelSerializationData.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include <exception>
 #include <string>

@@ -1,5 +1,6 @@
 // The field lists of Altar's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Altar/MercenaryAltarController.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Altar {

@@ -13,7 +13,6 @@
 #include "Common/Signal.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
 

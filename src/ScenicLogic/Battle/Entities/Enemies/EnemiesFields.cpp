@@ -1,5 +1,6 @@
 // The field lists of Enemies's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/AimingBehaviors.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/AttackBehaviors.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/EnemyBehavior.h"

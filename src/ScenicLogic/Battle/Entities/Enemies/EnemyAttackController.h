@@ -8,7 +8,6 @@
 
 #include "Common/Json/Fields.h"
 #include "Engine/Component.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"
 #include "ScenicLogic/TamberWorks/EnemyAimingController.h"
 #include "ScenicLogic/TamberWorks/EnemyAttackEnvironmentEffectController.h"

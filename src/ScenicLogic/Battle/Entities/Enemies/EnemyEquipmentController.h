@@ -9,7 +9,6 @@
 #include "Common/Signal.h"
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyAnimationController.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {

@@ -17,7 +17,6 @@
 #include "Common/Json/Fields.h"
 #include "CoreLogic/Equipment/WeaponType.h"
 #include "Engine/GameObject.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/SceneRenderer.h"
 #include "Engine/Tween/Tween.h"

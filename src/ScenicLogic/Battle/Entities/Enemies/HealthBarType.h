@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-#include "Common/Json/JsonConverters.h"
-
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 
 enum class HealthBarType : int32_t { Standard = 0, Heroic = 1, Boss = 2 };

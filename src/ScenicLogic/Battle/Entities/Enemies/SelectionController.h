@@ -7,7 +7,6 @@
 
 #include "Common/Json/Fields.h"
 #include "Engine/GameObject.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 

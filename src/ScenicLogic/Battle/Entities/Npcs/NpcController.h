@@ -23,7 +23,7 @@
 #include "Common/Signal.h"
 #include "CoreLogic/BattleLogic/NpcManagement/NpcAppearData.h"
 #include "CoreLogic/BattleLogic/NpcManagement/NpcType.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Physics/Collider.h"
 #include "ScenicLogic/Battle/UI/OfferingCharacters/NpcAudioController.h"
 #include "ScenicLogic/Battle/UI/OfferingCharacters/ObjectSpawnAnimatorController.h"

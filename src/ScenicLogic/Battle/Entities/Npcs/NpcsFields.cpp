@@ -1,5 +1,6 @@
 // The field lists of Npcs's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Npcs/NpcCharacters.h"
 #include "ScenicLogic/Battle/Entities/Npcs/NpcController.h"
 #include "ScenicLogic/Battle/Entities/Npcs/NpcMetaController.h"

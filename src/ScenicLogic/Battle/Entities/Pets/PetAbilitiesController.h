@@ -9,7 +9,6 @@
 
 #include "Common/Json/Fields.h"
 #include "Engine/GameObject.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Abilities/ContainersByKinds.h"
 #include "ScenicLogic/Battle/Abilities/PetEffectContainer.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"

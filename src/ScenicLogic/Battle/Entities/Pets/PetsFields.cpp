@@ -1,9 +1,11 @@
 // The field lists of Pets's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Pets/AI/PetBehaviors.h"
 #include "ScenicLogic/Battle/Entities/Pets/PetAbilitiesController.h"
 #include "ScenicLogic/Battle/Entities/Pets/PetController.h"
 #include "ScenicLogic/Battle/Entities/Pets/Shooting/PetAttackController.h"
+#include "ScenicLogic/Battle/Shooting/AssetReferenceConverter.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Pets::AI {
 

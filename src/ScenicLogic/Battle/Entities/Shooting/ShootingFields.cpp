@@ -1,5 +1,6 @@
 // The field lists of Shooting's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Shooting/AllyShotSequencer.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Shooting {

@@ -9,7 +9,7 @@
 
 #include "Common/Json/Fields.h"
 #include "Common/Reactive/Disposable.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Physics/ContactReceiver.h"
 #include "Engine/Timers/TimerService.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"

@@ -26,7 +26,7 @@
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Festivals/FestivalMiniGameType.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Rendering/WorldLabel.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnter.h"

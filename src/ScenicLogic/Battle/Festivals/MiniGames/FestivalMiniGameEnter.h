@@ -11,7 +11,6 @@
 #include "Common/Json/Fields.h"
 #include "CoreLogic/Festivals/FestivalMiniGameType.h"
 #include "Engine/GameObject.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnterAnimationController.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
 

@@ -16,7 +16,6 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Component.h"
 #include "Engine/GameObject.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Rendering/WorldLabel.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"

@@ -22,7 +22,7 @@
 #include "Common/Math/Vector.h"
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/FakePlayerController.h"

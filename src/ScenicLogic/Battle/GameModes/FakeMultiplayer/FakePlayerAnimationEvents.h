@@ -8,7 +8,6 @@
 #include "Common/Json/Fields.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Component.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Audio/CharacterAudioController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyAnimationController.h"
 

@@ -17,7 +17,7 @@
 #include "Common/Signal.h"
 #include "CoreLogic/Equipment/EquipmentPlace.h"
 #include "CoreLogic/Equipment/IEquipmentManager.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Common/Pooling/IdentifiableSceneBehaviourPoolTable.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"

@@ -18,7 +18,6 @@
 #include "CoreLogic/Equipment/WeaponType.h"
 #include "Engine/Animation/AnimationSet.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/Battle/Player/PlayerCompanions.h"

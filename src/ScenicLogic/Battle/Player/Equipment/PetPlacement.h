@@ -8,7 +8,6 @@
 #include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Transform.h"
 
 namespace TW::RH::ScenicLogic::Battle::Player::Equipment {

@@ -12,7 +12,7 @@
 #include "Common/Events/EventManager.h"
 #include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Rendering/SceneCamera.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/Battle/Abilities/AbilitiesEvents.h"

@@ -9,7 +9,7 @@
 
 #include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Battle/Player/Moving/PointerController.h"

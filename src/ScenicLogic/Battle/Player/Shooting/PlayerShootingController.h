@@ -21,7 +21,6 @@
 #include "CoreLogic/Characters/PlayerCharacter.h"
 #include "CoreLogic/Equipment/WeaponType.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"

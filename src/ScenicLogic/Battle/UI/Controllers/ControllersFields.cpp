@@ -1,5 +1,6 @@
 // The field lists of Controllers's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
 #include "ScenicLogic/Battle/UI/Controllers/Ultimate/UltimateButtonController.h"
 #include "ScenicLogic/Battle/UI/Controllers/Ultimate/UltimateCooldown.h"

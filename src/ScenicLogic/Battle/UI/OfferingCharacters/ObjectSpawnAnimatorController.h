@@ -12,7 +12,7 @@
 #include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Transform.h"
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"

@@ -1,5 +1,6 @@
 // The field lists of OfferingCharacters's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/UI/OfferingCharacters/NpcAudioController.h"
 #include "ScenicLogic/Battle/UI/OfferingCharacters/NpcWindowAnimationController.h"
 #include "ScenicLogic/Battle/UI/OfferingCharacters/ObjectSpawnAnimatorController.h"

@@ -1,5 +1,6 @@
 // The field lists of WorldBars's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/UI/WorldBars/DamageTextController.h"
 #include "ScenicLogic/Battle/UI/WorldBars/WorldHealthBar.h"
 #include "ScenicLogic/Battle/UI/WorldBars/WorldResistsInfoBar.h"

@@ -16,7 +16,7 @@
 #include "Common/Signal.h"
 #include "CoreLogic/Characters/ICharacter.h"
 #include "CoreLogic/Loot/Loot.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Subscriptions.h"

@@ -10,7 +10,7 @@
 
 #include "Common/Json/Fields.h"
 #include "Common/Signal.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"
 #include "ScenicLogic/Battle/UI/WorldBars/WorldCanvas.h"

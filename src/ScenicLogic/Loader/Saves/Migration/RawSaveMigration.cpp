@@ -1,5 +1,5 @@
 #include "ScenicLogic/Loader/Saves/Migration/RawSaveMigration.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include <fmt/format.h>
 

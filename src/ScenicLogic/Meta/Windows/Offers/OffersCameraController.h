@@ -15,7 +15,6 @@
 #include "Common/Json/Fields.h"
 #include "CoreLogic/Offer/OfferType.h"
 #include "Engine/GameObject.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 

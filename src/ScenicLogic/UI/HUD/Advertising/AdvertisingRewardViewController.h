@@ -14,7 +14,7 @@
 #include "Common/Json/Fields.h"
 #include "CoreLogic/AdaptiveRV/Data/SimpleAdvertisingRewardSettingsData.h"
 #include "CoreLogic/Advertisement/TypeReward.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"

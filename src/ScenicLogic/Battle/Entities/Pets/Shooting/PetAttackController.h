@@ -8,7 +8,7 @@
 
 #include "Common/Json/Fields.h"
 #include "CoreLogic/Characters/Pet.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "ScenicLogic/Battle/Entities/Shooting/AllyShotSequencer.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Pets {

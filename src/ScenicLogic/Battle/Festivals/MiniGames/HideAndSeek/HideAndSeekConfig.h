@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Common/Json/Fields.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/HideAndSeekRoomDependencies.h"
 #include "ScenicLogic/Battle/Rooms/Rooms.h"
 

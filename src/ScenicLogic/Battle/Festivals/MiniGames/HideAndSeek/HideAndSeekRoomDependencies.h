@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Common/Json/Fields.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Transform.h"
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek {

@@ -18,7 +18,6 @@
 #include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Component.h"
-#include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {

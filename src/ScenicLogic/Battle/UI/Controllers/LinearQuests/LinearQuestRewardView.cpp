@@ -1,5 +1,5 @@
 #include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestRewardView.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/JsonIo.h"
 
 #include <string>
 

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "Common/Json/Fields.h"
-#include "Engine/ObjectReference.h"
+#include "Engine/Object.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/Abilities/UltimateAbility.h"
 #include "ScenicLogic/Battle/UI/Controllers/Ultimate/UltimateCooldown.h"

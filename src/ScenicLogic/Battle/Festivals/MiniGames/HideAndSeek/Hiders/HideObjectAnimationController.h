@@ -11,7 +11,6 @@
 #include "Common/Json/Fields.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Component.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Tasks/Task.h"
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders {

@@ -17,7 +17,6 @@
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
 #include "Engine/Component.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Rendering/WorldLabel.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectAnimationController.h"

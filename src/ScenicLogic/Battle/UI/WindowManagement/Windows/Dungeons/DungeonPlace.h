@@ -17,7 +17,6 @@
 #include "Common/Signal.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
-#include "Engine/ObjectReference.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/Battle/Dungeons/DungeonRespawnTimer.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
