@@ -28,16 +28,6 @@ namespace TW::RH::ScenicLogic::Meta::UI {
 
 using Json::ValueOr;
 
-void RewardWindowScrollPanelOffset::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  stageRewardPanel_ = ValueOr(fields, "stageRewardPanel", stageRewardPanel_);
-  if (const auto it = fields.find("topPaddingOffset"); it != fields.end() && it->is_array()) {
-    topPaddingOffset_.clear();
-    for (const auto& value : *it)
-      if (value.is_number()) topPaddingOffset_.push_back(value.get<int32_t>());
-  }
-}
-
 void RewardWindowScrollPanelOffset::Initialize() {
   grid_ = Owner().Get<Engine::Ui::GridLayoutGroup>();
   if (grid_ == nullptr) return;
@@ -92,20 +82,6 @@ RewardPopup::~RewardPopup() {
 }
 
 void RewardPopup::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  closeButton_ = ValueOr(fields, "closeButton", closeButton_);
-  contentTransform_ = ValueOr(fields, "contentTransform", contentTransform_);
-  rewardPanel_ = ValueOr(fields, "rewardPanel", rewardPanel_);
-  titleLocalization_ = ValueOr(fields, "titleLocalization", titleLocalization_);
-  headerSizeFitter_ = ValueOr(fields, "headerSizeFitter", headerSizeFitter_);
-  clickToContinueText_ = ValueOr(fields, "clickToContinueText", clickToContinueText_);
-  iconItems_ = ValueOr(fields, "iconItems", iconItems_);
-  rewardGrid_ = ValueOr(fields, "rewardGrid", rewardGrid_);
-  delayToShow_ = ValueOr(fields, "delayToShow", delayToShow_);
-  glowPeriod_ = ValueOr(fields, "glowPeriod", glowPeriod_);
-  minAlpha_ = ValueOr(fields, "minAlpha", minAlpha_);
-  maxAlpha_ = ValueOr(fields, "maxAlpha", maxAlpha_);
-  hideAtStart_ = ValueOr(fields, "hideAtStart", hideAtStart_);
   if (const auto it = fields.find("showHideSettings"); it != fields.end() && it->is_object()) {
     showHideDuration_ = ValueOr(*it, "duration", showHideDuration_);
     showHideScale_ = ReadScale(*it, "scale", showHideScale_);

@@ -52,7 +52,8 @@ class RewardWindowScrollPanelOffset final : public Engine::Ui::WidgetOf<RewardWi
  public:
   static constexpr const char* kTypeName = "RewardWindowScrollPanelOffset";
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/UIFields.cpp
+  static const Json::Fields<RewardWindowScrollPanelOffset>& JsonFields();
   // Takes the grid on this element, its column count and its top padding as the default.
   void Initialize();
   // The padding entry of the panel's row count, or the default when there is none.
@@ -75,6 +76,8 @@ class RewardPopup final : public Engine::Ui::WidgetOf<RewardPopup> {
   RewardPopup(const RewardPopup& other);
   ~RewardPopup() override;
 
+  // Keys: ScenicLogic/Meta/UI/UIFields.cpp
+  static const Json::Fields<RewardPopup>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   void Tick(float seconds) override;
   // Services instead of the application root's (tests); call before the first frame.

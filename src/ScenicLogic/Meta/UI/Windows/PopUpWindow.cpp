@@ -51,12 +51,6 @@ void PopUpWindow::InjectServices(CoreLogic::Container::IServiceProvider& provide
   }
 }
 
-void PopUpWindow::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  if (const auto it = fields.find("backgroundCloseButton"); it != fields.end() && it->is_string())
-    backgroundCloseButton_ = it->get<std::string>();
-}
-
 void PopUpWindow::EnsureCreated() {
   if (created_) return;
   created_ = true;

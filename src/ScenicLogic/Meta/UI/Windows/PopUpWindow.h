@@ -40,8 +40,8 @@ class PopUpWindow : public Engine::Ui::Widget, public Injection::IInjectableComp
   Engine::Ui::Stream<> OnHiddenAction;
 
   void Tick(float seconds) override;
-  // Reads "backgroundCloseButton"; a subclass that reads its own fields calls the base.
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Windows/WindowsFields.cpp
+  static const Json::Fields<PopUpWindow>& JsonFields();
 
  protected:
   PopUpWindow() = default;

@@ -20,6 +20,7 @@
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "Engine/Ui/WidgetFields.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Common/Selector/ISelectionView.h"
@@ -35,10 +36,16 @@ class BaseSelectorController : public Engine::Ui::WidgetOf<Derived>, public Inje
   BaseSelectorController(const BaseSelectorController&) = default;
   BaseSelectorController& operator=(const BaseSelectorController&) = delete;
 
+  // A class template's list stays in its header.
+  static const Json::Fields<BaseSelectorController>& JsonFields() {
+    using Engine::Ui::TemplateField;
+    static const auto fields = Json::Extend<BaseSelectorController>(
+        Engine::Ui::Widget::JsonFields(),
+        TemplateField("viewTemplate", &BaseSelectorController::viewTemplate_),
+        TemplateField("container", &BaseSelectorController::container_));
+    return fields;
+  }
   void Read(const nlohmann::json& fields) override {
-    Engine::Ui::Widget::Read(fields);
-    viewTemplate_ = fields.value("viewTemplate", viewTemplate_);
-    container_ = fields.value("container", container_);
     ScenicLogic::Common::UI::ReadPaths(fields, "views", viewPaths_);
   }
 

@@ -40,7 +40,8 @@ class SelectionCard : public Engine::Ui::Widget, public ISelectionView {
   SelectionCard& operator=(const SelectionCard&) = delete;
   ~SelectionCard() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/UIFields.cpp
+  static const Json::Fields<SelectionCard>& JsonFields();
   void OnAttached() override;
 
   [[nodiscard]] const std::string& Id() const override { return id_; }

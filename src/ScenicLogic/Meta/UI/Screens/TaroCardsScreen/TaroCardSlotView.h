@@ -39,6 +39,8 @@ class TaroCardSlotView final : public Engine::Ui::WidgetOf<TaroCardSlotView> {
   TaroCardSlotView(const TaroCardSlotView&) = default;
   TaroCardSlotView& operator=(const TaroCardSlotView&) = delete;
 
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<TaroCardSlotView>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   void Tick(float seconds) override;
   // Listens to the replace button, once.

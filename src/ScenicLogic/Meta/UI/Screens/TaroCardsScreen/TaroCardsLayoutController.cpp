@@ -38,14 +38,6 @@ TaroCardsLayoutController::~TaroCardsLayoutController() {
   }
 }
 
-void TaroCardsLayoutController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  taroCardsButton_ = fields.value("taroCardsButton", taroCardsButton_);
-  taroCardsView_ = fields.value("taroCardsView", taroCardsView_);
-  legendView_ = fields.value("legendView", legendView_);
-  taroCardInfoWindow_ = fields.value("taroCardInfoWindow", taroCardInfoWindow_);
-}
-
 TaroCardsButton* TaroCardsLayoutController::Button() const {
   return WidgetAt<TaroCardsButton>(Owner(), taroCardsButton_);
 }

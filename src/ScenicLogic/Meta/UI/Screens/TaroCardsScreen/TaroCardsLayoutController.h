@@ -65,7 +65,8 @@ class TaroCardsLayoutController final : public Engine::Ui::WidgetOf<TaroCardsLay
   TaroCardsLayoutController& operator=(const TaroCardsLayoutController&) = delete;
   ~TaroCardsLayoutController() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<TaroCardsLayoutController>& JsonFields();
 
   // Takes the managers, hands the templates and the icons to the views and subscribes; once, by the
   // inventory's layouts.
