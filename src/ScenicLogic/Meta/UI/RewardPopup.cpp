@@ -56,23 +56,7 @@ void RewardWindowScrollPanelOffset::ChangeTopPaddingOffset() {
 
 RewardPopup::RewardPopup() = default;
 
-RewardPopup::RewardPopup(const RewardPopup& other)
-    : WidgetOf(other),
-      closeButton_(other.closeButton_),
-      contentTransform_(other.contentTransform_),
-      rewardPanel_(other.rewardPanel_),
-      titleLocalization_(other.titleLocalization_),
-      headerSizeFitter_(other.headerSizeFitter_),
-      clickToContinueText_(other.clickToContinueText_),
-      iconItems_(other.iconItems_),
-      rewardGrid_(other.rewardGrid_),
-      delayToShow_(other.delayToShow_),
-      glowPeriod_(other.glowPeriod_),
-      minAlpha_(other.minAlpha_),
-      maxAlpha_(other.maxAlpha_),
-      hideAtStart_(other.hideAtStart_),
-      showHideDuration_(other.showHideDuration_),
-      showHideScale_(other.showHideScale_) {}
+RewardPopup::RewardPopup(const RewardPopup&) = default;
 
 RewardPopup::~RewardPopup() {
   lifetime_->Cancel();
@@ -169,7 +153,7 @@ void RewardPopup::UpdateTitle(const std::string& key) {
 }
 
 Engine::Tasks::Task<> RewardPopup::ShowAsync(CoreLogic::Rewards::RewardPopupEvent event) {
-  const auto lifetime = lifetime_;
+  const auto lifetime = lifetime_.Shared();
   StageReward::StageRewardPanel* panel = RewardPanel();
   if (panel != nullptr) panel->ShowReward(event.Items, event.ShowExperience);
   if (Engine::Ui::Element* grid = At(rewardGrid_))
@@ -201,7 +185,7 @@ void RewardPopup::Hide() {
 
 Engine::Tasks::Task<> RewardPopup::HideAsync() {
   if (isHidingNow_) co_return;
-  const auto lifetime = lifetime_;
+  const auto lifetime = lifetime_.Shared();
   isHidingNow_ = true;
   if (Audio::AudioController* audio = Audio::AudioController::Instance())
     audio->PlaySound(Audio::UISounds::MetaScroll);

@@ -30,8 +30,10 @@
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Meta/UI/WidgetLifetime.h"
 
 namespace TW::RH::Engine::Tasks {
 class TaskScheduler;
@@ -123,18 +125,17 @@ class RewardPopup final : public Engine::Ui::WidgetOf<RewardPopup> {
   float showHideDuration_ = 0.2f;
   Vector3 showHideScale_{0.2f, 0.2f, 1.0f};
 
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
-  std::unique_ptr<ImmersionShowHideAnimation> showHideAnimation_;
-  std::optional<std::string> templateTitleKey_;
-  bool isHidingNow_ = false;
-  bool isInitialized_ = false;
-  bool isShowing_ = false;
-  std::deque<CoreLogic::Rewards::RewardPopupEvent> popupQueue_;
-  Engine::Ui::Subscription close_;
-  Engine::Tween::Tween glow_;
-  std::shared_ptr<Engine::Tasks::CancellationSource> lifetime_ =
-      std::make_shared<Engine::Tasks::CancellationSource>();
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tasks::TaskScheduler>> scheduler_;
+  Engine::Ui::Fresh<std::unique_ptr<ImmersionShowHideAnimation>> showHideAnimation_;
+  Engine::Ui::Fresh<std::optional<std::string>> templateTitleKey_;
+  Engine::Ui::Fresh<bool> isHidingNow_ = false;
+  Engine::Ui::Fresh<bool> isInitialized_ = false;
+  Engine::Ui::Fresh<bool> isShowing_ = false;
+  Engine::Ui::Fresh<std::deque<CoreLogic::Rewards::RewardPopupEvent>> popupQueue_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> glow_;
+  WidgetLifetime lifetime_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI

@@ -77,7 +77,7 @@ void PopUpWindow::HideRequest() {
 }
 
 Engine::Tasks::Task<> PopUpWindow::ShowAsync() {
-  const auto lifetime = lifetime_;
+  const auto lifetime = lifetime_.Shared();
   // The sound comes with the request, before the appearance has played.
   if (Audio::AudioController* audio = Audio::AudioController::Instance())
     audio->PlaySound(Audio::UISounds::WindowShow);
@@ -98,7 +98,7 @@ void PopUpWindow::FinalizeHiding() {
 }
 
 Engine::Tasks::Task<> PopUpWindow::HideAsync() {
-  const auto lifetime = lifetime_;
+  const auto lifetime = lifetime_.Shared();
   isShownNow_ = false;
   PrepareForHiding();
   co_await ProcessHideAsync();

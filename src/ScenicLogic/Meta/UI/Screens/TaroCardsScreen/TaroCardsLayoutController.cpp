@@ -21,14 +21,6 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
 
 using ScenicLogic::Common::UI::WidgetAt;
 
-TaroCardsLayoutController::TaroCardsLayoutController(const TaroCardsLayoutController& other)
-    : WidgetOf(other),
-      Receiver(other),
-      taroCardsButton_(other.taroCardsButton_),
-      taroCardsView_(other.taroCardsView_),
-      legendView_(other.legendView_),
-      taroCardInfoWindow_(other.taroCardInfoWindow_) {}
-
 TaroCardsLayoutController::~TaroCardsLayoutController() {
   lifetime_->Cancel();
   if (eventManager_) {
