@@ -36,10 +36,6 @@ void AddItemsAnimation::Complete() {
   sequence_ = Engine::Tween::Sequence{};
 }
 
-void AddItemsController::Read(const nlohmann::json& fields) {
-  Common::UI::ReadPaths(fields, "allAnimations", paths_);
-}
-
 void AddItemsController::Use(std::shared_ptr<Engine::Tween::TweenManager> tweens,
                              std::shared_ptr<Engine::Random> random) {
   tweens_ = std::move(tweens);

@@ -52,7 +52,6 @@ class AddItemsController final : public Engine::Ui::WidgetOf<AddItemsController>
 
   // Keys: ScenicLogic/Meta/UI/UIFields.cpp
   static const Json::Fields<AddItemsController>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   // Services instead of the application root's (tests).
   void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens, std::shared_ptr<Engine::Random> random);
   void Show(int32_t amount) { Show(std::nullopt, amount); }

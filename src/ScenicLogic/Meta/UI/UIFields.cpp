@@ -23,7 +23,8 @@ const Json::Fields<AddItemsAnimation>& AddItemsAnimation::JsonFields() {
 const Json::Fields<AddItemsController>& AddItemsController::JsonFields() {
   using Engine::Ui::TemplateField;
   static const auto fields = Json::Extend<AddItemsController>(
-      Engine::Ui::Widget::JsonFields(), TemplateField("target", &AddItemsController::targetPath_));
+      Engine::Ui::Widget::JsonFields(), TemplateField("target", &AddItemsController::targetPath_),
+      Engine::Ui::TemplatePaths("allAnimations", &AddItemsController::paths_));
   return fields;
 }
 

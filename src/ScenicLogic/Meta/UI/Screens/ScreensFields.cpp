@@ -275,7 +275,8 @@ const Json::Fields<TaroCardsLegendView>& TaroCardsLegendView::JsonFields() {
       TemplateField("stableScrollView", &TaroCardsLegendView::stableScrollView_),
       TemplateField("btnPrevious", &TaroCardsLegendView::btnPrevious_),
       TemplateField("btnNext", &TaroCardsLegendView::btnNext_),
-      TemplateField("taroCardViews", &TaroCardsLegendView::taroCardViews_));
+      TemplateField("taroCardViews", &TaroCardsLegendView::taroCardViews_),
+      Engine::Ui::TemplatePaths("taroLegendCardsIds", &TaroCardsLegendView::taroLegendCardsIds_));
   return fields;
 }
 

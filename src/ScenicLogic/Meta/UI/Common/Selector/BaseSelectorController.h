@@ -14,8 +14,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Common/Signal.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Fresh.h"
@@ -42,11 +40,9 @@ class BaseSelectorController : public Engine::Ui::WidgetOf<Derived>, public Inje
     static const auto fields = Json::Extend<BaseSelectorController>(
         Engine::Ui::Widget::JsonFields(),
         TemplateField("viewTemplate", &BaseSelectorController::viewTemplate_),
-        TemplateField("container", &BaseSelectorController::container_));
+        TemplateField("container", &BaseSelectorController::container_),
+        Engine::Ui::TemplatePaths("views", &BaseSelectorController::viewPaths_));
     return fields;
-  }
-  void Read(const nlohmann::json& fields) override {
-    ScenicLogic::Common::UI::ReadPaths(fields, "views", viewPaths_);
   }
 
   void Set(const std::vector<std::string>& items, const std::string& selectedItem) {

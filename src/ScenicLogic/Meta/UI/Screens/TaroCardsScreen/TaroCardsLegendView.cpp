@@ -1,7 +1,5 @@
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardsLegendView.h"
 
-#include <nlohmann/json.hpp>
-
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
@@ -21,10 +19,6 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
 
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
-
-void TaroCardsLegendView::Read(const nlohmann::json& fields) {
-  ScenicLogic::Common::UI::ReadPaths(fields, "taroLegendCardsIds", taroLegendCardsIds_);
-}
 
 void TaroCardsLegendView::Tick(float) {
   Start();

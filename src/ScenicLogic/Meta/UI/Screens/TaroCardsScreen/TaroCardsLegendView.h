@@ -65,7 +65,6 @@ class TaroCardsLegendView final : public Engine::Ui::WidgetOf<TaroCardsLegendVie
 
   // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
   static const Json::Fields<TaroCardsLegendView>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   void Tick(float seconds) override;
   // Takes the managers, hides the previous arrow, lets the carousel count its pages and listens, once.
   void Start();
