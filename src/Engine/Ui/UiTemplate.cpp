@@ -1,6 +1,8 @@
 #include "Engine/Ui/UiTemplate.h"
 #include "Common/Json/JsonFields.h"
 
+#include <nlohmann/json.hpp>
+
 #include <atomic>
 #include <optional>
 #include <system_error>
@@ -171,6 +173,9 @@ std::unique_ptr<Element> BuildElement(const nlohmann::json& object, const Widget
 std::unique_ptr<Element> BuildElement(const nlohmann::ordered_json& object, const WidgetRegistry& registry) {
   return BuildChecked(object, registry);
 }
+
+TemplateCache::TemplateCache() = default;
+TemplateCache::~TemplateCache() = default;
 
 const nlohmann::ordered_json* TemplateCache::Document(const Resources& resources, const std::string& path) {
   if (const auto kept = documents_.find(path); kept != documents_.end()) return &kept->second;

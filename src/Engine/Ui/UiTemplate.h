@@ -3,7 +3,7 @@
 // registered "type" and that widget's fields) and "children". Window templates live in content/Windows/.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <concepts>
 #include <cstddef>
@@ -109,6 +109,9 @@ inline constexpr size_t kMaxElementDepth = 256;
 // build is not kept.
 class TemplateCache {
  public:
+  TemplateCache();
+  ~TemplateCache();
+
   // The asset's JSON, read and parsed on first use; nullptr (and nothing kept) when it is missing or not
   // JSON.
   [[nodiscard]] const nlohmann::ordered_json* Document(const Resources& resources, const std::string& path);

@@ -1,5 +1,7 @@
 #include "ScenicLogic/Advertisement/LocalAdPanel.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Common/Events/EventManager.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"

@@ -1,5 +1,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 #include "CoreLogic/Debug.h"
