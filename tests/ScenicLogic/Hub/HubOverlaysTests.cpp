@@ -78,7 +78,7 @@ class Overlays : public ::testing::Test {
     background.Add<TW::RH::Engine::Ui::Image>();
     background.Add<TW::RH::Engine::Ui::Button>();
     auto& popup = root.Add<TimedPopUp>();
-    popup.Read(nlohmann::json{{"backgroundCloseButton", "Background"}});
+    TW::RH::Engine::Ui::ReadWidget(popup, nlohmann::json{{"backgroundCloseButton", "Background"}});
     scene.loop.Step();
     return popup;
   }

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
-#include "Common/Json/JsonRead.h"
 #include "Engine/Random.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
@@ -16,15 +13,6 @@ namespace TW::RH::ScenicLogic::Meta::UI {
 
 AddItemsAnimation::~AddItemsAnimation() {
   sequence_.Kill(false);
-}
-
-void AddItemsAnimation::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using Json::ValueOr;
-  startEnergyRangeByHeightValue =
-      ValueOr(fields, "startEnergyRangeByHeightValue", startEnergyRangeByHeightValue);
-  startEnergyLocalScale = ReadScale(fields, "startEnergyLocalScale", startEnergyLocalScale);
-  appearTime = ValueOr(fields, "appearTime", appearTime);
 }
 
 void AddItemsAnimation::Show(std::optional<TW::RH::Common::Vector2> start,
@@ -46,12 +34,6 @@ void AddItemsAnimation::Complete() {
   Owner().SetActive(false);
   sequence_.Kill(false);
   sequence_ = Engine::Tween::Sequence{};
-}
-
-void AddItemsController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  targetPath_ = Json::ValueOr(fields, "target", targetPath_);
-  Common::UI::ReadPaths(fields, "allAnimations", paths_);
 }
 
 void AddItemsController::Use(std::shared_ptr<Engine::Tween::TweenManager> tweens,

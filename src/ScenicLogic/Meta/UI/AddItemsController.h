@@ -29,7 +29,8 @@ class AddItemsAnimation final : public Engine::Ui::WidgetOf<AddItemsAnimation> {
   AddItemsAnimation(const AddItemsAnimation&) = default;
   ~AddItemsAnimation() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/UIFields.cpp
+  static const Json::Fields<AddItemsAnimation>& JsonFields();
   // From around `start` (the screen's centre when none) to `end` (the icon's own place when none).
   void Show(std::optional<TW::RH::Common::Vector2> start, std::optional<TW::RH::Common::Vector2> end,
             Engine::Tween::TweenManager& tweens, Engine::Random& random);
@@ -51,7 +52,8 @@ class AddItemsController final : public Engine::Ui::WidgetOf<AddItemsController>
   AddItemsController() = default;
   AddItemsController(const AddItemsController&) = default;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/UIFields.cpp
+  static const Json::Fields<AddItemsController>& JsonFields();
   // Services instead of the application root's (tests).
   void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens, std::shared_ptr<Engine::Random> random);
   // Takes what Use did not give.

@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
-#include "Common/Json/JsonRead.h"
 #include "CoreLogic/Debug.h"
 #include "Engine/Log.h"
 #include "Engine/Tasks/TaskScheduler.h"
@@ -26,21 +24,6 @@ std::string SpanText(double seconds) {
 }
 
 }  // namespace
-
-void AnimationTimer::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using Json::ValueOr;
-  animation_ = ValueOr(fields, "animation", animation_);
-  container_ = ValueOr(fields, "container", container_);
-  if (const auto it = fields.find("animationData"); it != fields.end() && it->is_array()) {
-    data_.clear();
-    for (const auto& row : *it) {
-      if (!row.is_object()) continue;
-      data_.push_back(
-          {ValueOr(row, "TimerDuration", int32_t{0}), ValueOr(row, "TimerAnimationClip", std::string())});
-    }
-  }
-}
 
 Engine::Ui::Element* AnimationTimer::At(const std::string& path) const {
   return path.empty() ? &Owner() : Owner().Find(path);

@@ -29,6 +29,9 @@ struct AnimationData {
   // Whole seconds.
   int32_t TimerDuration = 0;
   std::string TimerAnimationClip;
+
+  // Keys: ScenicLogic/Meta/UI/UIFields.cpp
+  static const Json::Fields<AnimationData>& JsonFields();
 };
 
 class AnimationTimer final : public Engine::Ui::WidgetOf<AnimationTimer>,
@@ -38,7 +41,8 @@ class AnimationTimer final : public Engine::Ui::WidgetOf<AnimationTimer>,
   AnimationTimer() = default;
   AnimationTimer(const AnimationTimer&) = default;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/UIFields.cpp
+  static const Json::Fields<AnimationTimer>& JsonFields();
   // The scheduler instead of the application root's (tests).
   void Use(std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler) { scheduler_ = std::move(scheduler); }
   // The log, and the scheduler unless Use gave one.

@@ -7,6 +7,7 @@
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/UiTweens.h"
+#include "ScenicLogic/Meta/UI/ScaleField.h"
 
 namespace TW::RH::ScenicLogic::Meta::UI {
 
@@ -30,11 +31,8 @@ const Engine::Ui::Element& RootOf(const Engine::Ui::Element& element) {
 }
 
 Vector3 ReadScale(const nlohmann::json& fields, const char* key, Vector3 fallback) {
-  const auto it = fields.find(key);
-  if (it == fields.end() || !it->is_array() || it->size() != 3) return fallback;
-  for (const auto& part : *it)
-    if (!part.is_number()) return fallback;
-  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+  if (const auto it = fields.find(key); it != fields.end()) TemplateScale{}.Read(*it, fallback, {});
+  return fallback;
 }
 
 Vector2 SpreadAround(Engine::Random& random, Vector2 centre, float spread) {

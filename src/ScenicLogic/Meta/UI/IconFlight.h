@@ -47,7 +47,8 @@ Engine::Tween::Sequence FlyIcon(Engine::Tween::TweenManager& tweens, Engine::Ui:
                                 TW::RH::Common::Vector2 finish, Vector3 startScale, double appearSeconds,
                                 Engine::Tasks::TimeKind clock, std::function<void()> complete);
 
-// The three numbers under `key` as a scale, or `fallback` when they are not three numbers.
+// The three numbers under `key` as a scale, or `fallback` when they are not three numbers (as ScaleField
+// reads them).
 [[nodiscard]] Vector3 ReadScale(const nlohmann::json& fields, const char* key, Vector3 fallback);
 
 // A point drawn uniformly in the square of half-side `spread` around `centre`, x first.

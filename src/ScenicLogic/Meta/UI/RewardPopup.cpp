@@ -28,16 +28,6 @@ namespace TW::RH::ScenicLogic::Meta::UI {
 
 using Json::ValueOr;
 
-void RewardWindowScrollPanelOffset::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  stageRewardPanel_ = ValueOr(fields, "stageRewardPanel", stageRewardPanel_);
-  if (const auto it = fields.find("topPaddingOffset"); it != fields.end() && it->is_array()) {
-    topPaddingOffset_.clear();
-    for (const auto& value : *it)
-      if (value.is_number()) topPaddingOffset_.push_back(value.get<int32_t>());
-  }
-}
-
 void RewardWindowScrollPanelOffset::Initialize() {
   grid_ = Owner().Get<Engine::Ui::GridLayoutGroup>();
   if (grid_ == nullptr) return;
@@ -66,23 +56,7 @@ void RewardWindowScrollPanelOffset::ChangeTopPaddingOffset() {
 
 RewardPopup::RewardPopup() = default;
 
-RewardPopup::RewardPopup(const RewardPopup& other)
-    : WidgetOf(other),
-      closeButton_(other.closeButton_),
-      contentTransform_(other.contentTransform_),
-      rewardPanel_(other.rewardPanel_),
-      titleLocalization_(other.titleLocalization_),
-      headerSizeFitter_(other.headerSizeFitter_),
-      clickToContinueText_(other.clickToContinueText_),
-      iconItems_(other.iconItems_),
-      rewardGrid_(other.rewardGrid_),
-      delayToShow_(other.delayToShow_),
-      glowPeriod_(other.glowPeriod_),
-      minAlpha_(other.minAlpha_),
-      maxAlpha_(other.maxAlpha_),
-      hideAtStart_(other.hideAtStart_),
-      showHideDuration_(other.showHideDuration_),
-      showHideScale_(other.showHideScale_) {}
+RewardPopup::RewardPopup(const RewardPopup&) = default;
 
 RewardPopup::~RewardPopup() {
   lifetime_->Cancel();
@@ -92,20 +66,6 @@ RewardPopup::~RewardPopup() {
 }
 
 void RewardPopup::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  closeButton_ = ValueOr(fields, "closeButton", closeButton_);
-  contentTransform_ = ValueOr(fields, "contentTransform", contentTransform_);
-  rewardPanel_ = ValueOr(fields, "rewardPanel", rewardPanel_);
-  titleLocalization_ = ValueOr(fields, "titleLocalization", titleLocalization_);
-  headerSizeFitter_ = ValueOr(fields, "headerSizeFitter", headerSizeFitter_);
-  clickToContinueText_ = ValueOr(fields, "clickToContinueText", clickToContinueText_);
-  iconItems_ = ValueOr(fields, "iconItems", iconItems_);
-  rewardGrid_ = ValueOr(fields, "rewardGrid", rewardGrid_);
-  delayToShow_ = ValueOr(fields, "delayToShow", delayToShow_);
-  glowPeriod_ = ValueOr(fields, "glowPeriod", glowPeriod_);
-  minAlpha_ = ValueOr(fields, "minAlpha", minAlpha_);
-  maxAlpha_ = ValueOr(fields, "maxAlpha", maxAlpha_);
-  hideAtStart_ = ValueOr(fields, "hideAtStart", hideAtStart_);
   if (const auto it = fields.find("showHideSettings"); it != fields.end() && it->is_object()) {
     showHideDuration_ = ValueOr(*it, "duration", showHideDuration_);
     showHideScale_ = ReadScale(*it, "scale", showHideScale_);
@@ -196,7 +156,7 @@ void RewardPopup::UpdateTitle(const std::string& key) {
 }
 
 Engine::Tasks::Task<> RewardPopup::ShowAsync(CoreLogic::Rewards::RewardPopupEvent event) {
-  const auto lifetime = lifetime_;
+  const auto lifetime = lifetime_.Shared();
   StageReward::StageRewardPanel* panel = RewardPanel();
   if (panel != nullptr) panel->ShowReward(event.Items, event.ShowExperience);
   if (Engine::Ui::Element* grid = At(rewardGrid_))
@@ -228,7 +188,7 @@ void RewardPopup::Hide() {
 
 Engine::Tasks::Task<> RewardPopup::HideAsync() {
   if (isHidingNow_) co_return;
-  const auto lifetime = lifetime_;
+  const auto lifetime = lifetime_.Shared();
   isHidingNow_ = true;
   if (Audio::AudioController* audio = Audio::AudioController::Instance())
     audio->PlaySound(Audio::UISounds::MetaScroll);

@@ -30,9 +30,11 @@
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
+#include "ScenicLogic/Meta/UI/WidgetLifetime.h"
 
 namespace TW::RH::Engine {
 class Log;
@@ -57,7 +59,8 @@ class RewardWindowScrollPanelOffset final : public Engine::Ui::WidgetOf<RewardWi
  public:
   static constexpr const char* kTypeName = "RewardWindowScrollPanelOffset";
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/UIFields.cpp
+  static const Json::Fields<RewardWindowScrollPanelOffset>& JsonFields();
   // Takes the grid on this element, its column count and its top padding as the default.
   void Initialize();
   // The padding entry of the panel's row count, or the default when there is none.
@@ -80,6 +83,8 @@ class RewardPopup final : public Engine::Ui::WidgetOf<RewardPopup>, public Injec
   RewardPopup(const RewardPopup& other);
   ~RewardPopup() override;
 
+  // Keys: ScenicLogic/Meta/UI/UIFields.cpp
+  static const Json::Fields<RewardPopup>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   void Tick(float seconds) override;
   // Services instead of the application root's (tests); call before the first frame.
@@ -127,20 +132,19 @@ class RewardPopup final : public Engine::Ui::WidgetOf<RewardPopup>, public Injec
   float showHideDuration_ = 0.2f;
   Vector3 showHideScale_{0.2f, 0.2f, 1.0f};
 
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
-  std::shared_ptr<Engine::Resources> resources_;
-  std::shared_ptr<Engine::Log> log_;
-  std::unique_ptr<ImmersionShowHideAnimation> showHideAnimation_;
-  std::optional<std::string> templateTitleKey_;
-  bool isHidingNow_ = false;
-  bool isInitialized_ = false;
-  bool isShowing_ = false;
-  std::deque<CoreLogic::Rewards::RewardPopupEvent> popupQueue_;
-  Engine::Ui::Subscription close_;
-  Engine::Tween::Tween glow_;
-  std::shared_ptr<Engine::Tasks::CancellationSource> lifetime_ =
-      std::make_shared<Engine::Tasks::CancellationSource>();
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tasks::TaskScheduler>> scheduler_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Resources>> resources_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Log>> log_;
+  Engine::Ui::Fresh<std::unique_ptr<ImmersionShowHideAnimation>> showHideAnimation_;
+  Engine::Ui::Fresh<std::optional<std::string>> templateTitleKey_;
+  Engine::Ui::Fresh<bool> isHidingNow_ = false;
+  Engine::Ui::Fresh<bool> isInitialized_ = false;
+  Engine::Ui::Fresh<bool> isShowing_ = false;
+  Engine::Ui::Fresh<std::deque<CoreLogic::Rewards::RewardPopupEvent>> popupQueue_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> glow_;
+  WidgetLifetime lifetime_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI

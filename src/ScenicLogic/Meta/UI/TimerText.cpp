@@ -1,9 +1,7 @@
 #include "ScenicLogic/Meta/UI/TimerText.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
-#include "Common/Json/JsonRead.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
@@ -22,9 +20,7 @@ TimerText::~TimerText() {
   if (countdown_) countdown_->Cancel();
 }
 
-void TimerText::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  commonFormat_ = Json::ValueOr(fields, "commonFormat", commonFormat_);
+void TimerText::AfterJsonRead() {
   localizedFormat_ = commonFormat_;
 }
 

@@ -38,7 +38,9 @@ class TimerText final : public Engine::Ui::WidgetOf<TimerText>, public Injection
   TimerText(const TimerText& other) : WidgetOf(other), commonFormat_(other.commonFormat_) {}
   ~TimerText() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/UIFields.cpp
+  static const Json::Fields<TimerText>& JsonFields();
+  void AfterJsonRead();
   // Takes the localisation and the scheduler (none: the application root's) and redraws on every
   // language change. Hosts call it once; a countdown does it first when it was not done.
   void Inject(std::shared_ptr<Localization::LocalizationManager> localization = nullptr,

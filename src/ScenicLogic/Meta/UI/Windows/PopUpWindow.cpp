@@ -51,12 +51,6 @@ void PopUpWindow::InjectServices(CoreLogic::Container::IServiceProvider& provide
   }
 }
 
-void PopUpWindow::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  if (const auto it = fields.find("backgroundCloseButton"); it != fields.end() && it->is_string())
-    backgroundCloseButton_ = it->get<std::string>();
-}
-
 void PopUpWindow::EnsureCreated() {
   if (created_) return;
   created_ = true;
@@ -83,7 +77,7 @@ void PopUpWindow::HideRequest() {
 }
 
 Engine::Tasks::Task<> PopUpWindow::ShowAsync() {
-  const auto lifetime = lifetime_;
+  const auto lifetime = lifetime_.Shared();
   // The sound comes with the request, before the appearance has played.
   if (Audio::AudioController* audio = Audio::AudioController::Instance())
     audio->PlaySound(Audio::UISounds::WindowShow);
@@ -104,7 +98,7 @@ void PopUpWindow::FinalizeHiding() {
 }
 
 Engine::Tasks::Task<> PopUpWindow::HideAsync() {
-  const auto lifetime = lifetime_;
+  const auto lifetime = lifetime_.Shared();
   isShownNow_ = false;
   PrepareForHiding();
   co_await ProcessHideAsync();

@@ -18,9 +18,11 @@
 #include "Common/Reactive/Disposable.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
+#include "ScenicLogic/Meta/UI/WidgetLifetime.h"
 
 namespace TW::RH::Engine::Tasks {
 class TaskScheduler;
@@ -40,14 +42,13 @@ class PopUpWindow : public Engine::Ui::Widget, public Injection::IInjectableComp
   Engine::Ui::Stream<> OnHiddenAction;
 
   void Tick(float seconds) override;
-  // Reads "backgroundCloseButton"; a subclass that reads its own fields calls the base.
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Windows/WindowsFields.cpp
+  static const Json::Fields<PopUpWindow>& JsonFields();
 
  protected:
   PopUpWindow() = default;
   // A copy builds and listens on its own.
-  PopUpWindow(const PopUpWindow& other)
-      : Widget(other), backgroundCloseButton_(other.backgroundCloseButton_) {}
+  PopUpWindow(const PopUpWindow&) = default;
 
   // Takes the services from the global provider; a subclass calls the base first.
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
@@ -71,13 +72,12 @@ class PopUpWindow : public Engine::Ui::Widget, public Injection::IInjectableComp
   Engine::Tasks::Task<> HideAsync();
 
   std::string backgroundCloseButton_;
-  Engine::Ui::Subscription backgroundClick_;
-  bool created_ = false;
-  bool isShownNow_ = false;
-  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
-  std::shared_ptr<Engine::Tasks::CancellationSource> lifetime_ =
-      std::make_shared<Engine::Tasks::CancellationSource>();
-  TW::RH::Common::Reactive::Disposable backKey_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> backgroundClick_;
+  Engine::Ui::Fresh<bool> created_ = false;
+  Engine::Ui::Fresh<bool> isShownNow_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tasks::TaskScheduler>> scheduler_;
+  WidgetLifetime lifetime_;
+  Engine::Ui::Fresh<TW::RH::Common::Reactive::Disposable> backKey_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Windows

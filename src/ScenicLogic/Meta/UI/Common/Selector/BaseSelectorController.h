@@ -14,12 +14,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Common/Signal.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "Engine/Ui/WidgetFields.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Common/Selector/ISelectionView.h"
@@ -35,11 +34,15 @@ class BaseSelectorController : public Engine::Ui::WidgetOf<Derived>, public Inje
   BaseSelectorController(const BaseSelectorController&) = default;
   BaseSelectorController& operator=(const BaseSelectorController&) = delete;
 
-  void Read(const nlohmann::json& fields) override {
-    Engine::Ui::Widget::Read(fields);
-    viewTemplate_ = fields.value("viewTemplate", viewTemplate_);
-    container_ = fields.value("container", container_);
-    ScenicLogic::Common::UI::ReadPaths(fields, "views", viewPaths_);
+  // A class template's list stays in its header.
+  static const Json::Fields<BaseSelectorController>& JsonFields() {
+    using Engine::Ui::TemplateField;
+    static const auto fields = Json::Extend<BaseSelectorController>(
+        Engine::Ui::Widget::JsonFields(),
+        TemplateField("viewTemplate", &BaseSelectorController::viewTemplate_),
+        TemplateField("container", &BaseSelectorController::container_),
+        Engine::Ui::TemplatePaths("views", &BaseSelectorController::viewPaths_));
+    return fields;
   }
 
   void Set(const std::vector<std::string>& items, const std::string& selectedItem) {

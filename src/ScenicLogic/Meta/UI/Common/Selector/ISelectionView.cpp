@@ -1,7 +1,5 @@
 #include "ScenicLogic/Meta/UI/Common/Selector/ISelectionView.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/UiTweens.h"
@@ -12,29 +10,9 @@ namespace TW::RH::ScenicLogic::Meta::UI::Common::Selector {
 
 using ScenicLogic::Common::UI::ElementAt;
 
-namespace {
-
-void ReadScale(const nlohmann::json& fields, const char* key, Vector3& scale) {
-  const auto it = fields.find(key);
-  if (it == fields.end() || !it->is_array() || it->size() != 3) return;
-  for (int i = 0; i < 3; ++i)
-    if ((*it)[i].is_number()) scale[i] = (*it)[i].get<float>();
-}
-
-}  // namespace
-
 SelectionCard::~SelectionCard() {
   selectTween_.Kill();
   deselectTween_.Kill();
-}
-
-void SelectionCard::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  newNotification_ = fields.value("newNotification", newNotification_);
-  selection_ = fields.value("selection", selection_);
-  ReadScale(fields, "selectedScale", selectedScale_);
-  ReadScale(fields, "unselectedScale", unselectedScale_);
-  scaleDuration_ = fields.value("scaleDuration", scaleDuration_);
 }
 
 void SelectionCard::OnAttached() {

@@ -44,7 +44,8 @@ class SelectionCard : public Engine::Ui::Widget,
   SelectionCard& operator=(const SelectionCard&) = delete;
   ~SelectionCard() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/UIFields.cpp
+  static const Json::Fields<SelectionCard>& JsonFields();
   void OnAttached() override;
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

@@ -13,19 +13,6 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen {
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 
-void EquipmentInfoButtons::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  equipButton_ = fields.value("equipButton", equipButton_);
-  equipText_ = fields.value("equipText", equipText_);
-  upgradeButton_ = fields.value("upgradeButton", upgradeButton_);
-  upgradeText_ = fields.value("upgradeText", upgradeText_);
-  adsButton_ = fields.value("adsButton", adsButton_);
-  countAds_ = fields.value("countAds", countAds_);
-  fieldAdsButton_ = fields.value("fieldAdsButton", fieldAdsButton_);
-  Engine::Ui::ReadColor(fields, "upgradeButtonAvailable", upgradeButtonAvailable_);
-  Engine::Ui::ReadColor(fields, "upgradeButtonNotAvailable", upgradeButtonNotAvailable_);
-}
-
 Engine::Ui::Button* EquipmentInfoButtons::EquipButton() const {
   return WidgetAt<Engine::Ui::Button>(Owner(), equipButton_);
 }

@@ -26,7 +26,8 @@ class EquipmentInfoButtons final : public Engine::Ui::WidgetOf<EquipmentInfoButt
   static constexpr const char* kTypeName = "EquipmentInfoButtons";
   enum class TypeButton { Ads = 0, Upgrade = 1 };
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<EquipmentInfoButtons>& JsonFields();
 
   // Shows the button of `type` (the ad button with its count line), hides the other; returns it.
   Engine::Ui::Button* ActivateType(TypeButton type);

@@ -18,15 +18,6 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen {
 
 using ScenicLogic::Common::UI::WidgetAt;
 
-void InfoView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  backCloseButton_ = fields.value("backCloseButton", backCloseButton_);
-  closeButton_ = fields.value("closeButton", closeButton_);
-  title_ = fields.value("title", title_);
-  description_ = fields.value("description", description_);
-  itemSlotBase_ = fields.value("itemSlotBase", itemSlotBase_);
-}
-
 ItemSlotBase* InfoView::Slot() const {
   Engine::Ui::Element* element = ScenicLogic::Common::UI::ElementAt(Owner(), itemSlotBase_);
   if (element == nullptr) return nullptr;
@@ -91,11 +82,6 @@ void InfoView::Hide() {
   hiding_.Emit();
 }
 
-void MaterialInfoView::Read(const nlohmann::json& fields) {
-  InfoView::Read(fields);
-  quantityDescription_ = fields.value("quantityDescription", quantityDescription_);
-}
-
 void MaterialInfoView::Display(const InventoryItemInfo& info) {
   InfoView::Display(info);
   const auto* material = std::get_if<CoreLogic::Inventory::MaterialItemInfo>(&info);
@@ -108,14 +94,6 @@ void MaterialInfoView::Display(const InventoryItemInfo& info) {
   if (localizationManager_) label->SetFont(localizationManager_->CurrentFontName());
   label->SetValue(Localization::LocalizationManager::Format(
       QuantityFormat, {name, std::to_string(material->State->Quantity)}));
-}
-
-void StatInfoSlot::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  canvasGroup_ = fields.value("canvasGroup", canvasGroup_);
-  textHeader_ = fields.value("textHeader", textHeader_);
-  textOldValue_ = fields.value("textOldValue", textOldValue_);
-  textNewValue_ = fields.value("textNewValue", textNewValue_);
 }
 
 void StatInfoSlot::Set(const std::string& header, const std::string& oldValue, const std::string& newValue,
@@ -132,14 +110,9 @@ void StatInfoSlot::Set(const std::string& header, const std::string& oldValue, c
 }
 
 void InventoryCurrencySlot::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
   if (const auto type = TW::RH::Common::EnumFromString<CoreLogic::Currency::CurrencyType>(
           fields.value("CurrencyType", std::string())))
     CurrencyType = static_cast<int32_t>(*type);
-  CurrencyLocalizationName = fields.value("CurrencyLocalizationName", CurrencyLocalizationName);
-  CurrencyLocalizationDescription =
-      fields.value("CurrencyLocalizationDescription", CurrencyLocalizationDescription);
-  descriptionLabel_ = fields.value("descriptionLabel", descriptionLabel_);
 }
 
 void InventoryCurrencySlot::OnAttached() {

@@ -37,7 +37,8 @@ class InfoView : public Engine::Ui::Widget, public Injection::IInjectableCompone
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<InfoView>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<InfoView>& JsonFields();
 
   // Takes the services and wires the close buttons; call once the view's tree is built.
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
@@ -80,7 +81,8 @@ class MaterialInfoView final : public InfoView {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<MaterialInfoView>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<MaterialInfoView>& JsonFields();
   void Display(const InventoryItemInfo& info) override;
 
  private:
@@ -92,7 +94,8 @@ class MaterialInfoView final : public InfoView {
 class StatInfoSlot final : public Engine::Ui::WidgetOf<StatInfoSlot> {
  public:
   static constexpr const char* kTypeName = "StatInfoSlot";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<StatInfoSlot>& JsonFields();
 
   void Set(const std::string& header, const std::string& oldValue, const std::string& newValue,
            const Localization::LocalizationManager* localization);
@@ -114,6 +117,8 @@ class StatInfoSlot final : public Engine::Ui::WidgetOf<StatInfoSlot> {
 class InventoryCurrencySlot final : public Engine::Ui::WidgetOf<InventoryCurrencySlot> {
  public:
   static constexpr const char* kTypeName = "InventoryCurrencySlot";
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<InventoryCurrencySlot>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   void OnAttached() override;
 

@@ -19,11 +19,6 @@ std::optional<CoreLogic::Equipment::EquipmentItemInfo> BadgeEquipmentOf(const In
 
 }  // namespace
 
-void EquipNotification::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  notification_ = fields.value("notification", notification_);
-}
-
 Engine::Ui::Element* EquipNotification::Badge() const {
   return ElementAt(Owner(), notification_);
 }
@@ -57,11 +52,6 @@ bool EquipNotification::IsShown() const {
 
 UpgradeNotification::~UpgradeNotification() {
   sequence_.Kill();
-}
-
-void UpgradeNotification::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  notification_ = fields.value("notification", notification_);
 }
 
 Engine::Ui::Element* UpgradeNotification::Badge() const {

@@ -30,7 +30,8 @@ class EquipNotification final : public Engine::Ui::WidgetOf<EquipNotification>,
                                 public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "EquipNotification";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<EquipNotification>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment) {
@@ -64,7 +65,8 @@ class UpgradeNotification final : public Engine::Ui::WidgetOf<UpgradeNotificatio
   UpgradeNotification& operator=(const UpgradeNotification&) = delete;
   ~UpgradeNotification() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<UpgradeNotification>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipment,

@@ -15,14 +15,6 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen {
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 
-void ItemSlotBase::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  background_ = fields.value("background", background_);
-  frame_ = fields.value("frame", frame_);
-  icon_ = fields.value("icon", icon_);
-  badges_ = fields.value("badges", badges_);
-}
-
 Engine::Ui::Image* ItemSlotBase::ImageAt(const std::string& path) const {
   return path.empty() ? nullptr : WidgetAt<Engine::Ui::Image>(Owner(), path);
 }
@@ -45,12 +37,6 @@ void ItemSlotBase::Set(const CoreLogic::Items::IInventoryItemData* data,
                    data ? ItemSlotExtensions::GetBackgroundItem(*data, atlas) : std::string());
   SetSprtieToImage(ImageAt(frame_), data ? ItemSlotExtensions::GetFrameItem(*data, atlas) : std::string());
   SetSprtieToImage(ImageAt(badges_), {});
-}
-
-void ItemSlot::Read(const nlohmann::json& fields) {
-  ItemSlotBase::Read(fields);
-  descriptionLabel_ = fields.value("descriptionLabel", descriptionLabel_);
-  button_ = fields.value("button", button_);
 }
 
 void ItemSlot::OnAttached() {
@@ -100,12 +86,6 @@ void ItemSlot::OnLocalizationChanged() {
 
 void ItemSlot::OnClicked() {
   if (info_) clicked_.Emit(*info_);
-}
-
-void ItemEquipmentSlot::Read(const nlohmann::json& fields) {
-  ItemSlot::Read(fields);
-  notificationEquip_ = fields.value("notificationEquip", notificationEquip_);
-  notificationUpgrade_ = fields.value("notificationUpgrade", notificationUpgrade_);
 }
 
 EquipNotification* ItemEquipmentSlot::EquipBadge() const {

@@ -40,7 +40,8 @@ class ItemSlotBase : public Engine::Ui::Widget, public Injection::IInjectableCom
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ItemSlotBase>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<ItemSlotBase>& JsonFields();
 
   // Shows the item's pictures; nothing when it is the definition already shown.
   virtual void Set(const CoreLogic::Items::IInventoryItemData* data,
@@ -69,7 +70,8 @@ class ItemSlot : public ItemSlotBase {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ItemSlot>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<ItemSlot>& JsonFields();
   void OnAttached() override;
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
@@ -106,7 +108,8 @@ class ItemEquipmentSlot final : public ItemSlot {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ItemEquipmentSlot>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<ItemEquipmentSlot>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   using ItemSlot::Set;

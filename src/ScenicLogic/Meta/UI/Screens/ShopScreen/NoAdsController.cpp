@@ -22,14 +22,6 @@ using Json::ValueOr;
 
 NoAdsController::~NoAdsController() = default;
 
-void NoAdsController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  id_ = ValueOr(fields, "id", id_);
-  btnBuy_ = ValueOr(fields, "btnBuy", btnBuy_);
-  price_ = ValueOr(fields, "price", price_);
-  containerLevelController_ = ValueOr(fields, "containerLevelController", containerLevelController_);
-}
-
 void NoAdsController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   injected_ = true;
   noAdsManager_ = provider.GetService<CoreLogic::NoAds::NoAdsManager>();

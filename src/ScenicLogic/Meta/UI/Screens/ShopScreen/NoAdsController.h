@@ -45,7 +45,8 @@ class NoAdsController final : public Engine::Ui::WidgetOf<NoAdsController>,
   NoAdsController& operator=(const NoAdsController&) = delete;
   ~NoAdsController() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<NoAdsController>& JsonFields();
 
   void OnEnabled();
   void OnDisabled();

@@ -10,12 +10,6 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
 
 using ScenicLogic::Common::UI::ElementAt;
 
-void TaroCardReplacementView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  rootGo_ = fields.value("rootGo", rootGo_);
-  cardContainer_ = fields.value("cardContainer", cardContainer_);
-}
-
 void TaroCardReplacementView::Create(const TaroCards::TaroCardView& card) {
   ResetCard();
   Engine::Ui::Element* container = ElementAt(Owner(), cardContainer_);

@@ -25,7 +25,8 @@ class TaroCardReplacementView final : public Engine::Ui::WidgetOf<TaroCardReplac
   TaroCardReplacementView(const TaroCardReplacementView&) = default;
   TaroCardReplacementView& operator=(const TaroCardReplacementView&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<TaroCardReplacementView>& JsonFields();
 
   // Destroys the previous copy, then copies `card` under the container.
   void Create(const TaroCards::TaroCardView& card);

@@ -21,13 +21,6 @@ void RunIfSet(const std::function<void()>& action) {
 
 }  // namespace
 
-void TaroCardInfoPanel::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  equipButton_ = fields.value("equipButton", equipButton_);
-  unequipButton_ = fields.value("unequipButton", unequipButton_);
-  infoButton_ = fields.value("infoButton", infoButton_);
-}
-
 void TaroCardInfoPanel::Tick(float) {
   Start();
 }
@@ -58,14 +51,6 @@ void TaroCardInfoPanel::Show() {
 
 void TaroCardInfoPanel::Hide() {
   Owner().SetActive(false);
-}
-
-void TaroCardSelectionButton::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  view_ = fields.value("view", view_);
-  taroInfoPanel_ = fields.value("taroInfoPanel", taroInfoPanel_);
-  upgradeButton_ = fields.value("upgradeButton", upgradeButton_);
-  upgradeCostText_ = fields.value("upgradeCostText", upgradeCostText_);
 }
 
 void TaroCardSelectionButton::Tick(float) {

@@ -29,7 +29,8 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
 class TaroCardInfoPanel final : public Engine::Ui::WidgetOf<TaroCardInfoPanel> {
  public:
   static constexpr const char* kTypeName = "TaroCardInfoPanel";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<TaroCardInfoPanel>& JsonFields();
   void Tick(float seconds) override;
   // Listens to the three buttons, once (the card calls it when it starts).
   void Start();
@@ -64,7 +65,8 @@ class TaroCardSelectionButton final : public Engine::Ui::WidgetOf<TaroCardSelect
   TaroCardSelectionButton(const TaroCardSelectionButton&) = default;
   TaroCardSelectionButton& operator=(const TaroCardSelectionButton&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<TaroCardSelectionButton>& JsonFields();
   void Tick(float seconds) override;
   // Hides the panel and listens to the buttons and the panel, once; the deck calls it on creation.
   void Start();

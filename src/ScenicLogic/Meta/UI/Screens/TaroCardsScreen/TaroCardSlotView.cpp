@@ -18,19 +18,6 @@ using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 
 void TaroCardSlotView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  battlePassGo_ = fields.value("battlePassGo", battlePassGo_);
-  subscriptionIconContainer_ = fields.value("subscriptionIconContainer", subscriptionIconContainer_);
-  subscriptionIconTemplate_ = fields.value("subscriptionIconTemplate", subscriptionIconTemplate_);
-  availableGo_ = fields.value("availableGo", availableGo_);
-  levelGo_ = fields.value("levelGo", levelGo_);
-  levelText_ = fields.value("levelText", levelText_);
-  replaceCardButton_ = fields.value("replaceCardButton", replaceCardButton_);
-  cardContainer_ = fields.value("cardContainer", cardContainer_);
-  unlockLevelsTable_ = fields.value("unlockLevelsTable", unlockLevelsTable_);
-  if (const auto place = TW::RH::Common::EnumFromString<CoreLogic::Equipment::EquipmentPlace>(
-          fields.value("equipmentPlace", std::string())))
-    equipmentPlace_ = *place;
   type_ = static_cast<TaroCardSlotType>(fields.value("slotType", static_cast<int32_t>(type_)));
 }
 

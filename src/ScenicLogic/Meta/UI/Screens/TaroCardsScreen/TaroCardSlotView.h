@@ -48,6 +48,8 @@ class TaroCardSlotView final : public Engine::Ui::WidgetOf<TaroCardSlotView>,
   TaroCardSlotView(const TaroCardSlotView&) = default;
   TaroCardSlotView& operator=(const TaroCardSlotView&) = delete;
 
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<TaroCardSlotView>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   // Takes the content and the localisation: the slot is made with the inventory, after start-up.
   void OnAttached() override;

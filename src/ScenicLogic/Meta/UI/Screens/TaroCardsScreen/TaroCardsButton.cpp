@@ -17,12 +17,6 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 
-void TaroCardsButton::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  notification_ = fields.value("notification", notification_);
-  activeByLevelController_ = fields.value("activeByLevelController", activeByLevelController_);
-}
-
 void TaroCardsButton::OnAttached() {
   if (auto* button = Owner().Get<Engine::Ui::Button>())
     click_ = button->OnClick().Subscribe([this] { OnClicked.Emit(); });

@@ -40,7 +40,8 @@ class TaroCardsButton final : public Engine::Ui::WidgetOf<TaroCardsButton>,
   TaroCardsButton(const TaroCardsButton&) = default;
   TaroCardsButton& operator=(const TaroCardsButton&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<TaroCardsButton>& JsonFields();
   void OnAttached() override;
   // Takes the managers it does not hold yet.
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -21,14 +21,6 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
 
 using ScenicLogic::Common::UI::WidgetAt;
 
-TaroCardsLayoutController::TaroCardsLayoutController(const TaroCardsLayoutController& other)
-    : WidgetOf(other),
-      Receiver(other),
-      taroCardsButton_(other.taroCardsButton_),
-      taroCardsView_(other.taroCardsView_),
-      legendView_(other.legendView_),
-      taroCardInfoWindow_(other.taroCardInfoWindow_) {}
-
 TaroCardsLayoutController::~TaroCardsLayoutController() {
   lifetime_->Cancel();
   if (eventManager_) {
@@ -36,14 +28,6 @@ TaroCardsLayoutController::~TaroCardsLayoutController() {
     eventManager_->UnSubscribeFrom<&TaroCardsLayoutController::TaroCardEnhancementRequestedEvent_Handle>(
         this);
   }
-}
-
-void TaroCardsLayoutController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  taroCardsButton_ = fields.value("taroCardsButton", taroCardsButton_);
-  taroCardsView_ = fields.value("taroCardsView", taroCardsView_);
-  legendView_ = fields.value("legendView", legendView_);
-  taroCardInfoWindow_ = fields.value("taroCardInfoWindow", taroCardInfoWindow_);
 }
 
 TaroCardsButton* TaroCardsLayoutController::Button() const {

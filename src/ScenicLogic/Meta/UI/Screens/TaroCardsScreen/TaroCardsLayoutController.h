@@ -22,6 +22,7 @@
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
+#include "ScenicLogic/Meta/UI/WidgetLifetime.h"
 
 namespace TW::RH::CoreLogic::BattlePass::Events {
 struct BattlePassFinishedEvent;
@@ -61,11 +62,12 @@ class TaroCardsLayoutController final : public Engine::Ui::WidgetOf<TaroCardsLay
   static constexpr const char* kTypeName = "TaroCardsLayoutController";
   TaroCardsLayoutController() = default;
   // A copy keeps the template's paths only.
-  TaroCardsLayoutController(const TaroCardsLayoutController& other);
+  TaroCardsLayoutController(const TaroCardsLayoutController&) = default;
   TaroCardsLayoutController& operator=(const TaroCardsLayoutController&) = delete;
   ~TaroCardsLayoutController() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<TaroCardsLayoutController>& JsonFields();
 
   // Takes the managers, hands the templates and the icons to the views and subscribes; once, by the
   // inventory's layouts.
@@ -94,15 +96,14 @@ class TaroCardsLayoutController final : public Engine::Ui::WidgetOf<TaroCardsLay
   std::string legendView_ = "legend";
   std::string taroCardInfoWindow_ = "infoWindowTemplate";
 
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<CoreLogic::TaroCards::TaroCardsManager> taroCardsManager_;
-  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipmentManager_;
-  std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
-  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
-  std::shared_ptr<Engine::Tasks::CancellationSource> lifetime_ =
-      std::make_shared<Engine::Tasks::CancellationSource>();
-  bool refreshPending_ = false;
-  Connection itemChanged_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::TaroCards::TaroCardsManager>> taroCardsManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Equipment::EquipmentManager>> equipmentManager_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> resources_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tasks::TaskScheduler>> scheduler_;
+  WidgetLifetime lifetime_;
+  Engine::Ui::Fresh<bool> refreshPending_ = false;
+  Engine::Ui::Fresh<Connection> itemChanged_;
   Engine::Ui::Fresh<Engine::Ui::Subscription> buttonClicked_;
 };
 

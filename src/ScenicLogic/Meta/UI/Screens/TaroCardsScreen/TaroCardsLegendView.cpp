@@ -1,7 +1,5 @@
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardsLegendView.h"
 
-#include <nlohmann/json.hpp>
-
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Items/ItemsManager.h"
@@ -21,23 +19,6 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
 
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
-
-void TaroCardsLegendView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  root_ = fields.value("root", root_);
-  closeButton_ = fields.value("closeButton", closeButton_);
-  stableScrollView_ = fields.value("stableScrollView", stableScrollView_);
-  btnPrevious_ = fields.value("btnPrevious", btnPrevious_);
-  btnNext_ = fields.value("btnNext", btnNext_);
-  if (const auto views = fields.find("taroCardViews"); views != fields.end() && views->is_array()) {
-    taroCardViews_.clear();
-    for (const auto& view : *views)
-      if (view.is_object())
-        taroCardViews_.push_back(
-            {view.value("cardView", std::string()), view.value("openInfoButton", std::string())});
-  }
-  ScenicLogic::Common::UI::ReadPaths(fields, "taroLegendCardsIds", taroLegendCardsIds_);
-}
 
 void TaroCardsLegendView::Tick(float) {
   Start();

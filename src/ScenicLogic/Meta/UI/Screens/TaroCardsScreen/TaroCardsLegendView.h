@@ -47,6 +47,9 @@ struct TaroCardButtonViewsSettings {
   std::string cardView;
   std::string openInfoButton;
 
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<TaroCardButtonViewsSettings>& JsonFields();
+
   [[nodiscard]] const std::string& CardView() const { return cardView; }
   [[nodiscard]] const std::string& OpenInfoButton() const { return openInfoButton; }
 };
@@ -62,7 +65,8 @@ class TaroCardsLegendView final : public Engine::Ui::WidgetOf<TaroCardsLegendVie
   TaroCardsLegendView(const TaroCardsLegendView&) = default;
   TaroCardsLegendView& operator=(const TaroCardsLegendView&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<TaroCardsLegendView>& JsonFields();
   void Tick(float seconds) override;
   // Takes the managers, hides the previous arrow, lets the carousel count its pages and listens, once.
   void Start();
@@ -75,7 +79,7 @@ class TaroCardsLegendView final : public Engine::Ui::WidgetOf<TaroCardsLegendVie
 
   [[nodiscard]] const std::vector<std::string>& TaroLegendCardsIds() const { return taroLegendCardsIds_; }
   [[nodiscard]] TaroCards::TaroCardView* PageView(size_t index) const;
-  [[nodiscard]] Common::UI::StablePositionScrollView* ScrollView() const;
+  [[nodiscard]] ScenicLogic::Common::UI::StablePositionScrollView* ScrollView() const;
   // The information window opened last, while it lives.
   [[nodiscard]] TaroCards::TaroCardInfoWindow* OpenInfoWindow() const;
 

@@ -32,18 +32,6 @@ void ShowPaid(CoreLogic::Events::EventManager* bus,
 
 DailyRewardsDay::~DailyRewardsDay() = default;
 
-void DailyRewardsDay::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  dayNumberKey_ = ValueOr(fields, "dayNumberKey", dayNumberKey_);
-  rewardsPanel_ = ValueOr(fields, "rewardsPanel", rewardsPanel_);
-  getButton_ = ValueOr(fields, "getButton", getButton_);
-  takenObj_ = ValueOr(fields, "takenObj", takenObj_);
-  dayNumberText_ = ValueOr(fields, "dayNumberText", dayNumberText_);
-  availableSprite_ = ValueOr(fields, "availableSprite", availableSprite_);
-  notAvailableSprite_ = ValueOr(fields, "notAvailableSprite", notAvailableSprite_);
-  background_ = ValueOr(fields, "background", background_);
-}
-
 Engine::Ui::Element* DailyRewardsDay::At(const std::string& path) const {
   return Common::UI::ElementAt(Owner(), path);
 }
@@ -81,13 +69,6 @@ void DailyRewardsDay::Fill(const DayRewards& rewards, int32_t dayNumber, bool ta
   if (claimable)
     if (auto* button = Common::UI::WidgetAt<Engine::Ui::Button>(Owner(), getButton_))
       click_ = button->OnClick().Subscribe([this] { OnButtonClicked(); });
-}
-
-void DailyRewardsStartDay::Read(const nlohmann::json& fields) {
-  DailyRewardsDay::Read(fields);
-  takenText_ = ValueOr(fields, "takenText", takenText_);
-  takenLater_ = ValueOr(fields, "takenLater", takenLater_);
-  timer_ = ValueOr(fields, "timer", timer_);
 }
 
 void DailyRewardsStartDay::Init(const DayRewards& rewards, int32_t dayNumber, bool taken, bool claimable,

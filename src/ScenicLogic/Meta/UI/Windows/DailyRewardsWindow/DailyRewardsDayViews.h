@@ -48,7 +48,8 @@ class DailyRewardsDay : public Engine::Ui::Widget {
   DailyRewardsDay& operator=(const DailyRewardsDay&) = delete;
   ~DailyRewardsDay() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Windows/WindowsFields.cpp
+  static const Json::Fields<DailyRewardsDay>& JsonFields();
   // Keeps the localisation and the claim callback; the prize list reads `atlas`.
   void Inject(std::shared_ptr<Localization::LocalizationManager> localization, DayClicked onGetClicked,
               std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
@@ -88,7 +89,8 @@ class DailyRewardsStartDay final : public DailyRewardsDay {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<DailyRewardsStartDay>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Windows/WindowsFields.cpp
+  static const Json::Fields<DailyRewardsStartDay>& JsonFields();
 
   // `leftMs`: the time to the next claimable day, counted down while the day waits.
   void Init(const DayRewards& rewards, int32_t dayNumber, bool taken, bool claimable, bool waiting,

@@ -17,12 +17,6 @@ EquipmentInfoWindowFactory::~EquipmentInfoWindowFactory() {
     eventManager_->UnSubscribeFrom<&EquipmentInfoWindowFactory::OnShopEquipmentInfoView>(this);
 }
 
-void EquipmentInfoWindowFactory::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  viewTemplate_ = fields.value("viewTemplate", viewTemplate_);
-  container_ = fields.value("container", container_);
-}
-
 void EquipmentInfoWindowFactory::OnAttached() {
   Subscribe();
 }

@@ -37,7 +37,8 @@ class EquipmentInfoWindowFactory final : public Engine::Ui::WidgetOf<EquipmentIn
   EquipmentInfoWindowFactory& operator=(const EquipmentInfoWindowFactory&) = delete;
   ~EquipmentInfoWindowFactory() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Windows/WindowsFields.cpp
+  static const Json::Fields<EquipmentInfoWindowFactory>& JsonFields();
   void OnAttached() override;
   void Tick(float seconds) override;
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -28,21 +28,6 @@ FusionController::~FusionController() {
   mergeSequence_.Kill(false);
 }
 
-void FusionController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  closeButton_ = fields.value("closeButton", closeButton_);
-  mergeButton_ = fields.value("mergeButton", mergeButton_);
-  layoutController_ = fields.value("layoutController", layoutController_);
-  slotContent_ = fields.value("slotContent", slotContent_);
-  successView_ = fields.value("successView", successView_);
-  fuseLaboratory_ = fields.value("fuseLaboratory", fuseLaboratory_);
-  window_ = fields.value("window", window_);
-  headerFake_ = fields.value("headerFake", headerFake_);
-  description_ = fields.value("description", description_);
-  center_ = fields.value("center", center_);
-  bottom_ = fields.value("bottom", bottom_);
-}
-
 Inventory::FusionLayoutController* FusionController::Layout() const {
   return WidgetAt<Inventory::FusionLayoutController>(Owner(), layoutController_);
 }

@@ -58,7 +58,8 @@ class FusionController final : public Engine::Ui::WidgetOf<FusionController>,
   FusionController& operator=(const FusionController&) = delete;
   ~FusionController() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Windows/WindowsFields.cpp
+  static const Json::Fields<FusionController>& JsonFields();
 
   // `atlas` may be none (no pictures).
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -16,15 +16,6 @@ namespace TW::RH::ScenicLogic::Meta::UI::Windows::LanguageSelectWindow {
 using Json::ValueOr;
 using ScenicLogic::Common::UI::WidgetAt;
 
-void LanguageSelectButton::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  buttonImage_ = ValueOr(fields, "buttonImage", buttonImage_);
-  languageNameImage_ = ValueOr(fields, "languageNameImage", languageNameImage_);
-  label_ = ValueOr(fields, "label", label_);
-  spriteIfHighlighted_ = ValueOr(fields, "spriteIfHighlighted", spriteIfHighlighted_);
-  spriteIfUnHighlighted_ = ValueOr(fields, "spriteIfUnHighlighted", spriteIfUnHighlighted_);
-}
-
 void LanguageSelectButton::Setup(std::shared_ptr<Localization::LocalizationManager> localization,
                                  std::shared_ptr<LanguageNamesConfig> namesConfig,
                                  Localization::DeviceLanguage language) {

@@ -36,7 +36,8 @@ class LanguageSelectButton final : public Engine::Ui::Widget {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LanguageSelectButton>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Windows/WindowsFields.cpp
+  static const Json::Fields<LanguageSelectButton>& JsonFields();
 
   void Setup(std::shared_ptr<Localization::LocalizationManager> localization,
              std::shared_ptr<LanguageNamesConfig> namesConfig, Localization::DeviceLanguage language);

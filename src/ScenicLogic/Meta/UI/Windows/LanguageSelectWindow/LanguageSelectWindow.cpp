@@ -24,12 +24,6 @@ LanguageSelectWindow::~LanguageSelectWindow() {
 }
 
 void LanguageSelectWindow::Read(const nlohmann::json& fields) {
-  PopUpWindow::Read(fields);
-  buttonTemplate_ = fields.value("buttonTemplate", buttonTemplate_);
-  buttonsContainer_ = fields.value("buttonsContainer", buttonsContainer_);
-  closeButton_ = fields.value("closeButton", closeButton_);
-  languageNamesConfig_ = fields.value("languageNamesConfig", languageNamesConfig_);
-  animationTarget_ = fields.value("animationTarget", animationTarget_);
   if (const auto it = fields.find("animationSettings"); it != fields.end()) animationSettings_.Read(*it);
 }
 

@@ -35,6 +35,8 @@ class LanguageSelectWindow final : public PopUpWindow {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LanguageSelectWindow>(*this);
   }
+  // Keys: ScenicLogic/Meta/UI/Windows/WindowsFields.cpp
+  static const Json::Fields<LanguageSelectWindow>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
   void OnCloseButtonPressed();

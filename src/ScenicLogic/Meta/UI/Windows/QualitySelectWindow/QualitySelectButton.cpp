@@ -44,15 +44,4 @@ void QualitySelectButton::OnQualityChanged(Quality::QualitySetting setting) {
   SetIsHighlighted(setting == qualitySetting_);
 }
 
-void QualitySelectButton::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  button_ = fields.value("button", button_);
-  buttonImage_ = fields.value("buttonImage", buttonImage_);
-  buttonText_ = fields.value("buttonText", buttonText_);
-  spriteIfHighlighted_ = fields.value("spriteIfHighlighted", spriteIfHighlighted_);
-  spriteIfUnHighlighted_ = fields.value("spriteIfUnHighlighted", spriteIfUnHighlighted_);
-  Engine::Ui::ReadColor(fields, "textColorIfHighlighted", textColorIfHighlighted_);
-  Engine::Ui::ReadColor(fields, "textColorIfUnHighlighted", textColorIfUnHighlighted_);
-}
-
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::QualitySelectWindow

@@ -44,7 +44,8 @@ class QualitySelectButton final : public Engine::Ui::Widget {
   void OnButtonPressed();
   void OnQualityChanged(Quality::QualitySetting setting);
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Windows/WindowsFields.cpp
+  static const Json::Fields<QualitySelectButton>& JsonFields();
 
  private:
   std::string button_;

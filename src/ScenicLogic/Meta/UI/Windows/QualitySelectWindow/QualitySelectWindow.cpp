@@ -67,11 +67,4 @@ void QualitySelectWindow::OnCloseButtonPressed() {
   if (IsShownNow()) HideRequest();
 }
 
-void QualitySelectWindow::Read(const nlohmann::json& fields) {
-  PopUpWindow::Read(fields);
-  buttonTemplate_ = fields.value("buttonTemplate", buttonTemplate_);
-  buttonsContainer_ = fields.value("buttonsContainer", buttonsContainer_);
-  closeButton_ = fields.value("closeButton", closeButton_);
-}
-
 }  // namespace TW::RH::ScenicLogic::Meta::UI::Windows::QualitySelectWindow

@@ -29,7 +29,8 @@ class QualitySelectWindow final : public PopUpWindow {
   }
 
   void OnCloseButtonPressed();
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Windows/WindowsFields.cpp
+  static const Json::Fields<QualitySelectWindow>& JsonFields();
 
  protected:
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -8,11 +8,6 @@
 
 namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::CharacterSelect {
 
-void SkinsLayoutButton::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  notification_ = fields.value("notification", notification_);
-}
-
 void SkinsLayoutButton::OnAttached() {
   if (auto* button = Owner().Get<Engine::Ui::Button>())
     click_ = button->OnClick().Subscribe([this] { OnClick.Emit(); });

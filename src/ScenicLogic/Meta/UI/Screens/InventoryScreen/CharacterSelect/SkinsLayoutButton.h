@@ -24,7 +24,8 @@ class SkinsLayoutButton final : public Engine::Ui::WidgetOf<SkinsLayoutButton> {
   SkinsLayoutButton(const SkinsLayoutButton&) = default;
   SkinsLayoutButton& operator=(const SkinsLayoutButton&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<SkinsLayoutButton>& JsonFields();
   void OnAttached() override;
   void Set(bool hasSkins, bool hasNewSkins) const;
 

@@ -38,20 +38,6 @@ void HeroSkinBuyingButton::SetInteractable(bool interactable) const {
 
 // ---- HeroesSkinsLayoutButtonsController --------------------------------------------------------------
 
-void HeroesSkinsLayoutButtonsController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  selectActiveKey_ = fields.value("selectActiveKey", selectActiveKey_);
-  selectDisabledKey_ = fields.value("selectDisabledKey", selectDisabledKey_);
-  buyingErrorController_ = fields.value("buyingErrorController", buyingErrorController_);
-  buySkinButton_ = fields.value("buySkinButton", buySkinButton_);
-  selectButton_ = fields.value("selectButton", selectButton_);
-  buyHeroButton_ = fields.value("buyHeroButton", buyHeroButton_);
-  priceLabel_ = fields.value("priceLabel", priceLabel_);
-  selectLabel_ = fields.value("selectLabel", selectLabel_);
-  heroPriceLabel_ = fields.value("heroPriceLabel", heroPriceLabel_);
-  heroSimpleLabel_ = fields.value("heroSimpleLabel", heroSimpleLabel_);
-}
-
 Engine::Ui::Button* HeroesSkinsLayoutButtonsController::ButtonAt(const std::string& path) const {
   return WidgetAt<Engine::Ui::Button>(Owner(), path);
 }

@@ -70,7 +70,8 @@ class HeroesSkinsLayoutButtonsController final
   HeroesSkinsLayoutButtonsController(const HeroesSkinsLayoutButtonsController&) = default;
   HeroesSkinsLayoutButtonsController& operator=(const HeroesSkinsLayoutButtonsController&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<HeroesSkinsLayoutButtonsController>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Setup(const std::string& skinId);
   void SwitchButtonActive(ButtonType type) const;

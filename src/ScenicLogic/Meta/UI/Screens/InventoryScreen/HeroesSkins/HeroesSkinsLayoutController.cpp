@@ -28,12 +28,6 @@ namespace HeroesEvents = CoreLogic::Heroes::Events;
 
 // ---- HeroSkinInfoController --------------------------------------------------------------------------
 
-void HeroSkinInfoController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  nameLabel_ = fields.value("nameLabel", nameLabel_);
-  descriptionLabel_ = fields.value("descriptionLabel", descriptionLabel_);
-}
-
 void HeroSkinInfoController::Inject(std::shared_ptr<Localization::LocalizationManager> localization) {
   localizationManager_ = std::move(localization);
 }
@@ -49,14 +43,6 @@ void HeroSkinInfoController::Set(const std::string& nameKey, const std::string& 
 }
 
 // ---- HeroesSkinsLayoutController ---------------------------------------------------------------------
-
-void HeroesSkinsLayoutController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  closeButton_ = fields.value("closeButton", closeButton_);
-  infoController_ = fields.value("infoController", infoController_);
-  selectorController_ = fields.value("selectorController", selectorController_);
-  buttonsController_ = fields.value("buttonsController", buttonsController_);
-}
 
 void HeroesSkinsLayoutController::OnAttached() {
   OnClosed.Emit();

@@ -54,7 +54,8 @@ class HeroesSkinsSelectorController;
 class HeroSkinInfoController final : public Engine::Ui::WidgetOf<HeroSkinInfoController> {
  public:
   static constexpr const char* kTypeName = "HeroSkinInfoController";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<HeroSkinInfoController>& JsonFields();
   void Inject(std::shared_ptr<Localization::LocalizationManager> localization);
   void Set(const std::string& nameKey, const std::string& descriptionKey) const;
 
@@ -74,7 +75,8 @@ class HeroesSkinsLayoutController final : public Engine::Ui::WidgetOf<HeroesSkin
   HeroesSkinsLayoutController(const HeroesSkinsLayoutController&) = default;
   HeroesSkinsLayoutController& operator=(const HeroesSkinsLayoutController&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<HeroesSkinsLayoutController>& JsonFields();
   // Hides the panel.
   void OnAttached() override;
   // Once, from the hero selection.

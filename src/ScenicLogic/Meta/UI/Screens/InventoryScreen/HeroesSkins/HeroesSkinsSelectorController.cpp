@@ -9,21 +9,11 @@
 
 namespace TW::RH::ScenicLogic::Meta::UI::Screens::InventoryScreen::HeroesSkins {
 
-void SkinSelectionView::Read(const nlohmann::json& fields) {
-  SelectionCard::Read(fields);
-  skinIcon_ = fields.value("skinIcon", skinIcon_);
-}
-
 void SkinSelectionView::Set(const std::string& skinId, const std::string* sprite, bool isNew) {
   SetId(skinId);
   if (auto* icon = ScenicLogic::Common::UI::WidgetAt<Engine::Ui::Image>(Owner(), skinIcon_))
     icon->SetSprite(sprite ? *sprite : std::string());
   SetNewNotification(isNew);
-}
-
-void HeroesSkinsSelectorController::Read(const nlohmann::json& fields) {
-  BaseSelectorController::Read(fields);
-  heroesIcons_ = fields.value("heroesIcons", heroesIcons_);
 }
 
 void HeroesSkinsSelectorController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {

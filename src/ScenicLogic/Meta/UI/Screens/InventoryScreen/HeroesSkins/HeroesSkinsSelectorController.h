@@ -26,7 +26,8 @@ class SkinSelectionView final : public Common::Selector::SelectionCard {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<SkinSelectionView>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<SkinSelectionView>& JsonFields();
   // An absent sprite clears the icon.
   void Set(const std::string& skinId, const std::string* sprite, bool isNew);
 
@@ -38,7 +39,8 @@ class HeroesSkinsSelectorController final
     : public Common::Selector::BaseSelectorController<SkinSelectionView, HeroesSkinsSelectorController> {
  public:
   static constexpr const char* kTypeName = "HeroesSkinsSelectorController";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
+  static const Json::Fields<HeroesSkinsSelectorController>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
  protected:
