@@ -24,7 +24,8 @@ class TutorialHelperClicking final : public Engine::Ui::WidgetOf<TutorialHelperC
  public:
   static constexpr const char* kTypeName = "TutorialHelperClicking";
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const Json::Fields<TutorialHelperClicking>& JsonFields();
   [[nodiscard]] bool WantsClick() const override { return true; }
   // Reports, and lets the click go on to the element's other widgets.
   bool OnPointerClick(Engine::Ui::PointerEvent& event) override;
@@ -51,7 +52,8 @@ class TutorialHelperWindow final : public Engine::Ui::WidgetOf<TutorialHelperWin
   TutorialHelperWindow& operator=(const TutorialHelperWindow&) = delete;
   ~TutorialHelperWindow() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const Json::Fields<TutorialHelperWindow>& JsonFields();
   void Tick(float seconds) override;
 
   // False while the tutorial is off; else reports the window opened when it is shown.

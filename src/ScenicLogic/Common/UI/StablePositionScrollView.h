@@ -62,7 +62,8 @@ class StablePositionScrollView final : public Engine::Ui::Widget {
 
   // Initializes the first time the element is ticked.
   void Tick(float seconds) override;
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Common/UI/UIFields.cpp
+  static const Json::Fields<StablePositionScrollView>& JsonFields();
 
   Engine::Ui::Fresh<int32_t> Select = 0;
   Engine::Ui::Fresh<int32_t> ChildCount = 0;

@@ -48,8 +48,6 @@ void TabsController::Tick(float /*seconds*/) {
 }
 
 void TabsController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  startFromTabNumber = fields.value("startFromTabNumber", startFromTabNumber);
   ScenicLogic::Common::UI::ReadPaths(fields, "tabs", tabs_);
 }
 

@@ -41,6 +41,8 @@ class TabsController : public Engine::Ui::Widget {
 
   // Runs the start step the first time the element is ticked.
   void Tick(float seconds) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<TabsController>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
   int32_t startFromTabNumber = 0;

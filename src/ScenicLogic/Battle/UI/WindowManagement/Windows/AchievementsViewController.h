@@ -83,6 +83,8 @@ class AchievementView final : public Engine::Ui::WidgetOf<AchievementView> {
   // A copy keeps the authored paths and alphas; it shows nothing until given a holder.
   AchievementView(const AchievementView&) = default;
 
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const Json::Fields<AchievementView>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   // Wires the claim button; the font comes from `localization`.
   void Inject(std::shared_ptr<Localization::LocalizationManager> localization);
@@ -131,6 +133,8 @@ class AchievementsViewController final : public Engine::Ui::WidgetOf<Achievement
   AchievementsViewController(const AchievementsViewController&) = default;
   ~AchievementsViewController() override;
 
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const Json::Fields<AchievementsViewController>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   // Services instead of the application root's (tests); call before subscribing the rows.
   void Use(Services services);

@@ -23,12 +23,6 @@ void TabsWithButtonsController::Start() {
   TabsController::Start();
 }
 
-void TabsWithButtonsController::Read(const nlohmann::json& fields) {
-  TabsController::Read(fields);
-  left_ = fields.value("left", left_);
-  right_ = fields.value("right", right_);
-}
-
 Active::BaseActiveUI* TabsWithButtonsWithIndicatorController::Indicator(int32_t index) const {
   if (index < 0 || index >= static_cast<int32_t>(tabsIndicator_.size())) return nullptr;
   return WidgetAt<Active::BaseActiveUI>(Owner(), tabsIndicator_[static_cast<size_t>(index)]);

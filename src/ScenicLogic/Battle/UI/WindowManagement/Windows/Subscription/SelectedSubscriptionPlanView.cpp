@@ -19,9 +19,6 @@ SelectedSubscriptionPlanView::~SelectedSubscriptionPlanView() {
 }
 
 void SelectedSubscriptionPlanView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  initialSelectedButtonIndex_ =
-      Json::ValueOr(fields, "initialSelectedButtonIndex", initialSelectedButtonIndex_);
   Common::UI::ReadPaths(fields, "subscriptionButtons", subscriptionButtons_);
 }
 

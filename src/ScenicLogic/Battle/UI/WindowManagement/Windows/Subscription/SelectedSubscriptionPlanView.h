@@ -33,6 +33,8 @@ class SelectedSubscriptionPlanView final : public Engine::Ui::WidgetOf<SelectedS
   SelectedSubscriptionPlanView& operator=(const SelectedSubscriptionPlanView&) = delete;
   ~SelectedSubscriptionPlanView() override;
 
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<SelectedSubscriptionPlanView>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
   // Sets the buttons up from the subscription rules (`font` for the prices) and picks the initial plan.
