@@ -3,8 +3,10 @@
 #include "Demo/AngelTestFX.h"
 #include "Demo/Flythrough.h"
 #include "Demo/FuriousWerewolf_Death.h"
+#include "Demo/MenuButton.h"
 #include "Demo/ObjectFogController.h"
 #include "Demo/TestDieSpawn.h"
+#include "Engine/Ui/WidgetFields.h"
 
 namespace TW::RH {
 
@@ -71,6 +73,17 @@ const TW::RH::Common::Json::Fields<TestDieSpawn>& TestDieSpawn::JsonFields() {
   static const auto fields =
       MakeFields<T>(Field("PlayerPref", &T::PlayerPref), Field("MobTemplate", &T::MobTemplate),
                     Field("SpawnPoints", &T::SpawnPoints));
+  return fields;
+}
+
+const Common::Json::Fields<MenuButton>& MenuButton::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Common::Json::Extend<MenuButton>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("normalColor", &MenuButton::normalColor_),
+      TemplateField("highlightedColor", &MenuButton::highlightedColor_),
+      TemplateField("pressedColor", &MenuButton::pressedColor_),
+      TemplateField("disabledColor", &MenuButton::disabledColor_),
+      TemplateField("colorMultiplier", &MenuButton::colorMultiplier_));
   return fields;
 }
 

@@ -21,15 +21,6 @@ Engine::Ui::Text* TextBelow(Engine::Ui::Element& element) {
 
 }  // namespace
 
-void MenuButton::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  Engine::Ui::ReadColor(fields, "normalColor", normalColor_);
-  Engine::Ui::ReadColor(fields, "highlightedColor", highlightedColor_);
-  Engine::Ui::ReadColor(fields, "pressedColor", pressedColor_);
-  Engine::Ui::ReadColor(fields, "disabledColor", disabledColor_);
-  colorMultiplier_ = Common::Json::ValueOr(fields, "colorMultiplier", colorMultiplier_);
-}
-
 bool MenuButton::Bind() {
   if (txt_ != nullptr) return true;
   txt_ = TextBelow(Owner());

@@ -23,7 +23,8 @@ namespace TW::RH {
 class MenuButton final : public Engine::Ui::WidgetOf<MenuButton> {
  public:
   static constexpr const char* kTypeName = "MenuButton";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: Demo/DemoFields.cpp
+  static const Common::Json::Fields<MenuButton>& JsonFields();
   void Tick(float seconds) override;
   bool OnPointerEnter(Engine::Ui::PointerEvent& event) override;
   bool OnPointerExit(Engine::Ui::PointerEvent& event) override;

@@ -12,16 +12,6 @@ bool Selectable::IsInteractable() const {
   return interactable_ && Enabled() && GroupsAllowInteraction(Owner());
 }
 
-void Selectable::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  interactable_ = Common::Json::ValueOr(fields, "interactable", interactable_);
-}
-
-void Button::Read(const nlohmann::json& fields) {
-  Selectable::Read(fields);
-  greyWhenOff_ = Common::Json::ValueOr(fields, "greyWhenOff", greyWhenOff_);
-}
-
 void Button::Press() {
   if (IsInteractable()) {
     onClick_.Emit();
@@ -38,11 +28,6 @@ void Toggle::SetIsOn(bool on) {
 
 void Toggle::Press() {
   if (IsInteractable()) SetIsOn(!on_);
-}
-
-void Toggle::Read(const nlohmann::json& fields) {
-  Selectable::Read(fields);
-  on_ = Common::Json::ValueOr(fields, "isOn", on_);
 }
 
 }  // namespace TW::RH::Engine::Ui

@@ -16,7 +16,8 @@ class Selectable : public Widget {
   // Own flag, enabled, and no canvas group above forbids interaction.
   [[nodiscard]] bool IsInteractable() const;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<Selectable>& JsonFields();
 
  private:
   bool interactable_ = true;
@@ -28,7 +29,8 @@ class Button : public Selectable {
  public:
   static constexpr const char* kTypeName = "Button";
   [[nodiscard]] std::unique_ptr<Widget> Clone() const override { return std::make_unique<Button>(*this); }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<Button>& JsonFields();
   [[nodiscard]] bool GreysWhenOff() const { return greyWhenOff_; }
 
   [[nodiscard]] Stream<>& OnClick() { return onClick_; }
@@ -88,7 +90,8 @@ class Toggle : public Selectable {
     Press();
     return true;
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<Toggle>& JsonFields();
 
  private:
   bool on_ = false;

@@ -17,26 +17,20 @@ std::optional<UiLayer> UiLayerNamed(std::string_view name) {
 }
 
 void Canvas::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  sortOrder_ = Common::Json::ValueOr(fields, "sortOrder", sortOrder_);
   if (const auto it = fields.find("layer"); it != fields.end()) {
     const std::string name = it->is_string() ? it->get<std::string>() : it->dump();
     const auto layer = UiLayerNamed(name);
     if (!layer) throw Common::Json::JsonReadError("unknown canvas layer '" + name + "'", "layer");
     sortOrder_ = SortOrderOf(*layer);
   }
-  raycaster_ = Common::Json::ValueOr(fields, "raycaster", raycaster_);
 }
 
 void CanvasGroup::SetAlpha(float alpha) {
   alpha_ = std::clamp(alpha, 0.0f, 1.0f);
 }
 
-void CanvasGroup::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  SetAlpha(Common::Json::ValueOr(fields, "alpha", alpha_));
-  interactable_ = Common::Json::ValueOr(fields, "interactable", interactable_);
-  blocksPointer_ = Common::Json::ValueOr(fields, "blocksPointer", blocksPointer_);
+void CanvasGroup::AfterJsonRead() {
+  SetAlpha(alpha_);
 }
 
 float GroupAlpha(const Element& element) {

@@ -45,6 +45,8 @@ class Canvas : public WidgetOf<Canvas> {
   void SetRaycasterEnabled(bool on) { raycaster_ = on; }
 
   // "sortOrder" (a number) or "layer" (a UiLayer's name; an unknown name is an error).
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<Canvas>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
  private:
@@ -65,7 +67,9 @@ class CanvasGroup : public WidgetOf<CanvasGroup> {
   [[nodiscard]] bool BlocksPointer() const { return blocksPointer_; }
   void SetBlocksPointer(bool on) { blocksPointer_ = on; }
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<CanvasGroup>& JsonFields();
+  void AfterJsonRead();
 
  private:
   float alpha_ = 1.0f;

@@ -98,11 +98,8 @@ void Carousel::Tick(float seconds) {
   if (step == remaining) snapping_ = false;
 }
 
-void Carousel::Read(const nlohmann::json& fields) {
-  ScrollArea::Read(fields);
+void Carousel::AfterJsonRead() {
   SetAxes(true, false);
-  swipeSpeed_ = Common::Json::ValueOr(fields, "swipeSpeed", swipeSpeed_);
-  snapRate_ = Common::Json::ValueOr(fields, "snapRate", snapRate_);
 }
 
 }  // namespace TW::RH::Engine::Ui

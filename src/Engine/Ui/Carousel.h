@@ -33,7 +33,10 @@ class Carousel : public ScrollArea {
   bool OnBeginDrag(PointerEvent& e) override;
   bool OnEndDrag(PointerEvent& e) override;
   void Tick(float seconds) override;
-  void Read(const nlohmann::json& fields) override;
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<Carousel>& JsonFields();
+  // A carousel scrolls sideways whatever its template says.
+  void AfterJsonRead();
 
  private:
   [[nodiscard]] Element* ActiveChild(int index) const;

@@ -48,20 +48,33 @@ std::optional<Color> ParseColor(std::string_view text) {
   return color;
 }
 
+namespace {
+
+template <class J>
+std::optional<Color> ColorOf(const J& value) {
+  if (value.is_string()) return ParseColor(value.template get_ref<const std::string&>());
+  if (!value.is_array() || value.size() < 3 || value.size() > 4) return std::nullopt;
+  for (const auto& channel : value)
+    if (!channel.is_number()) return std::nullopt;
+  using Common::Json::GetInRange;
+  return Color{GetInRange<float>(value[0]), GetInRange<float>(value[1]), GetInRange<float>(value[2]),
+               value.size() == 4 ? GetInRange<float>(value[3]) : 1.0f};
+}
+
+}  // namespace
+
+std::optional<Color> TemplateColor(const nlohmann::json& value) {
+  return ColorOf(value);
+}
+
+std::optional<Color> TemplateColor(const nlohmann::ordered_json& value) {
+  return ColorOf(value);
+}
+
 void ReadColor(const nlohmann::json& fields, const char* key, Color& color) {
   const auto it = fields.find(key);
   if (it == fields.end()) return;
-  if (it->is_string()) {
-    if (auto parsed = ParseColor(it->get<std::string>())) color = *parsed;
-    return;
-  }
-  if (!it->is_array() || it->size() < 3 || it->size() > 4) return;
-  for (size_t i = 0; i < it->size(); ++i) {
-    if (!(*it)[i].is_number()) return;
-  }
-  using Common::Json::GetInRange;
-  color = {GetInRange<float>((*it)[0]), GetInRange<float>((*it)[1]), GetInRange<float>((*it)[2]),
-           it->size() == 4 ? GetInRange<float>((*it)[3]) : 1.0f};
+  if (const auto parsed = TemplateColor(*it)) color = *parsed;
 }
 
 }  // namespace TW::RH::Engine::Ui

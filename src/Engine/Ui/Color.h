@@ -15,6 +15,9 @@ inline constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // nullopt when `text` is neither a known name nor a well-formed hex colour.
 [[nodiscard]] std::optional<Color> ParseColor(std::string_view text);
+// A colour value as templates write it (text or array); nullopt for another form.
+[[nodiscard]] std::optional<Color> TemplateColor(const nlohmann::json& value);
+[[nodiscard]] std::optional<Color> TemplateColor(const nlohmann::ordered_json& value);
 // Reads `fields[key]` (text or array) into `color`; leaves it unchanged when absent or malformed.
 void ReadColor(const nlohmann::json& fields, const char* key, Color& color);
 

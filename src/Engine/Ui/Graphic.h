@@ -27,7 +27,8 @@ class Graphic : public Widget {
   void SetPointerHits(bool on) { pointerHits_ = on; }
 
   [[nodiscard]] bool IsPointerTarget() const override { return pointerHits_; }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<Graphic>& JsonFields();
 
  private:
   Color color_ = kWhite;
@@ -66,6 +67,9 @@ class Image : public Graphic {
 
   // "material": {"name": "RotationMask", "floats": [{"name": "_MoveY", "value": 0}]} gives the image a
   // material of its own.
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<Image>& JsonFields();
+  void AfterJsonRead();
   void Read(const nlohmann::json& fields) override;
 
  private:

@@ -85,11 +85,11 @@ void InputField::Refresh() {
     hint->SetActive(text_.empty() && !focused_);
 }
 
+void InputField::AfterJsonRead() {
+  characterLimit_ = std::max(0, characterLimit_);
+}
+
 void InputField::Read(const nlohmann::json& fields) {
-  Selectable::Read(fields);
-  textComponent_ = Common::Json::ValueOr(fields, "textComponent", textComponent_);
-  placeholder_ = Common::Json::ValueOr(fields, "placeholder", placeholder_);
-  characterLimit_ = std::max(0, Common::Json::ValueOr(fields, "characterLimit", characterLimit_));
   // The owner may not be there yet: the label follows at the first tick.
   if (const auto it = fields.find("text"); it != fields.end() && it->is_string())
     text_ =

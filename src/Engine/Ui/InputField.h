@@ -38,6 +38,9 @@ class InputField final : public Selectable {
   // A press is taken here (the event system focuses the field on it).
   bool OnPointerClick(PointerEvent&) override { return true; }
   void Tick(float seconds) override;
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<InputField>& JsonFields();
+  void AfterJsonRead();
   void Read(const nlohmann::json& fields) override;
 
  private:

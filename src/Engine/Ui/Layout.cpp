@@ -35,22 +35,14 @@ int LaidOutCount(const Element& owner) {
   return count;
 }
 
-Vector2 ReadVector2(const nlohmann::json& fields, const char* key, Vector2 fallback) {
-  const auto it = fields.find(key);
-  if (it == fields.end() || !it->is_array() || it->size() != 2) return fallback;
-  return {Common::Json::GetInRange<float>((*it)[0]), Common::Json::GetInRange<float>((*it)[1])};
-}
-
 }  // namespace
 
 void LayoutGroup::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
   if (const auto it = fields.find("padding"); it != fields.end() && it->is_array() && it->size() == 4) {
     using Common::Json::GetInRange;
     padding_ = {GetInRange<float>((*it)[0]), GetInRange<float>((*it)[1]), GetInRange<float>((*it)[2]),
                 GetInRange<float>((*it)[3])};
   }
-  alignment_ = ReadVector2(fields, "childAlignment", alignment_);
 }
 
 void LayoutGroup::Place(Element& child, Vector2 topLeft, Vector2 size) const {
@@ -119,7 +111,6 @@ Vector2 LinearLayoutGroup::PreferredSize() const {
 
 void LinearLayoutGroup::Read(const nlohmann::json& fields) {
   LayoutGroup::Read(fields);
-  spacing_ = Common::Json::ValueOr(fields, "spacing", spacing_);
   control_ = {Common::Json::ValueOr(fields, "controlWidth", control_.x),
               Common::Json::ValueOr(fields, "controlHeight", control_.y)};
   expand_ = {Common::Json::ValueOr(fields, "expandWidth", expand_.x),
@@ -175,30 +166,11 @@ Vector2 GridLayoutGroup::PreferredSize() const {
 
 void GridLayoutGroup::Read(const nlohmann::json& fields) {
   LayoutGroup::Read(fields);
-  cellSize_ = ReadVector2(fields, "cellSize", cellSize_);
-  spacing_ = ReadVector2(fields, "spacing", spacing_);
   const std::string constraint = Common::Json::ValueOr(fields, "constraint", std::string{});
   const int count = Common::Json::ValueOr(fields, "constraintCount", constraintCount_);
   if (constraint == "FixedColumnCount") SetConstraint(GridConstraint::FixedColumnCount, count);
   if (constraint == "FixedRowCount") SetConstraint(GridConstraint::FixedRowCount, count);
   if (constraint == "Flexible") SetConstraint(GridConstraint::Flexible, count);
-}
-
-void LayoutElement::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  preferredSize = ReadVector2(fields, "preferredSize", preferredSize);
-  ignoreLayout = Common::Json::ValueOr(fields, "ignoreLayout", ignoreLayout);
-}
-
-void ContentSizeFitter::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  fitWidth = Common::Json::ValueOr(fields, "fitWidth", fitWidth);
-  fitHeight = Common::Json::ValueOr(fields, "fitHeight", fitHeight);
-}
-
-void ScaleToFitParent::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  margin = Common::Json::ValueOr(fields, "margin", margin);
 }
 
 void ScaleToFitParent::Fit() {

@@ -37,6 +37,8 @@ class LayoutGroup : public Widget {
   // The size the group needs for its children, padding included.
   [[nodiscard]] virtual Common::Vector2 PreferredSize() const = 0;
 
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<LayoutGroup>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
  protected:
@@ -63,6 +65,8 @@ class LinearLayoutGroup : public LayoutGroup {
 
   void Arrange() override;
   [[nodiscard]] Common::Vector2 PreferredSize() const override;
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<LinearLayoutGroup>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
  private:
@@ -112,6 +116,8 @@ class GridLayoutGroup : public LayoutGroup {
 
   void Arrange() override;
   [[nodiscard]] Common::Vector2 PreferredSize() const override;
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<GridLayoutGroup>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
  private:
@@ -131,7 +137,8 @@ class LayoutElement : public WidgetOf<LayoutElement> {
   Common::Vector2 preferredSize{-1.0f};
   bool ignoreLayout = false;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<LayoutElement>& JsonFields();
 };
 
 // Sets the owner's width and/or height to what its layout group needs (scroll contents, growing lists).
@@ -143,7 +150,8 @@ class ContentSizeFitter : public WidgetOf<ContentSizeFitter> {
   bool fitWidth = false;
   bool fitHeight = false;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<ContentSizeFitter>& JsonFields();
 };
 
 // Shrinks the owner evenly, never above its own size, until its rect and `margin` on every side fit
@@ -153,7 +161,8 @@ class ScaleToFitParent : public WidgetOf<ScaleToFitParent> {
   static constexpr const char* kTypeName = "ScaleToFitParent";
   float margin = 0.0f;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<ScaleToFitParent>& JsonFields();
   void OnAttached() override { Fit(); }
   void Tick(float /*seconds*/) override { Fit(); }
 

@@ -160,14 +160,4 @@ void ScrollArea::Tick(float seconds) {
   }
 }
 
-void ScrollArea::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  horizontal_ = Common::Json::ValueOr(fields, "horizontal", horizontal_);
-  vertical_ = Common::Json::ValueOr(fields, "vertical", vertical_);
-  inertia_ = Common::Json::ValueOr(fields, "inertia", inertia_);
-  decelerationRate_ = Common::Json::ValueOr(fields, "decelerationRate", decelerationRate_);
-  contentPath_ = Common::Json::ValueOr(fields, "content", contentPath_);
-  viewportPath_ = Common::Json::ValueOr(fields, "viewport", viewportPath_);
-}
-
 }  // namespace TW::RH::Engine::Ui

@@ -62,7 +62,8 @@ class ScrollArea : public Widget {
   bool OnDrag(PointerEvent& e) override;
   bool OnEndDrag(PointerEvent& e) override;
   void Tick(float seconds) override;
-  void Read(const nlohmann::json& fields) override;
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<ScrollArea>& JsonFields();
 
  protected:
   // Content bounds and viewport rect in the viewport's space.

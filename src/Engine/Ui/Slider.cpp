@@ -66,14 +66,8 @@ void Slider::UpdateFill() {
   fill->SetAnchors(fill->AnchorMin(), {NormalizedValue(), fill->AnchorMax().y});
 }
 
-void Slider::Read(const nlohmann::json& fields) {
-  Selectable::Read(fields);
-  fillPath_ = Common::Json::ValueOr(fields, "fill", fillPath_);
-  min_ = Common::Json::ValueOr(fields, "min", min_);
-  max_ = Common::Json::ValueOr(fields, "max", max_);
-  wholeNumbers_ = Common::Json::ValueOr(fields, "wholeNumbers", wholeNumbers_);
-  value_ =
-      std::clamp(Common::Json::ValueOr(fields, "value", value_), std::min(min_, max_), std::max(min_, max_));
+void Slider::AfterJsonRead() {
+  value_ = std::clamp(value_, std::min(min_, max_), std::max(min_, max_));
 }
 
 }  // namespace TW::RH::Engine::Ui

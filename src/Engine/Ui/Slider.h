@@ -34,7 +34,9 @@ class Slider : public Selectable {
   bool OnBeginDrag(PointerEvent&) override { return IsInteractable(); }
   bool OnDrag(PointerEvent& e) override;
   void Tick(float) override { UpdateFill(); }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<Slider>& JsonFields();
+  void AfterJsonRead();
 
  private:
   void SetFromPointer(Common::Vector2 position);

@@ -45,6 +45,8 @@ class Text : public Graphic {
   [[nodiscard]] const std::string& SpriteAsset() const { return spriteAsset_; }
   void SetSpriteAsset(std::string asset) { spriteAsset_ = std::move(asset); }
 
+  // Keys: Engine/Ui/UiFields.cpp
+  static const Json::Fields<Text>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
  private:

@@ -26,18 +26,6 @@
 
 namespace TW::RH::Engine::Ui {
 
-// A colour as templates write it, or none for another form.
-template <class J>
-[[nodiscard]] std::optional<Color> TemplateColor(const J& value) {
-  if (value.is_string()) return ParseColor(value.template get_ref<const std::string&>());
-  if (!value.is_array() || value.size() < 3 || value.size() > 4) return std::nullopt;
-  for (const auto& channel : value)
-    if (!channel.is_number()) return std::nullopt;
-  using Common::Json::GetInRange;
-  return Color{GetInRange<float>(value[0]), GetInRange<float>(value[1]), GetInRange<float>(value[2]),
-               value.size() == 4 ? GetInRange<float>(value[3]) : 1.0f};
-}
-
 template <class M>
 inline constexpr bool kIsList = false;
 template <class E>
@@ -90,10 +78,30 @@ struct TemplateValue {
   }
 };
 
+// Paths of elements: a list whose entries that are not text are skipped; another form keeps the member.
+struct TemplatePathList {
+  void Write(Common::Json::JsonWriter& w, const std::vector<std::string>& paths) const {
+    Common::Json::Converter<std::vector<std::string>>{}.Write(w, paths);
+  }
+  template <class J>
+  void Read(const J& value, std::vector<std::string>& out, const Common::Json::ReadOptions&) const {
+    if (!value.is_array()) return;
+    out.clear();
+    for (const auto& entry : value)
+      if (entry.is_string()) out.push_back(entry.template get<std::string>());
+  }
+};
+
 // A widget's field: `key` of its template object into `member`, read as templates are written.
 template <class Owner, class Member>
 [[nodiscard]] auto TemplateField(std::string_view key, Member Owner::*member) {
   return Common::Json::Field(key, member, TemplateValue{});
+}
+
+// A widget's list of element paths (TemplatePathList).
+template <class Owner>
+[[nodiscard]] auto TemplatePaths(std::string_view key, std::vector<std::string> Owner::*member) {
+  return Common::Json::Field(key, member, TemplatePathList{});
 }
 
 }  // namespace TW::RH::Engine::Ui

@@ -12,27 +12,14 @@
 
 namespace TW::RH::ScenicLogic::Meta {
 
-ButtonSqueezeAnimationOnClick::ButtonSqueezeAnimationOnClick(const ButtonSqueezeAnimationOnClick& other)
-    : Widget(other),
-      image_(other.image_),
-      squeezedScale_(other.squeezedScale_),
-      squeezeAnimationDuration_(other.squeezeAnimationDuration_),
-      unSqueezeAnimationDuration_(other.unSqueezeAnimationDuration_),
-      tweens_(other.tweens_) {}
-
 ButtonSqueezeAnimationOnClick::~ButtonSqueezeAnimationOnClick() {
   squeezeTween_.Kill(false);
 }
 
-void ButtonSqueezeAnimationOnClick::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using Json::ValueOr;
-  image_ = ValueOr(fields, "image", image_);
-  squeezedScale_ = std::clamp(ValueOr(fields, "squeezedScale", squeezedScale_), 0.0f, 1.0f);
-  squeezeAnimationDuration_ =
-      std::clamp(ValueOr(fields, "squeezeAnimationDuration", squeezeAnimationDuration_), 0.0f, 0.4f);
-  unSqueezeAnimationDuration_ =
-      std::clamp(ValueOr(fields, "unSqueezeAnimationDuration", unSqueezeAnimationDuration_), 0.0f, 0.4f);
+void ButtonSqueezeAnimationOnClick::AfterJsonRead() {
+  squeezedScale_ = std::clamp(squeezedScale_, 0.0f, 1.0f);
+  squeezeAnimationDuration_ = std::clamp(squeezeAnimationDuration_, 0.0f, 0.4f);
+  unSqueezeAnimationDuration_ = std::clamp(unSqueezeAnimationDuration_, 0.0f, 0.4f);
 }
 
 void ButtonSqueezeAnimationOnClick::OnAttached() {
@@ -89,11 +76,6 @@ void ButtonSqueezeAnimationOnClickButton::Init() {
 
 bool ButtonSqueezeAnimationOnClickButton::CanSqueeze() const {
   return button_ == nullptr || button_->Interactable();
-}
-
-void ButtonSqueezeAnimationOnClickObject::Read(const nlohmann::json& fields) {
-  ButtonSqueezeAnimationOnClick::Read(fields);
-  object_ = Json::ValueOr(fields, "object", object_);
 }
 
 bool ButtonSqueezeAnimationOnClickObject::CanSqueeze() const {

@@ -15,6 +15,7 @@
 
 #include "Common/Math/Vector.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 
@@ -28,12 +29,15 @@ class ButtonSqueezeAnimationOnClick : public Engine::Ui::Widget {
  public:
   static constexpr const char* kTypeName = "ButtonSqueezeAnimationOnClick";
   ButtonSqueezeAnimationOnClick() = default;
-  ButtonSqueezeAnimationOnClick(const ButtonSqueezeAnimationOnClick& other);
+  // A copy runs no squeeze of the original's; its rest scale is taken when it is attached.
+  ButtonSqueezeAnimationOnClick(const ButtonSqueezeAnimationOnClick&) = default;
   ~ButtonSqueezeAnimationOnClick() override;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ButtonSqueezeAnimationOnClick>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const Json::Fields<ButtonSqueezeAnimationOnClick>& JsonFields();
+  void AfterJsonRead();
   void OnAttached() override;
 
   bool OnPointerDown(Engine::Ui::PointerEvent& event) override;
@@ -63,7 +67,7 @@ class ButtonSqueezeAnimationOnClick : public Engine::Ui::Widget {
   float unSqueezeAnimationDuration_ = 0.15f;
   Vector3 defaultScale_{1.0f, 1.0f, 1.0f};
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  Engine::Tween::Tween squeezeTween_;
+  Engine::Ui::Fresh<Engine::Tween::Tween> squeezeTween_;
 };
 
 class ButtonSqueezeAnimationOnClickButton final : public ButtonSqueezeAnimationOnClick {
@@ -87,7 +91,8 @@ class ButtonSqueezeAnimationOnClickObject final : public ButtonSqueezeAnimationO
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ButtonSqueezeAnimationOnClickObject>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const Json::Fields<ButtonSqueezeAnimationOnClickObject>& JsonFields();
 
  protected:
   [[nodiscard]] bool CanSqueeze() const override;

@@ -14,14 +14,6 @@
 
 namespace TW::RH::ScenicLogic::Meta {
 
-void ChapterBannerViewController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using Json::ValueOr;
-  chapterTitleText_ = ValueOr(fields, "chapterTitleText", chapterTitleText_);
-  chapterSerialNumberText_ = ValueOr(fields, "chapterSerialNumberText", chapterSerialNumberText_);
-  chapterCompletedStagesText_ = ValueOr(fields, "chapterCompletedStagesText", chapterCompletedStagesText_);
-}
-
 void ChapterBannerViewController::Inject(std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters,
                                          std::shared_ptr<Localization::LocalizationManager> localization) {
   chapters_ = std::move(chapters);

@@ -28,7 +28,8 @@ class ChapterBannerViewController final : public Engine::Ui::WidgetOf<ChapterBan
   // A copy is bound to no chapter until it is set up.
   ChapterBannerViewController(const ChapterBannerViewController&) = default;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const Json::Fields<ChapterBannerViewController>& JsonFields();
   // Takes the managers and follows language changes.
   void Inject(std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters,
               std::shared_ptr<Localization::LocalizationManager> localization);

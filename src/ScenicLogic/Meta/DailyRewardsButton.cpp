@@ -24,15 +24,6 @@ DailyRewardsButton::~DailyRewardsButton() {
   bus_->UnSubscribeFrom<&DailyRewardsButton::OnRewardReceived>(this);
 }
 
-void DailyRewardsButton::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using Json::ValueOr;
-  notification_ = ValueOr(fields, "notification", notification_);
-  icon_ = ValueOr(fields, "icon", icon_);
-  icon14_ = ValueOr(fields, "icon14", icon14_);
-  icon7_ = ValueOr(fields, "icon7", icon7_);
-}
-
 void DailyRewardsButton::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   start_ = provider.GetService<CoreLogic::DailyRewards::DailyRewardsStartManager>();
   regular_ = provider.GetService<CoreLogic::DailyRewards::DailyRewardsRegularManager>();

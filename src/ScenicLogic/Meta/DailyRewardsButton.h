@@ -40,7 +40,8 @@ class DailyRewardsButton final : public Engine::Ui::WidgetOf<DailyRewardsButton>
   DailyRewardsButton(const DailyRewardsButton&) = default;
   ~DailyRewardsButton() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const Json::Fields<DailyRewardsButton>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
   // The first frame draws the button: its children are not there yet when it is attached.

@@ -1,10 +1,15 @@
 // The field lists of Meta's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/Ui/WidgetFields.h"
+#include "ScenicLogic/Meta/ButtonSqueezeAnimationOnClick.h"
+#include "ScenicLogic/Meta/ChapterBannerViewController.h"
 #include "ScenicLogic/Meta/Characters/MetaHeroController.h"
 #include "ScenicLogic/Meta/CharactersSwitchController.h"
+#include "ScenicLogic/Meta/DailyRewardsButton.h"
 #include "ScenicLogic/Meta/Hub/HubController.h"
 #include "ScenicLogic/Meta/Hub/MainMetaScreen.h"
 #include "ScenicLogic/Meta/Inventory/InventoryCameraController.h"
+#include "ScenicLogic/Meta/ProcessingLoaderController.h"
 #include "ScenicLogic/Meta/ScreenRequestController.h"
 #include "ScenicLogic/Meta/ShopScreen/ShopScreen.h"
 #include "ScenicLogic/Meta/UI/RewardPopupFactory.h"
@@ -226,3 +231,53 @@ const Json::Fields<MetaCurrencyPanel>& MetaCurrencyPanel::JsonFields() {
 }
 
 }  // namespace TW::RH::ScenicLogic::Meta::UpperPanel
+
+namespace TW::RH::ScenicLogic::Meta {
+
+const Json::Fields<ButtonSqueezeAnimationOnClick>& ButtonSqueezeAnimationOnClick::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<ButtonSqueezeAnimationOnClick>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("image", &ButtonSqueezeAnimationOnClick::image_),
+      TemplateField("squeezedScale", &ButtonSqueezeAnimationOnClick::squeezedScale_),
+      TemplateField("squeezeAnimationDuration", &ButtonSqueezeAnimationOnClick::squeezeAnimationDuration_),
+      TemplateField("unSqueezeAnimationDuration",
+                    &ButtonSqueezeAnimationOnClick::unSqueezeAnimationDuration_));
+  return fields;
+}
+
+const Json::Fields<ButtonSqueezeAnimationOnClickObject>& ButtonSqueezeAnimationOnClickObject::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<ButtonSqueezeAnimationOnClickObject>(
+      ButtonSqueezeAnimationOnClick::JsonFields(),
+      TemplateField("object", &ButtonSqueezeAnimationOnClickObject::object_));
+  return fields;
+}
+
+const Json::Fields<ChapterBannerViewController>& ChapterBannerViewController::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<ChapterBannerViewController>(
+      Engine::Ui::Widget::JsonFields(),
+      TemplateField("chapterTitleText", &ChapterBannerViewController::chapterTitleText_),
+      TemplateField("chapterSerialNumberText", &ChapterBannerViewController::chapterSerialNumberText_),
+      TemplateField("chapterCompletedStagesText", &ChapterBannerViewController::chapterCompletedStagesText_));
+  return fields;
+}
+
+const Json::Fields<DailyRewardsButton>& DailyRewardsButton::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<DailyRewardsButton>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("notification", &DailyRewardsButton::notification_),
+      TemplateField("icon", &DailyRewardsButton::icon_),
+      TemplateField("icon14", &DailyRewardsButton::icon14_),
+      TemplateField("icon7", &DailyRewardsButton::icon7_));
+  return fields;
+}
+
+const Json::Fields<ProcessingLoaderController>& ProcessingLoaderController::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<ProcessingLoaderController>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("text", &ProcessingLoaderController::text_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Meta

@@ -25,11 +25,6 @@ ProcessingLoaderController::~ProcessingLoaderController() {
   textTween_.Kill(false);
 }
 
-void ProcessingLoaderController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  text_ = Json::ValueOr(fields, "text", text_);
-}
-
 void ProcessingLoaderController::Use(std::shared_ptr<CoreLogic::Events::EventManager> bus,
                                      std::shared_ptr<Localization::LocalizationManager> localization,
                                      std::shared_ptr<Engine::Tween::TweenManager> tweens) {

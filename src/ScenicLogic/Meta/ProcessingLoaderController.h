@@ -43,7 +43,8 @@ class ProcessingLoaderController final : public Engine::Ui::WidgetOf<ProcessingL
   ProcessingLoaderController(const ProcessingLoaderController&) = default;
   ~ProcessingLoaderController() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const Json::Fields<ProcessingLoaderController>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
 

@@ -9,6 +9,7 @@
 #include "Engine/Ui/InputField.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiSystem.h"
+#include "Engine/Ui/UiTemplate.h"
 #include "EngineTesting/Ui/UiTestDriver.h"
 
 namespace {
@@ -114,7 +115,7 @@ TEST(InputField, TheLimitCountsCharactersAndControlCharactersAndBrokenBytesAreDr
     SCOPED_TRACE(c.typed);
     Element element("field");
     auto& field = element.Add<InputField>();
-    field.Read(nlohmann::json{{"characterLimit", c.limit}});
+    ReadWidget(field, nlohmann::json{{"characterLimit", c.limit}});
     field.Append(c.typed);
     EXPECT_EQ(field.Value(), c.kept);
     field.Append("zz");

@@ -345,7 +345,7 @@ TEST(UiPainter, ASwitchedOffButtonDrawsGreyedAndDarker) {
   root.Add<CanvasGroup>().SetInteractable(false);
   EXPECT_EQ(paint().first, face);
 
-  control.Read(nlohmann::json{{"interactable", false}, {"greyWhenOff", false}});
+  ReadWidget(control, nlohmann::json{{"interactable", false}, {"greyWhenOff", false}});
   EXPECT_EQ(paint().first, face);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,88 +95,53 @@ TEST(WidgetFields, ATemplateSetsWhatItNamesAndKeepsTheRest) {
   struct Case {
     const char* name;
     const char* fields;
-    bool enabled;
-    float level;
-    Side side;
-    Color tint;
-    Vector2 offset;
-    std::string label;
-    bool full;
+    // What the template changes from a widget as constructed.
+    std::function<void(LabelledMeter&)> expect;
   };
   const Color red{1.0f, 0.0f, 0.0f, 1.0f};
   const Case cases[] = {
-      {"nothing named", "{}", true, 0.5f, Side::Left, kWhite, {3.0f, 4.0f}, "none", false},
-      {"unknown keys",
-       R"({"colour": "red", "size": [1, 2]})",
-       true,
-       0.5f,
-       Side::Left,
-       kWhite,
-       {3, 4},
-       "none",
-       false},
-      {"base and own fields",
-       R"({"enabled": false, "level": 0.25, "label": "hp", "side": "Right"})",
-       false,
-       0.25f,
-       Side::Right,
-       kWhite,
-       {3, 4},
-       "hp",
-       false},
-      {"clamped by the base's check, seen by the derived one",
-       R"({"level": 7})",
-       true,
-       1.0f,
-       Side::Left,
-       kWhite,
-       {3, 4},
-       "none",
-       true},
-      {"a key read by hand comes after the list",
-       R"({"level": 0.9, "percent": 40})",
-       true,
-       0.4f,
-       Side::Left,
-       kWhite,
-       {3, 4},
-       "none",
-       false},
-      {"colour by name, vector as a pair",
-       R"({"tint": "red", "offset": [5, 6.5]})",
-       true,
-       0.5f,
-       Side::Left,
-       red,
-       {5.0f, 6.5f},
-       "none",
-       false},
-      {"colour as numbers", R"({"tint": [1, 0, 0]})", true, 0.5f, Side::Left, red, {3, 4}, "none", false},
-      {"forms templates do not write keep the member",
-       R"({"tint": "#12", "offset": [1], "side": "right"})",
-       true,
-       0.5f,
-       Side::Left,
-       kWhite,
-       {3, 4},
-       "none",
-       false},
+      {"nothing named", "{}", [](LabelledMeter&) {}},
+      {"unknown keys", R"({"colour": "red", "size": [1, 2]})", [](LabelledMeter&) {}},
+      {"base and own fields", R"({"enabled": false, "level": 0.25, "label": "hp", "side": "Right"})",
+       [](LabelledMeter& m) {
+         m.SetEnabled(false);
+         m.level = 0.25f;
+         m.label = "hp";
+         m.side = Side::Right;
+       }},
+      {"clamped by the base's check, seen by the derived one", R"({"level": 7})",
+       [](LabelledMeter& m) {
+         m.level = 1.0f;
+         m.full = true;
+       }},
+      {"a key read by hand comes after the list", R"({"level": 0.9, "percent": 40})",
+       [](LabelledMeter& m) { m.level = 0.4f; }},
+      {"colour by name, vector as a pair", R"({"tint": "red", "offset": [5, 6.5]})",
+       [&](LabelledMeter& m) {
+         m.tint = red;
+         m.offset = {5.0f, 6.5f};
+       }},
+      {"colour as numbers", R"({"tint": [1, 0, 0]})", [&](LabelledMeter& m) { m.tint = red; }},
+      {"forms templates do not write keep the member", R"({"tint": "#12", "offset": [1], "side": "right"})",
+       [](LabelledMeter&) {}},
   };
   const WidgetRegistry registry = MeterRegistry();
   for (const Case& c : cases) {
+    LabelledMeter expected;
+    c.expect(expected);
     const auto fields = nlohmann::json::parse(c.fields);
     const auto plain = BuildElement(Template(fields), registry);
     const auto ordered = BuildElement(nlohmann::ordered_json(Template(fields)), registry);
     for (const Element* root : {plain.get(), ordered.get()}) {
       const LabelledMeter& meter = MeterOf(*root);
-      EXPECT_EQ(meter.Enabled(), c.enabled) << c.name;
-      EXPECT_FLOAT_EQ(meter.level, c.level) << c.name;
-      EXPECT_EQ(meter.side, c.side) << c.name;
-      EXPECT_EQ(meter.tint, c.tint) << c.name;
-      EXPECT_EQ(meter.offset, c.offset) << c.name;
-      EXPECT_EQ(meter.label, c.label) << c.name;
-      EXPECT_EQ(meter.digits, 2) << c.name;
-      EXPECT_EQ(meter.full, c.full) << c.name;
+      EXPECT_EQ(meter.Enabled(), expected.Enabled()) << c.name;
+      EXPECT_FLOAT_EQ(meter.level, expected.level) << c.name;
+      EXPECT_EQ(meter.side, expected.side) << c.name;
+      EXPECT_EQ(meter.tint, expected.tint) << c.name;
+      EXPECT_EQ(meter.offset, expected.offset) << c.name;
+      EXPECT_EQ(meter.label, expected.label) << c.name;
+      EXPECT_EQ(meter.digits, expected.digits) << c.name;
+      EXPECT_EQ(meter.full, expected.full) << c.name;
     }
   }
 }

@@ -23,16 +23,6 @@ BattlePassButtonController::~BattlePassButtonController() {
   Unsubscribe();
 }
 
-void BattlePassButtonController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using Json::ValueOr;
-  title_ = ValueOr(fields, "title", title_);
-  progress_ = ValueOr(fields, "progress", progress_);
-  progressLabel_ = ValueOr(fields, "progressLabel", progressLabel_);
-  notification_ = ValueOr(fields, "notification", notification_);
-  titleLocalizationKey_ = ValueOr(fields, "titleLocalizationKey", titleLocalizationKey_);
-}
-
 void BattlePassButtonController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   Use(provider.GetService<CoreLogic::BattlePass::BattlePassManager>(),
       provider.GetService<CoreLogic::Events::EventManager>(),

@@ -44,7 +44,8 @@ class BattlePassButtonController final : public Engine::Ui::WidgetOf<BattlePassB
   BattlePassButtonController(const BattlePassButtonController&) = default;
   ~BattlePassButtonController() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/BattlePass/BattlePassFields.cpp
+  static const Json::Fields<BattlePassButtonController>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
   // The first frame draws the button: its children are not there yet when it is attached.

@@ -63,13 +63,6 @@ ChapterViewsScrollRectController* RowNear(const Engine::Ui::Element& owner, cons
 
 // --- ChapterViewController ---
 
-void ChapterViewController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  chapterLengthTextLocalizeKey_ =
-      Json::ValueOr(fields, "chapterLengthTextLocalizeKey", chapterLengthTextLocalizeKey_);
-  iconsResource_ = Json::ValueOr(fields, "iconsResource", iconsResource_);
-}
-
 void ChapterViewController::Inject(std::shared_ptr<Chapters> chapters,
                                    std::shared_ptr<Localizer> localization,
                                    std::shared_ptr<GameResources::AtlasSpritesResource> icons) {
@@ -134,11 +127,6 @@ void ChapterViewController::ActualizeChapterDescriptionText() {
 }
 
 // --- ChapterViewsScrollRectController ---
-
-void ChapterViewsScrollRectController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  templatePath_ = Json::ValueOr(fields, "template", templatePath_);
-}
 
 void ChapterViewsScrollRectController::Start(std::shared_ptr<Chapters> chapters,
                                              std::shared_ptr<Localizer> localization) {
@@ -314,15 +302,6 @@ void ChapterViewsScrollRectController::Tick(float seconds) {
 
 // --- SelectButtonController ---
 
-void SelectButtonController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using Json::ValueOr;
-  rowPath_ = ValueOr(fields, "row", rowPath_);
-  buttonPath_ = ValueOr(fields, "button", buttonPath_);
-  messagePath_ = ValueOr(fields, "message", messagePath_);
-  cantSelectTextLocalizeKey_ = ValueOr(fields, "cantSelectTextLocalizeKey", cantSelectTextLocalizeKey_);
-}
-
 void SelectButtonController::Start(std::shared_ptr<Chapters> chapters,
                                    std::shared_ptr<Localizer> localization) {
   if (started_) return;
@@ -366,12 +345,8 @@ void SelectButtonController::UpdateMessage() {
 
 // --- TitleBannerController ---
 
-void TitleBannerController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using Json::ValueOr;
-  rowPath_ = ValueOr(fields, "row", rowPath_);
-  textPath_ = ValueOr(fields, "text", textPath_);
-  animationDuration_ = std::clamp(ValueOr(fields, "animationDuration", animationDuration_), 0.0f, 10.0f);
+void TitleBannerController::AfterJsonRead() {
+  animationDuration_ = std::clamp(animationDuration_, 0.0f, 10.0f);
 }
 
 void TitleBannerController::Start(std::shared_ptr<Chapters> chapters,

@@ -61,7 +61,8 @@ class ChapterViewController final : public Engine::Ui::WidgetOf<ChapterViewContr
   void UpdateLocationImage();
   void ActualizeChapterLengthText();
   void ActualizeChapterDescriptionText();
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/ChapterSelectWindow/ChapterSelectWindowFields.cpp
+  static const Json::Fields<ChapterViewController>& JsonFields();
 
  private:
   std::string chapterLengthTextLocalizeKey_ = "Window_chapter_length";
@@ -116,7 +117,8 @@ class ChapterViewsScrollRectController final : public Engine::Ui::WidgetOf<Chapt
   }
 
   void Tick(float seconds) override;
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/ChapterSelectWindow/ChapterSelectWindowFields.cpp
+  static const Json::Fields<ChapterViewsScrollRectController>& JsonFields();
 
  private:
   enum class Snap { None, Coasting, Tweening };
@@ -155,12 +157,7 @@ class SelectButtonController final : public Engine::Ui::WidgetOf<SelectButtonCon
   static constexpr const char* kTypeName = "SelectButtonController";
   SelectButtonController() = default;
   // A copy takes its own managers and row when it starts.
-  SelectButtonController(const SelectButtonController& other)
-      : WidgetOf(other),
-        rowPath_(other.rowPath_),
-        buttonPath_(other.buttonPath_),
-        messagePath_(other.messagePath_),
-        cantSelectTextLocalizeKey_(other.cantSelectTextLocalizeKey_) {}
+  SelectButtonController(const SelectButtonController&) = default;
   void Start(std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters = nullptr,
              std::shared_ptr<Localization::LocalizationManager> localization = nullptr);
   void OnSelectionChanged(const std::optional<std::string>& chapterId);
@@ -168,17 +165,18 @@ class SelectButtonController final : public Engine::Ui::WidgetOf<SelectButtonCon
   // The locked message of the remembered chapter, in the current language.
   void UpdateMessage();
   void Tick(float seconds) override;
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/ChapterSelectWindow/ChapterSelectWindowFields.cpp
+  static const Json::Fields<SelectButtonController>& JsonFields();
 
  private:
   std::string rowPath_, buttonPath_, messagePath_;
   std::string cantSelectTextLocalizeKey_;
-  std::string chapterId_;
-  bool started_ = false;
-  std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  Engine::Ui::Subscription selection_;
-  Connection languageChanged_;
+  Engine::Ui::Fresh<std::string> chapterId_;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Chapters::ChaptersManager>> chapters_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> selection_;
+  Engine::Ui::Fresh<Connection> languageChanged_;
 };
 
 // The selected chapter's title, growing in when a chapter is selected and shrinking away when the
@@ -188,33 +186,31 @@ class TitleBannerController final : public Engine::Ui::WidgetOf<TitleBannerContr
   static constexpr const char* kTypeName = "TitleBannerController";
   TitleBannerController() = default;
   // A copy takes its own managers and row when it starts.
-  TitleBannerController(const TitleBannerController& other)
-      : WidgetOf(other),
-        rowPath_(other.rowPath_),
-        textPath_(other.textPath_),
-        animationDuration_(other.animationDuration_) {}
+  TitleBannerController(const TitleBannerController&) = default;
   void Start(std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters = nullptr,
              std::shared_ptr<Localization::LocalizationManager> localization = nullptr);
   void OnSelectionChanged(const std::optional<std::string>& chapterId);
   // 1 while shown, 0 while hidden, between while it animates.
   [[nodiscard]] float BannerScale() const;
   void Tick(float seconds) override;
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/ChapterSelectWindow/ChapterSelectWindowFields.cpp
+  static const Json::Fields<TitleBannerController>& JsonFields();
+  void AfterJsonRead();
 
  private:
   void SetText(const std::string& chapterId);
   std::string rowPath_, textPath_ = "Text";
   float animationDuration_ = 0.3f;
-  std::optional<std::string> prevChapterId_;
+  Engine::Ui::Fresh<std::optional<std::string>> prevChapterId_;
   // The running tween: from, to, elapsed.
-  bool tweening_ = false;
-  float from_ = 0.0f, to_ = 0.0f;
-  double elapsed_ = 0.0;
-  bool started_ = false;
-  std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  Engine::Ui::Subscription selection_;
-  Connection languageChanged_;
+  Engine::Ui::Fresh<bool> tweening_ = false;
+  Engine::Ui::Fresh<float> from_ = 0.0f, to_ = 0.0f;
+  Engine::Ui::Fresh<double> elapsed_ = 0.0;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Chapters::ChaptersManager>> chapters_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> selection_;
+  Engine::Ui::Fresh<Connection> languageChanged_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::ChapterSelectWindow

@@ -24,19 +24,6 @@ using CoreLogic::Equipment::EquipmentManager;
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 
-void ShopEquipmentInfoView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  closeButton_ = fields.value("closeButton", closeButton_);
-  title_ = fields.value("title", title_);
-  description_ = fields.value("description", description_);
-  rarityLabel_ = fields.value("rarityLabel", rarityLabel_);
-  levelLabel_ = fields.value("levelLabel", levelLabel_);
-  statsTitle_ = fields.value("statsTitle", statsTitle_);
-  ScenicLogic::Common::UI::ReadPaths(fields, "stats", stats_);
-  itemSlotBase_ = fields.value("itemSlotBase", itemSlotBase_);
-  resourcesPath_ = fields.value("resources", resourcesPath_);
-}
-
 void ShopEquipmentInfoView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   localizationManager_ = provider.GetService<Localization::LocalizationManager>();
   abilitiesManager_ = provider.GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();

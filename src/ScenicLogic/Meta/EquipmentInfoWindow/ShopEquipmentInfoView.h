@@ -51,7 +51,8 @@ class ShopEquipmentInfoView final : public Engine::Ui::WidgetOf<ShopEquipmentInf
   ShopEquipmentInfoView(const ShopEquipmentInfoView&) = default;
   ShopEquipmentInfoView& operator=(const ShopEquipmentInfoView&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/EquipmentInfoWindow/EquipmentInfoWindowFields.cpp
+  static const Json::Fields<ShopEquipmentInfoView>& JsonFields();
 
   // Takes the managers and the atlas, wires the close button and hides the pop-up.
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

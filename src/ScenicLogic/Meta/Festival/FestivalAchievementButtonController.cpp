@@ -22,11 +22,6 @@ FestivalAchievementButtonController::~FestivalAchievementButtonController() {
   Unsubscribe();
 }
 
-void FestivalAchievementButtonController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  markPath_ = Json::ValueOr(fields, "mark", markPath_);
-}
-
 void FestivalAchievementButtonController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   Use(provider.GetService<CoreLogic::Festivals::FestivalManager>(),
       provider.GetService<CoreLogic::PlayerStatistics::StatisticsManager>(),

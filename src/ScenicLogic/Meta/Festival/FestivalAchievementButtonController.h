@@ -44,7 +44,8 @@ class FestivalAchievementButtonController final
   FestivalAchievementButtonController(const FestivalAchievementButtonController&) = default;
   ~FestivalAchievementButtonController() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Festival/FestivalFields.cpp
+  static const Json::Fields<FestivalAchievementButtonController>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
   // Services instead of the application root's (tests).

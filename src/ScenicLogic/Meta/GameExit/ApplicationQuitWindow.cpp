@@ -15,15 +15,6 @@
 
 namespace TW::RH::ScenicLogic::Meta::GameExit {
 
-void ApplicationQuitWindow::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using Json::ValueOr;
-  duration = ValueOr(fields, "duration", duration);
-  startScale = ValueOr(fields, "startScale", startScale);
-  fadeDelay = ValueOr(fields, "fadeDelay", fadeDelay);
-  fadeDuration = ValueOr(fields, "fadeDuration", fadeDuration);
-}
-
 void ApplicationQuitWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   tweens_ = provider.GetService<Engine::Tween::TweenManager>();
   if (const auto ui = provider.GetService<Engine::Ui::UiSystem>())

@@ -29,7 +29,8 @@ class ApplicationQuitWindow final : public Engine::Ui::WidgetOf<ApplicationQuitW
   ApplicationQuitWindow(const ApplicationQuitWindow&) = default;
   ~ApplicationQuitWindow() override { sequence_.Kill(); }
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/GameExit/GameExitFields.cpp
+  static const Json::Fields<ApplicationQuitWindow>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
 

@@ -16,12 +16,6 @@
 
 namespace TW::RH::ScenicLogic::Meta::Inventory {
 
-void CharacteristicController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  attack_ = fields.value("characteristicsTextAttack", attack_);
-  hp_ = fields.value("characteristicsTextHp", hp_);
-}
-
 void CharacteristicController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   equipmentManager_ = provider.GetService<CoreLogic::Equipment::EquipmentManager>();
   characteristicsManager_ = provider.GetService<CoreLogic::Characteristics::CharacteristicsManager>();

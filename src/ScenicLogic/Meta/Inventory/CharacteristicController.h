@@ -45,7 +45,8 @@ class CharacteristicController final : public Engine::Ui::WidgetOf<Characteristi
   CharacteristicController(const CharacteristicController&) = default;
   CharacteristicController& operator=(const CharacteristicController&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<CharacteristicController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void DisplayCharacteristics();

@@ -21,17 +21,6 @@ namespace TW::RH::ScenicLogic::Meta::Inventory {
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 
-void DeconstructWindow::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  closeButton_ = fields.value("closeButton", closeButton_);
-  deconstructButton_ = fields.value("deconstructButton", deconstructButton_);
-  itemSlotBase_ = fields.value("itemSlotBase", itemSlotBase_);
-  levelLabel_ = fields.value("levelLabel", levelLabel_);
-  scrollImage_ = fields.value("scrollImage", scrollImage_);
-  scrollCountLabel_ = fields.value("scrollCountLabel", scrollCountLabel_);
-  softCurrencyCountLabel_ = fields.value("softCurrencyCountLabel", softCurrencyCountLabel_);
-}
-
 void DeconstructWindow::Initialize(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) {
   resources_ = std::move(atlas);
   if (auto* close = WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))

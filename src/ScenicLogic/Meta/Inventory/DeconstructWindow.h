@@ -37,7 +37,8 @@ class DeconstructWindow final : public Engine::Ui::WidgetOf<DeconstructWindow> {
   DeconstructWindow(const DeconstructWindow&) = default;
   DeconstructWindow& operator=(const DeconstructWindow&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<DeconstructWindow>& JsonFields();
 
   // Takes the services and wires the buttons; the panel starts hidden.
   void Initialize(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);

@@ -67,20 +67,6 @@ void AppendAbilityLines(const CoreLogic::Equipment::EquipmentData& data,
 
 void EquipmentInfoView::Read(const nlohmann::json& fields) {
   InfoView::Read(fields);
-  rarityLabel_ = fields.value("rarityLabel", rarityLabel_);
-  levelLabel_ = fields.value("levelLabel", levelLabel_);
-  ScenicLogic::Common::UI::ReadPaths(fields, "stats", stats_);
-  Engine::Ui::ReadColor(fields, "colorNewValue", colorNewValue_);
-  equipmentInfoButtons_ = fields.value("equipmentInfoButtons", equipmentInfoButtons_);
-  panelScrollPrice_ = fields.value("panelScrollPrice", panelScrollPrice_);
-  panelScrollMaxLevel_ = fields.value("panelScrollMaxLevel", panelScrollMaxLevel_);
-  scrollImage_ = fields.value("scrollImage", scrollImage_);
-  scrollText_ = fields.value("scrollText", scrollText_);
-  scrollCountText_ = fields.value("scrollCountText", scrollCountText_);
-  Engine::Ui::ReadColor(fields, "colorAvailable", colorAvailable_);
-  Engine::Ui::ReadColor(fields, "colorNotAvailable", colorNotAvailable_);
-  deconstructWindow_ = fields.value("deconstructWindow", deconstructWindow_);
-  deconstructButton_ = fields.value("deconstructButton", deconstructButton_);
   if (const auto locks = fields.find("inventoryItemsLevelLockSettings");
       locks != fields.end() && locks->is_object()) {
     Json::ReadOptions options;

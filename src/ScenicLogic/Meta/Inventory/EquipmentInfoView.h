@@ -69,6 +69,8 @@ class EquipmentInfoView final : public UI::Screens::InventoryScreen::InfoView {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<EquipmentInfoView>(*this);
   }
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<EquipmentInfoView>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) override;

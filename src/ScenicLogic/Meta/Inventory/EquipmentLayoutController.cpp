@@ -38,16 +38,6 @@ EquipmentSlot::~EquipmentSlot() {
   sequenceMove_.Kill(false);
 }
 
-void EquipmentSlot::Read(const nlohmann::json& fields) {
-  ItemSlot::Read(fields);
-  movingPanel_ = fields.value("movingPanel", movingPanel_);
-  notificationUpgrade_ = fields.value("notificationUpgrade", notificationUpgrade_);
-  selectLabel_ = fields.value("selectLabel", selectLabel_);
-  if (const auto place =
-          TW::RH::Common::EnumFromString<EquipmentPlace>(fields.value("target", std::string())))
-    target_ = *place;
-}
-
 Engine::Ui::Element* EquipmentSlot::MovingPanel() const {
   return ElementAt(Owner(), movingPanel_);
 }
@@ -185,14 +175,6 @@ void EquipmentSlot::PlayAnimationUnequip(Vector2 worldPosition) {
 
 EquipmentLayoutController::~EquipmentLayoutController() {
   *alive_ = false;
-}
-
-void EquipmentLayoutController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  ScenicLogic::Common::UI::ReadPaths(fields, "slots", slots_);
-  infoView_ = fields.value("infoView", infoView_);
-  heroesButton_ = fields.value("heroesButton", heroesButton_);
-  cancelArea_ = fields.value("cancelArea", cancelArea_);
 }
 
 EquipmentType EquipmentLayoutController::GetPlaceByType(EquipmentPlace place) {

@@ -67,7 +67,8 @@ class EquipmentSlot final : public UI::Screens::InventoryScreen::ItemSlot {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<EquipmentSlot>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<EquipmentSlot>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   using ItemSlot::Set;
@@ -122,7 +123,8 @@ class EquipmentLayoutController final : public Engine::Ui::WidgetOf<EquipmentLay
   EquipmentLayoutController& operator=(const EquipmentLayoutController&) = delete;
   ~EquipmentLayoutController() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<EquipmentLayoutController>& JsonFields();
 
   // Takes the managers, wires the slots, the pop-up and the heroes button, and fills the slots.
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

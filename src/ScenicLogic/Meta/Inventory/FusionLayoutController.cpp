@@ -24,11 +24,6 @@ FusionSlot::~FusionSlot() {
   sequenceMove_.Kill(false);
 }
 
-void FusionSlot::Read(const nlohmann::json& fields) {
-  ItemSlot::Read(fields);
-  movingPanel_ = fields.value("movingPanel", movingPanel_);
-}
-
 void FusionSlot::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   ItemSlot::InjectServices(provider);
   tweens_ = provider.GetService<Engine::Tween::TweenManager>();
@@ -75,12 +70,6 @@ void FusionSlot::Unequip() {
 }
 
 // ---- FusionLayoutController ----------------------------------------------------------------------
-
-void FusionLayoutController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  headerText_ = fields.value("headerText", headerText_);
-  ScenicLogic::Common::UI::ReadPaths(fields, "slots", slots_);
-}
 
 std::vector<FusionSlot*> FusionLayoutController::Slots() const {
   std::vector<FusionSlot*> slots;

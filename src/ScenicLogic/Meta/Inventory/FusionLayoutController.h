@@ -36,7 +36,8 @@ class FusionSlot final : public UI::Screens::InventoryScreen::ItemSlot {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<FusionSlot>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<FusionSlot>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   [[nodiscard]] bool HasChild() const { return Child().has_value(); }
@@ -62,7 +63,8 @@ class FusionLayoutController final : public Engine::Ui::WidgetOf<FusionLayoutCon
   FusionLayoutController(const FusionLayoutController&) = default;
   FusionLayoutController& operator=(const FusionLayoutController&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<FusionLayoutController>& JsonFields();
 
   // `atlas` may be none (no pictures).
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

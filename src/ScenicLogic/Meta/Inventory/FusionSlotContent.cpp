@@ -29,11 +29,6 @@ bool SameItem(const EquipmentItemInfo& a, const EquipmentItemInfo& b) {
 
 // ---- FusionNotification --------------------------------------------------------------------------
 
-void FusionNotification::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  notification_ = fields.value("notification", notification_);
-}
-
 void FusionNotification::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   inventoryManager_ = provider.GetService<CoreLogic::Inventory::InventoryManager>();
 }
@@ -54,13 +49,6 @@ bool FusionNotification::UpdateNotification() const {
 
 ItemFusionSlot::~ItemFusionSlot() {
   tween_.Kill(false);
-}
-
-void ItemFusionSlot::Read(const nlohmann::json& fields) {
-  ItemSlot::Read(fields);
-  select_ = fields.value("select", select_);
-  block_ = fields.value("block", block_);
-  fusionNotification_ = fields.value("fusionNotification", fusionNotification_);
 }
 
 FusionNotification* ItemFusionSlot::Badge() const {
@@ -133,12 +121,8 @@ void ItemFusionSlot::DisplayState(const std::vector<EquipmentItemInfo>& chosen) 
 
 // ---- FusionSlotContent ---------------------------------------------------------------------------
 
-void FusionSlotContent::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  columnCount_ = std::max(1, fields.value("columnCount", columnCount_));
-  slotTemplate_ = fields.value("slotTemplate", slotTemplate_);
-  parentContent_ = fields.value("parentContent", parentContent_);
-  scrollView_ = fields.value("scrollView", scrollView_);
+void FusionSlotContent::AfterJsonRead() {
+  columnCount_ = std::max(1, columnCount_);
 }
 
 void FusionSlotContent::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) {

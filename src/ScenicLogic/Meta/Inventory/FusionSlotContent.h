@@ -34,7 +34,8 @@ class FusionNotification final : public Engine::Ui::WidgetOf<FusionNotification>
                                  public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "FusionNotification";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<FusionNotification>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Set(const EquipmentItemInfo& item) { itemInfo_ = item; }
@@ -66,7 +67,8 @@ class ItemFusionSlot final : public UI::Screens::InventoryScreen::ItemSlot {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ItemFusionSlot>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<ItemFusionSlot>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   using ItemSlot::Set;
@@ -105,7 +107,9 @@ class FusionSlotContent final : public Engine::Ui::WidgetOf<FusionSlotContent> {
   FusionSlotContent(const FusionSlotContent&) = default;
   FusionSlotContent& operator=(const FusionSlotContent&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<FusionSlotContent>& JsonFields();
+  void AfterJsonRead();
   void Tick(float seconds) override;
 
   // `atlas` may be none (no pictures).

@@ -60,13 +60,6 @@ Engine::Ui::CanvasGroup* GroupAt(const Engine::Ui::Element& owner, const std::st
 
 // ---- FusionSuccessSlot ---------------------------------------------------------------------------
 
-void FusionSuccessSlot::Read(const nlohmann::json& fields) {
-  ItemSlotBase::Read(fields);
-  textLevel_ = fields.value("textLevel", textLevel_);
-  textName_ = fields.value("textName", textName_);
-  textRarity_ = fields.value("textRarity", textRarity_);
-}
-
 void FusionSuccessSlot::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   ItemSlotBase::InjectServices(provider);
   localizationManager_ = provider.GetService<Localization::LocalizationManager>();
@@ -99,11 +92,6 @@ void FusionSuccessSlot::ShowTexts(bool shown) const {
 
 // ---- FusionSuccessSmallSlot ----------------------------------------------------------------------
 
-void FusionSuccessSmallSlot::Read(const nlohmann::json& fields) {
-  ItemSlotBase::Read(fields);
-  movingPanel_ = fields.value("movingPanel", movingPanel_);
-}
-
 Engine::Ui::Element* FusionSuccessSmallSlot::MovingPanel() const {
   return ElementAt(Owner(), movingPanel_);
 }
@@ -114,19 +102,6 @@ FusionSuccessView::~FusionSuccessView() {
   sequence_.Kill(false);
   // A view taken down in the middle of its sequence must not leave the interface blocked.
   if (playing_ && eventManager_) eventManager_->PushEvent(UnblockEventSystemEvent{});
-}
-
-void FusionSuccessView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  closeButton_ = fields.value("closeButton", closeButton_);
-  header_ = fields.value("header", header_);
-  shine_ = fields.value("shine", shine_);
-  close_ = fields.value("close", close_);
-  laboratory_ = fields.value("laboratory", laboratory_);
-  headerRect_ = fields.value("headerRect", headerRect_);
-  succesSlot_ = fields.value("succesSlot", succesSlot_);
-  ScenicLogic::Common::UI::ReadPaths(fields, "smallSlots", smallSlots_);
-  ScenicLogic::Common::UI::ReadPaths(fields, "statSlots", statSlots_);
 }
 
 std::vector<FusionSuccessSmallSlot*> FusionSuccessView::SmallSlots() const {

@@ -43,7 +43,8 @@ class FusionSuccessSlot final : public UI::Screens::InventoryScreen::ItemSlotBas
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<FusionSuccessSlot>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<FusionSuccessSlot>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   using ItemSlotBase::Set;
   void Set(const EquipmentItemInfo& item, GameResources::AtlasSpritesResource& atlas);
@@ -65,7 +66,8 @@ class FusionSuccessSmallSlot final : public UI::Screens::InventoryScreen::ItemSl
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<FusionSuccessSmallSlot>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<FusionSuccessSmallSlot>& JsonFields();
   [[nodiscard]] Engine::Ui::Element* MovingPanel() const;
 
  private:
@@ -94,7 +96,8 @@ class FusionSuccessView final : public Engine::Ui::WidgetOf<FusionSuccessView>,
   FusionSuccessView& operator=(const FusionSuccessView&) = delete;
   ~FusionSuccessView() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<FusionSuccessView>& JsonFields();
 
   // `atlas` may be none (no pictures). Hides the view.
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -11,11 +11,6 @@
 
 namespace TW::RH::ScenicLogic::Meta::Inventory {
 
-void HeroesButton::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  notification_ = fields.value("notification", notification_);
-}
-
 void HeroesButton::OnAttached() {
   if (auto* button = Owner().Get<Engine::Ui::Button>())
     click_ = button->OnClick().Subscribe([this] { OnClicked.Emit(); });

@@ -39,7 +39,8 @@ class HeroesButton final : public Engine::Ui::WidgetOf<HeroesButton>,
   HeroesButton(const HeroesButton&) = default;
   HeroesButton& operator=(const HeroesButton&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<HeroesButton>& JsonFields();
   void OnAttached() override;
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -33,27 +33,6 @@ using ScenicLogic::Common::UI::WidgetAt;
 using UI::Screens::InventoryScreen::InventoryCurrencySlot;
 using UI::Screens::InventoryScreen::MaterialInfoView;
 
-void InventoryLayoutsController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  lists_ = fields.value("lists", lists_);
-  scrollView_ = fields.value("scrollView", scrollView_);
-  materials_ = fields.value("materials", materials_);
-  equipment_ = fields.value("equipment", equipment_);
-  quests_ = fields.value("quests", quests_);
-  ScenicLogic::Common::UI::ReadPaths(fields, "currencySlots", currencySlots_);
-  materialInfo_ = fields.value("materialInfo", materialInfo_);
-  equipmentInfo_ = fields.value("equipmentInfo", equipmentInfo_);
-  equipmentLayoutController_ = fields.value("equipmentLayoutController", equipmentLayoutController_);
-  selectionSlotLayoutsController_ =
-      fields.value("selectionSlotLayoutsController", selectionSlotLayoutsController_);
-  sortingButton_ = fields.value("sortingButton", sortingButton_);
-  sortingText_ = fields.value("sortingText", sortingText_);
-  fusionButton_ = fields.value("fusionButton", fusionButton_);
-  fusionNotification_ = fields.value("fusionNotification", fusionNotification_);
-  taroCardsLayoutController_ = fields.value("taroCardsLayoutController", taroCardsLayoutController_);
-  sortingByRarity_ = fields.value("sortingByRarity", sortingByRarity_);
-}
-
 UI::Screens::TaroCardsScreen::TaroCardsLayoutController* InventoryLayoutsController::TaroCardsLayout() const {
   return WidgetAt<UI::Screens::TaroCardsScreen::TaroCardsLayoutController>(Owner(),
                                                                            taroCardsLayoutController_);

@@ -73,7 +73,8 @@ class InventoryLayoutsController final : public Engine::Ui::WidgetOf<InventoryLa
   InventoryLayoutsController(const InventoryLayoutsController&) = default;
   InventoryLayoutsController& operator=(const InventoryLayoutsController&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<InventoryLayoutsController>& JsonFields();
 
   // Takes the managers, hands the atlas to every part and wires them; called once, by the window.
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

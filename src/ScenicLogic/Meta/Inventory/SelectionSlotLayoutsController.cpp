@@ -24,14 +24,6 @@ SelectionSlotLayoutsController::~SelectionSlotLayoutsController() {
   sequence_.Kill(false);
 }
 
-void SelectionSlotLayoutsController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  movingPanel_ = fields.value("movingPanel", movingPanel_);
-  background_ = fields.value("background", background_);
-  icon_ = fields.value("icon", icon_);
-  descriptionLabel_ = fields.value("descriptionLabel", descriptionLabel_);
-}
-
 void SelectionSlotLayoutsController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   localization_ = provider.GetService<Localization::LocalizationManager>();
   tweens_ = provider.GetService<Engine::Tween::TweenManager>();

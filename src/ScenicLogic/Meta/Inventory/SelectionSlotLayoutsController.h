@@ -39,7 +39,8 @@ class SelectionSlotLayoutsController final : public Engine::Ui::WidgetOf<Selecti
   SelectionSlotLayoutsController& operator=(const SelectionSlotLayoutsController&) = delete;
   ~SelectionSlotLayoutsController() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<SelectionSlotLayoutsController>& JsonFields();
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);

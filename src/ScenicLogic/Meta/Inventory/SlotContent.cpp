@@ -16,12 +16,6 @@ namespace TW::RH::ScenicLogic::Meta::Inventory {
 using ScenicLogic::Common::UI::ElementAt;
 using UI::Screens::InventoryScreen::ItemSlot;
 
-void SlotContent::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  slotTemplate_ = fields.value("slotTemplate", slotTemplate_);
-  parentContent_ = fields.value("parentContent", parentContent_);
-}
-
 void SlotContent::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) {
   resources_ = std::move(atlas);
 }

@@ -39,7 +39,8 @@ class SlotContent final : public Engine::Ui::WidgetOf<SlotContent> {
   SlotContent(const SlotContent&) = default;
   SlotContent& operator=(const SlotContent&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<SlotContent>& JsonFields();
   void Tick(float seconds) override;
 
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);

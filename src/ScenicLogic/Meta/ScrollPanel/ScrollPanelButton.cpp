@@ -21,15 +21,6 @@ namespace TW::RH::ScenicLogic::Meta::ScrollPanel {
 
 using Json::ValueOr;
 
-void ScrollPanelButton::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  rootTransform_ = ValueOr(fields, "rootTransform", rootTransform_);
-  icon_ = ValueOr(fields, "icon", icon_);
-  label_ = ValueOr(fields, "label", label_);
-  shine_ = ValueOr(fields, "shine", shine_);
-  buttonTransform_ = ValueOr(fields, "buttonTransform", buttonTransform_);
-}
-
 void ScrollPanelButton::OnAttached() {
   // Before any other listener of the same button: the request comes first.
   if (auto* button = Owner().Get<Engine::Ui::Button>())
@@ -104,12 +95,6 @@ void ScrollPanelButton::ChangeScreenViaEvent() {
   if (bus_) bus_->PushEvent(Meta_ScreenRequestedEvent{&GenerateScreenData()});
 }
 
-void ShopButton::Read(const nlohmann::json& fields) {
-  ScrollPanelButton::Read(fields);
-  panelNotification_ = ValueOr(fields, "panelNotification", panelNotification_);
-  textNotification_ = ValueOr(fields, "textNotification", textNotification_);
-}
-
 const IMetaScreenData& ShopButton::GenerateScreenData() const {
   return ShopMetaScreenData::Default();
 }
@@ -159,12 +144,6 @@ const IMetaScreenData& PresetOf() {
 
 // --- InventoryButton ---
 
-void InventoryButton::Read(const nlohmann::json& fields) {
-  ScrollPanelButton::Read(fields);
-  notificationObject_ = ValueOr(fields, "notificationObject", notificationObject_);
-  notificationText_ = ValueOr(fields, "notificationText", notificationText_);
-}
-
 const IMetaScreenData& InventoryButton::GenerateScreenData() const {
   return InventoryMetaScreenData::Default();
 }
@@ -206,11 +185,6 @@ void InventoryButton::UpdateBadge() {
 }
 
 // --- TalentsButton ---
-
-void TalentsButton::Read(const nlohmann::json& fields) {
-  ScrollPanelButton::Read(fields);
-  notificationObject_ = ValueOr(fields, "notificationObject", notificationObject_);
-}
 
 const IMetaScreenData& TalentsButton::GenerateScreenData() const {
   return TalentsMetaScreenData::Default();

@@ -57,7 +57,8 @@ class ScrollPanelButton : public Engine::Ui::Widget {
   // A copy listens on its own.
   ScrollPanelButton(const ScrollPanelButton&) = default;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/ScrollPanel/ScrollPanelFields.cpp
+  static const Json::Fields<ScrollPanelButton>& JsonFields();
   void OnAttached() override;
 
   [[nodiscard]] virtual ScreenType RepresentingScreen() const = 0;
@@ -119,7 +120,8 @@ class ShopButton final : public ScrollPanelButton {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ShopButton>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/ScrollPanel/ScrollPanelFields.cpp
+  static const Json::Fields<ShopButton>& JsonFields();
   [[nodiscard]] ScreenType RepresentingScreen() const override { return ScreenType::Shop; }
   [[nodiscard]] const IMetaScreenData& GenerateScreenData() const override;
   void Init() override;
@@ -148,7 +150,8 @@ class InventoryButton final : public ScrollPanelButton {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<InventoryButton>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/ScrollPanel/ScrollPanelFields.cpp
+  static const Json::Fields<InventoryButton>& JsonFields();
   [[nodiscard]] ScreenType RepresentingScreen() const override { return ScreenType::Inventory; }
   [[nodiscard]] const IMetaScreenData& GenerateScreenData() const override;
   void Init() override;
@@ -180,7 +183,8 @@ class TalentsButton final : public ScrollPanelButton {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<TalentsButton>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/ScrollPanel/ScrollPanelFields.cpp
+  static const Json::Fields<TalentsButton>& JsonFields();
   [[nodiscard]] ScreenType RepresentingScreen() const override { return ScreenType::Talents; }
   [[nodiscard]] const IMetaScreenData& GenerateScreenData() const override;
   void Init() override;

@@ -47,9 +47,6 @@ ScrollPanelController::~ScrollPanelController() {
 }
 
 void ScrollPanelController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  ScenicLogic::Common::UI::ReadPaths(fields, "buttons", buttonPaths_);
-  timeToChangeButton_ = Json::ValueOr(fields, "timeToChangeButton", timeToChangeButton_);
   if (const auto it = fields.find("defaultScreenType"); it != fields.end() && it->is_string()) {
     bool known = false;
     for (const auto& [screen, name] : TW::RH::Common::kEnumNames<ScreenType>)

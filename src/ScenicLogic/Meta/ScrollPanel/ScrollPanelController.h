@@ -43,6 +43,8 @@ class ScrollPanelController final : public Engine::Ui::WidgetOf<ScrollPanelContr
   ScrollPanelController(const ScrollPanelController&) = default;
   ~ScrollPanelController() override;
 
+  // Keys: ScenicLogic/Meta/ScrollPanel/ScrollPanelFields.cpp
+  static const Json::Fields<ScrollPanelController>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   void Tick(float seconds) override;
 

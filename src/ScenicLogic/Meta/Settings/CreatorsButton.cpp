@@ -8,10 +8,6 @@
 
 namespace TW::RH::ScenicLogic::Meta::Settings {
 
-void CreatorsButton::Read(const nlohmann::json& fields) {
-  popUpWindow_ = fields.value("popUpWindow", popUpWindow_);
-}
-
 void CreatorsButton::Start() {
   auto* button = Owner().Get<Engine::Ui::Button>();
   if (button == nullptr) return;

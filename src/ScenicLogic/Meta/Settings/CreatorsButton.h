@@ -22,7 +22,8 @@ class CreatorsButton final : public Battle::UI::WindowManagement::Windows::Setti
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<CreatorsButton>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Settings/SettingsFields.cpp
+  static const Json::Fields<CreatorsButton>& JsonFields();
 
  protected:
   void Start() override;

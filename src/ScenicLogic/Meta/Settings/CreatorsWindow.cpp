@@ -22,9 +22,6 @@ CreatorsWindow::~CreatorsWindow() {
 
 void CreatorsWindow::Read(const nlohmann::json& fields) {
   PopUpWindow::Read(fields);
-  scrollRect_ = fields.value("scrollRect", scrollRect_);
-  closeButton_ = fields.value("closeButton", closeButton_);
-  animationTarget_ = fields.value("animationTarget", animationTarget_);
   if (const auto it = fields.find("animationSettings"); it != fields.end()) animationSettings_.Read(*it);
 }
 

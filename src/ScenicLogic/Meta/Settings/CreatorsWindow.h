@@ -31,6 +31,8 @@ class CreatorsWindow final : public UI::Windows::PopUpWindow {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<CreatorsWindow>(*this);
   }
+  // Keys: ScenicLogic/Meta/Settings/SettingsFields.cpp
+  static const Json::Fields<CreatorsWindow>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
   // True while the list scrolls by itself.

@@ -20,11 +20,6 @@ using TW::RH::Common::Vector2;
 
 // ---- ChestAnimationByFrame ------------------------------------------------------------------------
 
-void ChestAnimationByFrame::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  ScenicLogic::Common::UI::ReadPaths(fields, "frames", frames_);
-}
-
 Engine::Ui::Image* ChestAnimationByFrame::Picture() const {
   return Owner().Get<Engine::Ui::Image>();
 }
@@ -75,13 +70,6 @@ void ChestAnimationByFrame::Tick(float seconds) {
 ChestAnimation::~ChestAnimation() {
   finishCallback_ = nullptr;
   KillTweens();
-}
-
-void ChestAnimation::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  shine_ = ValueOr(fields, "shine", shine_);
-  lock_ = ValueOr(fields, "lock", lock_);
-  door_ = ValueOr(fields, "door", door_);
 }
 
 ChestAnimationByFrame* ChestAnimation::Lock() const {
@@ -187,14 +175,6 @@ void ChestAnimation::Tick(float seconds) {
 
 CardAnimation::~CardAnimation() {
   tween_.Kill(false);
-}
-
-void CardAnimation::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  if (const auto it = fields.find("offset"); it != fields.end() && it->is_array() && it->size() == 2)
-    offset_ = Vector2((*it)[0].get<float>(), (*it)[1].get<float>());
-  durationMin_ = ValueOr(fields, "durationMin", durationMin_);
-  durationMax_ = ValueOr(fields, "durationMax", durationMax_);
 }
 
 void CardAnimation::Initialize() {

@@ -27,7 +27,8 @@ namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 class ChestAnimationByFrame final : public Engine::Ui::WidgetOf<ChestAnimationByFrame> {
  public:
   static constexpr const char* kTypeName = "ChestAnimationByFrame";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/ShopScreen/ShopScreenFields.cpp
+  static const Json::Fields<ChestAnimationByFrame>& JsonFields();
   void Tick(float seconds) override;
 
   // Enables the image and shows the first sprite.
@@ -68,7 +69,8 @@ class ChestAnimation final : public Engine::Ui::WidgetOf<ChestAnimation> {
   ChestAnimation& operator=(const ChestAnimation&) = delete;
   ~ChestAnimation() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/ShopScreen/ShopScreenFields.cpp
+  static const Json::Fields<ChestAnimation>& JsonFields();
   void Tick(float seconds) override;
 
   // Activates the chest and starts its opening; `finished` runs once right after the door's last frame.
@@ -110,7 +112,8 @@ class CardAnimation final : public Engine::Ui::WidgetOf<CardAnimation> {
   CardAnimation& operator=(const CardAnimation&) = delete;
   ~CardAnimation() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/ShopScreen/ShopScreenFields.cpp
+  static const Json::Fields<CardAnimation>& JsonFields();
   void OnAttached() override { Initialize(); }
 
   // Takes the card's current place as its rest position again.

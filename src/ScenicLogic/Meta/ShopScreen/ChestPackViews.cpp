@@ -125,11 +125,6 @@ void ChestPackPostPurchase::OnPackBoughtForHard(const ChestPackData& pack, const
 
 // ---- ChestPackButtonOpen --------------------------------------------------------------------------
 
-void ChestPackButtonOpenSettings::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  dontUseNotification_ = fields.value("dontUseNotification", dontUseNotification_);
-}
-
 ChestPackButtonOpen::ChestPackButtonOpen(Engine::Ui::Element& root) : root_(&root) {}
 
 void ChestPackButtonOpen::Inject(const ChestShopServices& services) {

@@ -123,7 +123,8 @@ class ChestPackPostPurchase {
 class ChestPackButtonOpenSettings final : public Engine::Ui::WidgetOf<ChestPackButtonOpenSettings> {
  public:
   static constexpr const char* kTypeName = "ChestPackButtonOpenSettings";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/ShopScreen/ShopScreenFields.cpp
+  static const Json::Fields<ChestPackButtonOpenSettings>& JsonFields();
   [[nodiscard]] bool DontUseNotification() const { return dontUseNotification_; }
 
  private:

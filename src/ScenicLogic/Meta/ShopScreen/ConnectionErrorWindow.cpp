@@ -32,14 +32,8 @@ ConnectionErrorWindow::~ConnectionErrorWindow() {
 }
 
 void ConnectionErrorWindow::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  messageText_ = fields.value("messageText", messageText_);
-  duration_ = fields.value("duration", duration_);
-  startScale_ = fields.value("startScale", startScale_);
   startAnchored_ = ReadAnchored(fields, "startAnchored", startAnchored_);
   endAnchored_ = ReadAnchored(fields, "endAnchored", endAnchored_);
-  fadeDelay_ = fields.value("fadeDelay", fadeDelay_);
-  fadeDuration_ = fields.value("fadeDuration", fadeDuration_);
 }
 
 void ConnectionErrorWindow::Subscribe() {

@@ -33,6 +33,8 @@ class ConnectionErrorWindow final : public Battle::UI::WindowManagement::FlowBat
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ConnectionErrorWindow>(*this);
   }
+  // Keys: ScenicLogic/Meta/ShopScreen/ShopScreenFields.cpp
+  static const Json::Fields<ConnectionErrorWindow>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
   void OnSystemMessageEvent(const Meta_SystemMessageEvent& event);

@@ -59,13 +59,6 @@ std::string Translate(const Localization::LocalizationManager* localization, con
 
 }  // namespace
 
-void CrystalPackSlot::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using Json::ValueOr;
-  spriteAdsAvailable = ValueOr(fields, "spriteAdsAvailable", spriteAdsAvailable);
-  spriteAdsBlock = ValueOr(fields, "spriteAdsBlock", spriteAdsBlock);
-}
-
 // ---- CrystalPackSlotView -------------------------------------------------------------------------
 
 CrystalPackSlotView::CrystalPackSlotView(Engine::Ui::Element& root) : root_(&root) {

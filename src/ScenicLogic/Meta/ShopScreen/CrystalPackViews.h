@@ -42,7 +42,8 @@ namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 class CrystalPackSlot final : public Engine::Ui::WidgetOf<CrystalPackSlot> {
  public:
   static constexpr const char* kTypeName = "CrystalPackSlot";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/ShopScreen/ShopScreenFields.cpp
+  static const Json::Fields<CrystalPackSlot>& JsonFields();
   std::string spriteAdsAvailable;
   std::string spriteAdsBlock;
 };

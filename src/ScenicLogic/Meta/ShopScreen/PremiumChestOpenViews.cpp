@@ -23,7 +23,6 @@ namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 using OpeningComplete = UI::Screens::ShopScreen::Events::PremiumChestOpeningCompleteEvent;
 
 void PremiumChestAnimation::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
   using Json::ValueOr;
   if (const auto it = fields.find("chestIds"); it != fields.end() && it->is_array()) {
     chestIds.clear();
@@ -31,9 +30,6 @@ void PremiumChestAnimation::Read(const nlohmann::json& fields) {
       if (id.is_string()) chestIds.push_back(id.get<std::string>());
   }
   sound = static_cast<Audio::UISounds>(ValueOr(fields, "sound", static_cast<int>(sound)));
-  animationStarted = ValueOr(fields, "animationStarted", animationStarted);
-  opening = ValueOr(fields, "opening", opening);
-  opened = ValueOr(fields, "opened", opened);
 }
 
 // ---- effects and chests --------------------------------------------------------------------------

@@ -54,6 +54,8 @@ class RewardPanel;
 class PremiumChestAnimation final : public Engine::Ui::WidgetOf<PremiumChestAnimation> {
  public:
   static constexpr const char* kTypeName = "PremiumChestAnimation";
+  // Keys: ScenicLogic/Meta/ShopScreen/ShopScreenFields.cpp
+  static const Json::Fields<PremiumChestAnimation>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
   std::vector<std::string> chestIds;

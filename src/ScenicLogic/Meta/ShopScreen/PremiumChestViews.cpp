@@ -39,11 +39,6 @@ void WriteLabel(Engine::Ui::Element& root, const char* path, const std::string& 
 
 }  // namespace
 
-void PremiumChestPackSlot::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  multipleBuyId = Json::ValueOr(fields, "multipleBuyId", multipleBuyId);
-}
-
 // ---- PremiumChestPackButtonOpen ------------------------------------------------------------------
 
 PremiumChestPackButtonOpen::PremiumChestPackButtonOpen(Engine::Ui::Element& root) : root_(&root) {}

@@ -41,7 +41,8 @@ namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 class PremiumChestPackSlot final : public Engine::Ui::WidgetOf<PremiumChestPackSlot> {
  public:
   static constexpr const char* kTypeName = "PremiumChestPackSlot";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/ShopScreen/ShopScreenFields.cpp
+  static const Json::Fields<PremiumChestPackSlot>& JsonFields();
   std::string multipleBuyId;
 };
 

@@ -22,14 +22,6 @@ void CollectAppearing(Engine::Ui::Element& element, std::vector<Engine::Ui::Elem
 
 }  // namespace
 
-void AppearingElement::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using Json::ValueOr;
-  animDuration = ValueOr(fields, "animDuration", animDuration);
-  startScale = ValueOr(fields, "startScale", startScale);
-  animDelay = ValueOr(fields, "animDelay", animDelay);
-}
-
 ShopInfoViewBase::ShopInfoViewBase(Engine::Ui::Element& root) : root_(&root) {}
 
 ShopInfoViewBase::~ShopInfoViewBase() {

@@ -28,7 +28,8 @@ namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 class AppearingElement final : public Engine::Ui::WidgetOf<AppearingElement> {
  public:
   static constexpr const char* kTypeName = "AppearingElement";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/ShopScreen/ShopScreenFields.cpp
+  static const Json::Fields<AppearingElement>& JsonFields();
 
   float animDuration = 0.25f;
   float startScale = 0.8f;

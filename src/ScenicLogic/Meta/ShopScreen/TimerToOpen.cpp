@@ -23,13 +23,6 @@ constexpr int64_t kDay = 24 * kHour;
 
 }  // namespace
 
-void TimerToOpen::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  text_ = fields.value("text", text_);
-  imageProgress_ = fields.value("imageProgress", imageProgress_);
-  arrowProgress_ = fields.value("arrowProgress", arrowProgress_);
-}
-
 void TimerToOpen::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   Inject(provider.GetService<Localization::LocalizationManager>(),
          provider.GetService<CoreLogic::Shop::IShopManager>(),

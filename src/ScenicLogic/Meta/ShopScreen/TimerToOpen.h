@@ -35,7 +35,8 @@ namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 class TimerToOpen final : public Engine::Ui::WidgetOf<TimerToOpen>, public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "TimerToOpen";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/ShopScreen/ShopScreenFields.cpp
+  static const Json::Fields<TimerToOpen>& JsonFields();
 
   // Takes the services from the application root and starts the refreshes.
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

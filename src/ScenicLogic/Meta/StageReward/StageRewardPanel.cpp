@@ -11,12 +11,6 @@ StageRewardPanel::~StageRewardPanel() {
   sequence_.Kill();
 }
 
-void StageRewardPanel::Read(const nlohmann::json& fields) {
-  LootPanelBase::Read(fields);
-  durationRewardAnimation = fields.value("duratioRewardAnimation", durationRewardAnimation);
-  durationRewardAnimation = fields.value("durationRewardAnimation", durationRewardAnimation);
-}
-
 void StageRewardPanel::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   LootPanelBase::InjectServices(provider);
   if (tweens_) return;

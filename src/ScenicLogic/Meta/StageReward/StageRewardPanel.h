@@ -25,7 +25,8 @@ class StageRewardPanel final : public ScenicLogic::Windows::LootPanelBase {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<StageRewardPanel>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/StageReward/StageRewardFields.cpp
+  static const Json::Fields<StageRewardPanel>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<Engine::Tween::TweenManager> tweens) { tweens_ = std::move(tweens); }
 

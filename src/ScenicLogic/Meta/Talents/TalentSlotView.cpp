@@ -32,15 +32,7 @@ ScenicLogic::UI::Common::BaseInfoSide ReadSide(const std::string& name,
 }  // namespace
 
 void TalentSlotView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  if (const auto type = TW::RH::Common::EnumFromString<CoreLogic::Talents::TalentType>(
-          fields.value("talent", std::string())))
-    type_ = *type;
   infoSide_ = ReadSide(fields.value("infoSide", std::string()), infoSide_);
-  background_ = fields.value("background", background_);
-  icon_ = fields.value("icon", icon_);
-  levelText_ = fields.value("level", levelText_);
-  nameText_ = fields.value("name", nameText_);
 }
 
 void TalentSlotView::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> sprites,

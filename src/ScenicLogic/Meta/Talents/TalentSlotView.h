@@ -32,6 +32,8 @@ class TalentSlotView final : public Engine::Ui::WidgetOf<TalentSlotView> {
   // The icon of a talent not learned yet: grey and faint.
   static constexpr TW::RH::Common::Color kNotLearnedTint{0.55f, 0.55f, 0.6f, 0.45f};
 
+  // Keys: ScenicLogic/Meta/Talents/TalentsFields.cpp
+  static const Json::Fields<TalentSlotView>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
   [[nodiscard]] CoreLogic::Talents::TalentType Type() const { return type_; }

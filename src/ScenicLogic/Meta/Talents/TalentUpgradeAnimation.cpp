@@ -19,11 +19,6 @@ TalentUpgradeAnimation::~TalentUpgradeAnimation() {
   lifetime_->Cancel();
 }
 
-void TalentUpgradeAnimation::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  selection_ = fields.value("selection", selection_);
-}
-
 Engine::Ui::Element* TalentUpgradeAnimation::Selection() const {
   return ScenicLogic::Common::UI::ElementAt(Owner(), selection_);
 }

@@ -44,7 +44,8 @@ class TalentUpgradeAnimation final : public Engine::Ui::WidgetOf<TalentUpgradeAn
   TalentUpgradeAnimation& operator=(const TalentUpgradeAnimation&) = delete;
   ~TalentUpgradeAnimation() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Talents/TalentsFields.cpp
+  static const Json::Fields<TalentUpgradeAnimation>& JsonFields();
 
   // `scheduler` runs the waits and `random` draws the jumps; either may be none (then the pick ends at
   // once, on the raised slot).

@@ -17,14 +17,6 @@ using ScenicLogic::Common::UI::WidgetAt;
 
 // ---- the button ----------------------------------------------------------------------------------
 
-void TalentUpgradeButton::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  background_ = fields.value("background", background_);
-  spriteActive_ = fields.value("spriteActive", spriteActive_);
-  spriteDisable_ = fields.value("spriteDisable", spriteDisable_);
-  priceText_ = fields.value("price", priceText_);
-}
-
 void TalentUpgradeButton::OnAttached() {
   Listen();
 }
@@ -58,13 +50,6 @@ void TalentUpgradeButton::UpdateViews(const Localization::LocalizationManager* l
 }
 
 // ---- the panel -----------------------------------------------------------------------------------
-
-void TalentsUpgradePanel::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  caption_ = fields.value("caption", caption_);
-  upgradeButton_ = fields.value("upgradeButton", upgradeButton_);
-  requiredLevelPanel_ = fields.value("requiredLevelPanel", requiredLevelPanel_);
-}
 
 void TalentsUpgradePanel::Initialize(std::shared_ptr<Localization::LocalizationManager> localization) {
   localization_ = std::move(localization);

@@ -31,7 +31,8 @@ class TalentUpgradeButton final : public Engine::Ui::WidgetOf<TalentUpgradeButto
   TalentUpgradeButton(const TalentUpgradeButton&) = default;
   TalentUpgradeButton& operator=(const TalentUpgradeButton&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Talents/TalentsFields.cpp
+  static const Json::Fields<TalentUpgradeButton>& JsonFields();
   void OnAttached() override;
 
   void SetActive(bool active) const;
@@ -71,7 +72,8 @@ class TalentsUpgradePanel final : public Engine::Ui::WidgetOf<TalentsUpgradePane
   TalentsUpgradePanel(const TalentsUpgradePanel&) = default;
   TalentsUpgradePanel& operator=(const TalentsUpgradePanel&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Talents/TalentsFields.cpp
+  static const Json::Fields<TalentsUpgradePanel>& JsonFields();
 
   void Initialize(std::shared_ptr<Localization::LocalizationManager> localization);
   void SetConditionMaxLevel() const;

@@ -44,7 +44,6 @@ TalentsUpgradeView::~TalentsUpgradeView() {
 }
 
 void TalentsUpgradeView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
   if (const auto it = fields.find("appearingElements"); it != fields.end() && it->is_array()) {
     appearingElements_.clear();
     for (const auto& item : *it) {
@@ -59,20 +58,6 @@ void TalentsUpgradeView::Read(const nlohmann::json& fields) {
       appearingElements_.push_back(std::move(element));
     }
   }
-  title_ = fields.value("title", title_);
-  slotBackground_ = fields.value("slotBackground", slotBackground_);
-  slotIcon_ = fields.value("slotIcon", slotIcon_);
-  slotLevel_ = fields.value("slotLevel", slotLevel_);
-  description_ = fields.value("description", description_);
-  arrow_ = fields.value("arrow", arrow_);
-  oldValue_ = fields.value("oldValue", oldValue_);
-  newValue_ = fields.value("newValue", newValue_);
-  backgroundCloseButton_ = fields.value("backgroundCloseButton", backgroundCloseButton_);
-  clickToContinue_ = fields.value("clickToContinue", clickToContinue_);
-  glowPeriod_ = fields.value("glowPeriod", glowPeriod_);
-  afterWindowAnimDelay_ = fields.value("afterWindowAnimDelay", afterWindowAnimDelay_);
-  minAlpha_ = fields.value("minAlpha", minAlpha_);
-  maxAlpha_ = fields.value("maxAlpha", maxAlpha_);
 }
 
 void TalentsUpgradeView::Initialize(const std::string& sprites,

@@ -56,6 +56,8 @@ class TalentsUpgradeView final : public Battle::UI::WindowManagement::Windows::I
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<TalentsUpgradeView>(*this);
   }
+  // Keys: ScenicLogic/Meta/Talents/TalentsFields.cpp
+  static const Json::Fields<TalentsUpgradeView>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
   void Initialize(const std::string& sprites,

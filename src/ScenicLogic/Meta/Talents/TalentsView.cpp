@@ -33,15 +33,6 @@ TalentsView::~TalentsView() {
   if (picking_) ReleasePick();
 }
 
-void TalentsView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  ScenicLogic::Common::UI::ReadPaths(fields, "slots", slotPaths_);
-  backgroundButton_ = fields.value("backgroundButton", backgroundButton_);
-  upgradePanel_ = fields.value("upgradePanel", upgradePanel_);
-  infoController_ = fields.value("infoController", infoController_);
-  animation_ = fields.value("animation", animation_);
-}
-
 TalentsUpgradePanel* TalentsView::Panel() const {
   return WidgetAt<TalentsUpgradePanel>(Owner(), upgradePanel_);
 }

@@ -52,7 +52,8 @@ class TalentsView final : public Battle::UI::WindowManagement::Windows::ITalents
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<TalentsView>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Talents/TalentsFields.cpp
+  static const Json::Fields<TalentsView>& JsonFields();
 
   void Initialize(const std::string& sprites,
                   const Battle::UI::WindowManagement::Windows::TalentsScreen& screen) override;

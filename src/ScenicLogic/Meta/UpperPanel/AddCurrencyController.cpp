@@ -33,9 +33,7 @@ AddCurrencyAnimation::~AddCurrencyAnimation() {
 }
 
 void AddCurrencyAnimation::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
   startLocalScale = Meta::UI::ReadScale(fields, "startLocalScale", startLocalScale);
-  appearTime = Json::ValueOr(fields, "appearTime", appearTime);
 }
 
 TW::RH::Common::Vector2 AddCurrencyAnimation::CachedFinishPosition() {
@@ -74,13 +72,6 @@ AddCurrencyController::~AddCurrencyController() {
 }
 
 void AddCurrencyController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using Json::ValueOr;
-  range = ValueOr(fields, "range", range);
-  countMin = ValueOr(fields, "countMin", countMin);
-  countMax = ValueOr(fields, "countMax", countMax);
-  delayToUpdate = ValueOr(fields, "delayToUpdate", delayToUpdate);
-  templatePath_ = ValueOr(fields, "template", templatePath_);
   if (const auto it = fields.find("currencyType"); it != fields.end() && it->is_string())
     for (const auto& entry : TW::RH::Common::kEnumNames<CoreLogic::Currency::CurrencyType>)
       if (entry.name == it->get<std::string>()) currencyType = entry.value;

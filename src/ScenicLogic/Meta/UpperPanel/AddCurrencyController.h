@@ -43,6 +43,8 @@ class AddCurrencyAnimation final : public Engine::Ui::WidgetOf<AddCurrencyAnimat
   AddCurrencyAnimation(const AddCurrencyAnimation&) = default;
   ~AddCurrencyAnimation() override;
 
+  // Keys: ScenicLogic/Meta/UpperPanel/UpperPanelFields.cpp
+  static const Json::Fields<AddCurrencyAnimation>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
   // Flies from a point drawn within `range` of `position` (root space) to the finish position.
@@ -71,6 +73,8 @@ class AddCurrencyController final : public Engine::Ui::WidgetOf<AddCurrencyContr
   AddCurrencyController(const AddCurrencyController&) = default;
   ~AddCurrencyController() override;
 
+  // Keys: ScenicLogic/Meta/UpperPanel/UpperPanelFields.cpp
+  static const Json::Fields<AddCurrencyController>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
   // Takes the services (the application root's when none is given) and subscribes, once.

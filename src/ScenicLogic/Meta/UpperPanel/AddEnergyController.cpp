@@ -21,12 +21,7 @@ AddEnergyAnimation::~AddEnergyAnimation() {
 }
 
 void AddEnergyAnimation::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using Json::ValueOr;
-  startEnergyRangeByHeightValue =
-      ValueOr(fields, "startEnergyRangeByHeightValue", startEnergyRangeByHeightValue);
   startEnergyLocalScale = Meta::UI::ReadScale(fields, "startEnergyLocalScale", startEnergyLocalScale);
-  appearTime = ValueOr(fields, "appearTime", appearTime);
 }
 
 void AddEnergyAnimation::Show(Engine::Tween::TweenManager& tweens, Engine::Random& random) {
@@ -51,11 +46,6 @@ void AddEnergyAnimation::Complete() {
 }
 
 // --- AddEnergyController ---
-
-void AddEnergyController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  Common::UI::ReadPaths(fields, "allAddEnergyAnimations", paths_);
-}
 
 void AddEnergyController::Use(std::shared_ptr<Engine::Tween::TweenManager> tweens,
                               std::shared_ptr<Engine::Random> random) {
@@ -91,11 +81,6 @@ void AddEnergyController::Show(int32_t amount) {
 
 SpendEnergyAnimation::~SpendEnergyAnimation() {
   showTween_.Kill(false);
-}
-
-void SpendEnergyAnimation::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  tweenDuration = Json::ValueOr(fields, "tweenDuration", tweenDuration);
 }
 
 void SpendEnergyAnimation::Show(std::function<void()> completed) {

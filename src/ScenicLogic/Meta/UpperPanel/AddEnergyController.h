@@ -30,6 +30,8 @@ class AddEnergyAnimation final : public Engine::Ui::WidgetOf<AddEnergyAnimation>
   AddEnergyAnimation(const AddEnergyAnimation&) = default;
   ~AddEnergyAnimation() override;
 
+  // Keys: ScenicLogic/Meta/UpperPanel/UpperPanelFields.cpp
+  static const Json::Fields<AddEnergyAnimation>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   void Show(Engine::Tween::TweenManager& tweens, Engine::Random& random);
   void Complete();
@@ -50,7 +52,8 @@ class AddEnergyController final : public Engine::Ui::WidgetOf<AddEnergyControlle
   AddEnergyController() = default;
   AddEnergyController(const AddEnergyController&) = default;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UpperPanel/UpperPanelFields.cpp
+  static const Json::Fields<AddEnergyController>& JsonFields();
   // Services instead of the application root's (tests).
   void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens, std::shared_ptr<Engine::Random> random);
   // The first min(amount, authored icons) icons fly, in order.
@@ -73,7 +76,8 @@ class SpendEnergyAnimation final : public Engine::Ui::WidgetOf<SpendEnergyAnimat
   SpendEnergyAnimation(const SpendEnergyAnimation&) = default;
   ~SpendEnergyAnimation() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/UpperPanel/UpperPanelFields.cpp
+  static const Json::Fields<SpendEnergyAnimation>& JsonFields();
   void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens) { tweens_ = std::move(tweens); }
   void Show(std::function<void()> completed);
 

@@ -53,15 +53,6 @@ std::shared_ptr<GameResources::AtlasSpritesResource> LoadTable(const std::string
 
 // ---- HeroSelectionViewController ---------------------------------------------------------------------
 
-void HeroSelectionViewController::Read(const nlohmann::json& fields) {
-  SelectionCard::Read(fields);
-  heroIcon_ = fields.value("heroIcon", heroIcon_);
-  frameIcon_ = fields.value("frameIcon", frameIcon_);
-  levelLabel_ = fields.value("levelLabel", levelLabel_);
-  upgradeNotification_ = fields.value("upgradeNotification", upgradeNotification_);
-  notification_ = fields.value("notification", notification_);
-}
-
 void HeroSelectionViewController::Set(const std::string& heroId, const std::string* icon,
                                       const std::string* frame, int32_t level, int32_t maxLevel,
                                       bool canUpgrade, bool hasNewSkins, bool isDiscovered) {
@@ -80,12 +71,6 @@ void HeroSelectionViewController::Set(const std::string& heroId, const std::stri
 }
 
 // ---- HeroesSelectorController ------------------------------------------------------------------------
-
-void HeroesSelectorController::Read(const nlohmann::json& fields) {
-  BaseSelectorController::Read(fields);
-  heroesIcons_ = fields.value("heroesIcons", heroesIcons_);
-  inventoryItemsIcons_ = fields.value("inventoryItemsIcons", inventoryItemsIcons_);
-}
 
 void HeroesSelectorController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   heroesManager_ = provider.GetService<CoreLogic::Heroes::HeroesManager>();
@@ -115,18 +100,6 @@ void HeroesSelectorController::OnViewClicked(const std::string& heroId) {
 }
 
 // ---- HeroSelectionButtonsController ------------------------------------------------------------------
-
-void HeroSelectionButtonsController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  upgradeNotification_ = fields.value("upgradeNotification", upgradeNotification_);
-  selectButton_ = fields.value("selectButton", selectButton_);
-  buyButton_ = fields.value("buyButton", buyButton_);
-  buySimpleText_ = fields.value("buySimpleText", buySimpleText_);
-  buyPriceText_ = fields.value("buyPriceText", buyPriceText_);
-  buyPriceBlock_ = fields.value("buyPriceBlock", buyPriceBlock_);
-  hardCurrencyIcon_ = fields.value("hardCurrencyIcon", hardCurrencyIcon_);
-  softCurrencyIcon_ = fields.value("softCurrencyIcon", softCurrencyIcon_);
-}
 
 void HeroSelectionButtonsController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   heroesManager_ = provider.GetService<CoreLogic::Heroes::HeroesManager>();
@@ -235,11 +208,6 @@ void HeroSelectionButtonsController::OnHeroBuyRefused(const HeroesEvents::HeroBu
 
 // ---- HeroBuyingErrorController -----------------------------------------------------------------------
 
-void HeroBuyingErrorController::Read(const nlohmann::json& fields) {
-  ErrorController::Read(fields);
-  errorLabel_ = fields.value("errorLabel", errorLabel_);
-}
-
 void HeroBuyingErrorController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   localizationManager_ = provider.GetService<Localization::LocalizationManager>();
   chaptersManager_ = provider.GetService<CoreLogic::Chapters::ChaptersManager>();
@@ -263,20 +231,6 @@ void HeroBuyingErrorController::ShowLevelError(const CoreLogic::Heroes::HeroPric
 }
 
 // ---- CharacterSelectLayoutController -----------------------------------------------------------------
-
-void CharacterSelectLayoutController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  abilitiesIconResources_ = fields.value("abilitiesIconResources", abilitiesIconResources_);
-  closeButton_ = fields.value("closeButton", closeButton_);
-  upgradeButton_ = fields.value("upgradeButton", upgradeButton_);
-  skinsButton_ = fields.value("skinsButton", skinsButton_);
-  characterUpgrade_ = fields.value("characterUpgrade", characterUpgrade_);
-  infoController_ = fields.value("infoController", infoController_);
-  heroesSelector_ = fields.value("heroesSelector", heroesSelector_);
-  buttonsController_ = fields.value("buttonsController", buttonsController_);
-  buyingErrorController_ = fields.value("buyingErrorController", buyingErrorController_);
-  skinsLayoutController_ = fields.value("skinsLayoutController", skinsLayoutController_);
-}
 
 HeroesSelectorController* CharacterSelectLayoutController::Selector() const {
   return WidgetAt<HeroesSelectorController>(Owner(), heroesSelector_);

@@ -13,7 +13,8 @@
 // "hardCurrencyIcon", "softCurrencyIcon". HeroBuyingErrorController (a toast on real time):
 // "errorLabel". CharacterSelectLayoutController: "abilitiesIconResources" (the ability icon table),
 // "closeButton", "upgradeButton", "skinsButton", "characterUpgrade", "infoController", "heroesSelector",
-// "buttonsController", "buyingErrorController", "skinsLayoutController" (paths).
+// "buttonsController", "buyingErrorController", "skinsLayoutController" (paths). Each list, a base's keys
+// first: ScenicLogic/Meta/Inventory/InventoryFields.cpp.
 #pragma once
 
 #include <memory>
@@ -82,7 +83,8 @@ class HeroSelectionViewController final : public UI::Common::Selector::Selection
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<HeroSelectionViewController>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<HeroSelectionViewController>& JsonFields();
   // Absent sprites clear their images.
   void Set(const std::string& heroId, const std::string* icon, const std::string* frame, int32_t level,
            int32_t maxLevel, bool canUpgrade, bool hasNewSkins, bool isDiscovered);
@@ -100,7 +102,8 @@ class HeroesSelectorController final
                                                           HeroesSelectorController> {
  public:
   static constexpr const char* kTypeName = "HeroesSelectorController";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<HeroesSelectorController>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
  protected:
@@ -128,7 +131,8 @@ class HeroSelectionButtonsController final : public Engine::Ui::WidgetOf<HeroSel
   HeroSelectionButtonsController(const HeroSelectionButtonsController&) = default;
   HeroSelectionButtonsController& operator=(const HeroSelectionButtonsController&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<HeroSelectionButtonsController>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Set(const std::string& heroId);
   void SetBuyButtonState(const std::string& heroId) const;
@@ -174,7 +178,8 @@ class HeroBuyingErrorController final : public ScenicLogic::Common::UI::ErrorCon
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<HeroBuyingErrorController>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<HeroBuyingErrorController>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Each does nothing while the toast plays.
   void ShowChapterError(const CoreLogic::Heroes::HeroPriceData& price);
@@ -201,7 +206,8 @@ class CharacterSelectLayoutController final : public Engine::Ui::WidgetOf<Charac
   CharacterSelectLayoutController(const CharacterSelectLayoutController&) = default;
   CharacterSelectLayoutController& operator=(const CharacterSelectLayoutController&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<CharacterSelectLayoutController>& JsonFields();
   // Both once, in this order, when the inventory window is made.
   void Init();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

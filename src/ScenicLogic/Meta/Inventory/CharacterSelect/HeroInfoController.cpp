@@ -21,11 +21,6 @@ using ScenicLogic::Common::UI::WidgetAt;
 
 // ---- HeroLevelViewController -------------------------------------------------------------------------
 
-void HeroLevelViewController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  levelLabel_ = fields.value("label", levelLabel_);
-}
-
 void HeroLevelViewController::Set(int32_t level, int32_t maximum,
                                   const Localization::LocalizationManager* localization) const {
   WriteLabel(Owner(), levelLabel_,
@@ -35,11 +30,6 @@ void HeroLevelViewController::Set(int32_t level, int32_t maximum,
 }
 
 // ---- HeroMainStatViewController ----------------------------------------------------------------------
-
-void HeroMainStatViewController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  label_ = fields.value("label", label_);
-}
 
 void HeroMainStatViewController::Set(float current, float next,
                                      const Localization::LocalizationManager* localization) const {
@@ -55,12 +45,6 @@ void HeroMainStatViewController::Set(float current,
 }
 
 // ---- AbilityViewController ---------------------------------------------------------------------------
-
-void AbilityViewController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  icon_ = fields.value("icon", icon_);
-  descriptionLabel_ = fields.value("descriptionLabel", descriptionLabel_);
-}
 
 void AbilityViewController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   localizationManager_ = provider.GetService<Localization::LocalizationManager>();
@@ -104,16 +88,6 @@ void AbilityViewController::SetIcon(const std::string& abilityId) const {
 }
 
 // ---- HeroInfoController ------------------------------------------------------------------------------
-
-void HeroInfoController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  titleLabel_ = fields.value("titleLabel", titleLabel_);
-  descriptionLabel_ = fields.value("descriptionLabel", descriptionLabel_);
-  levelViewController_ = fields.value("levelViewController", levelViewController_);
-  attackStatViewController_ = fields.value("attackStatViewController", attackStatViewController_);
-  healthStatViewController_ = fields.value("healthStatViewController", healthStatViewController_);
-  abilityViewController_ = fields.value("abilityViewController", abilityViewController_);
-}
 
 HeroLevelViewController* HeroInfoController::LevelView() const {
   return WidgetAt<HeroLevelViewController>(Owner(), levelViewController_);

@@ -43,7 +43,8 @@ class HeroLevelViewController final : public Engine::Ui::WidgetOf<HeroLevelViewC
   static constexpr const char* kTypeName = "HeroLevelViewController";
   static constexpr const char* LevelInfoFormat = "{0}/{1}";
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<HeroLevelViewController>& JsonFields();
   void Set(int32_t level, int32_t maximum, const Localization::LocalizationManager* localization) const;
 
  private:
@@ -56,7 +57,8 @@ class HeroMainStatViewController final : public Engine::Ui::WidgetOf<HeroMainSta
   // The gain is drawn green.
   static constexpr const char* StatFormat = "{0} (<color=#60a928>+{1}</color>)";
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<HeroMainStatViewController>& JsonFields();
   void Set(float current, float next, const Localization::LocalizationManager* localization) const;
   void Set(float current, const Localization::LocalizationManager* localization) const;
 
@@ -70,7 +72,8 @@ class AbilityViewController final : public Engine::Ui::WidgetOf<AbilityViewContr
   static constexpr const char* kTypeName = "AbilityViewController";
   static constexpr const char* AbilityDescriptionFormat = "Hero_active_abilities_{0}_info";
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<AbilityViewController>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<GameResources::IconsResources> icons);
   // Hides the view for an ability id the abilities manager does not hold.
@@ -90,7 +93,8 @@ class HeroInfoController final : public Engine::Ui::WidgetOf<HeroInfoController>
                                  public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "HeroInfoController";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<HeroInfoController>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<GameResources::IconsResources> abilityIcons);
   // A hero without state shows level 1.

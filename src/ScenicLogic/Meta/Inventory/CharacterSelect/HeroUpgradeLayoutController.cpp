@@ -25,14 +25,6 @@ using ScenicLogic::Common::UI::WidgetAt;
 
 // ---- UpgradePriceController --------------------------------------------------------------------------
 
-void UpgradePriceController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  progressCurrencyLocalizationKey_ =
-      fields.value("progressCurrencyLocalizationKey", progressCurrencyLocalizationKey_);
-  progressCurrencyPriceLabel_ = fields.value("progressCurrencyPriceLabel", progressCurrencyPriceLabel_);
-  softCurrencyPriceLabel_ = fields.value("softCurrencyPriceLabel", softCurrencyPriceLabel_);
-}
-
 void UpgradePriceController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   localizationManager_ = provider.GetService<LocalizationManager>();
   currencyManager_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
@@ -57,12 +49,6 @@ void UpgradePriceController::Set(const CoreLogic::Heroes::Data::HeroesProgressDa
 
 // ---- UpgradeButton -----------------------------------------------------------------------------------
 
-void UpgradeButton::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  priceContent_ = fields.value("priceContent", priceContent_);
-  maxLvlContent_ = fields.value("maxLvlContent", maxLvlContent_);
-}
-
 Engine::Ui::Button* UpgradeButton::ButtonComponent() const {
   return Owner().Get<Engine::Ui::Button>();
 }
@@ -80,16 +66,6 @@ void UpgradeButton::SetMaxLevelState() const {
 }
 
 // ---- UpgradeCharacteristicsViewController ------------------------------------------------------------
-
-void UpgradeCharacteristicsViewController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  levelLocalizationKey_ = fields.value("levelLocalizationKey", levelLocalizationKey_);
-  allHeroesLabel_ = fields.value("allHeroesLabel", allHeroesLabel_);
-  contentLabel_ = fields.value("contentLabel", contentLabel_);
-  level_ = fields.value("level", level_);
-  blockedContent_ = fields.value("blockedContent", blockedContent_);
-  recievedContent_ = fields.value("recievedContent", recievedContent_);
-}
 
 void UpgradeCharacteristicsViewController::Inject(std::shared_ptr<LocalizationManager> localization) {
   localizationManager_ = std::move(localization);
@@ -122,11 +98,6 @@ std::string UpgradeCharacteristicsViewController::GetLevelText(const std::string
 
 // ---- HeroProgressCharacteristicsController -----------------------------------------------------------
 
-void HeroProgressCharacteristicsController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  ScenicLogic::Common::UI::ReadPaths(fields, "characteristicsViews", characteristicsViews_);
-}
-
 std::vector<UpgradeCharacteristicsViewController*> HeroProgressCharacteristicsController::Views() const {
   std::vector<UpgradeCharacteristicsViewController*> views;
   for (const std::string& path : characteristicsViews_)
@@ -151,28 +122,11 @@ void HeroProgressCharacteristicsController::Set(const std::string& heroId) const
 
 // ---- UpgradeLayoutUpgradeMessage ---------------------------------------------------------------------
 
-void UpgradeLayoutUpgradeMessage::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  levelLabel_ = fields.value("levelLabel", levelLabel_);
-}
-
 void UpgradeLayoutUpgradeMessage::Set(int32_t level) const {
   WriteLabel(Owner(), levelLabel_, std::to_string(level), nullptr);
 }
 
 // ---- HeroUpgradeLayoutController ---------------------------------------------------------------------
-
-void HeroUpgradeLayoutController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  upgradeButton_ = fields.value("upgradeButton", upgradeButton_);
-  upgradeMessage_ = fields.value("upgradeMessage", upgradeMessage_);
-  priceController_ = fields.value("priceController", priceController_);
-  characteristicsController_ = fields.value("characteristicsController", characteristicsController_);
-  heroInfoController_ = fields.value("heroInfoController", heroInfoController_);
-  closeButton_ = fields.value("closeButton", closeButton_);
-  heroProgressCurrencyContainer_ =
-      fields.value("heroProgressCurrencyContainer", heroProgressCurrencyContainer_);
-}
 
 HeroInfoController* HeroUpgradeLayoutController::HeroInfo() const {
   return WidgetAt<HeroInfoController>(Owner(), heroInfoController_);

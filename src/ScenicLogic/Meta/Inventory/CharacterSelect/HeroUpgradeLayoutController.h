@@ -65,7 +65,8 @@ class UpgradePriceController final : public Engine::Ui::WidgetOf<UpgradePriceCon
   static constexpr const char* ProgressCurrencyFormat = "{0}/{1}";
   static constexpr const char* SoftCurrencyFormat = "x {0}";
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<UpgradePriceController>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Writes both prices; the hero-token part reads what the player owns over the price.
   void Set(const CoreLogic::Heroes::Data::HeroesProgressData& level) const;
@@ -81,7 +82,8 @@ class UpgradePriceController final : public Engine::Ui::WidgetOf<UpgradePriceCon
 class UpgradeButton final : public Engine::Ui::WidgetOf<UpgradeButton> {
  public:
   static constexpr const char* kTypeName = "UpgradeButton";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<UpgradeButton>& JsonFields();
   [[nodiscard]] Engine::Ui::Button* ButtonComponent() const;
   void SetPriceState(bool interactable) const;
   void SetMaxLevelState() const;
@@ -99,7 +101,8 @@ class UpgradeCharacteristicsViewController final
   static constexpr const char* MultFormat = "+ {0}%";
   static constexpr const char* ContentFormat = "{0} {1}";
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<UpgradeCharacteristicsViewController>& JsonFields();
   void Inject(std::shared_ptr<Localization::LocalizationManager> localization);
   // Reached once the hero's level is at least the reward's.
   void Set(const CoreLogic::Heroes::Data::HeroProgressData& reward,
@@ -123,7 +126,8 @@ class HeroProgressCharacteristicsController final
       public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "HeroProgressCharacteristicsController";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<HeroProgressCharacteristicsController>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // One row per reward while there are rows; rows beyond the rewards keep what they showed.
   void Set(const std::string& heroId) const;
@@ -137,7 +141,8 @@ class HeroProgressCharacteristicsController final
 class UpgradeLayoutUpgradeMessage final : public Engine::Ui::WidgetOf<UpgradeLayoutUpgradeMessage> {
  public:
   static constexpr const char* kTypeName = "UpgradeLayoutUpgradeMessage";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<UpgradeLayoutUpgradeMessage>& JsonFields();
   void Set(int32_t level) const;
 
  private:
@@ -154,7 +159,8 @@ class HeroUpgradeLayoutController final : public Engine::Ui::WidgetOf<HeroUpgrad
   HeroUpgradeLayoutController(const HeroUpgradeLayoutController&) = default;
   HeroUpgradeLayoutController& operator=(const HeroUpgradeLayoutController&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
+  static const Json::Fields<HeroUpgradeLayoutController>& JsonFields();
   // Once, from the hero selection.
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Inject(std::shared_ptr<GameResources::IconsResources> abilityIcons);
