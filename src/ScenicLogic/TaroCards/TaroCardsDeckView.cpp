@@ -69,10 +69,6 @@ TaroBuffPercentages GetBuffPercentageInfo(
 
 TaroCardsDeckView::~TaroCardsDeckView() = default;
 
-void TaroCardsDeckView::Read(const nlohmann::json& fields) {
-  ScenicLogic::Common::UI::ReadPaths(fields, "slots", slots_);
-}
-
 void TaroCardsDeckView::Tick(float) {
   Start();
 }

@@ -111,7 +111,6 @@ class TaroCardsDeckView final : public Engine::Ui::WidgetOf<TaroCardsDeckView> {
 
   // Keys: ScenicLogic/TaroCards/TaroCardsFields.cpp
   static const Json::Fields<TaroCardsDeckView>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   void Tick(float seconds) override;
   // Hides the deck, listens to its buttons and takes the managers, once.
   void Start();

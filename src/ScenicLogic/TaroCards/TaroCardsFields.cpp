@@ -41,6 +41,7 @@ const Json::Fields<TaroCardView>& TaroCardView::JsonFields() {
 
 const Json::Fields<TaroCardsDeckView>& TaroCardsDeckView::JsonFields() {
   using Engine::Ui::TemplateField;
+  using Engine::Ui::TemplatePaths;
   static const auto fields = Json::Extend<TaroCardsDeckView>(
       Engine::Ui::Widget::JsonFields(), TemplateField("root", &TaroCardsDeckView::root_),
       TemplateField("closeButton", &TaroCardsDeckView::closeButton_),
@@ -50,7 +51,8 @@ const Json::Fields<TaroCardsDeckView>& TaroCardsDeckView::JsonFields() {
       TemplateField("cardReplacementView", &TaroCardsDeckView::cardReplacementView_),
       TemplateField("slotsContainer", &TaroCardsDeckView::slotsContainer_),
       TemplateField("collectedContainer", &TaroCardsDeckView::collectedContainer_),
-      TemplateField("infoButton", &TaroCardsDeckView::infoButton_));
+      TemplateField("infoButton", &TaroCardsDeckView::infoButton_),
+      TemplatePaths("slots", &TaroCardsDeckView::slots_));
   return fields;
 }
 

@@ -4,6 +4,7 @@
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
 #include "ScenicLogic/Battle/UI/Common/Tabs/Implementation/TabsWithButtonsController.h"
 #include "ScenicLogic/Battle/UI/Common/Tabs/TabsController.h"
+#include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/Implementation/LootBoxesNotificationsHandler.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/NotificationGroup.h"
 #include "ScenicLogic/Battle/UI/Controllers/ItemCollecting/AnimateCollectedItem.h"
 #include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestRewardView.h"
@@ -19,6 +20,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/BattlePass/BattlePassWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/SettingsWindow/SettingsControls.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/OfferPackWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/StarterPackRewardPanel.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Subscription/SelectedSubscriptionPlanView.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Subscription/SubscriptionPlanButton.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/TalentsScreen.h"
@@ -137,9 +139,11 @@ namespace TW::RH::ScenicLogic::Battle::UI::Common::Tabs {
 
 const Json::Fields<TabsController>& TabsController::JsonFields() {
   using Engine::Ui::TemplateField;
+  using Engine::Ui::TemplatePaths;
   static const auto fields =
       Json::Extend<TabsController>(Engine::Ui::Widget::JsonFields(),
-                                   TemplateField("startFromTabNumber", &TabsController::startFromTabNumber));
+                                   TemplateField("startFromTabNumber", &TabsController::startFromTabNumber),
+                                   TemplatePaths("tabs", &TabsController::tabs_));
   return fields;
 }
 
@@ -337,10 +341,11 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscripti
 
 const Json::Fields<SelectedSubscriptionPlanView>& SelectedSubscriptionPlanView::JsonFields() {
   using Engine::Ui::TemplateField;
+  using Engine::Ui::TemplatePaths;
   static const auto fields = Json::Extend<SelectedSubscriptionPlanView>(
       Engine::Ui::Widget::JsonFields(),
-      TemplateField("initialSelectedButtonIndex",
-                    &SelectedSubscriptionPlanView::initialSelectedButtonIndex_));
+      TemplateField("initialSelectedButtonIndex", &SelectedSubscriptionPlanView::initialSelectedButtonIndex_),
+      TemplatePaths("subscriptionButtons", &SelectedSubscriptionPlanView::subscriptionButtons_));
   return fields;
 }
 
@@ -353,5 +358,50 @@ const Json::Fields<SubscriptionPlanButton>& SubscriptionPlanButton::JsonFields()
       TemplateField("disabledSprite", &SubscriptionPlanButton::disabledSprite_));
   return fields;
 }
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscription
+
+namespace TW::RH::ScenicLogic::Battle::UI::Common::Tabs::Implementation {
+
+const Json::Fields<TabsWithButtonsWithIndicatorController>&
+TabsWithButtonsWithIndicatorController::JsonFields() {
+  using Engine::Ui::TemplatePaths;
+  static const auto fields = Json::Extend<TabsWithButtonsWithIndicatorController>(
+      TabsWithButtonsController::JsonFields(),
+      TemplatePaths("tabsIndicator", &TabsWithButtonsWithIndicatorController::tabsIndicator_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::Common::Tabs::Implementation
+
+namespace TW::RH::ScenicLogic::Battle::UI::Common::Tabs {
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::Common::Tabs
+
+namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::Notifications::Implementation {
+
+const Json::Fields<LootBoxesNotificationsHandler>& LootBoxesNotificationsHandler::JsonFields() {
+  using Engine::Ui::TemplatePaths;
+  static const auto fields = Json::MakeFields<LootBoxesNotificationsHandler>(
+      TemplatePaths("notifications", &LootBoxesNotificationsHandler::paths_));
+  return fields;
+}
+
+}  // namespace
+   // TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::Notifications::Implementation
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::StarterPackWindow {
+
+const Json::Fields<StarterPackRewardPanel>& StarterPackRewardPanel::JsonFields() {
+  using Engine::Ui::TemplatePaths;
+  static const auto fields = Json::Extend<StarterPackRewardPanel>(
+      StarterPackRewardPanel::OfferRewardPanel::JsonFields(),
+      TemplatePaths("cachedLootViews", &StarterPackRewardPanel::cachedLootViews));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::StarterPackWindow
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscription {
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscription

@@ -7,8 +7,10 @@ namespace TW::RH::ScenicLogic::Common::Animation {
 
 const Json::Fields<PositionMoverAnimation>& PositionMoverAnimation::JsonFields() {
   using Engine::Ui::TemplateField;
+  using Engine::Ui::TemplatePaths;
   static const auto fields = Json::Extend<PositionMoverAnimation>(
-      Engine::Ui::Widget::JsonFields(), TemplateField("duration", &PositionMoverAnimation::duration));
+      Engine::Ui::Widget::JsonFields(), TemplateField("duration", &PositionMoverAnimation::duration),
+      TemplatePaths("items", &PositionMoverAnimation::items_));
   return fields;
 }
 

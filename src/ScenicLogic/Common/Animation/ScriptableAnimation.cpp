@@ -54,10 +54,6 @@ void PositionMoverAnimation::OnStop(std::function<void()> completed) {
   if (completed) sequence_.OnComplete(std::move(completed));
 }
 
-void PositionMoverAnimation::Read(const nlohmann::json& fields) {
-  UI::ReadPaths(fields, "items", items_);
-}
-
 void UIRotationMaskAnimation::Init() {
   auto* image = Owner().Get<Engine::Ui::Image>();
   if (image == nullptr) return;

@@ -70,7 +70,6 @@ class PositionMoverAnimation final : public ScriptableAnimation {
   }
   // Keys: ScenicLogic/Common/Animation/AnimationFields.cpp
   static const Json::Fields<PositionMoverAnimation>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
 
   float duration = 0.3f;
 

@@ -47,8 +47,4 @@ void TabsController::Tick(float /*seconds*/) {
   Start();
 }
 
-void TabsController::Read(const nlohmann::json& fields) {
-  ScenicLogic::Common::UI::ReadPaths(fields, "tabs", tabs_);
-}
-
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Common::Tabs

@@ -43,7 +43,6 @@ class TabsController : public Engine::Ui::Widget {
   void Tick(float seconds) override;
   // Keys: ScenicLogic/Battle/UI/UIFields.cpp
   static const Json::Fields<TabsController>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
 
   int32_t startFromTabNumber = 0;
 

@@ -41,12 +41,6 @@ using ScenicLogic::Common::UI::WidgetAt;
 
 // ---- AchievementView
 
-void AchievementView::Read(const nlohmann::json& fields) {
-  ReadPaths(fields, "activeAchievementObjects", activeAchievementObjects_);
-  ReadPaths(fields, "inactiveAchievementObjects", inactiveAchievementObjects_);
-  ReadPaths(fields, "completionColorizingObjects", completionColorizingObjects_);
-}
-
 void AchievementView::Inject(std::shared_ptr<Localization::LocalizationManager> localization) {
   localization_ = std::move(localization);
   click_.Dispose();
@@ -93,7 +87,6 @@ void AchievementView::UpdateState(std::optional<AchievementViewHolder> holder) {
 AchievementsViewController::~AchievementsViewController() = default;
 
 void AchievementsViewController::Read(const nlohmann::json& fields) {
-  ReadPaths(fields, "items", itemPaths_);
   if (const auto it = fields.find("spritesByCurrencyTypes"); it != fields.end() && it->is_array()) {
     spritesByCurrencyTypes_.clear();
     for (const auto& entry : *it) {

@@ -85,7 +85,6 @@ class AchievementView final : public Engine::Ui::WidgetOf<AchievementView> {
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
   static const Json::Fields<AchievementView>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   // Wires the claim button; the font comes from `localization`.
   void Inject(std::shared_ptr<Localization::LocalizationManager> localization);
   void UpdateState(std::optional<AchievementViewHolder> holder);

@@ -84,12 +84,6 @@ void ResetScroll(const Engine::Ui::Element& owner, const std::string& path) {
 
 // ---- QuestItem
 
-void QuestItem::Read(const nlohmann::json& fields) {
-  ReadPaths(fields, "activeQuestObjects", activeQuestObjects_);
-  ReadPaths(fields, "inactiveQuestObjects", inactiveQuestObjects_);
-  ReadPaths(fields, "completionColorizingObjects", completionColorizingObjects_);
-}
-
 void QuestItem::Inject(std::shared_ptr<Localization::LocalizationManager> localization,
                        IQuestItemObserver* observer) {
   localization_ = std::move(localization);
@@ -136,10 +130,6 @@ void QuestItem::UpdateState() {
 }
 
 // ---- QuestsListController
-
-void QuestsListController::Read(const nlohmann::json& fields) {
-  ReadPaths(fields, "items", itemPaths_);
-}
 
 void QuestsListController::Inject(std::shared_ptr<Localization::LocalizationManager> localization) {
   localization_ = std::move(localization);
@@ -276,10 +266,6 @@ void RewardItem::ResetView() {
 
 RewardsProgressController::~RewardsProgressController() {
   if (AnimatedRewardItemsController* animation = Animation()) animation->StopAnimation();
-}
-
-void RewardsProgressController::Read(const nlohmann::json& fields) {
-  ReadPaths(fields, "items", itemPaths_);
 }
 
 AnimatedRewardItemsController* RewardsProgressController::Animation() const {

@@ -76,7 +76,6 @@ class QuestItem final : public Engine::Ui::WidgetOf<QuestItem> {
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
   static const Json::Fields<QuestItem>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   // Takes the texts' language and the row's listener, and wires the buttons.
   void Inject(std::shared_ptr<Localization::LocalizationManager> localization, IQuestItemObserver* observer);
   void SetQuest(const CoreLogic::DailyQuests::IDailyQuest* quest);
@@ -115,7 +114,6 @@ class QuestsListController final : public Engine::Ui::WidgetOf<QuestsListControl
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
   static const Json::Fields<QuestsListController>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   // Takes the language and makes itself the listener of the authored rows.
   void Inject(std::shared_ptr<Localization::LocalizationManager> localization);
   // Row i shows quest i; rows past the last quest are hidden.
@@ -234,7 +232,6 @@ class RewardsProgressController final : public Engine::Ui::WidgetOf<RewardsProgr
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
   static const Json::Fields<RewardsProgressController>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   // Makes itself the listener of the authored chests and hands them to the animation beside it.
   void Inject();
   // Chest i shows reward i, placed on a bar of `maxExperience`; surplus chests are hidden.

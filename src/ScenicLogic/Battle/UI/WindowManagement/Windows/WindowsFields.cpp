@@ -460,6 +460,7 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
 const Json::Fields<AchievementView>& AchievementView::JsonFields() {
   using Engine::Ui::TemplateField;
+  using Engine::Ui::TemplatePaths;
   static const auto fields = Json::Extend<AchievementView>(
       Engine::Ui::Widget::JsonFields(), TemplateField("rewardIcon", &AchievementView::rewardIcon_),
       TemplateField("rewardText", &AchievementView::rewardText_),
@@ -469,17 +470,22 @@ const Json::Fields<AchievementView>& AchievementView::JsonFields() {
       TemplateField("progressSlider", &AchievementView::progressSlider_),
       TemplateField("progressText", &AchievementView::progressText_),
       TemplateField("notCompletedAlpha", &AchievementView::notCompletedAlpha),
-      TemplateField("completedAlpha", &AchievementView::completedAlpha));
+      TemplateField("completedAlpha", &AchievementView::completedAlpha),
+      TemplatePaths("activeAchievementObjects", &AchievementView::activeAchievementObjects_),
+      TemplatePaths("inactiveAchievementObjects", &AchievementView::inactiveAchievementObjects_),
+      TemplatePaths("completionColorizingObjects", &AchievementView::completionColorizingObjects_));
   return fields;
 }
 
 const Json::Fields<AchievementsViewController>& AchievementsViewController::JsonFields() {
   using Engine::Ui::TemplateField;
+  using Engine::Ui::TemplatePaths;
   static const auto fields = Json::Extend<AchievementsViewController>(
       Engine::Ui::Widget::JsonFields(), TemplateField("scroll", &AchievementsViewController::scroll_),
       TemplateField("iconItems", &AchievementsViewController::iconItems_),
       TemplateField("festivalCurrencyIcon", &AchievementsViewController::festivalCurrencyIcon_),
-      TemplateField("recurringCurrencyIcon", &AchievementsViewController::recurringCurrencyIcon_));
+      TemplateField("recurringCurrencyIcon", &AchievementsViewController::recurringCurrencyIcon_),
+      TemplatePaths("items", &AchievementsViewController::itemPaths_));
   return fields;
 }
 
@@ -494,6 +500,7 @@ const Json::Fields<AnimatedRewardItemsController>& AnimatedRewardItemsController
 
 const Json::Fields<QuestItem>& QuestItem::JsonFields() {
   using Engine::Ui::TemplateField;
+  using Engine::Ui::TemplatePaths;
   static const auto fields = Json::Extend<QuestItem>(
       Engine::Ui::Widget::JsonFields(), TemplateField("experienceText", &QuestItem::experienceText_),
       TemplateField("notCompletedTitle", &QuestItem::notCompletedTitle_),
@@ -503,14 +510,19 @@ const Json::Fields<QuestItem>& QuestItem::JsonFields() {
       TemplateField("progressSlider", &QuestItem::progressSlider_),
       TemplateField("progressText", &QuestItem::progressText_),
       TemplateField("notCompletedAlpha", &QuestItem::notCompletedAlpha),
-      TemplateField("completedAlpha", &QuestItem::completedAlpha));
+      TemplateField("completedAlpha", &QuestItem::completedAlpha),
+      TemplatePaths("activeQuestObjects", &QuestItem::activeQuestObjects_),
+      TemplatePaths("inactiveQuestObjects", &QuestItem::inactiveQuestObjects_),
+      TemplatePaths("completionColorizingObjects", &QuestItem::completionColorizingObjects_));
   return fields;
 }
 
 const Json::Fields<QuestsListController>& QuestsListController::JsonFields() {
   using Engine::Ui::TemplateField;
+  using Engine::Ui::TemplatePaths;
   static const auto fields = Json::Extend<QuestsListController>(
-      Engine::Ui::Widget::JsonFields(), TemplateField("scroll", &QuestsListController::scroll_));
+      Engine::Ui::Widget::JsonFields(), TemplateField("scroll", &QuestsListController::scroll_),
+      TemplatePaths("items", &QuestsListController::itemPaths_));
   return fields;
 }
 
@@ -541,9 +553,11 @@ const Json::Fields<RewardItem>& RewardItem::JsonFields() {
 
 const Json::Fields<RewardsProgressController>& RewardsProgressController::JsonFields() {
   using Engine::Ui::TemplateField;
+  using Engine::Ui::TemplatePaths;
   static const auto fields = Json::Extend<RewardsProgressController>(
       Engine::Ui::Widget::JsonFields(),
-      TemplateField("errorController", &RewardsProgressController::errorController_));
+      TemplateField("errorController", &RewardsProgressController::errorController_),
+      TemplatePaths("items", &RewardsProgressController::itemPaths_));
   return fields;
 }
 

@@ -60,9 +60,4 @@ void TabsWithButtonsWithIndicatorController::OnChangedTab(int32_t lastTab, int32
   if (Active::BaseActiveUI* current = Indicator(currentTab)) current->Show();
 }
 
-void TabsWithButtonsWithIndicatorController::Read(const nlohmann::json& fields) {
-  TabsWithButtonsController::Read(fields);
-  ScenicLogic::Common::UI::ReadPaths(fields, "tabsIndicator", tabsIndicator_);
-}
-
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Common::Tabs::Implementation

@@ -48,7 +48,8 @@ class TabsWithButtonsWithIndicatorController final : public TabsWithButtonsContr
     return std::make_unique<TabsWithButtonsWithIndicatorController>(*this);
   }
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<TabsWithButtonsWithIndicatorController>& JsonFields();
 
  protected:
   void Start() override;

@@ -35,7 +35,6 @@ class SelectedSubscriptionPlanView final : public Engine::Ui::WidgetOf<SelectedS
 
   // Keys: ScenicLogic/Battle/UI/UIFields.cpp
   static const Json::Fields<SelectedSubscriptionPlanView>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
 
   // Sets the buttons up from the subscription rules (`font` for the prices) and picks the initial plan.
   void Start(std::shared_ptr<CoreLogic::Subscription::SubscriptionStateManager> subscriptionStateManager,
