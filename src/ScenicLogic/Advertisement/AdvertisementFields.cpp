@@ -1,6 +1,8 @@
 // The field lists of Advertisement's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/Ui/WidgetFields.h"
 #include "ScenicLogic/Advertisement/LocalAdNetwork.h"
+#include "ScenicLogic/Advertisement/LocalAdPanel.h"
 #include "ScenicLogic/Advertisement/MediationAdsProvider.h"
 
 namespace TW::RH::ScenicLogic::Advertisement {
@@ -26,6 +28,15 @@ const Json::Fields<AdvertisingSettings>& AdvertisingSettings::JsonFields() {
       Field("AppOpenAdUnitId", &S::AppOpenAdUnitId), Field("AdPlatform", &S::AdPlatform),
       Field("StartDelaySec", &S::StartDelaySec), Field("NoAnswerTimeoutSec", &S::NoAnswerTimeoutSec),
       Field("Network", &S::Network));
+  return fields;
+}
+
+const Json::Fields<LocalAdPanel>& LocalAdPanel::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<LocalAdPanel>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("placementText", &LocalAdPanel::placementText_),
+      TemplateField("watchButton", &LocalAdPanel::watchButton_),
+      TemplateField("closeButton", &LocalAdPanel::closeButton_));
   return fields;
 }
 

@@ -11,13 +11,6 @@
 
 namespace TW::RH::ScenicLogic::Advertisement {
 
-void LocalAdPanel::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  placementText_ = fields.value("placementText", placementText_);
-  watchButton_ = fields.value("watchButton", watchButton_);
-  closeButton_ = fields.value("closeButton", closeButton_);
-}
-
 void LocalAdPanel::Subscribe() {
   if (EventManager && !EventManager->IsSubscribed<&LocalAdPanel::OnShown>(this))
     EventManager->SubscribeTo<&LocalAdPanel::OnShown>(this);

@@ -27,7 +27,8 @@ class LocalAdPanel final : public Battle::UI::WindowManagement::FlowBattleWindow
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LocalAdPanel>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Advertisement/AdvertisementFields.cpp
+  static const Json::Fields<LocalAdPanel>& JsonFields();
 
   void OnShown(const LocalAdShownEvent& event);
 

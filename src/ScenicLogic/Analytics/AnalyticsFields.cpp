@@ -1,6 +1,8 @@
 // The field lists of Analytics's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "Engine/Ui/WidgetFields.h"
 #include "ScenicLogic/Analytics/AnalyticsManagerState.h"
+#include "ScenicLogic/Analytics/AnalyticsWindow.h"
 #include "ScenicLogic/Analytics/Other/OtherAnalyticsFacade.h"
 
 namespace TW::RH::ScenicLogic::Analytics {
@@ -38,3 +40,14 @@ const Json::Fields<MeasurementSettings>& MeasurementSettings::JsonFields() {
 }
 
 }  // namespace TW::RH::ScenicLogic::Analytics::Other
+
+namespace TW::RH::ScenicLogic::Analytics {
+
+const Json::Fields<AnalyticsWindow>& AnalyticsWindow::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<AnalyticsWindow>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("windowName", &AnalyticsWindow::windowName_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Analytics

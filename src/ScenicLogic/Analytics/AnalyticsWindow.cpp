@@ -21,11 +21,6 @@ AnalyticsWindow::~AnalyticsWindow() {
   if (started_ && currentActiveState_) SetCloseWindow(windowName_);
 }
 
-void AnalyticsWindow::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  windowName_ = Json::ValueOr(fields, "windowName", windowName_);
-}
-
 void AnalyticsWindow::Tick(float /*seconds*/) {
   if (started_) return;
   started_ = true;

@@ -49,7 +49,8 @@ class AnalyticsWindow : public Engine::Ui::Widget, public Injection::IInjectable
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<AnalyticsWindow>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Analytics/AnalyticsFields.cpp
+  static const Json::Fields<AnalyticsWindow>& JsonFields();
   void Tick(float seconds) override;
 
   // The most recently opened window that is still open, or empty text.

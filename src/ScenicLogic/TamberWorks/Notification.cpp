@@ -54,23 +54,16 @@ std::vector<NotificationViewSettings> ReadNotificationViewSettings(const nlohman
 }
 
 void NotificationView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
   if (const auto it = fields.find("settings"); it != fields.end() && it->is_array())
     settings_ = ReadNotificationViewSettings(*it);
-  icon_ = ValueOr(fields, "icon", icon_);
   startUpColor_ = EnumNamed(fields, "startUpColor", startUpColor_);
 }
 
 void Notification::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using TW::RH::Common::Json::ValueOr;
   if (const auto it = fields.find("settings"); it != fields.end() && it->is_array())
     settings_ = ReadNotificationViewSettings(*it);
-  disableCooldown_ = ValueOr(fields, "disableCooldown", disableCooldown_);
   placement_ = EnumNamed(fields, "placement", placement_);
   startUpColor_ = EnumNamed(fields, "startUpColor", startUpColor_);
-  startState_ = ValueOr(fields, "startState", startState_);
 }
 
 void Notification::InjectServices(TW::RH::CoreLogic::Container::IServiceProvider& provider) {

@@ -56,6 +56,8 @@ struct NotificationViewSettings {
 class NotificationView final : public TW::RH::Engine::Ui::WidgetOf<NotificationView> {
  public:
   static constexpr const char* kTypeName = "NotificationView";
+  // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<NotificationView>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
   [[nodiscard]] NotificationIconColor StartUpColor() const { return startUpColor_; }
@@ -85,6 +87,8 @@ class Notification : public TW::RH::Engine::Ui::Widget,
   [[nodiscard]] std::unique_ptr<TW::RH::Engine::Ui::Widget> Clone() const override {
     return std::make_unique<Notification>(*this);
   }
+  // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<Notification>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   // The creation step: services, subscriptions, start values, registration with the manager.
   void OnAttached() override;

@@ -1,9 +1,11 @@
 // The field lists of TamberWorks's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
 #include "Engine/ObjectReference.h"
+#include "Engine/Ui/WidgetFields.h"
 #include "ScenicLogic/TamberWorks/EnemyAimingController.h"
 #include "ScenicLogic/TamberWorks/EnemyInfoPanel.h"
 #include "ScenicLogic/TamberWorks/EnemyShootingController.h"
+#include "ScenicLogic/TamberWorks/Notification.h"
 #include "ScenicLogic/TamberWorks/NotificationsManagerState.h"
 #include "ScenicLogic/TamberWorks/ShopNotificationsCollector.h"
 
@@ -67,6 +69,22 @@ const TW::RH::Common::Json::Fields<ShopPacksTable>& ShopPacksTable::JsonFields()
   static const auto fields =
       MakeFields<S>(Field("packType", &S::PackType, EnumByName<ShopPackType>()),
                     Field("packIds", &S::PackIds), Field("notificationsSettings", &S::NotificationsSettings));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<NotificationView>& NotificationView::JsonFields() {
+  using TW::RH::Engine::Ui::TemplateField;
+  static const auto fields = TW::RH::Common::Json::Extend<NotificationView>(
+      TW::RH::Engine::Ui::Widget::JsonFields(), TemplateField("icon", &NotificationView::icon_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<Notification>& Notification::JsonFields() {
+  using TW::RH::Engine::Ui::TemplateField;
+  static const auto fields = TW::RH::Common::Json::Extend<Notification>(
+      TW::RH::Engine::Ui::Widget::JsonFields(),
+      TemplateField("disableCooldown", &Notification::disableCooldown_),
+      TemplateField("startState", &Notification::startState_));
   return fields;
 }
 

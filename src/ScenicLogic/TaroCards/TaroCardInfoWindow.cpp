@@ -45,19 +45,6 @@ TaroCardInfoWindow::~TaroCardInfoWindow() {
 
 void TaroCardInfoWindow::Read(const nlohmann::json& fields) {
   PopUpWindow::Read(fields);
-  cardContainer_ = fields.value("cardContainer", cardContainer_);
-  afterBuffInfoGo_ = fields.value("afterBuffInfoGo", afterBuffInfoGo_);
-  cardNameText_ = fields.value("cardNameText", cardNameText_);
-  cardDescriptionText_ = fields.value("cardDescriptionText", cardDescriptionText_);
-  enhancementNameText_ = fields.value("enhancementNameText", enhancementNameText_);
-  startPercentsText_ = fields.value("startPercentsText", startPercentsText_);
-  finalPercentsText_ = fields.value("finalPercentsText", finalPercentsText_);
-  enhancementCostText_ = fields.value("enhancementCostText", enhancementCostText_);
-  enhancementDefaultText_ = fields.value("enhancementDefaultText", enhancementDefaultText_);
-  unequipButton_ = fields.value("unequipButton", unequipButton_);
-  equipButton_ = fields.value("equipButton", equipButton_);
-  enhanceButton_ = fields.value("enhanceButton", enhanceButton_);
-  closeButton_ = fields.value("closeButton", closeButton_);
   if (const auto it = fields.find("animationSettings"); it != fields.end() && it->is_object()) {
     animationSettings_.duration = it->value("duration", animationSettings_.duration);
     animationSettings_.alpha = it->value("alpha", animationSettings_.alpha);

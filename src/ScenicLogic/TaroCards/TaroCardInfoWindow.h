@@ -46,6 +46,8 @@ class TaroCardInfoWindow final : public Meta::UI::Windows::PopUpWindow {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<TaroCardInfoWindow>(*this);
   }
+  // Keys: ScenicLogic/TaroCards/TaroCardsFields.cpp
+  static const Json::Fields<TaroCardInfoWindow>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

@@ -22,14 +22,6 @@ TW::RH::Common::Color TaroCardSettings::GlowColor() const {
 }
 
 void TaroCardView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  backgroundIcon_ = fields.value("backgroundIcon", backgroundIcon_);
-  frameIcon_ = fields.value("frameIcon", frameIcon_);
-  progressTransform_ = fields.value("progressTransform", progressTransform_);
-  progressText_ = fields.value("progressText", progressText_);
-  maxText_ = fields.value("maxText", maxText_);
-  glowIcon_ = fields.value("glowIcon", glowIcon_);
-  effectIcon_ = fields.value("effectIcon", effectIcon_);
   const auto list = fields.find("settingsList");
   if (list == fields.end() || !list->is_array()) return;
   settingsList_.clear();

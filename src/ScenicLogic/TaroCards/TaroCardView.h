@@ -39,6 +39,8 @@ struct TaroCardSettings {
 class TaroCardView final : public Engine::Ui::WidgetOf<TaroCardView> {
  public:
   static constexpr const char* kTypeName = "TaroCardView";
+  // Keys: ScenicLogic/TaroCards/TaroCardsFields.cpp
+  static const Json::Fields<TaroCardView>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
   // An unauthored rareness is an authoring error: logged, the look stays.

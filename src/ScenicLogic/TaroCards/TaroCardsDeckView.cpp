@@ -69,20 +69,6 @@ TaroBuffPercentages GetBuffPercentageInfo(
 
 TaroCardsDeckView::~TaroCardsDeckView() = default;
 
-void TaroCardsDeckView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  root_ = fields.value("root", root_);
-  closeButton_ = fields.value("closeButton", closeButton_);
-  closeAllInfosButton_ = fields.value("closeAllInfosButton", closeAllInfosButton_);
-  taroCardButtonTemplate_ = fields.value("taroCardButtonTemplate", taroCardButtonTemplate_);
-  deckCardsView_ = fields.value("deckCardsView", deckCardsView_);
-  cardReplacementView_ = fields.value("cardReplacementView", cardReplacementView_);
-  ScenicLogic::Common::UI::ReadPaths(fields, "slots", slots_);
-  slotsContainer_ = fields.value("slotsContainer", slotsContainer_);
-  collectedContainer_ = fields.value("collectedContainer", collectedContainer_);
-  infoButton_ = fields.value("infoButton", infoButton_);
-}
-
 void TaroCardsDeckView::Tick(float) {
   Start();
 }

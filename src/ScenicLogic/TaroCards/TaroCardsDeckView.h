@@ -114,7 +114,8 @@ class TaroCardsDeckView final : public Engine::Ui::WidgetOf<TaroCardsDeckView>,
   TaroCardsDeckView& operator=(const TaroCardsDeckView&) = delete;
   ~TaroCardsDeckView() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/TaroCards/TaroCardsFields.cpp
+  static const Json::Fields<TaroCardsDeckView>& JsonFields();
   void Tick(float seconds) override;
   // Hides the deck, listens to its buttons and takes the managers, once.
   void Start();

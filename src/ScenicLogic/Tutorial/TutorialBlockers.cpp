@@ -10,11 +10,6 @@
 
 namespace TW::RH::ScenicLogic::Tutorial {
 
-void TutorialBlockerBase::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  stepToUnlock_ = Json::ValueOr(fields, "stepToUnlock", stepToUnlock_);
-}
-
 void TutorialBlockerBase::Tick(float /*seconds*/) {
   if (started_) return;
   started_ = true;
@@ -39,9 +34,9 @@ void TutorialBlockerBase::Subscribe() {
 }
 
 void TutorialBlockerBase::UnSubscribe() {
-  started_connection_ = {};
-  break_ = {};
-  completed_ = {};
+  started_connection_ = Connection();
+  break_ = Connection();
+  completed_ = Connection();
 }
 
 void TutorialBlockerBase::UpdateBlockState() {
@@ -59,16 +54,6 @@ void TutorialBlockerBase::UpdateBlockState() {
 }
 
 // ---- the button's blocker -------------------------------------------------------------------------
-
-void TutorialBlockerBottomButton::Read(const nlohmann::json& fields) {
-  TutorialBlockerBase::Read(fields);
-  using Json::ValueOr;
-  targetImage_ = ValueOr(fields, "targetImage", targetImage_);
-  iconImage_ = ValueOr(fields, "iconImage", iconImage_);
-  backgroundImage_ = ValueOr(fields, "backgroundImage", backgroundImage_);
-  lockedSprite_ = ValueOr(fields, "lockedSprite", lockedSprite_);
-  backgroundLockedSprite_ = ValueOr(fields, "backgroundLockedSprite", backgroundLockedSprite_);
-}
 
 Engine::Ui::Image* TutorialBlockerBottomButton::ImageAt(const std::string& path) const {
   Engine::Ui::Element* element = path.empty() ? &Owner() : Owner().Find(path);

@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::Engine::Ui {
@@ -24,11 +25,12 @@ class TutorialStep;
 class TutorialBlockerBase : public Engine::Ui::Widget {
  public:
   TutorialBlockerBase() = default;
-  TutorialBlockerBase(const TutorialBlockerBase& other) : Widget(other), stepToUnlock_(other.stepToUnlock_) {}
+  TutorialBlockerBase(const TutorialBlockerBase&) = default;
   TutorialBlockerBase& operator=(const TutorialBlockerBase&) = delete;
   ~TutorialBlockerBase() override { UnSubscribe(); }
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const Json::Fields<TutorialBlockerBase>& JsonFields();
   void Tick(float seconds) override;
 
   [[nodiscard]] bool IsLocked() const { return isLocked_; }
@@ -45,11 +47,11 @@ class TutorialBlockerBase : public Engine::Ui::Widget {
 
  private:
   std::string stepToUnlock_;
-  bool isLocked_ = true;
-  bool unlocked_ = false;
-  bool started_ = false;
-  std::weak_ptr<TutorialManager> tutorial_;
-  Connection started_connection_, break_, completed_;
+  Engine::Ui::Fresh<bool> isLocked_ = true;
+  Engine::Ui::Fresh<bool> unlocked_ = false;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<std::weak_ptr<TutorialManager>> tutorial_;
+  Engine::Ui::Fresh<Connection> started_connection_, break_, completed_;
 };
 
 // A button's blocker: while locked the icon and the background show their locked pictures and the target
@@ -63,7 +65,8 @@ class TutorialBlockerBottomButton final : public TutorialBlockerBase {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<TutorialBlockerBottomButton>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const Json::Fields<TutorialBlockerBottomButton>& JsonFields();
 
  protected:
   void OnInit() override;

@@ -1,8 +1,10 @@
 // The field lists of Tutorial's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
 #include "Engine/ObjectReference.h"
+#include "Engine/Ui/WidgetFields.h"
 #include "ScenicLogic/Tutorial/Data/Conditions/ConditionsData.h"
 #include "ScenicLogic/Tutorial/TutorialAbilitiesConfig.h"
+#include "ScenicLogic/Tutorial/TutorialBlockers.h"
 #include "ScenicLogic/Tutorial/TutorialData.h"
 #include "ScenicLogic/Tutorial/TutorialPointers.h"
 #include "ScenicLogic/Tutorial/TutorialReporters.h"
@@ -263,6 +265,46 @@ const Json::Fields<TutorialAbilitiesConfig>& TutorialAbilitiesConfig::JsonFields
   using namespace Json;
   static const auto fields =
       MakeFields<TutorialAbilitiesConfig>(Field("pools", &TutorialAbilitiesConfig::pools));
+  return fields;
+}
+
+const Json::Fields<TutorialBlockerBase>& TutorialBlockerBase::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<TutorialBlockerBase>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("stepToUnlock", &TutorialBlockerBase::stepToUnlock_));
+  return fields;
+}
+
+const Json::Fields<TutorialBlockerBottomButton>& TutorialBlockerBottomButton::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<TutorialBlockerBottomButton>(
+      TutorialBlockerBase::JsonFields(),
+      TemplateField("targetImage", &TutorialBlockerBottomButton::targetImage_),
+      TemplateField("iconImage", &TutorialBlockerBottomButton::iconImage_),
+      TemplateField("backgroundImage", &TutorialBlockerBottomButton::backgroundImage_),
+      TemplateField("lockedSprite", &TutorialBlockerBottomButton::lockedSprite_),
+      TemplateField("backgroundLockedSprite", &TutorialBlockerBottomButton::backgroundLockedSprite_));
+  return fields;
+}
+
+const Json::Fields<TutorialSelectArrow>& TutorialSelectArrow::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<TutorialSelectArrow>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("rectArrow", &TutorialSelectArrow::rectArrow_));
+  return fields;
+}
+
+const Json::Fields<TutorialHelperClicking>& TutorialHelperClicking::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<TutorialHelperClicking>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("objectName", &TutorialHelperClicking::objectName_));
+  return fields;
+}
+
+const Json::Fields<TutorialHelperWindow>& TutorialHelperWindow::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<TutorialHelperWindow>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("windowName", &TutorialHelperWindow::windowName_));
   return fields;
 }
 

@@ -28,11 +28,6 @@ constexpr std::string_view kPlayerTag = "Player";
 
 // ---- select arrow ---------------------------------------------------------------------------------
 
-void TutorialSelectArrow::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  rectArrow_ = Json::ValueOr(fields, "rectArrow", rectArrow_);
-}
-
 void TutorialSelectArrow::Tick(float /*seconds*/) {
   if (started_) return;
   started_ = true;

@@ -45,7 +45,8 @@ class TutorialSelectArrow final : public Engine::Ui::WidgetOf<TutorialSelectArro
   TutorialSelectArrow& operator=(const TutorialSelectArrow&) = delete;
   ~TutorialSelectArrow() override { StopAnimation(); }
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const Json::Fields<TutorialSelectArrow>& JsonFields();
   void Tick(float seconds) override;
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 

@@ -23,11 +23,6 @@ std::shared_ptr<TutorialManager> EnabledTutorial() {
 
 // ---- clicks ---------------------------------------------------------------------------------------
 
-void TutorialHelperClicking::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  objectName_ = Json::ValueOr(fields, "objectName", objectName_);
-}
-
 bool TutorialHelperClicking::OnPointerClick(Engine::Ui::PointerEvent& /*event*/) {
   PushObjectName();
   return false;
@@ -45,11 +40,6 @@ void TutorialHelperClicking::PushObjectName() const {
 TutorialHelperWindow::~TutorialHelperWindow() {
   poll_.Dispose();
   if (const auto tutorial = tutorial_.lock()) tutorial->SetCloseWindow(windowName_);
-}
-
-void TutorialHelperWindow::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  windowName_ = Json::ValueOr(fields, "windowName", windowName_);
 }
 
 bool TutorialHelperWindow::IsShown() const {

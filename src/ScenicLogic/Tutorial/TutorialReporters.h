@@ -29,7 +29,8 @@ class TutorialHelperClicking final : public Engine::Ui::WidgetOf<TutorialHelperC
  public:
   static constexpr const char* kTypeName = "TutorialHelperClicking";
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const Json::Fields<TutorialHelperClicking>& JsonFields();
   [[nodiscard]] bool WantsClick() const override { return true; }
   // Reports, and lets the click go on to the element's other widgets.
   bool OnPointerClick(Engine::Ui::PointerEvent& event) override;
@@ -57,7 +58,8 @@ class TutorialHelperWindow final : public Engine::Ui::WidgetOf<TutorialHelperWin
   TutorialHelperWindow& operator=(const TutorialHelperWindow&) = delete;
   ~TutorialHelperWindow() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
+  static const Json::Fields<TutorialHelperWindow>& JsonFields();
   void Tick(float seconds) override;
   // The tutorial (kept also while it is off: the window's end is reported in every case) and the timers.
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -64,9 +64,4 @@ void SelectingGroup::Tick(float /*seconds*/) {
   Start();
 }
 
-void SelectingGroup::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  ScenicLogic::Common::UI::ReadPaths(fields, "elements", elements_);
-}
-
 }  // namespace TW::RH::ScenicLogic::UI

@@ -47,7 +47,8 @@ class SelectingGroup final : public Engine::Ui::Widget {
   void AllHover(const Common::SelectElement* element, bool hover);
 
   void Tick(float seconds) override;
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/UI/UIFields.cpp
+  static const Json::Fields<SelectingGroup>& JsonFields();
 
  private:
   [[nodiscard]] std::vector<Common::SelectElement*> Elements() const;

@@ -1,6 +1,7 @@
 // The field lists of UI's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
 #include "Engine/ObjectReference.h"
+#include "Engine/Ui/WidgetFields.h"
 #include "ScenicLogic/UI/Currency/CurrencyAmountUI.h"
 #include "ScenicLogic/UI/Currency/CurrencyPanel.h"
 #include "ScenicLogic/UI/HUD/Advertising/AdvertisingRewardController.h"
@@ -9,6 +10,7 @@
 #include "ScenicLogic/UI/HUD/FestivalMiniGames/FestivalMiniGamesWindowFactory.h"
 #include "ScenicLogic/UI/IconOfferController.h"
 #include "ScenicLogic/UI/NavigationArrow.h"
+#include "ScenicLogic/UI/SelectingGroup.h"
 #include "ScenicLogic/UI/UpdateGame/UpdateGameWindow.h"
 #include "ScenicLogic/UI/Windows/LowStorageSpaceNotificationTrigger.h"
 
@@ -151,3 +153,14 @@ const Json::Fields<BattleCurrencyPanel>& BattleCurrencyPanel::JsonFields() {
 }
 
 }  // namespace TW::RH::ScenicLogic::UI::Currency
+
+namespace TW::RH::ScenicLogic::UI {
+
+const Json::Fields<SelectingGroup>& SelectingGroup::JsonFields() {
+  using Engine::Ui::TemplatePaths;
+  static const auto fields = Json::Extend<SelectingGroup>(
+      Engine::Ui::Widget::JsonFields(), TemplatePaths("elements", &SelectingGroup::elements_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::UI

@@ -51,14 +51,6 @@ GameResources::AtlasSpritesResource& LootPanelEmptyAtlas() {
 
 }  // namespace
 
-void LootPanelBase::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  showNestedRandomItems = fields.value("showNestedRandomItems", showNestedRandomItems);
-  lootViewTemplate = fields.value("lootViewTemplate", lootViewTemplate);
-  separatorTemplate = fields.value("separatorTemplate", separatorTemplate);
-  parentContent = fields.value("parentContent", parentContent);
-}
-
 void LootPanelBase::Initialize(std::shared_ptr<GameResources::AtlasSpritesResource> resources) {
   Injection::ScenicInjector::InjectWidget(*this);
   _resources = std::move(resources);

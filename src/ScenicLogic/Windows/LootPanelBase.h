@@ -68,7 +68,8 @@ class LootPanelBase : public Engine::Ui::Widget, public Injection::IInjectableCo
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LootPanelBase>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Windows/WindowsFields.cpp
+  static const Json::Fields<LootPanelBase>& JsonFields();
 
   // Runs Inject, then keeps the atlas every sprite lookup reads.
   virtual void Initialize(std::shared_ptr<GameResources::AtlasSpritesResource> resources);

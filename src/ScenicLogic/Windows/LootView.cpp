@@ -16,11 +16,6 @@ namespace TW::RH::ScenicLogic::Windows {
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 
-void ItemInfoButton::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  button_ = fields.value("button", button_);
-}
-
 void ItemInfoButton::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
 }

@@ -40,7 +40,8 @@ class ItemInfoButton final : public Engine::Ui::WidgetOf<ItemInfoButton>,
                              public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "ItemInfoButton";
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Windows/WindowsFields.cpp
+  static const Json::Fields<ItemInfoButton>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
 

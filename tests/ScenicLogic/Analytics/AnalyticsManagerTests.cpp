@@ -21,6 +21,7 @@
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/Advertisement/LocalAdvertisementProvider.h"
 #include "ScenicLogic/Analytics/AnalyticsEventCatalogue.h"
 #include "ScenicLogic/Analytics/AnalyticsManager.h"
@@ -527,7 +528,7 @@ TEST_F(AnalyticsWindowStack, AWindowWithADisabledCanvasIsHiddenAndADestroyedOpen
   auto root = std::make_unique<Engine::Ui::Element>("SettingsWindow");
   auto& canvas = root->Add<Engine::Ui::Canvas>();
   auto& window = root->Add<AnalyticsWindow>();
-  window.Read(nlohmann::json{{"windowName", "Settings_Screen"}});
+  Engine::Ui::ReadWidget(window, nlohmann::json{{"windowName", "Settings_Screen"}});
   window.Tick(0.0f);
   EXPECT_EQ(AnalyticsWindow::ActiveWindow(), "Settings_Screen");
   canvas.SetEnabled(false);
@@ -565,7 +566,7 @@ TEST_F(AnalyticsWindowStack, AChapterModeWindowIsNamedForTheModeAndReportsAgainW
 
   Engine::Ui::Element root("ShopPage");
   auto& window = root.Add<AnalyticsChapterModeWindow>();
-  window.Read(nlohmann::json{{"windowName", "Shop"}});
+  Engine::Ui::ReadWidget(window, nlohmann::json{{"windowName", "Shop"}});
   window.SetServices(chapters, bus);
   window.Tick(0.0f);
   EXPECT_EQ(AnalyticsWindow::ActiveWindow(), "Shop");

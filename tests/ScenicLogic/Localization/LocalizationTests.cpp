@@ -16,6 +16,7 @@
 #include "CoreLogic/Debug.h"
 #include "Engine/Tasks/UnobservedFailures.h"
 #include "Engine/Ui/Text.h"
+#include "Engine/Ui/UiTemplate.h"
 #include "RulesLogSink.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
@@ -315,7 +316,7 @@ TEST_F(LocalizationTest, ALabelFollowsTheLanguageWithItsOwnMetricsAndFont) {
   auto& text = title.Add<Engine::Ui::Text>();
   text.SetFontSize(24);
   auto& binding = title.Add<LocalizationText>();
-  binding.Read(nlohmann::json::parse(R"({"key": "title", "LocalizationProperties": [
+  Engine::Ui::ReadWidget(binding, nlohmann::json::parse(R"({"key": "title", "LocalizationProperties": [
       {"Language": "German", "FontSize": {"Override": true, "Value": 18}}]})"));
   scenic_.loop.Step();
   EXPECT_EQ(text.Value(), "Einstellungen");

@@ -10,6 +10,7 @@
 #include "Engine/LinkOpener.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/UiTemplate.h"
 #include "EventRecorder.h"
 #include "ScenicLogic/Battle/ApplicationEvents.h"
 #include "ScenicLogic/Battle/UI/Controllers/RedirectButton.h"
@@ -73,7 +74,7 @@ class RedirectButtonTest : public testing::Test {
   Engine::Ui::Button& AddLink(const std::string& key) {
     Engine::Ui::Element& element = root_->AddChild(key);
     auto& button = element.Add<Engine::Ui::Button>();
-    element.Add<RedirectButton>().Read(nlohmann::json{{"urlKey", key}});
+    Engine::Ui::ReadWidget(element.Add<RedirectButton>(), nlohmann::json{{"urlKey", key}});
     return button;
   }
 
@@ -107,8 +108,8 @@ class ExitConfirmationTest : public testing::Test {
     panel.Add<Engine::Ui::CanvasGroup>();
     for (const char* name : {"cancelButton", "okButton", "closeButton"})
       panel.AddChild(name).Add<Engine::Ui::Button>();
-    root.Add<ScenicLogic::Battle::UI::PauseButtonsUIController>().Read(
-        nlohmann::json{{"fade", {{"duration", 0.2}, {"startScale", 0.5}}}});
+    Engine::Ui::ReadWidget(root.Add<ScenicLogic::Battle::UI::PauseButtonsUIController>(),
+                           nlohmann::json{{"fade", {{"duration", 0.2}, {"startScale", 0.5}}}});
     scenic_.world.GetTime().SetTimeScale(0.0f);
     scenic_.loop.Step();
   }

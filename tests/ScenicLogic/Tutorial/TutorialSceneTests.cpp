@@ -13,6 +13,7 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Tutorial/TutorialActions.h"
 #include "ScenicLogic/Tutorial/TutorialBlockers.h"
@@ -151,7 +152,8 @@ TEST_F(TutorialScene, ASelectActionStoppedBeforeItsDelayOrWithoutATargetShowsNot
 
 TEST_F(TutorialScene, ABlockerUnlocksWhenItsStepStartsAndNeverLocksAgain) {
   auto blocker = std::make_unique<SLT::TutorialBlockerBottomButton>();
-  blocker->Read(
+  Engine::Ui::ReadWidget(
+      *blocker,
       nlohmann::json{{"stepToUnlock", "Talents"}, {"iconImage", "Icon"}, {"lockedSprite", "Crystall_Gray"}});
   auto& locked = AddWidget<SLT::TutorialBlockerBottomButton>("Talents", std::move(blocker));
   locked.Owner().AddChild("Icon").Add<Engine::Ui::Image>();
@@ -183,7 +185,8 @@ TEST_F(TutorialScene, ABlockerUnlocksWhenItsStepStartsAndNeverLocksAgain) {
 TEST_F(TutorialScene, WithTheTutorialOffABlockerKeepsItsAuthoredLook) {
   tutorial_->SetIsEnable(false);
   auto blocker = std::make_unique<SLT::TutorialBlockerBottomButton>();
-  blocker->Read(
+  Engine::Ui::ReadWidget(
+      *blocker,
       nlohmann::json{{"stepToUnlock", "Talents"}, {"iconImage", "Icon"}, {"lockedSprite", "Crystall_Gray"}});
   auto& locked = AddWidget<SLT::TutorialBlockerBottomButton>("Talents", std::move(blocker));
   locked.Owner().AddChild("Icon").Add<Engine::Ui::Image>().SetSprite("talents");
@@ -195,7 +198,7 @@ TEST_F(TutorialScene, WithTheTutorialOffABlockerKeepsItsAuthoredLook) {
 TEST_F(TutorialScene, AWindowShownAndHiddenWithinOnePollIsNotReported) {
   Load("");
   auto reporter = std::make_unique<SLT::TutorialHelperWindow>();
-  reporter->Read(nlohmann::json{{"windowName", "Shop"}});
+  Engine::Ui::ReadWidget(*reporter, nlohmann::json{{"windowName", "Shop"}});
   auto& window = AddWidget<SLT::TutorialHelperWindow>("Shop", std::move(reporter));
   auto& canvas = window.Owner().Add<Engine::Ui::Canvas>();
   scene_.loop.Step(2);  // the first frame reports the window shown; the poll runs every 30 frames from it
@@ -220,7 +223,7 @@ TEST_F(TutorialScene, DestroyingAReporterNeverReportedOpenLeavesTheStack) {
   Load("");
   tutorial_->SetOpenWindow("Kept");
   auto reporter = std::make_unique<SLT::TutorialHelperWindow>();
-  reporter->Read(nlohmann::json{{"windowName", "Hidden"}});
+  Engine::Ui::ReadWidget(*reporter, nlohmann::json{{"windowName", "Hidden"}});
   auto& window = AddWidget<SLT::TutorialHelperWindow>("Hidden", std::move(reporter));
   window.Owner().Add<Engine::Ui::Canvas>().SetEnabled(false);
   scene_.loop.Step(2);

@@ -1,8 +1,11 @@
 // The field lists of GameModes's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
 #include "Engine/ObjectReference.h"
+#include "Engine/Ui/WidgetFields.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/ArenaController.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/FakePlayerAnimationEvents.h"
+#include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/ArenaResultView.h"
+#include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerTab.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerWindow.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/ArenaMobsWaveController.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/MobsWaveController.h"
@@ -98,3 +101,26 @@ const Json::Fields<MobsWaveEnterWindow>& MobsWaveEnterWindow::JsonFields() {
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave::UI::Views
+
+namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
+
+const Json::Fields<ArenaResultView>& ArenaResultView::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<ArenaResultView>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("winView", &ArenaResultView::winView_),
+      TemplateField("lostView", &ArenaResultView::lostView_),
+      TemplateField("visibilityDurationSec", &ArenaResultView::visibilityDurationSec_));
+  return fields;
+}
+
+const Json::Fields<FakeMultiplayerTab>& FakeMultiplayerTab::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<FakeMultiplayerTab>(
+      FakeMultiplayerTab::TabView::JsonFields(),
+      TemplateField("fakeMultiplayerMainView", &FakeMultiplayerTab::mainViewPath_),
+      TemplateField("fakeMultiplayerLeaderboardView", &FakeMultiplayerTab::leaderboardViewPath_),
+      TemplateField("closeButton", &FakeMultiplayerTab::closeButton_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI

@@ -31,12 +31,6 @@ float AngleFromUp(Vector2 v) {
 }  // namespace
 
 void Joystick::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  handlePath_ = Json::ValueOr(fields, "handle", handlePath_);
-  handleRange_ = Json::ValueOr(fields, "handleRange", handleRange_);
-  deadZone_ = Json::ValueOr(fields, "deadZone", deadZone_);
-  snapX_ = Json::ValueOr(fields, "snapX", snapX_);
-  snapY_ = Json::ValueOr(fields, "snapY", snapY_);
   const std::string options = Json::ValueOr(fields, "axisOptions", std::string("Both"));
   if (options == "Horizontal") {
     axisOptions_ = AxisOptions::Horizontal;

@@ -49,6 +49,8 @@ class Joystick final : public Engine::Ui::WidgetOf<Joystick> {
   }
   void SetDeadZone(float deadZone) { deadZone_ = deadZone; }
 
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<Joystick>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   [[nodiscard]] bool IsPointerTarget() const override { return true; }
   [[nodiscard]] bool WantsDrag() const override { return true; }

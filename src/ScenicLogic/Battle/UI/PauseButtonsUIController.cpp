@@ -25,13 +25,7 @@ PauseButtonsUIController::PauseButtonsUIController(const PauseButtonsUIControlle
 }
 
 void PauseButtonsUIController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
   using Json::ValueOr;
-  exitButton_ = ValueOr(fields, "exitButton", exitButton_);
-  panel_ = ValueOr(fields, "panel", panel_);
-  panelCancelButton_ = ValueOr(fields, "panelCancelButton", panelCancelButton_);
-  panelOkButton_ = ValueOr(fields, "panelOkButton", panelOkButton_);
-  panelCloseButton_ = ValueOr(fields, "panelCloseButton", panelCloseButton_);
   if (const auto fade = fields.find("fade"); fade != fields.end() && fade->is_object()) {
     fadeAnimation_.animationDuration = ValueOr(*fade, "duration", fadeAnimation_.animationDuration);
     fadeAnimation_.startScale = ValueOr(*fade, "startScale", fadeAnimation_.startScale);

@@ -31,6 +31,8 @@ class PauseButtonsUIController final : public Engine::Ui::WidgetOf<PauseButtonsU
   void DisablePanel();
   void Exit();
 
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<PauseButtonsUIController>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   // The first tick takes the services, hides the panel and wires the buttons.
   void Tick(float seconds) override;

@@ -54,12 +54,6 @@ void PositionMoverAnimation::OnStop(std::function<void()> completed) {
   if (completed) sequence_.OnComplete(std::move(completed));
 }
 
-void PositionMoverAnimation::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  duration = fields.value("duration", duration);
-  UI::ReadPaths(fields, "items", items_);
-}
-
 void UIRotationMaskAnimation::Init() {
   auto* image = Owner().Get<Engine::Ui::Image>();
   if (image == nullptr) return;
@@ -87,14 +81,6 @@ void UIRotationMaskAnimation::OnStop(std::function<void()> completed) {
   sequence_.Kill();
   if (material_) material_->SetFloat(PropertyName, startValue);
   if (completed) completed();
-}
-
-void UIRotationMaskAnimation::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  startValue = fields.value("startValue", startValue);
-  finishValue = fields.value("finishValue", finishValue);
-  delay = fields.value("delay", delay);
-  duration = fields.value("duration", duration);
 }
 
 }  // namespace TW::RH::ScenicLogic::Common::Animation

@@ -74,7 +74,8 @@ class PositionMoverAnimation final : public ScriptableAnimation {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<PositionMoverAnimation>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Common/Animation/AnimationFields.cpp
+  static const Json::Fields<PositionMoverAnimation>& JsonFields();
 
   float duration = 0.3f;
 
@@ -100,7 +101,8 @@ class UIRotationMaskAnimation final : public ScriptableAnimation {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<UIRotationMaskAnimation>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Common/Animation/AnimationFields.cpp
+  static const Json::Fields<UIRotationMaskAnimation>& JsonFields();
 
   // The shared material it drives; none before Init or without an image.
   [[nodiscard]] const std::shared_ptr<Engine::Rendering::Material>& Material() const { return material_; }

@@ -57,11 +57,4 @@ void ErrorController::CleanUpAfterAnimation() {
   if (Engine::Ui::Canvas* canvas = Canvas()) canvas->SetEnabled(false);
 }
 
-void ErrorController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  errorTime = fields.value("errorTime", errorTime);
-  fadeTime = fields.value("fadeTime", fadeTime);
-  moveDistance = fields.value("moveDistance", moveDistance);
-}
-
 }  // namespace TW::RH::ScenicLogic::Common::UI

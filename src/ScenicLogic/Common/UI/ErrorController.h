@@ -39,7 +39,8 @@ class ErrorController : public Engine::Ui::Widget, public Injection::IInjectable
   void CleanUpAfterAnimation();
   [[nodiscard]] bool IsPlaying() const { return tween_.IsPlaying(); }
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Common/UI/UIFields.cpp
+  static const Json::Fields<ErrorController>& JsonFields();
 
   float errorTime = 0.8f;
   float fadeTime = 0.2f;

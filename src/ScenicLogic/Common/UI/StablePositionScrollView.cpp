@@ -150,11 +150,4 @@ void StablePositionScrollView::Tick(float /*seconds*/) {
   Initialize();
 }
 
-void StablePositionScrollView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  minSwipeSpeed = fields.value("minSwipeSpeed", minSwipeSpeed);
-  defaultSpeed = fields.value("defaultSpeed", defaultSpeed);
-  unscaledTime = fields.value("unscaledTime", unscaledTime);
-}
-
 }  // namespace TW::RH::ScenicLogic::Common::UI

@@ -63,7 +63,8 @@ class StablePositionScrollView final : public Engine::Ui::Widget, public Injecti
 
   // Initializes the first time the element is ticked.
   void Tick(float seconds) override;
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Common/UI/UIFields.cpp
+  static const Json::Fields<StablePositionScrollView>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   Engine::Ui::Fresh<int32_t> Select = 0;

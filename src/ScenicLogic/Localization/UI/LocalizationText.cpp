@@ -101,8 +101,6 @@ void LocalizationText::Tick(float /*seconds*/) {
 }
 
 void LocalizationText::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  key_ = fields.value("key", key_);
   const auto properties = fields.find("LocalizationProperties");
   if (properties == fields.end() || !properties->is_array()) return;
   localizationProperties_.clear();

@@ -66,6 +66,8 @@ class LocalizationText final : public Engine::Ui::WidgetOf<LocalizationText>,
   }
 
   void Tick(float seconds) override;
+  // Keys: ScenicLogic/Localization/UI/UIFields.cpp
+  static const Json::Fields<LocalizationText>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
  private:

@@ -40,9 +40,4 @@ bool SelectElement::OnPointerDown(Engine::Ui::PointerEvent& e) {
   return true;
 }
 
-void SelectElement::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  hovered_ = fields.value("hovered", hovered_);
-}
-
 }  // namespace TW::RH::ScenicLogic::UI::Common

@@ -37,7 +37,8 @@ class SelectElement final : public Engine::Ui::WidgetOf<SelectElement> {
   bool OnPointerDown(Engine::Ui::PointerEvent& e) override;
   void OnAttached() override { TakeDefault(); }
   void Tick(float) override { TakeDefault(); }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/UI/Common/CommonFields.cpp
+  static const Json::Fields<SelectElement>& JsonFields();
 
  private:
   // The default sprite is taken once, as soon as the image is there.

@@ -56,8 +56,6 @@ Engine::Tasks::Task<> LowStorageSpaceNotificationWindow::ProcessHideAsync() {
 
 void LowStorageSpaceNotificationWindow::Read(const nlohmann::json& fields) {
   PopUpWindow::Read(fields);
-  closeButton_ = Json::ValueOr(fields, "closeButton", closeButton_);
-  body_ = Json::ValueOr(fields, "body", body_);
   if (const auto it = fields.find("animationSettings"); it != fields.end() && it->is_object()) {
     animationSettings_.animationDuration =
         Json::ValueOr(*it, "duration", animationSettings_.animationDuration);

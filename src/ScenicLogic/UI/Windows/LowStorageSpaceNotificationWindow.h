@@ -33,6 +33,8 @@ class LowStorageSpaceNotificationWindow final : public Meta::UI::Windows::PopUpW
   // Asks the notice to hide, whether it is shown or not.
   void OnCloseButtonClicked() { HideRequest(); }
 
+  // Keys: ScenicLogic/UI/Windows/WindowsFields.cpp
+  static const Json::Fields<LowStorageSpaceNotificationWindow>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
  protected:

@@ -63,12 +63,4 @@ void AnimatedSlider::SetupProgressText(float current, const std::string& maximum
   label->SetValue(Localization::LocalizationManager::Format(format, {Truncated(current), maximum}));
 }
 
-void AnimatedSlider::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  format = fields.value("format", format);
-  animationDuration = fields.value("animationDuration", animationDuration);
-  slider_ = fields.value("slider", slider_);
-  progress_ = fields.value("progress", progress_);
-}
-
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers

@@ -35,7 +35,8 @@ class AnimatedSlider final : public Engine::Ui::Widget {
   // number and {1} = `maximum`.
   void SetupProgressText(float current, const std::string& maximum);
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/Controllers/ControllersFields.cpp
+  static const Json::Fields<AnimatedSlider>& JsonFields();
 
   std::string format = "{0}/{1}";
   float animationDuration = 0.5f;

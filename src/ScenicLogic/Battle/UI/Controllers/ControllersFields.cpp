@@ -1,7 +1,11 @@
 // The field lists of Controllers's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
 #include "Engine/ObjectReference.h"
+#include "Engine/Ui/WidgetFields.h"
+#include "ScenicLogic/Battle/UI/Controllers/AnimatedSlider.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/SpawnButtonByLevel.h"
+#include "ScenicLogic/Battle/UI/Controllers/OpenInventoryController.h"
+#include "ScenicLogic/Battle/UI/Controllers/RedirectButton.h"
 #include "ScenicLogic/Battle/UI/Controllers/Ultimate/UltimateButtonController.h"
 #include "ScenicLogic/Battle/UI/Controllers/Ultimate/UltimateCooldown.h"
 #include "ScenicLogic/Battle/UI/Controllers/Ultimate/UltimateVignette.h"
@@ -47,6 +51,30 @@ const Json::Fields<UltimateVignette>& UltimateVignette::JsonFields() {
   static const auto fields =
       MakeFields<U>(Field("vignette", &U::vignettePath_), Field("activeAlpha", &U::activeAlpha_),
                     Field("duration", &U::duration_));
+  return fields;
+}
+
+const Json::Fields<AnimatedSlider>& AnimatedSlider::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<AnimatedSlider>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("format", &AnimatedSlider::format),
+      TemplateField("animationDuration", &AnimatedSlider::animationDuration),
+      TemplateField("slider", &AnimatedSlider::slider_),
+      TemplateField("progress", &AnimatedSlider::progress_));
+  return fields;
+}
+
+const Json::Fields<OpenInventoryController>& OpenInventoryController::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<OpenInventoryController>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("open", &OpenInventoryController::open_));
+  return fields;
+}
+
+const Json::Fields<RedirectButton>& RedirectButton::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<RedirectButton>(Engine::Ui::Widget::JsonFields(),
+                                                          TemplateField("urlKey", &RedirectButton::urlKey_));
   return fields;
 }
 

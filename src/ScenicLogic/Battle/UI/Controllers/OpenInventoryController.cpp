@@ -19,11 +19,6 @@ OpenInventoryController::~OpenInventoryController() {
   eventManager_->UnSubscribeFrom<&OpenInventoryController::PlayerRiseFinishedEvent_Handle>(this);
 }
 
-void OpenInventoryController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  open_ = fields.value("open", open_);
-}
-
 void OpenInventoryController::OnAttached() {
   if (CoreLogic::Container::GlobalServiceProvider::GetProvider()) Wire();
 }

@@ -35,7 +35,8 @@ class OpenInventoryController final : public Engine::Ui::WidgetOf<OpenInventoryC
   OpenInventoryController& operator=(const OpenInventoryController&) = delete;
   ~OpenInventoryController() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/Controllers/ControllersFields.cpp
+  static const Json::Fields<OpenInventoryController>& JsonFields();
   void OnAttached() override;
   void Tick(float seconds) override;
 

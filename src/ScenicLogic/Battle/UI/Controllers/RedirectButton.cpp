@@ -38,11 +38,6 @@ bool RedirectButton::IsWebLink(std::string_view url) {
   return !host.empty() && host.front() != '@' && host.front() != ':';
 }
 
-void RedirectButton::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  urlKey_ = Json::ValueOr(fields, "urlKey", urlKey_);
-}
-
 void RedirectButton::Tick(float /*seconds*/) {
   if (!wired_) Wire();
 }

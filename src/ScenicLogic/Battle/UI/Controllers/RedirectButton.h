@@ -30,7 +30,8 @@ class RedirectButton final : public Engine::Ui::WidgetOf<RedirectButton> {
   // Raises UrlRedirectedEvent with the address, then opens it; nothing without an address.
   void OnClick();
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/Controllers/ControllersFields.cpp
+  static const Json::Fields<RedirectButton>& JsonFields();
   // The first tick looks up the address and wires the button.
   void Tick(float seconds) override;
 

@@ -46,10 +46,4 @@ void RequireLevelWindow::SetView(int32_t level) {
   Localization->Translate(*label, localizationKey_, std::to_string(level));
 }
 
-void RequireLevelWindow::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  localizationKey_ = fields.value("localizationKey", localizationKey_);
-  levelTextPath_ = fields.value("levelText", levelTextPath_);
-}
-
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement

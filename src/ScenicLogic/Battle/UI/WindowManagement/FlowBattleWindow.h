@@ -72,7 +72,8 @@ class RequireLevelWindow final : public FlowBattleWindow {
   void Show() { EnableView(); }
   void Hide() { DisableView(); }
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/WindowManagementFields.cpp
+  static const Json::Fields<RequireLevelWindow>& JsonFields();
 
  protected:
   void Subscribe() override {}

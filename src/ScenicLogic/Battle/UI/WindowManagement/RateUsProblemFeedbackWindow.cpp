@@ -73,14 +73,4 @@ void RateUsProblemFeedbackWindow::SetShown(bool shown) {
     close_ = close->OnClick().Subscribe([this] { CloseFeedbackWindow(); });
 }
 
-void RateUsProblemFeedbackWindow::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  inputField_ = Json::ValueOr(fields, "inputField", inputField_);
-  sendFeedbackButton_ = Json::ValueOr(fields, "sendFeedbackButton", sendFeedbackButton_);
-  closeButton_ = Json::ValueOr(fields, "closeButton", closeButton_);
-  form_ = Json::ValueOr(fields, "form", form_);
-  sentNotice_ = Json::ValueOr(fields, "sentNotice", sentNotice_);
-  sentOkButton_ = Json::ValueOr(fields, "sentOkButton", sentOkButton_);
-}
-
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement

@@ -50,7 +50,8 @@ class RateUsProblemFeedbackWindow final : public Engine::Ui::WidgetOf<RateUsProb
   // The text entry at "inputField"; none when the path finds none.
   [[nodiscard]] Engine::Ui::InputField* InputField() const;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/WindowManagementFields.cpp
+  static const Json::Fields<RateUsProblemFeedbackWindow>& JsonFields();
 
  private:
   // Shown: the two buttons are wired. Hidden: every listener is gone and the rate is 0.

@@ -77,10 +77,6 @@ std::unique_ptr<ChangeStateChecker> MakeStateChecker(CoreLogic::Container::IServ
   return nullptr;
 }
 
-void ChangeStateButton::Read(const nlohmann::json& fields) {
-  checkerName_ = fields.value("stateChecker", checkerName_);
-}
-
 void ChangeStateButton::Tick(float) {
   if (!started_) Start();
 }
@@ -103,11 +99,6 @@ void ChangeStateButton::SetStateChecker(std::unique_ptr<ChangeStateChecker> chec
 
 void ChangeStateButton::OnChangeStateRequest() {
   if (stateChecker_) stateChecker_->SwapState([this](bool value) { ChangeState(value); });
-}
-
-void SceneNodeStateCheckerListener::Read(const nlohmann::json& fields) {
-  activeSceneNode_ = fields.value("activeSceneNode", activeSceneNode_);
-  inactiveSceneNode_ = fields.value("inactiveSceneNode", inactiveSceneNode_);
 }
 
 void SceneNodeStateCheckerListener::Tick(float) {

@@ -111,12 +111,13 @@ class ChangeStateButton final : public Engine::Ui::Widget, public Injection::IIn
 
   ChangeStateButton() = default;
   // A copy keeps the checker's name only and starts on its own.
-  ChangeStateButton(const ChangeStateButton& other) : Widget(other), checkerName_(other.checkerName_) {}
+  ChangeStateButton(const ChangeStateButton&) = default;
   ChangeStateButton& operator=(const ChangeStateButton&) = delete;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ChangeStateButton>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/UI/Common/CommonFields.cpp
+  static const Json::Fields<ChangeStateButton>& JsonFields();
   // The first tick is the start: the checker is made, clicks are routed and the state is read.
   void Tick(float seconds) override;
 
@@ -134,10 +135,10 @@ class ChangeStateButton final : public Engine::Ui::Widget, public Injection::IIn
   void Start();
 
   std::string checkerName_;
-  std::unique_ptr<ChangeStateChecker> stateChecker_;
-  TW::RH::Common::Reactive::ReactiveProperty<bool> activeState_{false};
-  Engine::Ui::Subscription click_;
-  bool started_ = false;
+  Engine::Ui::Fresh<std::unique_ptr<ChangeStateChecker>> stateChecker_;
+  Engine::Ui::Fresh<TW::RH::Common::Reactive::ReactiveProperty<bool>> activeState_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
+  Engine::Ui::Fresh<bool> started_ = false;
 };
 
 // Shows `activeSceneNode` and hides `inactiveSceneNode` while the button beside it is active, and the
@@ -152,7 +153,8 @@ class SceneNodeStateCheckerListener final : public Engine::Ui::Widget {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<SceneNodeStateCheckerListener>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/UI/Common/CommonFields.cpp
+  static const Json::Fields<SceneNodeStateCheckerListener>& JsonFields();
   // The first tick subscribes to the button's state (delivered at once, then every change).
   void Tick(float seconds) override;
   // Re-applies the button's current value.

@@ -22,26 +22,8 @@ namespace TW::RH::ScenicLogic::UI::HUD::Advertising {
 namespace Buttons = Battle::UI::Controllers::BattleWindowButtons;
 using ::TamberWorks::NotificationIconColor;
 
-LootBoxWindowOpenerByLevelWithNotification::LootBoxWindowOpenerByLevelWithNotification(
-    const LootBoxWindowOpenerByLevelWithNotification& other)
-    : Widget(),
-      Receiver(),
-      hasEventNotification_(other.hasEventNotification_),
-      hasNotification_(other.hasNotification_),
-      notification_(other.notification_),
-      shopButtonSettingsPath_(other.shopButtonSettingsPath_),
-      notificationGroup_(other.notificationGroup_) {}
-
 LootBoxWindowOpenerByLevelWithNotification::~LootBoxWindowOpenerByLevelWithNotification() {
   Unsubscribe();
-}
-
-void LootBoxWindowOpenerByLevelWithNotification::Read(const nlohmann::json& fields) {
-  hasEventNotification_ = fields.value("hasEventNotification", hasEventNotification_);
-  hasNotification_ = fields.value("hasNotification", hasNotification_);
-  notification_ = fields.value("notification", notification_);
-  shopButtonSettingsPath_ = fields.value("shopButtonSettings", shopButtonSettingsPath_);
-  notificationGroup_ = fields.value("notificationGroup", notificationGroup_);
 }
 
 ::TamberWorks::Notification* LootBoxWindowOpenerByLevelWithNotification::Badge() const {
@@ -94,7 +76,7 @@ void LootBoxWindowOpenerByLevelWithNotification::Subscribe() {
 
 void LootBoxWindowOpenerByLevelWithNotification::Unsubscribe() {
   levelUp_.Disconnect();
-  click_ = {};
+  click_ = Engine::Ui::Subscription();
   if (hasEventNotification_ && eventManager_)
     eventManager_
         ->UnSubscribeFrom<&LootBoxWindowOpenerByLevelWithNotification::OnShopButtonNotificationEvent>(this);

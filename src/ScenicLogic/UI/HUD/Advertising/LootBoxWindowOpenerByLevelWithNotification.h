@@ -17,6 +17,7 @@
 #include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Shop/ShopType.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -63,14 +64,15 @@ class LootBoxWindowOpenerByLevelWithNotification final : public Engine::Ui::Widg
   static constexpr const char* kTypeName = "LootBoxWindowOpenerByLevelWithNotification";
 
   LootBoxWindowOpenerByLevelWithNotification() = default;
-  LootBoxWindowOpenerByLevelWithNotification(const LootBoxWindowOpenerByLevelWithNotification& other);
+  LootBoxWindowOpenerByLevelWithNotification(const LootBoxWindowOpenerByLevelWithNotification&) = default;
   LootBoxWindowOpenerByLevelWithNotification& operator=(const LootBoxWindowOpenerByLevelWithNotification&) =
       delete;
   ~LootBoxWindowOpenerByLevelWithNotification() override;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LootBoxWindowOpenerByLevelWithNotification>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/UI/HUD/HUDFields.cpp
+  static const Json::Fields<LootBoxWindowOpenerByLevelWithNotification>& JsonFields();
   // The first tick is the start step.
   void Tick(float seconds) override;
   // The managers and the shop button's settings.
@@ -102,14 +104,14 @@ class LootBoxWindowOpenerByLevelWithNotification final : public Engine::Ui::Widg
   std::string shopButtonSettingsPath_;
   std::string notificationGroup_;
 
-  bool started_ = false;
-  ShopButtonSettings shopButtonSettings_;
-  std::vector<CoreLogic::Shop::ShopType> activeShopTypes_;
-  std::shared_ptr<CoreLogic::BattleLogic::IBattleProgression> progression_;
-  std::shared_ptr<CoreLogic::Defaults::DefsManager> defsManager_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  Connection levelUp_;
-  Engine::Ui::Subscription click_;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<ShopButtonSettings> shopButtonSettings_;
+  Engine::Ui::Fresh<std::vector<CoreLogic::Shop::ShopType>> activeShopTypes_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::BattleLogic::IBattleProgression>> progression_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Defaults::DefsManager>> defsManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<Connection> levelUp_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
 }  // namespace TW::RH::ScenicLogic::UI::HUD::Advertising

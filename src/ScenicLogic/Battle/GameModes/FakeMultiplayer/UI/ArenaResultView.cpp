@@ -15,13 +15,6 @@ ArenaResultView::~ArenaResultView() {
   Unsubscribe();
 }
 
-void ArenaResultView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  winView_ = Json::ValueOr(fields, "winView", winView_);
-  lostView_ = Json::ValueOr(fields, "lostView", lostView_);
-  visibilityDurationSec_ = Json::ValueOr(fields, "visibilityDurationSec", visibilityDurationSec_);
-}
-
 void ArenaResultView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   Use(provider.GetService<CoreLogic::Events::EventManager>(),
       provider.GetService<Engine::Timers::TimerService>());

@@ -38,7 +38,8 @@ class ArenaResultView final : public Engine::Ui::WidgetOf<ArenaResultView>,
   ArenaResultView(const ArenaResultView&) = default;
   ~ArenaResultView() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
+  static const Json::Fields<ArenaResultView>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
   // Services instead of the application root's (tests).

@@ -17,13 +17,6 @@ FakeMultiplayerTab::FakeMultiplayerTab(const FakeMultiplayerTab& other)
       leaderboardViewPath_(other.leaderboardViewPath_),
       closeButton_(other.closeButton_) {}
 
-void FakeMultiplayerTab::Read(const nlohmann::json& fields) {
-  TabView::Read(fields);
-  mainViewPath_ = fields.value("fakeMultiplayerMainView", mainViewPath_);
-  leaderboardViewPath_ = fields.value("fakeMultiplayerLeaderboardView", leaderboardViewPath_);
-  closeButton_ = fields.value("closeButton", closeButton_);
-}
-
 void FakeMultiplayerTab::OnAttached() {
   Injection::ScenicInjector::InjectWidget(*this);
   TabView::OnAttached();

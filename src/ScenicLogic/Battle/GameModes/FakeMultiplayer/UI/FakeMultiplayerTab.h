@@ -30,7 +30,8 @@ class FakeMultiplayerTab final : public Battle::UI::Common::Tabs::TabView,
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<FakeMultiplayerTab>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
+  static const Json::Fields<FakeMultiplayerTab>& JsonFields();
   void OnAttached() override;
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Tick(float seconds) override;

@@ -47,10 +47,4 @@ void TabsController::Tick(float /*seconds*/) {
   Start();
 }
 
-void TabsController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  startFromTabNumber = fields.value("startFromTabNumber", startFromTabNumber);
-  ScenicLogic::Common::UI::ReadPaths(fields, "tabs", tabs_);
-}
-
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Common::Tabs

@@ -41,7 +41,8 @@ class TabsController : public Engine::Ui::Widget {
 
   // Runs the start step the first time the element is ticked.
   void Tick(float seconds) override;
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<TabsController>& JsonFields();
 
   int32_t startFromTabNumber = 0;
 

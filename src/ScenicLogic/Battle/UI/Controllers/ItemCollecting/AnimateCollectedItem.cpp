@@ -107,12 +107,4 @@ void AnimateCollectedItem::OnCompleteButtonAnimation() {
   if (!collectedItems_.empty()) ShowCollectedAnimation();
 }
 
-void AnimateCollectedItem::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  collectedItemView_ = fields.value("collectedItemView", collectedItemView_);
-  moveTo_ = fields.value("moveTo", moveTo_);
-  cardIcon_ = fields.value("cardIcon", cardIcon_);
-  cardName_ = fields.value("cardName", cardName_);
-}
-
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::ItemCollecting

@@ -68,7 +68,8 @@ class AnimateCollectedItem final : public Engine::Ui::Widget,
 
   // The start step, the first time the element is ticked.
   void Tick(float seconds) override;
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<AnimateCollectedItem>& JsonFields();
 
  private:
   void OnCompleteButtonAnimation();

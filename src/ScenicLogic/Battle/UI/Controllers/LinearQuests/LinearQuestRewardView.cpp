@@ -14,14 +14,7 @@
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
 
 void LinearQuestRewardView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using Json::ValueOr;
-  currencyReward_ = ValueOr(fields, "currencyReward", currencyReward_);
   if (const auto it = fields.find("currencyIcons"); it != fields.end()) Json::Read(*it, currencyIcons_);
-  currencyRewardAmount_ = ValueOr(fields, "currencyRewardAmount", currencyRewardAmount_);
-  main_ = ValueOr(fields, "main", main_);
-  notification_ = ValueOr(fields, "notification", notification_);
-  rewardIcon_ = ValueOr(fields, "rewardIcon", rewardIcon_);
 }
 
 void LinearQuestRewardView::Setup(const CoreLogic::LinearQuests::Data::LinearQuestData& quest) {

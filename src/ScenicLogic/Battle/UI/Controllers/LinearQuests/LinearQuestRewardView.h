@@ -23,6 +23,8 @@ class LinearQuestRewardView final : public LinearQuestViewBase {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LinearQuestRewardView>(*this);
   }
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<LinearQuestRewardView>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   [[nodiscard]] bool WantsClick() const override { return true; }
   bool OnPointerClick(Engine::Ui::PointerEvent&) override;

@@ -16,19 +16,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
 
-void LinearQuestView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using Json::ValueOr;
-  icon_ = ValueOr(fields, "icon", icon_);
-  iconsResources_ = ValueOr(fields, "iconsResources", iconsResources_);
-  animatedSlider_ = ValueOr(fields, "animatedSlider", animatedSlider_);
-  descriptionText_ = ValueOr(fields, "descriptionText", descriptionText_);
-  main_ = ValueOr(fields, "main", main_);
-  iconContainer_ = ValueOr(fields, "iconContainer", iconContainer_);
-  description_ = ValueOr(fields, "description", description_);
-  slider_ = ValueOr(fields, "slider", slider_);
-}
-
 void LinearQuestView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   localization_ = provider.GetService<Localization::LocalizationManager>();
   resources_ = provider.GetService<Engine::Resources>();

@@ -42,7 +42,8 @@ class LinearQuestView final : public LinearQuestViewBase, public Injection::IInj
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LinearQuestView>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<LinearQuestView>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
 

@@ -12,13 +12,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
 
-void LinearQuestsViewController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using Json::ValueOr;
-  questViewPath_ = ValueOr(fields, "linearQuestView", questViewPath_);
-  rewardViewPath_ = ValueOr(fields, "linearQuestRewardView", rewardViewPath_);
-}
-
 void LinearQuestsViewController::Tick(float) {
   if (started_) return;
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();

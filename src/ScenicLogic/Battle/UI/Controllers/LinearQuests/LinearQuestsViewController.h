@@ -30,7 +30,8 @@ class LinearQuestsViewController final : public Engine::Ui::WidgetOf<LinearQuest
   // A copy takes its own services when attached.
   LinearQuestsViewController(const LinearQuestsViewController&) = default;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<LinearQuestsViewController>& JsonFields();
   // The tracker starts on its first frame, once its panels are attached below it.
   void Tick(float seconds) override;
   // Follows `manager` instead of the application root's (tests); none shows nothing.

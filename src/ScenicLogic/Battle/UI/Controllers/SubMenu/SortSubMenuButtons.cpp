@@ -15,10 +15,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::SubMenu {
 
-void SortSubMenuButtons::Read(const nlohmann::json& fields) {
-  levelsToUnlockIcons_ = fields.value("levelsToUnlockIcons", levelsToUnlockIcons_);
-}
-
 void SortSubMenuButtons::Tick(float) {
   Sort();
 }

@@ -16,7 +16,8 @@ class SortSubMenuButtons final : public Engine::Ui::WidgetOf<SortSubMenuButtons>
  public:
   static constexpr const char* kTypeName = "SortSubMenuButtons";
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<SortSubMenuButtons>& JsonFields();
   void Tick(float seconds) override;
   // Sets the levels and sorts (once; later calls do nothing).
   void Sort();

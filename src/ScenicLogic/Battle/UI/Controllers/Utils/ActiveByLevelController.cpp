@@ -13,27 +13,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::Utils {
 
-ActiveByLevelController::ActiveByLevelController(const ActiveByLevelController& other)
-    : Widget(),
-      cfgKey_(other.cfgKey_),
-      delayToUnlock_(other.delayToUnlock_),
-      disableOnActive_(other.disableOnActive_),
-      localization_(other.localization_),
-      textToLocalize_(other.textToLocalize_),
-      localizationKey_(other.localizationKey_),
-      levelToUnlock_(other.levelToUnlock_) {
-  SetEnabled(other.Enabled());
-}
-
-void ActiveByLevelController::Read(const nlohmann::json& fields) {
-  cfgKey_ = fields.value("cfgKey", cfgKey_);
-  delayToUnlock_ = fields.value("delayToUnlock", delayToUnlock_);
-  disableOnActive_ = fields.value("disableOnActive", disableOnActive_);
-  localization_ = fields.value("localization", localization_);
-  textToLocalize_ = fields.value("textToLocalize", textToLocalize_);
-  localizationKey_ = fields.value("localizationKey", localizationKey_);
-}
-
 void ActiveByLevelController::OnAttached() {
   const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   if (provider) {

@@ -15,6 +15,7 @@
 
 #include "Common/Reactive/Disposable.h"
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
@@ -38,13 +39,14 @@ class ActiveByLevelController final : public Engine::Ui::Widget {
 
   ActiveByLevelController() = default;
   // A copy takes the authored fields only; it finds its services when attached.
-  ActiveByLevelController(const ActiveByLevelController& other);
+  ActiveByLevelController(const ActiveByLevelController&) = default;
   ActiveByLevelController& operator=(const ActiveByLevelController&) = delete;
 
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ActiveByLevelController>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<ActiveByLevelController>& JsonFields();
   // Takes the battle session, the definitions, the timers and the texts from the game, reads its unlock
   // level and applies it.
   void OnAttached() override;
@@ -74,14 +76,14 @@ class ActiveByLevelController final : public Engine::Ui::Widget {
   std::string localizationKey_;
   int32_t levelToUnlock_ = 0;
 
-  std::shared_ptr<CoreLogic::BattleLogic::IBattleProgression> progression_;
-  std::shared_ptr<CoreLogic::Defaults::DefsManager> defs_;
-  std::shared_ptr<Engine::Timers::TimerService> timers_;
-  std::shared_ptr<Localization::LocalizationManager> localizationManager_;
-  Connection levelUp_;
-  TW::RH::Common::Reactive::Disposable pending_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::BattleLogic::IBattleProgression>> progression_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Defaults::DefsManager>> defs_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Timers::TimerService>> timers_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localizationManager_;
+  Engine::Ui::Fresh<Connection> levelUp_;
+  Engine::Ui::Fresh<TW::RH::Common::Reactive::Disposable> pending_;
   // The texts' revision the label shows; 0 before it is written.
-  uint64_t shownRevision_ = 0;
+  Engine::Ui::Fresh<uint64_t> shownRevision_ = 0;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::Utils

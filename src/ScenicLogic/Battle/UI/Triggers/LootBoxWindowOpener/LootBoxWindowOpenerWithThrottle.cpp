@@ -13,15 +13,7 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers::LootBoxWindowOpener {
 
-LootBoxWindowOpenerWithThrottle::LootBoxWindowOpenerWithThrottle(const LootBoxWindowOpenerWithThrottle& other)
-    : Widget(),
-      buttonToOpenWindow_(other.buttonToOpenWindow_),
-      shopTypes_(other.shopTypes_),
-      hasScaledTime_(other.hasScaledTime_) {}
-
 void LootBoxWindowOpenerWithThrottle::Read(const nlohmann::json& fields) {
-  buttonToOpenWindow_ = fields.value("buttonToOpenWindow", buttonToOpenWindow_);
-  hasScaledTime_ = fields.value("hasScaledTime", hasScaledTime_);
   if (const auto it = fields.find("shopTypes"); it != fields.end()) {
     shopTypes_.clear();
     for (const auto& value : *it)

@@ -15,6 +15,7 @@
 
 #include "Common/Reactive/Disposable.h"
 #include "CoreLogic/Shop/ShopType.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -31,12 +32,14 @@ class LootBoxWindowOpenerWithThrottle final : public Engine::Ui::Widget {
   static constexpr const char* kTypeName = "LootBoxWindowOpenerWithThrottle";
 
   LootBoxWindowOpenerWithThrottle() = default;
-  LootBoxWindowOpenerWithThrottle(const LootBoxWindowOpenerWithThrottle& other);
+  LootBoxWindowOpenerWithThrottle(const LootBoxWindowOpenerWithThrottle&) = default;
   LootBoxWindowOpenerWithThrottle& operator=(const LootBoxWindowOpenerWithThrottle&) = delete;
   ~LootBoxWindowOpenerWithThrottle() override = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LootBoxWindowOpenerWithThrottle>(*this);
   }
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<LootBoxWindowOpenerWithThrottle>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   // The first tick is the start step: it takes the bus and the timers and listens to the button.
   void Tick(float seconds) override;
@@ -54,12 +57,12 @@ class LootBoxWindowOpenerWithThrottle final : public Engine::Ui::Widget {
   std::vector<CoreLogic::Shop::ShopType> shopTypes_;
   bool hasScaledTime_ = false;
 
-  bool started_ = false;
-  bool throttled_ = false;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<Engine::Timers::TimerService> timers_;
-  TW::RH::Common::Reactive::Disposable click_;
-  TW::RH::Common::Reactive::Disposable release_;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<bool> throttled_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Timers::TimerService>> timers_;
+  Engine::Ui::Fresh<TW::RH::Common::Reactive::Disposable> click_;
+  Engine::Ui::Fresh<TW::RH::Common::Reactive::Disposable> release_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Triggers::LootBoxWindowOpener

@@ -41,22 +41,6 @@ using ScenicLogic::Common::UI::WidgetAt;
 
 // ---- AchievementView
 
-void AchievementView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  rewardIcon_ = ValueOr(fields, "rewardIcon", rewardIcon_);
-  rewardText_ = ValueOr(fields, "rewardText", rewardText_);
-  notCompletedTitle_ = ValueOr(fields, "notCompletedTitle", notCompletedTitle_);
-  completedTitle_ = ValueOr(fields, "completedTitle", completedTitle_);
-  getButton_ = ValueOr(fields, "getButton", getButton_);
-  progressSlider_ = ValueOr(fields, "progressSlider", progressSlider_);
-  progressText_ = ValueOr(fields, "progressText", progressText_);
-  ReadPaths(fields, "activeAchievementObjects", activeAchievementObjects_);
-  ReadPaths(fields, "inactiveAchievementObjects", inactiveAchievementObjects_);
-  ReadPaths(fields, "completionColorizingObjects", completionColorizingObjects_);
-  notCompletedAlpha = ValueOr(fields, "notCompletedAlpha", notCompletedAlpha);
-  completedAlpha = ValueOr(fields, "completedAlpha", completedAlpha);
-}
-
 void AchievementView::Inject(std::shared_ptr<Localization::LocalizationManager> localization) {
   localization_ = std::move(localization);
   click_.Dispose();
@@ -103,12 +87,6 @@ void AchievementView::UpdateState(std::optional<AchievementViewHolder> holder) {
 AchievementsViewController::~AchievementsViewController() = default;
 
 void AchievementsViewController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  scroll_ = ValueOr(fields, "scroll", scroll_);
-  ReadPaths(fields, "items", itemPaths_);
-  iconItems_ = ValueOr(fields, "iconItems", iconItems_);
-  festivalCurrencyIcon_ = ValueOr(fields, "festivalCurrencyIcon", festivalCurrencyIcon_);
-  recurringCurrencyIcon_ = ValueOr(fields, "recurringCurrencyIcon", recurringCurrencyIcon_);
   if (const auto it = fields.find("spritesByCurrencyTypes"); it != fields.end() && it->is_array()) {
     spritesByCurrencyTypes_.clear();
     for (const auto& entry : *it) {

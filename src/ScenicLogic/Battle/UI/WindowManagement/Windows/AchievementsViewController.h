@@ -83,7 +83,8 @@ class AchievementView final : public Engine::Ui::WidgetOf<AchievementView> {
   // A copy keeps the authored paths and alphas; it shows nothing until given a holder.
   AchievementView(const AchievementView&) = default;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const Json::Fields<AchievementView>& JsonFields();
   // Wires the claim button; the font comes from `localization`.
   void Inject(std::shared_ptr<Localization::LocalizationManager> localization);
   void UpdateState(std::optional<AchievementViewHolder> holder);
@@ -131,6 +132,8 @@ class AchievementsViewController final : public Engine::Ui::WidgetOf<Achievement
   AchievementsViewController(const AchievementsViewController&) = default;
   ~AchievementsViewController() override;
 
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const Json::Fields<AchievementsViewController>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   // Services instead of the application root's (tests); call before subscribing the rows.
   void Use(Services services);

@@ -28,13 +28,6 @@ Engine::Tween::Sequence PunchChest(Engine::Tween::TweenManager& tweens, Engine::
   return sequence;
 }
 
-void AnimatedRewardItemsController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  using Json::ValueOr;
-  animationInterval = ValueOr(fields, "animationInterval", animationInterval);
-  delayTime = ValueOr(fields, "delayTime", delayTime);
-}
-
 void AnimatedRewardItemsController::UpdateAnimations() {
   StopAnimation();
   if (!tweens_)

@@ -55,7 +55,8 @@ class AnimatedRewardItemsController final : public Engine::Ui::WidgetOf<Animated
     sequence_.Kill();
   }
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const Json::Fields<AnimatedRewardItemsController>& JsonFields();
   // The tween manager instead of the application root's (tests).
   void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens) { tweens_ = std::move(tweens); }
   void Inject(IAnimatedRewardItem& item) { items_.push_back(&item); }

@@ -84,22 +84,6 @@ void ResetScroll(const Engine::Ui::Element& owner, const std::string& path) {
 
 // ---- QuestItem
 
-void QuestItem::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  experienceText_ = ValueOr(fields, "experienceText", experienceText_);
-  notCompletedTitle_ = ValueOr(fields, "notCompletedTitle", notCompletedTitle_);
-  completedTitle_ = ValueOr(fields, "completedTitle", completedTitle_);
-  getButton_ = ValueOr(fields, "getButton", getButton_);
-  goOverButton_ = ValueOr(fields, "goOverButton", goOverButton_);
-  progressSlider_ = ValueOr(fields, "progressSlider", progressSlider_);
-  progressText_ = ValueOr(fields, "progressText", progressText_);
-  ReadPaths(fields, "activeQuestObjects", activeQuestObjects_);
-  ReadPaths(fields, "inactiveQuestObjects", inactiveQuestObjects_);
-  ReadPaths(fields, "completionColorizingObjects", completionColorizingObjects_);
-  notCompletedAlpha = ValueOr(fields, "notCompletedAlpha", notCompletedAlpha);
-  completedAlpha = ValueOr(fields, "completedAlpha", completedAlpha);
-}
-
 void QuestItem::Inject(std::shared_ptr<Localization::LocalizationManager> localization,
                        IQuestItemObserver* observer) {
   localization_ = std::move(localization);
@@ -147,12 +131,6 @@ void QuestItem::UpdateState() {
 
 // ---- QuestsListController
 
-void QuestsListController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  scroll_ = ValueOr(fields, "scroll", scroll_);
-  ReadPaths(fields, "items", itemPaths_);
-}
-
 void QuestsListController::Inject(std::shared_ptr<Localization::LocalizationManager> localization) {
   localization_ = std::move(localization);
   items_.clear();
@@ -184,13 +162,6 @@ void QuestsListController::ResetScroll() {
 }
 
 // ---- DailyQuestExpProgressionController
-
-void DailyQuestExpProgressionController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  expText_ = ValueOr(fields, "expText", expText_);
-  slider_ = ValueOr(fields, "slider", slider_);
-  slideDuration = ValueOr(fields, "slideDuration", slideDuration);
-}
 
 void DailyQuestExpProgressionController::Inject(
     std::shared_ptr<DQ::DailyQuestsManager> manager,
@@ -229,19 +200,8 @@ void DailyQuestExpProgressionController::OnStateUpdate() {
 // ---- RewardItem
 
 void RewardItem::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  button_ = ValueOr(fields, "button", button_);
-  container_ = ValueOr(fields, "container", container_);
-  closedChest_ = ValueOr(fields, "closedChest", closedChest_);
-  openedChest_ = ValueOr(fields, "openedChest", openedChest_);
-  expText_ = ValueOr(fields, "expText", expText_);
-  animTime = ValueOr(fields, "animTime", animTime);
   animScale = Meta::UI::ReadScale(fields, "animScale", animScale);
-  animScaleVibrato = ValueOr(fields, "animScaleVibrato", animScaleVibrato);
-  animScaleElasticity = ValueOr(fields, "animScaleElasticity", animScaleElasticity);
   animRotate = Meta::UI::ReadScale(fields, "animRotate", animRotate);
-  animRotateVibrato = ValueOr(fields, "animRotateVibrato", animRotateVibrato);
-  animRotateElasticity = ValueOr(fields, "animRotateElasticity", animRotateElasticity);
 }
 
 void RewardItem::Inject(IRewardItemObserver* observer) {
@@ -306,12 +266,6 @@ void RewardItem::ResetView() {
 
 RewardsProgressController::~RewardsProgressController() {
   if (AnimatedRewardItemsController* animation = Animation()) animation->StopAnimation();
-}
-
-void RewardsProgressController::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  errorController_ = ValueOr(fields, "errorController", errorController_);
-  ReadPaths(fields, "items", itemPaths_);
 }
 
 AnimatedRewardItemsController* RewardsProgressController::Animation() const {

@@ -74,7 +74,8 @@ class QuestItem final : public Engine::Ui::WidgetOf<QuestItem> {
   // A copy keeps the authored paths and alphas; it shows no quest until given one.
   QuestItem(const QuestItem&) = default;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const Json::Fields<QuestItem>& JsonFields();
   // Takes the texts' language and the row's listener, and wires the buttons.
   void Inject(std::shared_ptr<Localization::LocalizationManager> localization, IQuestItemObserver* observer);
   void SetQuest(const CoreLogic::DailyQuests::IDailyQuest* quest);
@@ -109,10 +110,10 @@ class QuestsListController final : public Engine::Ui::WidgetOf<QuestsListControl
 
   QuestsListController() = default;
   // A copy keeps the authored paths; its rows are found again when it is set up.
-  QuestsListController(const QuestsListController& other)
-      : WidgetOf(other), scroll_(other.scroll_), itemPaths_(other.itemPaths_) {}
+  QuestsListController(const QuestsListController&) = default;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const Json::Fields<QuestsListController>& JsonFields();
   // Takes the language and makes itself the listener of the authored rows.
   void Inject(std::shared_ptr<Localization::LocalizationManager> localization);
   // Row i shows quest i; rows past the last quest are hidden.
@@ -128,14 +129,14 @@ class QuestsListController final : public Engine::Ui::WidgetOf<QuestsListControl
     GoOverRequest.Emit(quest);
   }
 
-  Signal<const CoreLogic::DailyQuests::IDailyQuest&> GetRewardRequest;
-  Signal<const CoreLogic::DailyQuests::IDailyQuest&> GoOverRequest;
+  Engine::Ui::Fresh<Signal<const CoreLogic::DailyQuests::IDailyQuest&>> GetRewardRequest;
+  Engine::Ui::Fresh<Signal<const CoreLogic::DailyQuests::IDailyQuest&>> GoOverRequest;
 
  private:
   std::string scroll_;
   std::vector<std::string> itemPaths_;
-  std::vector<QuestItem*> items_;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
+  Engine::Ui::Fresh<std::vector<QuestItem*>> items_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
 };
 
 class DailyQuestExpProgressionController final
@@ -147,7 +148,8 @@ class DailyQuestExpProgressionController final
   DailyQuestExpProgressionController(const DailyQuestExpProgressionController&) = default;
   ~DailyQuestExpProgressionController() override { tween_.Kill(); }
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const Json::Fields<DailyQuestExpProgressionController>& JsonFields();
   void Inject(std::shared_ptr<CoreLogic::DailyQuests::DailyQuestsManager> manager,
               std::shared_ptr<Localization::LocalizationManager> localization,
               std::shared_ptr<Engine::Tween::TweenManager> tweens);
@@ -184,6 +186,8 @@ class RewardItem final : public Engine::Ui::WidgetOf<RewardItem>, public IAnimat
   // A copy keeps the authored paths and punches; it shows no reward until given one.
   RewardItem(const RewardItem&) = default;
 
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const Json::Fields<RewardItem>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   // Takes the chest's listener and wires its button.
   void Inject(IRewardItemObserver* observer);
@@ -223,11 +227,11 @@ class RewardsProgressController final : public Engine::Ui::WidgetOf<RewardsProgr
   static constexpr const char* kTypeName = "RewardsProgressController";
 
   RewardsProgressController() = default;
-  RewardsProgressController(const RewardsProgressController& other)
-      : WidgetOf(other), errorController_(other.errorController_), itemPaths_(other.itemPaths_) {}
+  RewardsProgressController(const RewardsProgressController&) = default;
   ~RewardsProgressController() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const Json::Fields<RewardsProgressController>& JsonFields();
   // Makes itself the listener of the authored chests and hands them to the animation beside it.
   void Inject();
   // Chest i shows reward i, placed on a bar of `maxExperience`; surplus chests are hidden.
@@ -241,13 +245,13 @@ class RewardsProgressController final : public Engine::Ui::WidgetOf<RewardsProgr
 
   void OnRewardTakeRequest(const CoreLogic::DailyQuests::Progress::IProgressReward* reward) override;
 
-  Signal<const CoreLogic::DailyQuests::Progress::IProgressReward&> TakeRewardRequest;
+  Engine::Ui::Fresh<Signal<const CoreLogic::DailyQuests::Progress::IProgressReward&>> TakeRewardRequest;
 
  private:
   std::string errorController_;
   std::vector<std::string> itemPaths_;
-  std::vector<RewardItem*> items_;
-  bool injected_ = false;
+  Engine::Ui::Fresh<std::vector<RewardItem*>> items_;
+  Engine::Ui::Fresh<bool> injected_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

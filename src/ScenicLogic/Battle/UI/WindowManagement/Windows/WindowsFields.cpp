@@ -1,10 +1,14 @@
 // The field lists of Windows's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
 #include "Engine/ObjectReference.h"
+#include "Engine/Ui/WidgetFields.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/AchievementsViewController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/AchievementsWindow.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/AnimatedRewardItemsController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/BattlePass/BattlePassPopups.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/BattlePass/BattlePassWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/BattlePass/BattlePassWindowParts.h"
+#include "ScenicLogic/Battle/UI/WindowManagement/Windows/DailyQuestViews.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/DailyQuestsWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonDifficultyItem.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonEnterWindow.h"
@@ -452,3 +456,110 @@ const Json::Fields<SubscriptionWindow>& SubscriptionWindow::JsonFields() {
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscription
+
+namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
+
+const Json::Fields<AchievementView>& AchievementView::JsonFields() {
+  using Engine::Ui::TemplateField;
+  using Engine::Ui::TemplatePaths;
+  static const auto fields = Json::Extend<AchievementView>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("rewardIcon", &AchievementView::rewardIcon_),
+      TemplateField("rewardText", &AchievementView::rewardText_),
+      TemplateField("notCompletedTitle", &AchievementView::notCompletedTitle_),
+      TemplateField("completedTitle", &AchievementView::completedTitle_),
+      TemplateField("getButton", &AchievementView::getButton_),
+      TemplateField("progressSlider", &AchievementView::progressSlider_),
+      TemplateField("progressText", &AchievementView::progressText_),
+      TemplateField("notCompletedAlpha", &AchievementView::notCompletedAlpha),
+      TemplateField("completedAlpha", &AchievementView::completedAlpha),
+      TemplatePaths("activeAchievementObjects", &AchievementView::activeAchievementObjects_),
+      TemplatePaths("inactiveAchievementObjects", &AchievementView::inactiveAchievementObjects_),
+      TemplatePaths("completionColorizingObjects", &AchievementView::completionColorizingObjects_));
+  return fields;
+}
+
+const Json::Fields<AchievementsViewController>& AchievementsViewController::JsonFields() {
+  using Engine::Ui::TemplateField;
+  using Engine::Ui::TemplatePaths;
+  static const auto fields = Json::Extend<AchievementsViewController>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("scroll", &AchievementsViewController::scroll_),
+      TemplateField("iconItems", &AchievementsViewController::iconItems_),
+      TemplateField("festivalCurrencyIcon", &AchievementsViewController::festivalCurrencyIcon_),
+      TemplateField("recurringCurrencyIcon", &AchievementsViewController::recurringCurrencyIcon_),
+      TemplatePaths("items", &AchievementsViewController::itemPaths_));
+  return fields;
+}
+
+const Json::Fields<AnimatedRewardItemsController>& AnimatedRewardItemsController::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<AnimatedRewardItemsController>(
+      Engine::Ui::Widget::JsonFields(),
+      TemplateField("animationInterval", &AnimatedRewardItemsController::animationInterval),
+      TemplateField("delayTime", &AnimatedRewardItemsController::delayTime));
+  return fields;
+}
+
+const Json::Fields<QuestItem>& QuestItem::JsonFields() {
+  using Engine::Ui::TemplateField;
+  using Engine::Ui::TemplatePaths;
+  static const auto fields = Json::Extend<QuestItem>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("experienceText", &QuestItem::experienceText_),
+      TemplateField("notCompletedTitle", &QuestItem::notCompletedTitle_),
+      TemplateField("completedTitle", &QuestItem::completedTitle_),
+      TemplateField("getButton", &QuestItem::getButton_),
+      TemplateField("goOverButton", &QuestItem::goOverButton_),
+      TemplateField("progressSlider", &QuestItem::progressSlider_),
+      TemplateField("progressText", &QuestItem::progressText_),
+      TemplateField("notCompletedAlpha", &QuestItem::notCompletedAlpha),
+      TemplateField("completedAlpha", &QuestItem::completedAlpha),
+      TemplatePaths("activeQuestObjects", &QuestItem::activeQuestObjects_),
+      TemplatePaths("inactiveQuestObjects", &QuestItem::inactiveQuestObjects_),
+      TemplatePaths("completionColorizingObjects", &QuestItem::completionColorizingObjects_));
+  return fields;
+}
+
+const Json::Fields<QuestsListController>& QuestsListController::JsonFields() {
+  using Engine::Ui::TemplateField;
+  using Engine::Ui::TemplatePaths;
+  static const auto fields = Json::Extend<QuestsListController>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("scroll", &QuestsListController::scroll_),
+      TemplatePaths("items", &QuestsListController::itemPaths_));
+  return fields;
+}
+
+const Json::Fields<DailyQuestExpProgressionController>& DailyQuestExpProgressionController::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<DailyQuestExpProgressionController>(
+      Engine::Ui::Widget::JsonFields(),
+      TemplateField("expText", &DailyQuestExpProgressionController::expText_),
+      TemplateField("slider", &DailyQuestExpProgressionController::slider_),
+      TemplateField("slideDuration", &DailyQuestExpProgressionController::slideDuration));
+  return fields;
+}
+
+const Json::Fields<RewardItem>& RewardItem::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<RewardItem>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("button", &RewardItem::button_),
+      TemplateField("container", &RewardItem::container_),
+      TemplateField("closedChest", &RewardItem::closedChest_),
+      TemplateField("openedChest", &RewardItem::openedChest_),
+      TemplateField("expText", &RewardItem::expText_), TemplateField("animTime", &RewardItem::animTime),
+      TemplateField("animScaleVibrato", &RewardItem::animScaleVibrato),
+      TemplateField("animScaleElasticity", &RewardItem::animScaleElasticity),
+      TemplateField("animRotateVibrato", &RewardItem::animRotateVibrato),
+      TemplateField("animRotateElasticity", &RewardItem::animRotateElasticity));
+  return fields;
+}
+
+const Json::Fields<RewardsProgressController>& RewardsProgressController::JsonFields() {
+  using Engine::Ui::TemplateField;
+  using Engine::Ui::TemplatePaths;
+  static const auto fields = Json::Extend<RewardsProgressController>(
+      Engine::Ui::Widget::JsonFields(),
+      TemplateField("errorController", &RewardsProgressController::errorController_),
+      TemplatePaths("items", &RewardsProgressController::itemPaths_));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows

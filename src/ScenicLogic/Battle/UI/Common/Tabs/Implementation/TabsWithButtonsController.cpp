@@ -23,12 +23,6 @@ void TabsWithButtonsController::Start() {
   TabsController::Start();
 }
 
-void TabsWithButtonsController::Read(const nlohmann::json& fields) {
-  TabsController::Read(fields);
-  left_ = fields.value("left", left_);
-  right_ = fields.value("right", right_);
-}
-
 Active::BaseActiveUI* TabsWithButtonsWithIndicatorController::Indicator(int32_t index) const {
   if (index < 0 || index >= static_cast<int32_t>(tabsIndicator_.size())) return nullptr;
   return WidgetAt<Active::BaseActiveUI>(Owner(), tabsIndicator_[static_cast<size_t>(index)]);
@@ -64,11 +58,6 @@ void TabsWithButtonsWithIndicatorController::Start() {
 void TabsWithButtonsWithIndicatorController::OnChangedTab(int32_t lastTab, int32_t currentTab) {
   if (Active::BaseActiveUI* last = Indicator(lastTab)) last->Hide();
   if (Active::BaseActiveUI* current = Indicator(currentTab)) current->Show();
-}
-
-void TabsWithButtonsWithIndicatorController::Read(const nlohmann::json& fields) {
-  TabsWithButtonsController::Read(fields);
-  ScenicLogic::Common::UI::ReadPaths(fields, "tabsIndicator", tabsIndicator_);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Common::Tabs::Implementation

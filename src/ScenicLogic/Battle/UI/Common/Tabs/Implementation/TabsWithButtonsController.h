@@ -28,7 +28,8 @@ class TabsWithButtonsController : public TabsController {
   void GoLeftTab() { GoToTab(-1); }
   void GoRightTab() { GoToTab(+1); }
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<TabsWithButtonsController>& JsonFields();
 
  protected:
   void Start() override;
@@ -47,7 +48,8 @@ class TabsWithButtonsWithIndicatorController final : public TabsWithButtonsContr
     return std::make_unique<TabsWithButtonsWithIndicatorController>(*this);
   }
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<TabsWithButtonsWithIndicatorController>& JsonFields();
 
  protected:
   void Start() override;

@@ -18,17 +18,7 @@ namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::Not
 
 using ::TamberWorks::NotificationIconColor;
 
-NotificationGroup::NotificationGroup(const NotificationGroup& other)
-    : Widget(),
-      useSceneNodeNotification_(other.useSceneNodeNotification_),
-      notificationObject_(other.notificationObject_),
-      levelsToUnlockIconsPath_(other.levelsToUnlockIconsPath_),
-      paths_(other.paths_) {}
-
 void NotificationGroup::Read(const nlohmann::json& fields) {
-  useSceneNodeNotification_ = fields.value("useSceneNodeNotification", useSceneNodeNotification_);
-  notificationObject_ = fields.value("notificationObject", notificationObject_);
-  levelsToUnlockIconsPath_ = fields.value("levelsToUnlockIcons", levelsToUnlockIconsPath_);
   const auto it = fields.find("notifications");
   if (it == fields.end() || !it->is_array()) return;
   paths_.clear();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/TamberWorks/NotificationIconColor.h"
@@ -44,11 +45,13 @@ class NotificationGroup final : public Engine::Ui::Widget {
   };
 
   NotificationGroup() = default;
-  NotificationGroup(const NotificationGroup& other);
+  NotificationGroup(const NotificationGroup&) = default;
   NotificationGroup& operator=(const NotificationGroup&) = delete;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<NotificationGroup>(*this);
   }
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<NotificationGroup>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   // The first tick is the start: members are listened to and the marker is set.
   void Tick(float seconds) override;
@@ -68,13 +71,13 @@ class NotificationGroup final : public Engine::Ui::Widget {
   std::string levelsToUnlockIconsPath_;
   std::vector<std::pair<std::string, std::string>> paths_;
 
-  bool resolved_ = false;
-  bool started_ = false;
-  std::vector<Member> members_;
-  std::shared_ptr<CoreLogic::BattleLogic::IBattleProgression> progression_;
-  std::shared_ptr<CoreLogic::Defaults::DefsManager> defs_;
-  std::shared_ptr<const LevelsToUnlockIcons> levelsToUnlockIcons_;
-  std::vector<Engine::Ui::Subscription> changes_;
+  Engine::Ui::Fresh<bool> resolved_ = false;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<std::vector<Member>> members_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::BattleLogic::IBattleProgression>> progression_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Defaults::DefsManager>> defs_;
+  Engine::Ui::Fresh<std::shared_ptr<const LevelsToUnlockIcons>> levelsToUnlockIcons_;
+  Engine::Ui::Fresh<std::vector<Engine::Ui::Subscription>> changes_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::Notifications

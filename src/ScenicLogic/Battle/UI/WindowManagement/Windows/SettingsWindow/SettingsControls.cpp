@@ -60,12 +60,6 @@ std::shared_ptr<Localization::LocalizationManager> SettingsControl::Localization
 
 // ---- language -----------------------------------------------------------------------------------
 
-void LanguageSettingsButton::Read(const nlohmann::json& fields) {
-  buttonText_ = fields.value("buttonText", buttonText_);
-  popUpWindow_ = fields.value("popUpWindow", popUpWindow_);
-  languageNamesConfig_ = fields.value("languageNamesConfig", languageNamesConfig_);
-}
-
 void LanguageSettingsButton::Start() {
   localization_ = Localization();
   if (const auto resources = Service<Engine::Resources>())
@@ -97,11 +91,6 @@ void LanguageSettingsButton::OpenLanguageSelectWindow() {
 
 // ---- quality ------------------------------------------------------------------------------------
 
-void QualitySettingsButton::Read(const nlohmann::json& fields) {
-  buttonText_ = fields.value("buttonText", buttonText_);
-  popUpWindow_ = fields.value("popUpWindow", popUpWindow_);
-}
-
 void QualitySettingsButton::Start() {
   qualityManager_ = Service<Quality::QualityManager>();
   if (qualityManager_) {
@@ -128,12 +117,6 @@ void QualitySettingsButton::OnClicked() {
 
 PlayerIdUiController::~PlayerIdUiController() {
   tween_.Kill();
-}
-
-void PlayerIdUiController::Read(const nlohmann::json& fields) {
-  idButton_ = fields.value("idButton", idButton_);
-  text_ = fields.value("text", text_);
-  copyText_ = fields.value("copyText", copyText_);
 }
 
 Engine::Ui::Text* PlayerIdUiController::Label() const {
@@ -192,11 +175,6 @@ void PlayerIdUiController::StopCopyId() {
 }
 
 // ---- version ------------------------------------------------------------------------------------
-
-void VersionUiController::Read(const nlohmann::json& fields) {
-  text_ = fields.value("text", text_);
-  localizationKey_ = fields.value("localizationKey", localizationKey_);
-}
 
 void VersionUiController::Start() {
   install_ = Service<const Settings::InstallInfo>();

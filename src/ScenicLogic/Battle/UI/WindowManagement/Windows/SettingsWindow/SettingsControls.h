@@ -69,7 +69,8 @@ class LanguageSettingsButton final : public SettingsControl {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LanguageSettingsButton>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<LanguageSettingsButton>& JsonFields();
 
   void ActualizeButtonText();
   void OnClicked() { OpenLanguageSelectWindow(); }
@@ -99,7 +100,8 @@ class QualitySettingsButton final : public SettingsControl {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<QualitySettingsButton>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<QualitySettingsButton>& JsonFields();
 
   void SetQualitySetting(int32_t level);
   void OnClicked();
@@ -126,7 +128,8 @@ class PlayerIdUiController final : public SettingsControl {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<PlayerIdUiController>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<PlayerIdUiController>& JsonFields();
 
   void ActualizeText();
   void CopyId();
@@ -160,7 +163,8 @@ class VersionUiController final : public SettingsControl {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<VersionUiController>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<VersionUiController>& JsonFields();
 
   void ActualizeText();
   [[nodiscard]] std::string GenerateTextValue() const;

@@ -13,11 +13,8 @@ using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 
 void OfferPackWindow::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
   offerType_ =
       static_cast<CoreLogic::Offer::OfferType>(fields.value("offerType", static_cast<int>(offerType_)));
-  slots_ = fields.value("slots", slots_);
-  background_ = fields.value("background", background_);
 }
 
 StarterPackRewardPanel* OfferPackWindow::Slots() const {
@@ -26,12 +23,6 @@ StarterPackRewardPanel* OfferPackWindow::Slots() const {
 
 Engine::Ui::Element* OfferPackWindow::Background() const {
   return ElementAt(Owner(), background_);
-}
-
-void StarterPackCloseConfirm::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  yesButton_ = fields.value("yesButton", yesButton_);
-  noButton_ = fields.value("noButton", noButton_);
 }
 
 void StarterPackCloseConfirm::Bind() {

@@ -27,6 +27,8 @@ class OfferPackWindow final : public Engine::Ui::WidgetOf<OfferPackWindow> {
  public:
   static constexpr const char* kTypeName = "OfferPackWindow";
 
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<OfferPackWindow>& JsonFields();
   void Read(const nlohmann::json& fields) override;
 
   [[nodiscard]] CoreLogic::Offer::OfferType TypeOfOffer() const { return offerType_; }
@@ -48,7 +50,8 @@ class StarterPackCloseConfirm final : public Engine::Ui::WidgetOf<StarterPackClo
   // A copy keeps the authored paths; its buttons are wired by its own Bind.
   StarterPackCloseConfirm(const StarterPackCloseConfirm&) = default;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<StarterPackCloseConfirm>& JsonFields();
   // Wires the two buttons; the owner calls it once, when its tree is complete.
   void Bind();
   void ShowCloseConfirmWindow();

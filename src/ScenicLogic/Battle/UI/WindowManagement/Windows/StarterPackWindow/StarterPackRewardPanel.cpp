@@ -7,11 +7,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::StarterPackWindow {
 
-void StarterPackRewardPanel::Read(const nlohmann::json& fields) {
-  OfferRewardPanel::Read(fields);
-  ScenicLogic::Common::UI::ReadPaths(fields, "cachedLootViews", cachedLootViews);
-}
-
 void StarterPackRewardPanel::Initialize(std::shared_ptr<GameResources::AtlasSpritesResource> resources) {
   OfferRewardPanel::Initialize(std::move(resources));
   if (slotsTaken_) return;

@@ -27,7 +27,8 @@ class StarterPackRewardPanel final : public Meta::ShopScreen::OfferRewardPanel {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<StarterPackRewardPanel>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<StarterPackRewardPanel>& JsonFields();
 
   // Takes the atlas and makes the authored slots the panel's entries (once).
   void Initialize(std::shared_ptr<GameResources::AtlasSpritesResource> resources) override;

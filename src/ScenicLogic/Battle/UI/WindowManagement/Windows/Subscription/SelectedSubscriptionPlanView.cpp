@@ -18,13 +18,6 @@ SelectedSubscriptionPlanView::~SelectedSubscriptionPlanView() {
     if (SubscriptionPlanButton* button = Button(i)) button->OnSelect = nullptr;
 }
 
-void SelectedSubscriptionPlanView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  initialSelectedButtonIndex_ =
-      Json::ValueOr(fields, "initialSelectedButtonIndex", initialSelectedButtonIndex_);
-  Common::UI::ReadPaths(fields, "subscriptionButtons", subscriptionButtons_);
-}
-
 SubscriptionPlanButton* SelectedSubscriptionPlanView::Button(size_t index) const {
   return index < subscriptionButtons_.size()
              ? Common::UI::WidgetAt<SubscriptionPlanButton>(Owner(), subscriptionButtons_[index])

@@ -33,7 +33,8 @@ class SelectedSubscriptionPlanView final : public Engine::Ui::WidgetOf<SelectedS
   SelectedSubscriptionPlanView& operator=(const SelectedSubscriptionPlanView&) = delete;
   ~SelectedSubscriptionPlanView() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<SelectedSubscriptionPlanView>& JsonFields();
 
   // Sets the buttons up from the subscription rules (`font` for the prices) and picks the initial plan.
   void Start(std::shared_ptr<CoreLogic::Subscription::SubscriptionStateManager> subscriptionStateManager,

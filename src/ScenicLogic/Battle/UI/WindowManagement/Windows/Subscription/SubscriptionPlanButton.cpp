@@ -21,14 +21,6 @@ SubscriptionPlanButton::~SubscriptionPlanButton() {
   StopAnimation();
 }
 
-void SubscriptionPlanButton::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  price_ = ValueOr(fields, "price", price_);
-  selectionGroup_ = ValueOr(fields, "selectionGroup", selectionGroup_);
-  activeSprite_ = ValueOr(fields, "activeSprite", activeSprite_);
-  disabledSprite_ = ValueOr(fields, "disabledSprite", disabledSprite_);
-}
-
 void SubscriptionPlanButton::Initialization(const CoreLogic::Subscription::SubscriptionData& subscriptionData,
                                             const std::string& cost, const std::string& font) {
   subscriptionData_ = &subscriptionData;

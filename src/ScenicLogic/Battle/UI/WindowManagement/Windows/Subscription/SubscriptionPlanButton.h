@@ -34,7 +34,8 @@ class SubscriptionPlanButton final : public Engine::Ui::WidgetOf<SubscriptionPla
   SubscriptionPlanButton& operator=(const SubscriptionPlanButton&) = delete;
   ~SubscriptionPlanButton() override;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<SubscriptionPlanButton>& JsonFields();
 
   // Keeps the plan, shows its price in `font` and starts answering clicks.
   void Initialization(const CoreLogic::Subscription::SubscriptionData& subscriptionData,

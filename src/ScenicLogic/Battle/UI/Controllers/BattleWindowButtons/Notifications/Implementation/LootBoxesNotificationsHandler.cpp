@@ -10,10 +10,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::Notifications::Implementation {
 
-void LootBoxesNotificationsHandler::Read(const nlohmann::json& fields) {
-  ScenicLogic::Common::UI::ReadPaths(fields, "notifications", paths_);
-}
-
 void LootBoxesNotificationsHandler::Tick(float) {
   if (!started_) Start();
 }

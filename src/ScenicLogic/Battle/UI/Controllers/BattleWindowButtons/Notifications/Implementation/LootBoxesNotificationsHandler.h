@@ -33,7 +33,8 @@ class LootBoxesNotificationsHandler final : public Engine::Ui::Widget {
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
     return std::make_unique<LootBoxesNotificationsHandler>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<LootBoxesNotificationsHandler>& JsonFields();
   // The first tick is the start: the badges are listened to and the flags set.
   void Tick(float seconds) override;
 
