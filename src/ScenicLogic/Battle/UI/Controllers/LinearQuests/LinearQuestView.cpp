@@ -30,6 +30,7 @@ void LinearQuestView::Read(const nlohmann::json& fields) {
 }
 
 void LinearQuestView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  LinearQuestViewBase::InjectServices(provider);
   localization_ = provider.GetService<Localization::LocalizationManager>();
   resources_ = provider.GetService<Engine::Resources>();
 }
