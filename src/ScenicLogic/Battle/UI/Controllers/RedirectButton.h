@@ -13,10 +13,21 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
+namespace TW::RH::Engine {
+class ILinkOpener;
+}
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+namespace TW::RH::CoreLogic::Defaults {
+class DefsManager;
+}
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers {
 
-class RedirectButton final : public Engine::Ui::WidgetOf<RedirectButton> {
+class RedirectButton final : public Engine::Ui::WidgetOf<RedirectButton>,
+                             public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "RedirectButton";
 
@@ -32,6 +43,7 @@ class RedirectButton final : public Engine::Ui::WidgetOf<RedirectButton> {
 
   void Read(const nlohmann::json& fields) override;
   // The first tick looks up the address and wires the button.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Tick(float seconds) override;
 
   RedirectButton() = default;
@@ -39,6 +51,9 @@ class RedirectButton final : public Engine::Ui::WidgetOf<RedirectButton> {
   RedirectButton& operator=(const RedirectButton&) = delete;
 
  private:
+  std::shared_ptr<CoreLogic::Defaults::DefsManager> defs_;
+  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
+  std::shared_ptr<Engine::ILinkOpener> opener_;
   void Wire();
 
   std::string urlKey_;

@@ -16,6 +16,7 @@
 #include "Common/Reactive/Disposable.h"
 #include "CoreLogic/Shop/ShopType.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
@@ -26,7 +27,8 @@ class TimerService;
 
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers::LootBoxWindowOpener {
 
-class LootBoxWindowOpenerWithThrottle final : public Engine::Ui::Widget {
+class LootBoxWindowOpenerWithThrottle final : public Engine::Ui::Widget,
+                                              public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "LootBoxWindowOpenerWithThrottle";
 
@@ -39,6 +41,7 @@ class LootBoxWindowOpenerWithThrottle final : public Engine::Ui::Widget {
   }
   void Read(const nlohmann::json& fields) override;
   // The first tick is the start step: it takes the bus and the timers and listens to the button.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Tick(float seconds) override;
 
   // Raises the shop window's request on `shopTypes`, closing the active window.

@@ -13,8 +13,12 @@
 
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/TamberWorks/NotificationIconColor.h"
 
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
 namespace TamberWorks {
 class Notification;
 }
@@ -34,7 +38,7 @@ class ButtonOpenerWindow;
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::Notifications {
 
-class NotificationGroup final : public Engine::Ui::Widget {
+class NotificationGroup final : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "NotificationGroup";
 
@@ -51,6 +55,7 @@ class NotificationGroup final : public Engine::Ui::Widget {
   }
   void Read(const nlohmann::json& fields) override;
   // The first tick is the start: members are listened to and the marker is set.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Tick(float seconds) override;
 
   [[nodiscard]] bool IsActiveNotification(const Member& member) const;
@@ -73,6 +78,7 @@ class NotificationGroup final : public Engine::Ui::Widget {
   std::vector<Member> members_;
   std::shared_ptr<CoreLogic::BattleLogic::IBattleProgression> progression_;
   std::shared_ptr<CoreLogic::Defaults::DefsManager> defs_;
+  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   std::shared_ptr<const LevelsToUnlockIcons> levelsToUnlockIcons_;
   std::vector<Engine::Ui::Subscription> changes_;
 };
