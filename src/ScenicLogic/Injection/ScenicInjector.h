@@ -38,8 +38,10 @@ class ScenicInjector {
 
   // Lets an interface widget take its services from the application's provider: a widget that takes
   // services calls it where it needs them, usually first in OnAttached (templates are copied, so each
-  // attached copy is injected anew). Before the application has set a provider nothing is injected, so a
-  // widget keeps the services it was given.
+  // attached copy is injected anew). A component calls it where it needs its services before its node
+  // has injected it (one made under an inactive parent) or where it takes them again (at each set-up).
+  // Before the application has set a provider nothing is injected, so the object keeps the services it
+  // was given.
   static void InjectWidget(IInjectableComponent& widget);
 
   // Calls `(target.*method)(services...)`, each argument a std::shared_ptr<X> (or a const reference to

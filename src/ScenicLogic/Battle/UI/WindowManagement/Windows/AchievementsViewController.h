@@ -32,6 +32,7 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::Achievements {
 class AchievementManager;
@@ -112,7 +113,8 @@ class AchievementView final : public Engine::Ui::WidgetOf<AchievementView> {
   Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
-class AchievementsViewController final : public Engine::Ui::WidgetOf<AchievementsViewController> {
+class AchievementsViewController final : public Engine::Ui::WidgetOf<AchievementsViewController>,
+                                         public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "AchievementsViewController";
 
@@ -132,6 +134,7 @@ class AchievementsViewController final : public Engine::Ui::WidgetOf<Achievement
   ~AchievementsViewController() override;
 
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Services instead of the application root's (tests); call before subscribing the rows.
   void Use(Services services);
 
