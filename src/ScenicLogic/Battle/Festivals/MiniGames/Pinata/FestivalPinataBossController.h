@@ -20,6 +20,7 @@
 #include "Engine/Component.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 class BattleManager;
@@ -42,7 +43,7 @@ struct EnemyReceivedDamageEvent;
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::Pinata {
 
-class FestivalPinataBossController final : public Engine::Component {
+class FestivalPinataBossController final : public Engine::Component, public Injection::IInjectableComponent {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.Pinata.FestivalPinataBossController";
@@ -65,6 +66,7 @@ class FestivalPinataBossController final : public Engine::Component {
   void OnPlayerDeath(const CoreLogic::BattleLogic::Events::PlayerDeath& e);
   void TryShowBossDialog();
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
