@@ -27,6 +27,7 @@ class TaskScheduler;
 namespace TW::RH::ScenicLogic::Localization {
 class LocalizationManager;
 }
+
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames {
 
 class FestivalMiniGameEnterAnimationController final : public Injection::InjectableSceneBehaviour {

@@ -24,6 +24,7 @@ class EventManager;
 namespace TW::RH::CoreLogic::Defaults {
 class DefsManager;
 }
+
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers {
 
 class RedirectButton final : public Engine::Ui::WidgetOf<RedirectButton>,

@@ -12,6 +12,7 @@
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
 }
+
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
 
 class CloseActiveBattleWindowTrigger final : public Engine::Ui::WidgetOf<CloseActiveBattleWindowTrigger>,

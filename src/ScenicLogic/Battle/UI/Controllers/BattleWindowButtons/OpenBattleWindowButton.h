@@ -11,6 +11,7 @@
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
 }
+
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons {
 
 class OpenBattleWindowButton : public Engine::Ui::Widget, public Injection::IInjectableComponent {

@@ -17,6 +17,7 @@ class Resources;
 namespace TW::RH::CoreLogic::Defaults {
 class DefsManager;
 }
+
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::SubMenu {
 
 class SortSubMenuButtons final : public Engine::Ui::WidgetOf<SortSubMenuButtons>,

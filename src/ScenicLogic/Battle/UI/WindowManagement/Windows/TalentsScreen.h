@@ -27,6 +27,7 @@
 namespace TW::RH::Engine::Ui {
 class UiSystem;
 }
+
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
 class TalentsScreen;

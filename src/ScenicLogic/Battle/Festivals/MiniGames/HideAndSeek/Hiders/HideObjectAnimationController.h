@@ -18,6 +18,7 @@
 namespace TW::RH::Engine::Tasks {
 class TaskScheduler;
 }
+
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders {
 
 class HideObjectAnimationController final : public Injection::InjectableSceneBehaviour {

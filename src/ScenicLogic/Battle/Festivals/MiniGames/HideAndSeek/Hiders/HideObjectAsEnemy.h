@@ -17,6 +17,7 @@
 namespace TW::RH::Engine {
 class SceneLoader;
 }
+
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders {
 
 class HideObjectAsEnemy final : public HideObjectBase {
