@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CoreLogic/Container/CoreLogicManager.h"
+#include "CoreLogic/Assembly/CoreLogicManager.h"
 #include "CoreLogic/ITickable.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "PlayedGame.h"

@@ -169,8 +169,12 @@ int Run(const Options& options, const std::filesystem::path& content) {
     }
     Engine::Rendering::CollectShowcases(host.World(), showcases);
     Engine::Ui::PaintUi(ui, &icons, uiList);
+    // The rules' quality level once start-up is done; none before.
+    const auto quality = host.Core().IsInitialized()
+                             ? host.Core().GetManager<ScenicLogic::Quality::QualityManager>()
+                             : nullptr;
     renderer->Render({&camera, &scene, &uiList, &showcases, &host.DebugWindows(),
-                      ScenicLogic::Quality::QualityManager::RunningEngineLevel()});
+                      quality ? quality->EngineLevel() : nullptr});
   });
 
   using Clock = std::chrono::steady_clock;

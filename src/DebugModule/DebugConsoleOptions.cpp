@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Items/ItemsManager.h"
@@ -20,18 +19,12 @@ namespace {
 
 namespace Cheat = TamberWorks::CheatExtensions;
 
-template <class T>
-std::shared_ptr<T> Manager() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  return provider ? provider->GetService<T>() : nullptr;
-}
+}  // namespace
 
-CoreLogic::Characters::Progression* RunTrack() {
+CoreLogic::Characters::Progression* DebugConsoleOptions::RunTrack() const {
   const auto battle = Manager<CoreLogic::BattleLogic::BattleManager>();
   return battle ? battle->Progression() : nullptr;
 }
-
-}  // namespace
 
 void DebugConsoleOptions::SetAddExperience(int32_t amount) {
   if (auto* track = RunTrack()) track->AddExperience(static_cast<float>(amount));

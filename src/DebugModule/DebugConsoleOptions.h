@@ -1,18 +1,28 @@
 // The debug console's options: the developer functions by category, each acting at once on the rules
-// through the cheat hooks. The managers are taken from the application root at each use, so an option
-// pressed before the rules are up does nothing. Made only when cheats are on at start-up.
+// through the cheat hooks. The managers are asked of the rules' services at each use; an option whose
+// manager is missing does nothing. Made only when cheats are on at start-up.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "Common/Math/Vector.h"
+#include "CoreLogic/Container/IServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyType.h"
+
+namespace TW::RH::CoreLogic::Characters {
+class Progression;
+}
 
 namespace TW::RH::Project::Scripts::Debug {
 
 class DebugConsoleOptions {
  public:
+  explicit DebugConsoleOptions(std::shared_ptr<CoreLogic::Container::IServiceProvider> rules)
+      : rules_(std::move(rules)) {}
+
   // The console's categories, in the order it lists them.
   static constexpr std::string_view kCategories[] = {"Experience", "Currency", "Inventory", "Time",
                                                      "Gameplay"};
@@ -48,6 +58,14 @@ class DebugConsoleOptions {
   void MaxDamage();
 
  private:
+  template <class T>
+  [[nodiscard]] std::shared_ptr<T> Manager() const {
+    return rules_ ? rules_->GetService<T>() : nullptr;
+  }
+  // The run's level track; none without a battle session.
+  [[nodiscard]] CoreLogic::Characters::Progression* RunTrack() const;
+
+  std::shared_ptr<CoreLogic::Container::IServiceProvider> rules_;
   CoreLogic::Currency::CurrencyType currencyType_ = CoreLogic::Currency::CurrencyType::Soft;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <imgui.h>
 
@@ -75,9 +76,11 @@ void DrawDebugConsole(DebugConsoleOptions& options, const DebugConsoleRootMover&
   ImGui::End();
 }
 
-DebugConsole::DebugConsole(Engine::Rendering::DebugWindows& windows, const Engine::Time& time,
+DebugConsole::DebugConsole(std::shared_ptr<CoreLogic::Container::IServiceProvider> rules,
+                           Engine::Rendering::DebugWindows& windows, const Engine::Time& time,
                            Common::Vector2 pivot)
-    : mover_(pivot, time.GameTime()),
+    : options_(std::move(rules)),
+      mover_(pivot, time.GameTime()),
       window_(windows.Add([this, &time] { DrawDebugConsole(options_, mover_, time.GameTime()); })) {}
 
 }  // namespace TW::RH::Project::Scripts::Debug

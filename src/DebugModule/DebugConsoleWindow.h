@@ -3,6 +3,8 @@
 // back-end's ImGui frame.
 #pragma once
 
+#include <memory>
+
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
 #include "DebugModule/DebugConsoleOptions.h"
@@ -13,11 +15,12 @@ namespace TW::RH::Project::Scripts::Debug {
 
 void DrawDebugConsole(DebugConsoleOptions& options, const DebugConsoleRootMover& mover, double gameSeconds);
 
-// The application's console: its options and its window among the debug windows, drawn while it lives.
-// `time` must outlive it.
+// The application's console: its options over the rules' services and its window among the debug windows,
+// drawn while it lives. `time` must outlive it.
 class DebugConsole {
  public:
-  DebugConsole(Engine::Rendering::DebugWindows& windows, const Engine::Time& time, Common::Vector2 pivot);
+  DebugConsole(std::shared_ptr<CoreLogic::Container::IServiceProvider> rules,
+               Engine::Rendering::DebugWindows& windows, const Engine::Time& time, Common::Vector2 pivot);
   DebugConsole(const DebugConsole&) = delete;
   DebugConsole& operator=(const DebugConsole&) = delete;
   [[nodiscard]] DebugConsoleOptions& Options() { return options_; }

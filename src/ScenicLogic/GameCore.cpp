@@ -110,7 +110,7 @@ void GameCore::StartDebugConsole() {
   const auto settings =
       services_.resources->Load<Project::Scripts::Debug::CheatPanelSettings>("Settings/CheatPanel");
   debugConsole_ = std::make_unique<Project::Scripts::Debug::DebugConsole>(
-      *windows, services_.loop->GetTime(),
+      coreLogicManager_->GetServiceProvider(), *windows, services_.loop->GetTime(),
       settings ? settings->consolePivot : TW::RH::Common::Vector2{0.0f, 0.0f});
 }
 

@@ -9,7 +9,6 @@
 #include "CoreLogic/BattleLogic/EngineerData.h"
 #include "CoreLogic/BattleLogic/EngineerManager.h"
 #include "CoreLogic/BattleLogic/LuckyWheel/LuckyWheelItems.h"
-#include "CoreLogic/BattleLogic/Mercenary/AltarUpgradeData.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenariesState.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryState.h"
 #include "CoreLogic/BattleLogic/MobsTagsData.h"
@@ -19,6 +18,7 @@
 #include "CoreLogic/BattleLogic/ResurrectionManagerState.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsDataContainer.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsManager.h"
+#include "CoreLogic/Mercenary/Data/AltarUpgradeData.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
 
@@ -225,20 +225,6 @@ const Json::Fields<ResurrectionManagerState>& ResurrectionManagerState::JsonFiel
 }
 
 }  // namespace TW::RH::CoreLogic::BattleLogic
-
-namespace TW::RH::CoreLogic::BattleLogic::Mercenary {
-
-const Json::Fields<AltarUpgradeData>& AltarUpgradeData::JsonFields() {
-  using namespace Json;
-  using D = AltarUpgradeData;
-  static const auto fields = Extend<D>(
-      Common::Data::Entity::JsonFields(), Field("upgradeType", &D::Upgrade, EnumByNumber<UpgradeType>()),
-      Field("upgradeLevel", &D::UpgradeLevel), Field("upgradeValue", &D::UpgradeValue),
-      Field("cost", &D::Cost), Field("heroLevel", &D::HeroLevel));
-  return fields;
-}
-
-}  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary
 
 namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats {
 

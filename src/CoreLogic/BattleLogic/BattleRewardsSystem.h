@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "CoreLogic/BattleLogic/AbilityHolder.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Tutorial/ITutorialManager.h"
 

@@ -15,8 +15,8 @@
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Chapters/ChapterDescriptionData.h"
 #include "CoreLogic/Chapters/ChapterKind.h"
+#include "CoreLogic/Chapters/StageRewardData.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
-#include "CoreLogic/Meta/StageReward/StageRewardData.h"
 #include "CoreLogic/TypeNames.h"
 
 namespace TW::RH::CoreLogic::Chapters {

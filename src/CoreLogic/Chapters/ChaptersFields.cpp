@@ -7,6 +7,7 @@
 #include "CoreLogic/Chapters/ChaptersManagerState.h"
 #include "CoreLogic/Chapters/MonsterStageData.h"
 #include "CoreLogic/Chapters/StageData.h"
+#include "CoreLogic/Chapters/StageRewardData.h"
 
 namespace TW::RH::CoreLogic::Chapters {
 
@@ -145,3 +146,15 @@ const Json::Fields<ChapterSelectionState>& ChapterSelectionState::JsonFields() {
 }
 
 }  // namespace TW::RH::CoreLogic::Chapters
+
+namespace TW::RH::CoreLogic::Meta::StageReward {
+
+const Json::Fields<StageRewardData>& StageRewardData::JsonFields() {
+  using namespace Json;
+  using S = StageRewardData;
+  static const auto fields = Extend<S>(Common::Data::Entity::JsonFields(), Field("chapter", &S::Chapter),
+                                       Field("stage", &S::Stage), Field("rewards", &S::Rewards));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::Meta::StageReward

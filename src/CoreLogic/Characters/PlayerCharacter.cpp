@@ -7,7 +7,7 @@
 
 #include "Common/MathUtils.h"
 #include "CoreLogic/BattleLogic/Abilities/FrameworkEffects.h"
-#include "CoreLogic/ResistSystem/TaroCardEvents.h"
+#include "CoreLogic/TaroCards/TaroCardEvents.h"
 
 namespace TW::RH::CoreLogic::Characters {
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "Common/Json/JsonText.h"
-#include "CoreLogic/Common/DefinitionTypes.h"
 #include "CoreLogic/Debug.h"
 
 namespace TW::RH::CoreLogic::Common {
@@ -17,21 +16,6 @@ std::string TypeNameOf(const nlohmann::ordered_json& element) {
 }
 
 }  // namespace
-
-const Json::TypeRegistry<Defaults::Data::IDefinition>& Definitions::Registry() {
-  static const auto registry = [] {
-    DefinitionTypes::Entries entries;
-    for (auto part :
-         {&DefinitionTypes::MetaTypes, &DefinitionTypes::WorldTypes, &DefinitionTypes::ChapterTypes,
-          &DefinitionTypes::SideModeTypes, &DefinitionTypes::GoalTypes, &DefinitionTypes::EventTypes,
-          &DefinitionTypes::ProgressionTypes, &DefinitionTypes::HeroTypes}) {
-      auto more = part();
-      entries.insert(entries.end(), more.begin(), more.end());
-    }
-    return Json::TypeRegistry<Defaults::Data::IDefinition>::Of(std::move(entries));
-  }();
-  return registry;
-}
 
 Definitions Definitions::FromJson(std::string_view text) {
   nlohmann::ordered_json document;

@@ -36,7 +36,8 @@ class Definitions {
   // "container" list, throws Json::JsonReadError: there is no document.
   [[nodiscard]] static Definitions FromJson(std::string_view text);
 
-  // The definition types a document may hold. A feature adds its record types here.
+  // The definition types a document may hold. A feature adds its record types to the lists of
+  // CoreLogic/Assembly/DefinitionTypes.h.
   [[nodiscard]] static const Json::TypeRegistry<Defaults::Data::IDefinition>& Registry();
 
  private:

@@ -1,6 +1,7 @@
 // The field lists of Configurations's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
 #include "CoreLogic/Configurations/MainConfig.h"
+#include "CoreLogic/Configurations/StoreUrlOption.h"
 
 namespace TW::RH::CoreLogic::Configurations {
 
@@ -20,3 +21,13 @@ const Json::Fields<MainConfig>& MainConfig::JsonFields() {
 }
 
 }  // namespace TW::RH::CoreLogic::Configurations
+
+namespace TW::RH::CoreLogic::RateUs {
+
+const Json::Fields<StoreUrlOption>& StoreUrlOption::JsonFields() {
+  using namespace Json;
+  static const auto fields = MakeFields<StoreUrlOption>(Field("UrlFormat", &StoreUrlOption::UrlFormat));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::RateUs

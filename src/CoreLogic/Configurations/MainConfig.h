@@ -8,7 +8,7 @@
 
 #include "Common/Json/Fields.h"
 #include "CoreLogic/AuthMode.h"
-#include "CoreLogic/RateUs/StoreUrlOption.h"
+#include "CoreLogic/Configurations/StoreUrlOption.h"
 
 namespace TW::RH::CoreLogic::Configurations {
 

@@ -9,8 +9,8 @@
 
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Currency/CurrencyCollectedEvents.h"
 #include "CoreLogic/Currency/Events/CurrencyEvents.h"
-#include "CoreLogic/TamberWorks/CurrencyCollectedEvents.h"
 
 namespace TW::RH::CoreLogic::Currency {
 

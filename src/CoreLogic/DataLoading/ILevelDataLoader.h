@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "CoreLogic/Levels/ILevelData.h"
+namespace TW::RH::CoreLogic::Levels {
+class ILevelData;
+}
 
 namespace TW::RH::CoreLogic::DataLoading {
 

@@ -1,6 +1,7 @@
 // The field lists of Dungeons's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
 #include "CoreLogic/Dungeons/Data/DungeonsData.h"
+#include "CoreLogic/Dungeons/Data/DungeonsDataContainer.h"
 #include "CoreLogic/Dungeons/DungeonsManagerState.h"
 
 namespace TW::RH::CoreLogic::Dungeons::Data {
@@ -46,3 +47,15 @@ const Json::Fields<DungeonsManagerState>& DungeonsManagerState::JsonFields() {
 }
 
 }  // namespace TW::RH::CoreLogic::Dungeons
+
+namespace TW::RH::CoreLogic::Data {
+
+const Json::Fields<DungeonsDataContainer>& DungeonsDataContainer::JsonFields() {
+  using namespace Json;
+  using C = DungeonsDataContainer;
+  static const auto fields =
+      MakeFields<C>(FieldApart("commonData", &C::CommonData), FieldApart("dungeonsData", &C::dungeonRows_));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::Data

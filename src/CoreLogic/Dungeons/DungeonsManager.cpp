@@ -4,7 +4,7 @@
 
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
-#include "CoreLogic/Data/DungeonsDataContainer.h"
+#include "CoreLogic/Dungeons/Data/DungeonsDataContainer.h"
 #include "CoreLogic/StateLoading/IStateProvider.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 

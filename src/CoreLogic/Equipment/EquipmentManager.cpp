@@ -14,7 +14,7 @@
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Equipment/Events/EquipmentEvents.h"
 #include "CoreLogic/Equipment/RarityExtensions.h"
-#include "CoreLogic/ResistSystem/TaroCardEvents.h"
+#include "CoreLogic/TaroCards/TaroCardEvents.h"
 
 namespace TW::RH::CoreLogic::Equipment {
 

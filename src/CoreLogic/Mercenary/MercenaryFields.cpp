@@ -1,5 +1,6 @@
 // The field lists of Mercenary's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "CoreLogic/Mercenary/Data/AltarUpgradeData.h"
 #include "CoreLogic/Mercenary/Data/MercenaryDataContainer.h"
 
 namespace TW::RH::CoreLogic::Mercenary::Data {
@@ -61,3 +62,17 @@ const Json::Fields<MercenaryDataContainer>& MercenaryDataContainer::JsonFields()
 }
 
 }  // namespace TW::RH::CoreLogic::Mercenary::Data
+
+namespace TW::RH::CoreLogic::BattleLogic::Mercenary {
+
+const Json::Fields<AltarUpgradeData>& AltarUpgradeData::JsonFields() {
+  using namespace Json;
+  using D = AltarUpgradeData;
+  static const auto fields = Extend<D>(
+      Common::Data::Entity::JsonFields(), Field("upgradeType", &D::Upgrade, EnumByNumber<UpgradeType>()),
+      Field("upgradeLevel", &D::UpgradeLevel), Field("upgradeValue", &D::UpgradeValue),
+      Field("cost", &D::Cost), Field("heroLevel", &D::HeroLevel));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::BattleLogic::Mercenary

@@ -7,10 +7,10 @@
 #include "Common/EnumNames.h"
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
-#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/Shop/Data/IapDataContainer.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 
 namespace TW::RH::CoreLogic::MergeOfferModule {

@@ -1,20 +1,12 @@
 // The field lists of Meta's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/Meta/StageReward/StageRewardData.h"
+#include "CoreLogic/Chapters/StageRewardData.h"
 #include "CoreLogic/Meta/StageReward/StageRewardManager.h"
 #include "CoreLogic/Meta/TimeReward/TimeRewardData.h"
 #include "CoreLogic/Meta/TimeReward/TimeRewardManager.h"
 #include "CoreLogic/Meta/TimeReward/TimeRewardSettingsData.h"
 
 namespace TW::RH::CoreLogic::Meta::StageReward {
-
-const Json::Fields<StageRewardData>& StageRewardData::JsonFields() {
-  using namespace Json;
-  using S = StageRewardData;
-  static const auto fields = Extend<S>(Common::Data::Entity::JsonFields(), Field("chapter", &S::Chapter),
-                                       Field("stage", &S::Stage), Field("rewards", &S::Rewards));
-  return fields;
-}
 
 const Json::Fields<StageRewardState>& StageRewardState::JsonFields() {
   using namespace Json;

@@ -2,8 +2,8 @@
 
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
-#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/NoAds/NoAdsEvents.h"
+#include "CoreLogic/Shop/Data/IapDataContainer.h"
 #include "CoreLogic/Shop/ShopManager.h"
 
 namespace TW::RH::CoreLogic::NoAds {

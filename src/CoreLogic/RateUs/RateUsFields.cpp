@@ -1,8 +1,8 @@
 // The field lists of RateUs's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
+#include "CoreLogic/Configurations/StoreUrlOption.h"
 #include "CoreLogic/RateUs/Data/RateUsData.h"
 #include "CoreLogic/RateUs/RateUsState.h"
-#include "CoreLogic/RateUs/StoreUrlOption.h"
 
 namespace TW::RH::CoreLogic::RateUs::Data {
 
@@ -23,12 +23,6 @@ const Json::Fields<RateUsState>& RateUsState::JsonFields() {
       Field("Status", &RateUsState::Status), Field("LowRateCount", &RateUsState::LowRateCount),
       Field("LaterCount", &RateUsState::LaterCount),
       Field("LastShowWindow", &RateUsState::LastShowWindow, IsoDateTimeConverter{}));
-  return fields;
-}
-
-const Json::Fields<StoreUrlOption>& StoreUrlOption::JsonFields() {
-  using namespace Json;
-  static const auto fields = MakeFields<StoreUrlOption>(Field("UrlFormat", &StoreUrlOption::UrlFormat));
   return fields;
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "CoreLogic/Configurations/StoreUrlOption.h"
 #include "CoreLogic/RateUs/RateUsState.h"
-#include "CoreLogic/RateUs/StoreUrlOption.h"
 #include "CoreLogic/StateManager.h"
 #include "CoreLogic/TimeManagement/SharedLogicTime.h"
 #include "CoreLogic/TypeNames.h"

@@ -4,12 +4,12 @@
 
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
-#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
 #include "CoreLogic/Heroes/HeroesSkinsManager.h"
 #include "CoreLogic/PurchaseEvents.h"
+#include "CoreLogic/Shop/Data/IapDataContainer.h"
 
 namespace TW::RH::CoreLogic::Shop {
 

@@ -3,6 +3,7 @@
 #include "CoreLogic/Shop/Data/ChestPackData.h"
 #include "CoreLogic/Shop/Data/CoinPackData.h"
 #include "CoreLogic/Shop/Data/CrystalPackData.h"
+#include "CoreLogic/Shop/Data/IapDataContainer.h"
 #include "CoreLogic/Shop/Data/PackData.h"
 #include "CoreLogic/Shop/Data/PremiumChestPackData.h"
 #include "CoreLogic/Shop/Data/SpecialPackData.h"
@@ -207,3 +208,22 @@ const Json::Fields<LocalStoreSettings>& LocalStoreSettings::JsonFields() {
 }
 
 }  // namespace TW::RH::CoreLogic::Shop
+
+namespace TW::RH::CoreLogic::Data {
+
+const Json::Fields<IapDataContainer>& IapDataContainer::JsonFields() {
+  using namespace Json;
+  using C = IapDataContainer;
+  static const auto fields = MakeFields<C>(
+      FieldApart("coinPacks", &C::coinPackRows_), FieldApart("premiumChestPacks", &C::premiumChestPackRows_),
+      FieldApart("offerPacks", &C::offerPackRows_), FieldApart("battlePassPacks", &C::battlePassRows_),
+      FieldApart("specialItemSaleData", &C::saleRow_),
+      FieldApart("specialItemsSaleItemsData", &C::saleItemRows_), FieldApart("packsData", &C::packRows_),
+      FieldApart("subscriptions", &C::subscriptionRows_),
+      FieldApart("subscriptionCommonData", &C::SubscriptionCommonData),
+      FieldApart("noAdsInAppDatas", &C::noAdsRows_), FieldApart("noAdsCommonData", &C::NoAdsCommonData),
+      FieldApart("mergeOfferData", &C::mergeOfferRows_));
+  return fields;
+}
+
+}  // namespace TW::RH::CoreLogic::Data

@@ -4,9 +4,9 @@
 
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
-#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/PurchaseEvents.h"
+#include "CoreLogic/Shop/Data/IapDataContainer.h"
 #include "CoreLogic/Shop/ShopManager.h"
 
 namespace TW::RH::CoreLogic::Subscription {

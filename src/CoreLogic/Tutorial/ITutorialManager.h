@@ -9,7 +9,9 @@
 
 #include <fmt/format.h>
 
-#include "CoreLogic/BattleLogic/AbilityHolder.h"
+namespace TW::RH::CoreLogic::BattleLogic {
+enum class AbilityHolder : int32_t;
+}
 
 namespace TW::RH::CoreLogic::Tutorial {
 

@@ -6,11 +6,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
 #include "Engine/Transform.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::BreakableObjects {
 
@@ -61,6 +61,10 @@ void BreakableObjectAnimation::EndBreak() {
   for (auto* receiver : receivers) receiver->OnAnimationEvent(event);
 }
 
+void BreakableObjectAnimation::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void BreakableObjectAnimation::Play(std::string_view clip) {
   if (clip == InitClipName) {
     tween_.Kill(false);
@@ -69,8 +73,9 @@ void BreakableObjectAnimation::Play(std::string_view clip) {
   }
   if (clip != DefaultClipName) return;
   tween_.Kill(false);
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
+  // A break may come before the provider the object runs under is set.
+  Injection::ScenicInjector::InjectWidget(*this);
+  const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
   if (!tweens || breakDuration <= 0.0f) {
     Pose(1.0f);
     EndBreak();

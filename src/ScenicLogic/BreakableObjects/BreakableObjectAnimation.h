@@ -6,6 +6,7 @@
 // A scene component. Fields: "breakDuration" (seconds), "spread" (how far the pieces fly, world units).
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -15,10 +16,11 @@
 #include "Engine/GameObject.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Tween/Tween.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::ScenicLogic::BreakableObjects {
 
-class BreakableObjectAnimation final : public Engine::Component {
+class BreakableObjectAnimation final : public Engine::Component, public Injection::IInjectableComponent {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.BreakableObjects.BreakableObjectAnimation";
@@ -34,6 +36,7 @@ class BreakableObjectAnimation final : public Engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // The default clip.
   void Play() { Play(DefaultClipName); }
@@ -53,6 +56,7 @@ class BreakableObjectAnimation final : public Engine::Component {
   void EndBreak();
 
   std::vector<Piece> pieces_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   Engine::Tween::Tween tween_;
 };
 

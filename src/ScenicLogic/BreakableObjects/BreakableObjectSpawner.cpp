@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/BreakableObjects/BreakableObjectManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/Validation/DefinitionsValidator.h"
 #include "Engine/GameObject.h"
@@ -19,13 +18,16 @@ BreakableObjectController* BreakableObjectSpawner::Controller() const {
   return controller_.Get();
 }
 
-void BreakableObjectSpawner::Awake() {
+void BreakableObjectSpawner::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  manager_ = provider.GetService<CoreLogic::BreakableObjects::BreakableObjectManager>();
+  loader_ = provider.GetService<Engine::SceneLoader>();
+}
+
+void BreakableObjectSpawner::OnAwake() {
   const Engine::Transform& own = GetTransform();
   const Engine::Transform* parent = own.Parent();
   spawnerId_ = fmt::format("{0}_{1}_{2}", parent != nullptr ? parent->GetGameObject().Name() : std::string(),
                            GetGameObject().Name(), own.SiblingIndex());
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  manager_ = provider ? provider->GetService<CoreLogic::BreakableObjects::BreakableObjectManager>() : nullptr;
   if (!manager_) return;
   (void)CoreLogic::Defaults::Validation::DefinitionsValidator::CheckBreakableSpawner(
       manager_->DataContainer().get(), spawnerId_, objectContainerId);
@@ -50,15 +52,13 @@ void BreakableObjectSpawner::OnDisable() {
 }
 
 void BreakableObjectSpawner::Spawn() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto loader = provider ? provider->GetService<Engine::SceneLoader>() : nullptr;
   const std::string path = std::string(kTemplateFolder) + objectContainerId;
-  const Engine::Template* source = loader ? loader->LoadTemplate(path) : nullptr;
+  const Engine::Template* source = loader_ ? loader_->LoadTemplate(path) : nullptr;
   if (source == nullptr) {
     CoreLogic::Debug::LogError("The breakable object " + path + " of " + spawnerId_ + " is missing");
     return;
   }
-  Engine::GameObject& object = loader->Instantiate(*source, &GetTransform());
+  Engine::GameObject& object = loader_->Instantiate(*source, &GetTransform());
   object.SetName(objectContainerId);
   object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
   auto* controller = object.GetComponent<BreakableObjectController>();

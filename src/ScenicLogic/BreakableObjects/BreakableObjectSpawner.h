@@ -14,19 +14,22 @@
 #include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "CoreLogic/Loot/Loot.h"
-#include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
 namespace TW::RH::CoreLogic::BreakableObjects {
 class BreakableObjectManager;
 }
 
+namespace TW::RH::Engine {
+class SceneLoader;
+}
 namespace TW::RH::ScenicLogic::BreakableObjects {
 
 class BreakableObjectController;
 
-class BreakableObjectSpawner final : public Engine::Component {
+class BreakableObjectSpawner final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.BreakableObjects.BreakableObjectSpawner";
@@ -37,7 +40,7 @@ class BreakableObjectSpawner final : public Engine::Component {
 
   std::string objectContainerId;
 
-  void Awake() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -57,8 +60,11 @@ class BreakableObjectSpawner final : public Engine::Component {
   [[nodiscard]] BreakableObjectController* Controller() const;
 
  private:
+  void OnAwake() override;
+
   std::string spawnerId_;
   std::shared_ptr<CoreLogic::BreakableObjects::BreakableObjectManager> manager_;
+  std::shared_ptr<Engine::SceneLoader> loader_;
   Engine::Handle<BreakableObjectController> controller_;
   Connection broken_;
   Connection expired_;

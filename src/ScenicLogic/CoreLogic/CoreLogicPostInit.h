@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "CoreLogic/Container/CoreLogicManager.h"
+#include "CoreLogic/Assembly/CoreLogicManager.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/CoreLogic/AssetBundles/AssetBundlesLoader.h"
 #include "ScenicLogic/GameTask.h"

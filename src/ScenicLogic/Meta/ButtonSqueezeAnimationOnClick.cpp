@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Meta {
 
@@ -44,12 +44,14 @@ Engine::Ui::Element* ButtonSqueezeAnimationOnClick::Image() const {
   return ScenicLogic::Common::UI::ElementAt(Owner(), image_);
 }
 
+void ButtonSqueezeAnimationOnClick::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void ButtonSqueezeAnimationOnClick::TweenTo(float factor, float seconds) {
   Engine::Ui::Element* image = Image();
   if (image == nullptr) return;
-  if (!tweens_)
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-      tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+  if (!tweens_) Injection::ScenicInjector::InjectWidget(*this);
   if (!tweens_) return;
   const Vector3 rest = defaultScale_;
   squeezeTween_ = tweens_

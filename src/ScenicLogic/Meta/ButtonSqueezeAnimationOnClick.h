@@ -17,6 +17,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::Engine::Ui {
 class Button;
@@ -24,7 +25,7 @@ class Button;
 
 namespace TW::RH::ScenicLogic::Meta {
 
-class ButtonSqueezeAnimationOnClick : public Engine::Ui::Widget {
+class ButtonSqueezeAnimationOnClick : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "ButtonSqueezeAnimationOnClick";
   ButtonSqueezeAnimationOnClick() = default;
@@ -45,6 +46,7 @@ class ButtonSqueezeAnimationOnClick : public Engine::Ui::Widget {
   [[nodiscard]] float UnSqueezeAnimationDuration() const { return unSqueezeAnimationDuration_; }
   // Tweens come from this manager instead of the game's (tests).
   void UseTweens(std::shared_ptr<Engine::Tween::TweenManager> tweens) { tweens_ = std::move(tweens); }
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   Engine::Ui::Stream<> OnPointerDownEvent;
   Engine::Ui::Stream<> OnPointerUpEvent;

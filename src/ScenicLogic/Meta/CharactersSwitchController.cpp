@@ -1,18 +1,22 @@
 #include "ScenicLogic/Meta/CharactersSwitchController.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
 #include "Engine/GameObject.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/Events/InventoryScreenEvents.h"
 #include "ScenicLogic/TamberWorks/GameCoreEvents.h"
 
 namespace TW::RH::ScenicLogic::Meta {
 
+void CharactersSwitchController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  if (!eventManager_) eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  if (!heroesManager_) heroesManager_ = provider.GetService<CoreLogic::Heroes::HeroesManager>();
+}
+
 void CharactersSwitchController::Start() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (provider) eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+  Injection::ScenicInjector::InjectWidget(*this);
   if (eventManager_ && !subscribed_) {
     eventManager_->SubscribeTo<&CharactersSwitchController::OnHeroChanged>(this);
     eventManager_->SubscribeTo<&CharactersSwitchController::OnSkinSelected>(this);
@@ -24,9 +28,7 @@ void CharactersSwitchController::Start() {
 }
 
 CoreLogic::Heroes::HeroesManager* CharactersSwitchController::Heroes() {
-  if (!heroesManager_)
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-      heroesManager_ = provider->GetService<CoreLogic::Heroes::HeroesManager>();
+  if (!heroesManager_) Injection::ScenicInjector::InjectWidget(*this);
   return heroesManager_.get();
 }
 

@@ -14,6 +14,7 @@
 #include "Common/Json/Fields.h"
 #include "Engine/Component.h"
 #include "Engine/ObjectReference.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/Characters/MetaHeroController.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -34,7 +35,7 @@ struct GameCoreInitializedEvent;
 
 namespace TW::RH::ScenicLogic::Meta {
 
-class CharactersSwitchController final : public Engine::Component {
+class CharactersSwitchController final : public Engine::Component, public Injection::IInjectableComponent {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.CharactersSwitchController";
 
@@ -47,6 +48,8 @@ class CharactersSwitchController final : public Engine::Component {
   // scene may wake before.
   void Start() override;
   void OnDestroy() override;
+  // Takes what it does not hold yet.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   void Init();
   void SwapToHero(const std::string& heroId, const std::string& skinId);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Rendering/QualitySettings.h"
 
 namespace TW::RH::ScenicLogic::Quality {
@@ -49,12 +48,6 @@ QualitySetting QualityManager::FillAvailableLevelsAndGetCurrent() {
 
 const Engine::Rendering::QualityLevel* QualityManager::EngineLevel() const {
   return environment_->Levels ? &environment_->Levels->Current() : nullptr;
-}
-
-const Engine::Rendering::QualityLevel* QualityManager::RunningEngineLevel() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto manager = provider ? provider->GetService<QualityManager>() : nullptr;
-  return manager ? manager->EngineLevel() : nullptr;
 }
 
 void QualityManager::SetQuality(QualitySetting level) {

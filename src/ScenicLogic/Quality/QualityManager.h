@@ -55,8 +55,6 @@ class QualityManager final : public CoreLogic::StateManager<State::QualityState>
 
   // The engine's level the renderer draws the scene at; none without the engine's levels.
   [[nodiscard]] const Engine::Rendering::QualityLevel* EngineLevel() const;
-  // The running game's EngineLevel; none before its rules are built.
-  [[nodiscard]] static const Engine::Rendering::QualityLevel* RunningEngineLevel();
 
   void Dispose() override {}
 

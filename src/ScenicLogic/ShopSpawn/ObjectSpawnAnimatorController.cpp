@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::ShopSpawn {
 
@@ -13,13 +13,18 @@ void ObjectSpawnAnimatorController::Awake() {
   scale_ = GetTransform().LocalScale();
 }
 
+void ObjectSpawnAnimatorController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void ObjectSpawnAnimatorController::OnDestroy() {
   tween_.Kill(false);
 }
 
 void ObjectSpawnAnimatorController::Show() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
+  // A merchant may show before the provider it runs under is set.
+  Injection::ScenicInjector::InjectWidget(*this);
+  const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
   tween_.Kill(false);
   if (!tweens) return;
   GetTransform().SetLocalScale(Vector3(0.0f));
@@ -37,8 +42,8 @@ void ObjectSpawnAnimatorController::Show() {
 }
 
 void ObjectSpawnAnimatorController::Hide(std::function<void()> done) {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
+  Injection::ScenicInjector::InjectWidget(*this);
+  const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
   tween_.Kill(false);
   if (!tweens) {
     if (done) done();

@@ -11,10 +11,11 @@
 #include "Common/Math/Vector.h"
 #include "Engine/Component.h"
 #include "Engine/Tween/Tween.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::ScenicLogic::ShopSpawn {
 
-class ObjectSpawnAnimatorController final : public Engine::Component {
+class ObjectSpawnAnimatorController final : public Engine::Component, public Injection::IInjectableComponent {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.ShopSpawn.ObjectSpawnAnimatorController";
@@ -26,6 +27,7 @@ class ObjectSpawnAnimatorController final : public Engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // From scale 0 to the object's own scale.
   void Show();
@@ -35,6 +37,7 @@ class ObjectSpawnAnimatorController final : public Engine::Component {
 
  private:
   Vector3 scale_{1.0f};
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   Engine::Tween::Tween tween_;
 };
 

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
 #include "Engine/SceneLoader.h"
@@ -18,9 +17,11 @@ void ShopSpawnController::InjectServices(CoreLogic::Container::IServiceProvider&
 }
 
 void ShopSpawnController::Construct(std::shared_ptr<CoreLogic::ShopSpawn::ShopSpawnsManager> shopSpawns,
-                                    std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager) {
+                                    std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager,
+                                    std::shared_ptr<Engine::SceneLoader> loader) {
   shopSpawns_ = std::move(shopSpawns);
   battleManager_ = std::move(battleManager);
+  loader_ = std::move(loader);
 }
 
 void ShopSpawnController::Start() {
@@ -85,16 +86,14 @@ void ShopSpawnController::HideShopSpawn() {
 
 Engine::GameObject* ShopSpawnController::SpawnShop() {
   if (shopTemplate.empty()) return nullptr;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto loader = provider ? provider->GetService<Engine::SceneLoader>() : nullptr;
-  const Engine::Template* source = loader ? loader->LoadTemplate(shopTemplate) : nullptr;
+  const Engine::Template* source = loader_ ? loader_->LoadTemplate(shopTemplate) : nullptr;
   if (source == nullptr) {
     CoreLogic::Debug::LogError("The merchant " + shopTemplate + " of the spot " + shopSpawnType +
                                " is missing");
     return nullptr;
   }
   // Beside the spot, not under it: the spot goes off.
-  Engine::GameObject& merchant = loader->Instantiate(*source, GetTransform().Parent());
+  Engine::GameObject& merchant = loader_->Instantiate(*source, GetTransform().Parent());
   const Engine::Transform& at =
       spawnPoint.Get() != nullptr ? spawnPoint.Get()->GetTransform() : GetTransform();
   merchant.GetTransform().SetPosition(at.Position());

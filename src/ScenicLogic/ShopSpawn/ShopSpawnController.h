@@ -32,6 +32,9 @@ namespace TW::RH::CoreLogic::ShopSpawn {
 class ShopSpawnsManager;
 }
 
+namespace TW::RH::Engine {
+class SceneLoader;
+}
 namespace TW::RH::ScenicLogic::ShopSpawn {
 
 class ShopSpawnController final : public Injection::InjectableSceneBehaviour {
@@ -53,7 +56,8 @@ class ShopSpawnController final : public Injection::InjectableSceneBehaviour {
 
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Construct(std::shared_ptr<CoreLogic::ShopSpawn::ShopSpawnsManager> shopSpawns,
-                 std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager);
+                 std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager,
+                 std::shared_ptr<Engine::SceneLoader> loader);
 
   void Start() override;
   void OnDestroy() override;
@@ -76,6 +80,7 @@ class ShopSpawnController final : public Injection::InjectableSceneBehaviour {
  private:
   std::shared_ptr<CoreLogic::ShopSpawn::ShopSpawnsManager> shopSpawns_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
+  std::shared_ptr<Engine::SceneLoader> loader_;
   Connection levelUp_;
   Engine::Handle<Engine::GameObject> merchant_;
 };

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Button.h"
@@ -11,6 +10,7 @@
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
 #include "ScenicLogic/TaroCards/TaroCardView.h"
@@ -72,6 +72,12 @@ std::string TaroCardInfoWindow::PercentText(float percent) {
   return fmt::format("{:.7g}%", percent);
 }
 
+void TaroCardInfoWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  PopUpWindow::InjectServices(provider);
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void TaroCardInfoWindow::SetupView(
     const TaroCardView& card,
     const Meta::UI::Screens::TaroCardsScreen::Data::TaroCardInfoViewSettings& settings) {
@@ -86,9 +92,9 @@ void TaroCardInfoWindow::SetupView(
     copy.SetSize(card.Owner().Size());
     currentCard_ = &copy;
   }
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto localization = provider ? provider->GetService<Localization::LocalizationManager>() : nullptr;
-  const std::string font = localization ? localization->CurrentFontName() : std::string();
+  // The view is set up before the window is first shown, which is when a popup takes its services.
+  Injection::ScenicInjector::InjectWidget(*this);
+  const std::string font = localization_ ? localization_->CurrentFontName() : std::string();
   SetInfoLabel(Owner(), cardNameText_, font, settings.Name);
   SetInfoLabel(Owner(), cardDescriptionText_, font, settings.Description);
   SetInfoLabel(Owner(), enhancementNameText_, font, settings.BuffName);
@@ -141,11 +147,9 @@ void TaroCardInfoWindow::OnCreated() {
       clicks_.push_back(close->OnClick().Subscribe([this] {
         if (IsShownNow()) HideRequest();
       }));
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
   auto* group = Owner().Get<Engine::Ui::CanvasGroup>();
-  if (tweens && Scheduler() != nullptr && group != nullptr)
-    showHideAnimation_ = std::make_unique<Meta::ImmersionShowHideAnimation>(*tweens, *Scheduler(), Owner(),
+  if (tweens_ && Scheduler() != nullptr && group != nullptr)
+    showHideAnimation_ = std::make_unique<Meta::ImmersionShowHideAnimation>(*tweens_, *Scheduler(), Owner(),
                                                                             *group, &animationSettings_);
 }
 

@@ -25,6 +25,10 @@
 #include "ScenicLogic/Meta/UI/Windows/PopUpWindow.h"
 #include "ScenicLogic/Meta/WindowShowHideAnimation.h"
 
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}
+
 namespace TW::RH::ScenicLogic::TaroCards {
 
 class TaroCardView;
@@ -43,6 +47,7 @@ class TaroCardInfoWindow final : public Meta::UI::Windows::PopUpWindow {
     return std::make_unique<TaroCardInfoWindow>(*this);
   }
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   void SetupView(const TaroCardView& card,
                  const Meta::UI::Screens::TaroCardsScreen::Data::TaroCardInfoViewSettings& settings);
@@ -85,6 +90,8 @@ class TaroCardInfoWindow final : public Meta::UI::Windows::PopUpWindow {
   std::string closeButton_;
   Meta::ImmersionShowHideAnimation::Settings animationSettings_;
   Engine::Ui::Fresh<Engine::Ui::Element*> currentCard_ = nullptr;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
   Engine::Ui::Fresh<std::unique_ptr<Meta::WindowShowHideAnimation>> showHideAnimation_;
   Engine::Ui::Fresh<Action> onEquipAction_;
   Engine::Ui::Fresh<Action> onUnequipAction_;

@@ -9,19 +9,19 @@
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattlePass/BattlePassManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Items/ItemsManager.h"
-#include "CoreLogic/ResistSystem/TaroCardEvents.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
+#include "CoreLogic/TaroCards/TaroCardEvents.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Layout.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/Data/TaroCardViewSettings.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardReplacementView.h"
@@ -87,20 +87,22 @@ void TaroCardsDeckView::Tick(float) {
   Start();
 }
 
+void TaroCardsDeckView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  equipmentManager_ = provider.GetService<CoreLogic::Equipment::EquipmentManager>();
+  battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  abilitiesManager_ = provider.GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
+  itemsManager_ = provider.GetService<CoreLogic::Items::ItemsManager>();
+  subscriptionStateManager_ = provider.GetService<CoreLogic::Subscription::SubscriptionStateManager>();
+  battlePassManager_ = provider.GetService<CoreLogic::BattlePass::BattlePassManager>();
+  currencyManager_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+}
+
 void TaroCardsDeckView::Start() {
   if (started_) return;
   started_ = true;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (provider) {
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    equipmentManager_ = provider->GetService<CoreLogic::Equipment::EquipmentManager>();
-    battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-    abilitiesManager_ = provider->GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
-    itemsManager_ = provider->GetService<CoreLogic::Items::ItemsManager>();
-    subscriptionStateManager_ = provider->GetService<CoreLogic::Subscription::SubscriptionStateManager>();
-    battlePassManager_ = provider->GetService<CoreLogic::BattlePass::BattlePassManager>();
-    currencyManager_ = provider->GetService<CoreLogic::Currency::CurrencyManager>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
   const auto listen = [this](const std::string& path, std::function<void()> handler) {
     if (path.empty()) return;
     if (auto* button = WidgetAt<Engine::Ui::Button>(Owner(), path))
@@ -400,10 +402,8 @@ void TaroCardsDeckView::OpenInfoWindow(const CardButton& button, const Card& car
   if (infoWindowTemplate_ == nullptr || view == nullptr || root == nullptr || !card.Info.Data ||
       !abilitiesManager_ || !itemsManager_)
     return;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto localization = provider ? provider->GetService<Localization::LocalizationManager>() : nullptr;
-  const auto translate = [&localization](const std::string& key) {
-    return localization ? localization->GetTranslation(key) : key;
+  const auto translate = [this](const std::string& key) {
+    return localization_ ? localization_->GetTranslation(key) : key;
   };
   const TaroBuffPercentages buff =
       GetBuffPercentageInfo(card.Info, card.NextRareness, *abilitiesManager_, *itemsManager_);

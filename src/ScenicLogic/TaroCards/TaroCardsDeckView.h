@@ -31,6 +31,7 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 class BattleManager;
@@ -60,6 +61,9 @@ class SubscriptionStateManager;
 namespace TW::RH::ScenicLogic::GameResources {
 class AtlasSpritesResource;
 }
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}
 namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
 class TaroCardReplacementView;
 class TaroCardSelectionButton;
@@ -87,7 +91,8 @@ struct TaroBuffPercentages {
     const CoreLogic::Equipment::EquipmentData& definition,
     const CoreLogic::BattleLogic::Abilities::AbilitiesManager& abilities);
 
-class TaroCardsDeckView final : public Engine::Ui::WidgetOf<TaroCardsDeckView> {
+class TaroCardsDeckView final : public Engine::Ui::WidgetOf<TaroCardsDeckView>,
+                                public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "TaroCardsDeckView";
   static constexpr float FullPercentage = 100.0f;
@@ -113,6 +118,7 @@ class TaroCardsDeckView final : public Engine::Ui::WidgetOf<TaroCardsDeckView> {
   void Tick(float seconds) override;
   // Hides the deck, listens to its buttons and takes the managers, once.
   void Start();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   [[nodiscard]] bool RootActive() const;
   [[nodiscard]] bool IsShowing() const { return isShowing_; }
@@ -181,6 +187,7 @@ class TaroCardsDeckView final : public Engine::Ui::WidgetOf<TaroCardsDeckView> {
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::BattleLogic::BattleManager>> battleManager_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Currency::CurrencyManager>> currencyManager_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Items::ItemsManager>> itemsManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
   Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> resource_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Subscription::SubscriptionStateManager>>
       subscriptionStateManager_;

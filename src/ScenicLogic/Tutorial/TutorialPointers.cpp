@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Tween/Tween.h"
@@ -14,6 +13,7 @@
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/UiTweens.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Tutorial/TutorialActions.h"
 #include "ScenicLogic/Tutorial/TutorialManager.h"
@@ -21,11 +21,6 @@
 namespace TW::RH::ScenicLogic::Tutorial {
 
 namespace {
-
-std::shared_ptr<Engine::Tween::TweenManager> Tweens() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  return provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
-}
 
 constexpr std::string_view kPlayerTag = "Player";
 
@@ -44,6 +39,10 @@ void TutorialSelectArrow::Tick(float /*seconds*/) {
   PlayAnimation();
 }
 
+void TutorialSelectArrow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void TutorialSelectArrow::PlayAnimation() {
   StopAnimation();
   if (auto* canvas = Owner().Get<Engine::Ui::Canvas>()) {
@@ -54,7 +53,8 @@ void TutorialSelectArrow::PlayAnimation() {
     if (highest != INT_MIN) canvas->SetSortOrder(highest + 1);
   }
   Engine::Ui::Element* arrow = rectArrow_.empty() ? &Owner() : Owner().Find(rectArrow_);
-  const auto tweens = Tweens();
+  Injection::ScenicInjector::InjectWidget(*this);
+  const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
   if (arrow == nullptr || !tweens) return;
   sequence_ = tweens->CreateSequence();
   sequence_.Append(Engine::Ui::Scale(*tweens, *arrow, Vector3{0.85f, 1.2f, 1.0f}, Duration)
@@ -71,11 +71,16 @@ void TutorialSelectArrow::StopAnimation() {
 
 // ---- world arrow ----------------------------------------------------------------------------------
 
+void TutorialWorldArrow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void TutorialWorldArrow::SetTutorialAction(const ActionWorldArrow& action) {
   GetTransform().SetPosition(action.Position());
   GetTransform().SetEulerAngles(action.Rotation());
   Engine::Rendering::SpriteRenderer* picture = arrowRenderer.Get();
-  const auto tweens = Tweens();
+  Injection::ScenicInjector::InjectWidget(*this);
+  const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
   if (picture == nullptr || !tweens) return;
   Engine::Transform& pictureTransform = picture->GetTransform();
   Vector3 start = pictureTransform.LocalPosition();
@@ -99,7 +104,8 @@ void TutorialWorldArrow::SetTutorialAction(const ActionWorldArrow& action) {
 
 void TutorialWorldArrow::FadeTo(float alpha) {
   fade_.Kill();
-  const auto tweens = Tweens();
+  Injection::ScenicInjector::InjectWidget(*this);
+  const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
   const Engine::Handle<Engine::Rendering::SpriteRenderer> handle(arrowRenderer);
   if (!handle || !tweens) return;
   fade_ = tweens
@@ -126,13 +132,17 @@ void TutorialWorldArrow::OnDestroy() {
 
 // ---- world text -----------------------------------------------------------------------------------
 
+void TutorialWorldText::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+}
+
 void TutorialWorldText::SetTutorialAction(const ActionWorldText& action) {
   GetTransform().SetPosition(action.Position());
   GetTransform().SetEulerAngles(action.Rotation());
   Engine::Rendering::WorldLabel* label = textMesh.Get();
   if (label == nullptr) return;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto localization = provider ? provider->GetService<Localization::LocalizationManager>() : nullptr;
+  Injection::ScenicInjector::InjectWidget(*this);
+  const std::shared_ptr<Localization::LocalizationManager> localization = localization_;
   if (!localization) {
     label->text = action.Text();
     return;
@@ -145,6 +155,7 @@ void TutorialWorldText::SetTutorialAction(const ActionWorldText& action) {
 
 void NpcArrow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   Construct(provider.GetService<TutorialManager>());
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
 }
 
 void NpcArrow::Construct(std::shared_ptr<TutorialManager> tutorialManager) {
@@ -163,7 +174,7 @@ void NpcArrow::Start() {
     return;
   }
   Engine::GameObject* sprite = arrowSprite.Get();
-  const auto tweens = Tweens();
+  const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
   if (sprite == nullptr || !tweens) return;
   Vector3 start = sprite->GetTransform().Position();
   start.y = from;

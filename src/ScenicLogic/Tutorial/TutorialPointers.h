@@ -22,6 +22,10 @@
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}
+
 namespace TW::RH::ScenicLogic::Tutorial {
 
 class TutorialManager;
@@ -31,7 +35,8 @@ class ActionWorldText;
 // On the select arrow's root: from its first frame it sits one above the highest sort order among the
 // canvases above it and pulses (scale to (0.85, 1.2, 1) and 30 units down, 0.9 s, elastic-in, back and
 // forth without end). Fields: "rectArrow" (the path of the arrow's element below this one; empty: this one).
-class TutorialSelectArrow final : public Engine::Ui::WidgetOf<TutorialSelectArrow> {
+class TutorialSelectArrow final : public Engine::Ui::WidgetOf<TutorialSelectArrow>,
+                                  public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "TutorialSelectArrow";
   static constexpr double Duration = 0.9;
@@ -43,6 +48,7 @@ class TutorialSelectArrow final : public Engine::Ui::WidgetOf<TutorialSelectArro
 
   void Read(const nlohmann::json& fields) override;
   void Tick(float seconds) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   void PlayAnimation();
   void StopAnimation();
@@ -51,12 +57,15 @@ class TutorialSelectArrow final : public Engine::Ui::WidgetOf<TutorialSelectArro
  private:
   std::string rectArrow_;
   Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
   Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
 };
 
 // The arrow an ActionWorldArrow places: its picture bobs from local z -0.5 to 0.5 over 1 s and back, and
 // fades out (0.5 s) while the hero stands in its trigger. Fields: "arrowRenderer" (the picture).
-class TutorialWorldArrow final : public Engine::Component, public Engine::Physics::IContactReceiver {
+class TutorialWorldArrow final : public Engine::Component,
+                                 public Engine::Physics::IContactReceiver,
+                                 public Injection::IInjectableComponent {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Tutorial.TutorialWorldArrow";
   static constexpr float PositionOffsetZ = 0.5f;
@@ -69,6 +78,7 @@ class TutorialWorldArrow final : public Engine::Component, public Engine::Physic
   Engine::Handle<Engine::Rendering::SpriteRenderer> arrowRenderer;
 
   void SetTutorialAction(const ActionWorldArrow& action);
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnTriggerEnter(Engine::Physics::Collider& other) override;
   void OnTriggerExit(Engine::Physics::Collider& other) override;
   void OnDestroy() override;
@@ -76,12 +86,13 @@ class TutorialWorldArrow final : public Engine::Component, public Engine::Physic
  private:
   void FadeTo(float alpha);
 
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   Engine::Tween::Tween move_;
   Engine::Tween::Tween fade_;
 };
 
 // The text an ActionWorldText places, translated into the current language. Fields: "textMesh".
-class TutorialWorldText final : public Engine::Component {
+class TutorialWorldText final : public Engine::Component, public Injection::IInjectableComponent {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Tutorial.TutorialWorldText";
 
@@ -91,6 +102,10 @@ class TutorialWorldText final : public Engine::Component {
   Engine::Handle<Engine::Rendering::WorldLabel> textMesh;
 
   void SetTutorialAction(const ActionWorldText& action);
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+
+ private:
+  std::shared_ptr<Localization::LocalizationManager> localization_;
 };
 
 // The arrow above a character (a child of the character's object): gone at once when the character was
@@ -122,6 +137,7 @@ class NpcArrow final : public Injection::InjectableSceneBehaviour, public Engine
   [[nodiscard]] std::string CharacterName() const;
 
   std::weak_ptr<TutorialManager> tutorial_;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   Engine::Tween::Tween bob_;
   Engine::Handle<Engine::Rendering::SceneCamera> camera_;
 };

@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Tutorial/TutorialManager.h"
 
 namespace TW::RH::ScenicLogic::Tutorial {
@@ -58,17 +58,18 @@ bool TutorialHelperWindow::IsShown() const {
   return canvas == nullptr || canvas->Enabled();
 }
 
+void TutorialHelperWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tutorial_ = provider.GetService<TutorialManager>();
+  timers_ = provider.GetService<Engine::Timers::TimerService>();
+}
+
 void TutorialHelperWindow::Tick(float /*seconds*/) {
   if (started_) return;
   started_ = true;
-  const auto tutorial = RunningTutorialManager();
-  // Kept also while the tutorial is off: the window's end is reported in every case.
-  tutorial_ = tutorial;
+  Injection::ScenicInjector::InjectWidget(*this);
   if (!Init()) return;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto timers = provider ? provider->GetService<Engine::Timers::TimerService>() : nullptr;
-  if (!timers) return;
-  poll_ = timers->Every(kPollSeconds, Engine::Tasks::TimeKind::Real, [this] { Poll(); });
+  if (!timers_) return;
+  poll_ = timers_->Every(kPollSeconds, Engine::Tasks::TimeKind::Real, [this] { Poll(); });
 }
 
 bool TutorialHelperWindow::Init() {

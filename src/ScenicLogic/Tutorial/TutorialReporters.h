@@ -13,6 +13,11 @@
 #include "Engine/Component.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
+
+namespace TW::RH::Engine::Timers {
+class TimerService;
+}
 
 namespace TW::RH::ScenicLogic::Tutorial {
 
@@ -41,7 +46,8 @@ class TutorialHelperClicking final : public Engine::Ui::WidgetOf<TutorialHelperC
 // Canvas enabled when it has one) and closed when it hides or goes. From its first frame it checks every
 // 0.5 s of real time, so a window shown and hidden between two checks is never reported.
 // Fields: "windowName".
-class TutorialHelperWindow final : public Engine::Ui::WidgetOf<TutorialHelperWindow> {
+class TutorialHelperWindow final : public Engine::Ui::WidgetOf<TutorialHelperWindow>,
+                                   public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "TutorialHelperWindow";
   static constexpr double kPollSeconds = 0.5;
@@ -53,6 +59,8 @@ class TutorialHelperWindow final : public Engine::Ui::WidgetOf<TutorialHelperWin
 
   void Read(const nlohmann::json& fields) override;
   void Tick(float seconds) override;
+  // The tutorial (kept also while it is off: the window's end is reported in every case) and the timers.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // False while the tutorial is off; else reports the window opened when it is shown.
   bool Init();
@@ -71,6 +79,7 @@ class TutorialHelperWindow final : public Engine::Ui::WidgetOf<TutorialHelperWin
   Engine::Ui::Fresh<bool> started_ = false;
   Engine::Ui::Fresh<bool> currentActiveState_ = false;
   Engine::Ui::Fresh<std::weak_ptr<TutorialManager>> tutorial_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Timers::TimerService>> timers_;
   Engine::Ui::Fresh<TW::RH::Common::Reactive::Disposable> poll_;
 };
 

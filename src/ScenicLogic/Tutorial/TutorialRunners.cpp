@@ -5,12 +5,12 @@
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "ScenicLogic/GameCore.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Tutorial/TutorialAbilitiesConfig.h"
 #include "ScenicLogic/Tutorial/TutorialData.h"
 #include "ScenicLogic/Tutorial/TutorialManager.h"
@@ -20,25 +20,23 @@ namespace TW::RH::ScenicLogic::Tutorial {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> Service() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  return provider ? provider->GetService<T>() : nullptr;
-}
-
 // Loads the steps; a step that cannot be built switches the tutorial off like a file that does not read.
-void LoadSteps(TutorialManager& tutorial, std::string_view path) {
-  const auto data = LoadTutorialData(path, tutorial);
+void LoadSteps(TutorialManager& tutorial, std::string_view path, const TutorialContent& content) {
+  const auto data = LoadTutorialData(path, tutorial, content);
   if (!data) return;
   try {
     tutorial.LoadSteps(*data);
   } catch (const TutorialConfigError& error) {
-    if (const auto log = Service<Engine::Log>()) log->Exception(error);
+    if (content.log) content.log->Exception(error);
     tutorial.SetIsEnable(false);
   }
 }
 
 }  // namespace
+
+TutorialContent TutorialContent::From(CoreLogic::Container::IServiceProvider& provider) {
+  return {provider.GetService<Engine::Resources>(), provider.GetService<Engine::Log>()};
+}
 
 void TutorialActionsRunner::Run(const TutorialStep& step) {
   for (const auto& action : step.ActivatedAction()) {
@@ -52,9 +50,10 @@ void TutorialActionsRunner::Stop() {
   running_.clear();
 }
 
-std::shared_ptr<const TutorialData> LoadTutorialData(std::string_view path, TutorialManager& tutorial) {
-  const auto log = Service<Engine::Log>();
-  const auto resources = Service<Engine::Resources>();
+std::shared_ptr<const TutorialData> LoadTutorialData(std::string_view path, TutorialManager& tutorial,
+                                                     const TutorialContent& content) {
+  const auto& log = content.log;
+  const auto& resources = content.resources;
   const std::optional<std::string> text = resources ? resources->LoadText(path) : std::nullopt;
   try {
     if (!text) throw std::runtime_error(fmt::format("the tutorial data {} is missing", path));
@@ -87,35 +86,44 @@ void TutorialAppStartController::Start() {
   initialized_ = core->Initialized.Connect([this] { OnInitialized(); });
 }
 
+void TutorialAppStartController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tutorial_ = provider.GetService<TutorialManager>();
+  content_ = TutorialContent::From(provider);
+}
+
 void TutorialAppStartController::OnInitialized() {
   initialized_ = {};
-  const auto tutorial = RunningTutorialManager();
-  if (tutorial && tutorial->IsEnable()) LoadSteps(*tutorial, tutorialData);
+  Injection::ScenicInjector::InjectWidget(*this);
+  if (tutorial_ && tutorial_->IsEnable()) LoadSteps(*tutorial_, tutorialData, content_);
 }
 
 // ---- hub runner -------------------------------------------------------------------------------------
 
-void TutorialMetaController::Awake() {
-  const auto tutorial = RunningTutorialManager();
-  tutorial_ = tutorial;
-  const auto bus = Service<CoreLogic::Events::EventManager>();
-  const auto currency = Service<CoreLogic::Currency::CurrencyManager>();
+void TutorialMetaController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tutorial_ = provider.GetService<TutorialManager>();
+  bus_ = provider.GetService<CoreLogic::Events::EventManager>();
+  currency_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
+  content_ = TutorialContent::From(provider);
+}
+
+void TutorialMetaController::OnAwake() {
+  const auto tutorial = tutorial_.lock();
   if (!tutorial || !tutorial->IsEnable()) return;
   isEnable_ = true;
-  LoadSteps(*tutorial, tutorialData);
+  LoadSteps(*tutorial, tutorialData, content_);
   if (!tutorial->IsEnable()) return;
   if (TutorialStep* current = tutorial->CurrentStep()) RunStep(*current);
   connections_.push_back(tutorial->Started.Connect([this](TutorialStep& step) { RunStep(step); }));
   connections_.push_back(tutorial->Break.Connect([this](TutorialStep&) { actions_.Stop(); }));
   connections_.push_back(tutorial->Completed.Connect([this](TutorialStep&) { actions_.Stop(); }));
-  if (currency) {
-    connections_.push_back(currency->CurrencyAmountChanged().Connect([weak = tutorial_] {
+  if (currency_) {
+    connections_.push_back(currency_->CurrencyAmountChanged().Connect([weak = tutorial_] {
       if (const auto running = weak.lock()) running->UpdateStep();
     }));
   }
-  if (bus) {
-    bus->SubscribeTo<&TutorialMetaController::OnBlockEventSystem>(this);
-    bus->SubscribeTo<&TutorialMetaController::OnUnblockEventSystem>(this);
+  if (bus_) {
+    bus_->SubscribeTo<&TutorialMetaController::OnBlockEventSystem>(this);
+    bus_->SubscribeTo<&TutorialMetaController::OnUnblockEventSystem>(this);
     subscribed_ = true;
   }
 }
@@ -123,9 +131,9 @@ void TutorialMetaController::Awake() {
 void TutorialMetaController::OnDestroy() {
   connections_.clear();
   if (!subscribed_) return;
-  if (const auto bus = Service<CoreLogic::Events::EventManager>()) {
-    bus->UnSubscribeFrom<&TutorialMetaController::OnBlockEventSystem>(this);
-    bus->UnSubscribeFrom<&TutorialMetaController::OnUnblockEventSystem>(this);
+  if (bus_) {
+    bus_->UnSubscribeFrom<&TutorialMetaController::OnBlockEventSystem>(this);
+    bus_->UnSubscribeFrom<&TutorialMetaController::OnUnblockEventSystem>(this);
   }
   subscribed_ = false;
 }
@@ -150,15 +158,21 @@ void TutorialMetaController::OnUnblockEventSystem(const UnblockEventSystemEvent&
 
 // ---- battle runner ----------------------------------------------------------------------------------
 
+void TutorialBattleController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tutorial_ = provider.GetService<TutorialManager>();
+  inventory_ = provider.GetService<CoreLogic::Inventory::InventoryManager>();
+  currency_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
+  battle_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  content_ = TutorialContent::From(provider);
+}
+
 void TutorialBattleController::Start() {
-  const auto tutorial = RunningTutorialManager();
-  const auto inventory = Service<CoreLogic::Inventory::InventoryManager>();
-  const auto currency = Service<CoreLogic::Currency::CurrencyManager>();
-  const auto battle = Service<CoreLogic::BattleLogic::BattleManager>();
+  Injection::ScenicInjector::InjectWidget(*this);
+  const std::shared_ptr<TutorialManager> tutorial = tutorial_;
   if (!tutorial || !tutorial->IsEnable()) return;
-  LoadSteps(*tutorial, tutorialData);
+  LoadSteps(*tutorial, tutorialData, content_);
   if (!tutorial->IsEnable()) return;
-  const auto resources = Service<Engine::Resources>();
+  const auto& resources = content_.resources;
   if (auto pools = resources ? resources->Load<TutorialAbilitiesConfig>(tutorialAbilities) : std::nullopt)
     tutorial->LoadAbilities(std::move(pools->pools));
   if (TutorialStep* current = tutorial->CurrentStep()) actions_.Run(*current);
@@ -169,9 +183,9 @@ void TutorialBattleController::Start() {
   connections_.push_back(tutorial->Started.Connect([this](TutorialStep& step) { actions_.Run(step); }));
   connections_.push_back(tutorial->Break.Connect([this](TutorialStep&) { actions_.Stop(); }));
   connections_.push_back(tutorial->Completed.Connect([this](TutorialStep&) { actions_.Stop(); }));
-  if (inventory) connections_.push_back(inventory->OnItemsAdd.Connect(update));
-  if (currency) connections_.push_back(currency->CurrencyAmountChanged().Connect(update));
-  if (battle) connections_.push_back(battle->LevelUp().Connect([update](int32_t) { update(); }));
+  if (inventory_) connections_.push_back(inventory_->OnItemsAdd.Connect(update));
+  if (currency_) connections_.push_back(currency_->CurrencyAmountChanged().Connect(update));
+  if (battle_) connections_.push_back(battle_->LevelUp().Connect([update](int32_t) { update(); }));
 }
 
 }  // namespace TW::RH::ScenicLogic::Tutorial

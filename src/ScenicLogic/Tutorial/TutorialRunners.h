@@ -22,6 +22,25 @@
 #include "Common/Signal.h"
 #include "Engine/Component.h"
 #include "ScenicLogic/ApplicationEvents.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
+
+namespace TW::RH::CoreLogic::BattleLogic {
+class BattleManager;
+}
+namespace TW::RH::CoreLogic::Currency {
+class CurrencyManager;
+}
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+namespace TW::RH::CoreLogic::Inventory {
+class InventoryManager;
+}
+namespace TW::RH::Engine {
+class Log;
+class Resources;
+}  // namespace TW::RH::Engine
 
 namespace TW::RH::ScenicLogic::Tutorial {
 
@@ -43,12 +62,21 @@ class TutorialActionsRunner {
   std::vector<IActionBase*> running_;
 };
 
+// Where the tutorial data is read from and where its faults are logged; either may be none.
+struct TutorialContent {
+  std::shared_ptr<Engine::Resources> resources;
+  std::shared_ptr<Engine::Log> log;
+
+  [[nodiscard]] static TutorialContent From(CoreLogic::Container::IServiceProvider& provider);
+};
+
 // Reads the tutorial data at `path`; none (logged, reported, the tutorial switched off) when it does not
 // read.
 [[nodiscard]] std::shared_ptr<const TutorialData> LoadTutorialData(std::string_view path,
-                                                                   TutorialManager& tutorial);
+                                                                   TutorialManager& tutorial,
+                                                                   const TutorialContent& content);
 
-class TutorialAppStartController final : public Engine::Component {
+class TutorialAppStartController final : public Engine::Component, public Injection::IInjectableComponent {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Tutorial.TutorialAppStartController";
 
@@ -59,14 +87,18 @@ class TutorialAppStartController final : public Engine::Component {
 
   void Start() override;
   void OnDestroy() override { initialized_ = {}; }
+  // The running tutorial and its content, once the application root has started.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
  private:
   void OnInitialized();
 
+  std::shared_ptr<TutorialManager> tutorial_;
+  TutorialContent content_;
   Connection initialized_;
 };
 
-class TutorialMetaController final : public Engine::Component {
+class TutorialMetaController final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Tutorial.TutorialMetaController";
 
@@ -75,7 +107,7 @@ class TutorialMetaController final : public Engine::Component {
 
   std::string tutorialData = "Tutorial/TutorialData";
 
-  void Awake() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnDestroy() override;
 
   // Runs the current step's actions again.
@@ -86,16 +118,20 @@ class TutorialMetaController final : public Engine::Component {
   void OnUnblockEventSystem(const UnblockEventSystemEvent& event);
 
  private:
+  void OnAwake() override;
   void RunStep(const TutorialStep& step);
 
   bool isEnable_ = false;
   std::weak_ptr<TutorialManager> tutorial_;
+  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
+  std::shared_ptr<CoreLogic::Currency::CurrencyManager> currency_;
+  TutorialContent content_;
   TutorialActionsRunner actions_;
   std::vector<Connection> connections_;
   bool subscribed_ = false;
 };
 
-class TutorialBattleController final : public Engine::Component {
+class TutorialBattleController final : public Engine::Component, public Injection::IInjectableComponent {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Tutorial.TutorialBattleController";
 
@@ -107,10 +143,17 @@ class TutorialBattleController final : public Engine::Component {
 
   void Start() override;
   void OnDestroy() override { connections_.clear(); }
+  // The running tutorial, what re-evaluates it and its content, at the start.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   [[nodiscard]] const TutorialActionsRunner& Actions() const { return actions_; }
 
  private:
+  std::shared_ptr<TutorialManager> tutorial_;
+  std::shared_ptr<CoreLogic::Inventory::InventoryManager> inventory_;
+  std::shared_ptr<CoreLogic::Currency::CurrencyManager> currency_;
+  std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle_;
+  TutorialContent content_;
   TutorialActionsRunner actions_;
   std::vector<Connection> connections_;
 };

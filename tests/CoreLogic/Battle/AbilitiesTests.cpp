@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "CoreLogic/Assembly/CoreLogicManager.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/BattleLogic/Abilities/FrameworkEffects.h"
 #include "CoreLogic/BattleTestBed.h"
 #include "CoreLogic/Common/Definitions.h"
-#include "CoreLogic/Container/CoreLogicManager.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Stats/StatData.h"
 #include "TestPaths.h"

@@ -7,7 +7,7 @@
 #include "CoreLogic/BattleTestBed.h"
 #include "CoreLogic/Characteristics/ActiveEffectCharacteristics.h"
 #include "CoreLogic/EffectDriver.h"
-#include "CoreLogic/ResistSystem/TaroCardEvents.h"
+#include "CoreLogic/TaroCards/TaroCardEvents.h"
 
 namespace TW::RH::Tests::Battle {
 namespace {

@@ -10,7 +10,7 @@
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
-#include "CoreLogic/Data/IapDataContainer.h"
+#include "CoreLogic/Shop/Data/IapDataContainer.h"
 #include "EventRecorder.h"
 #include "TestPaths.h"
 

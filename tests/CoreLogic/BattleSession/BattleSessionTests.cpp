@@ -4,9 +4,9 @@
 
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
+#include "CoreLogic/Currency/CurrencyCollectedEvents.h"
 #include "CoreLogic/SessionWorld.h"
 #include "CoreLogic/TamberWorks/CheatExtensions.h"
-#include "CoreLogic/TamberWorks/CurrencyCollectedEvents.h"
 #include "EventRecorder.h"
 
 namespace TW::RH::Tests::Session {

@@ -19,8 +19,8 @@
 #include "CoreLogic/ResistSystem/BossEncounterReport.h"
 #include "CoreLogic/ResistSystem/MobsResistancesManager.h"
 #include "CoreLogic/ResistSystem/ResistSystemEvents.h"
-#include "CoreLogic/ResistSystem/TaroCardEvents.h"
 #include "CoreLogic/SessionWorld.h"
+#include "CoreLogic/TaroCards/TaroCardEvents.h"
 #include "TestPaths.h"
 
 namespace TW::RH::Tests::Session {

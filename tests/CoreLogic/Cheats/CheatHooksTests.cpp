@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "Common/EnumNames.h"
+#include "CoreLogic/Currency/CurrencyCollectedEvents.h"
 #include "CoreLogic/TamberWorks/CheatExtensions.h"
-#include "CoreLogic/TamberWorks/CurrencyCollectedEvents.h"
 #include "EventRecorder.h"
 #include "ProgressionRules.h"
 

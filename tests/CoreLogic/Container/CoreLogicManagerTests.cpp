@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "CoreLogic/Assembly/CoreLogicManager.h"
 #include "CoreLogic/Container/CoreAssembly.h"
-#include "CoreLogic/Container/CoreLogicManager.h"
 #include "CoreLogic/DataLoading/ILevelDataLoader.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Manager.h"

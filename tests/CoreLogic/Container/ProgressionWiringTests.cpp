@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "CoreLogic/Account/AccountManager.h"
+#include "CoreLogic/Assembly/CoreLogicManager.h"
 #include "CoreLogic/BattleLogic/EngineerManager.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsManager.h"
 #include "CoreLogic/Container/CoreAssembly.h"
-#include "CoreLogic/Container/CoreLogicManager.h"
 #include "CoreLogic/DataLoading/ILevelDataLoader.h"
 #include "CoreLogic/Energy/EnergyManager.h"
 #include "CoreLogic/FortuneTeller/FortuneTellerManager.h"

@@ -2,7 +2,7 @@
 
 #include "CoreLogic/Equipment/Events/EquipmentEvents.h"
 #include "CoreLogic/ProgressionEvents.h"
-#include "CoreLogic/ResistSystem/TaroCardEvents.h"
+#include "CoreLogic/TaroCards/TaroCardEvents.h"
 #include "EquipmentWorld.h"
 
 namespace TW::RH::Tests::EquipmentTests {

@@ -8,9 +8,9 @@
 #include <fmt/format.h>
 
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
-#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Offer/Events/OfferEvents.h"
 #include "CoreLogic/Offer/OfferManager.h"
+#include "CoreLogic/Shop/Data/IapDataContainer.h"
 #include "CoreLogic/StoreWorld.h"
 
 namespace TW::RH::Tests::Store {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/MergeOfferModule/MergeOfferManager.h"
 #include "CoreLogic/RestorableRewards/RestorableRewardsManager.h"
 #include "CoreLogic/ReturnReward/ReturnRewardManager.h"
+#include "CoreLogic/Shop/Data/IapDataContainer.h"
 #include "CoreLogic/StoreWorld.h"
 
 namespace TW::RH::Tests::Store {

@@ -7,7 +7,7 @@
 
 #include "CoreLogic/StoreWorld.h"
 
-#include "CoreLogic/Data/IapDataContainer.h"
+#include "CoreLogic/Shop/Data/IapDataContainer.h"
 
 namespace TW::RH::Tests::Store {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "CoreLogic/Advertisement/Events/AdvertisementEvents.h"
-#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
+#include "CoreLogic/Shop/Data/IapDataContainer.h"
 #include "CoreLogic/SpecialItemSale/Events/SpecialItemSaleEvents.h"
 #include "CoreLogic/SpecialItemSale/SpecialItemSaleManager.h"
 #include "CoreLogic/StoreWorld.h"

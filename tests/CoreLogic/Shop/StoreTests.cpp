@@ -12,8 +12,8 @@
 
 #include "CoreLogic/StoreWorld.h"
 
-#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Offer/OfferManager.h"
+#include "CoreLogic/Shop/Data/IapDataContainer.h"
 #include "CoreLogic/SpecialItemSale/SpecialItemSaleManager.h"
 
 namespace TW::RH::Tests::Store {

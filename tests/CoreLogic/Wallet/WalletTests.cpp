@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "CoreLogic/Currency/BattleCurrencySystem.h"
+#include "CoreLogic/Currency/CurrencyCollectedEvents.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Currency/Events/CurrencyEvents.h"
-#include "CoreLogic/TamberWorks/CurrencyCollectedEvents.h"
 #include "EventRecorder.h"
 #include "TextStateProvider.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CoreLogic/Data/DungeonsDataContainer.h"
+#include "CoreLogic/Dungeons/Data/DungeonsDataContainer.h"
 #include "CoreLogic/Dungeons/DungeonsManager.h"
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "ProgressionRules.h"

@@ -8,7 +8,7 @@
 
 #include "CoreLogic/BattleLogic/Mercenary/Events/MercenaryEvents.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
-#include "CoreLogic/ResistSystem/TaroCardEvents.h"
+#include "CoreLogic/TaroCards/TaroCardEvents.h"
 #include "CoreLogic/WorldEvents.h"
 #include "Engine/Physics/Collider.h"
 #include "ScenicLogic/Battle/Loot/LootSpawnController.h"

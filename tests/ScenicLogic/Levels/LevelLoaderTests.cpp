@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "Common/Json/JsonRead.h"
+#include "CoreLogic/Assembly/CoreLogicManager.h"
 #include "CoreLogic/Container/CoreAssembly.h"
-#include "CoreLogic/Container/CoreLogicManager.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Levels/LevelManager.h"
 #include "CoreLogic/Levels/Serialization/LevelSerializator.h"

@@ -17,7 +17,7 @@
 #include "Common/Files/FileSync.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
-#include "CoreLogic/Data/IapDataContainer.h"
+#include "CoreLogic/Shop/Data/IapDataContainer.h"
 #include "CoreLogic/Shop/LocalStore.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/TimeManagement/TimeManager.h"

@@ -21,7 +21,7 @@
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
-#include "CoreLogic/ResistSystem/TaroCardEvents.h"
+#include "CoreLogic/TaroCards/TaroCardEvents.h"
 #include "CoreLogic/TaroCards/TaroCardsManager.h"
 #include "CoreLogic/UI/UnlockUIButtonsData.h"
 #include "Engine/Ui/Button.h"

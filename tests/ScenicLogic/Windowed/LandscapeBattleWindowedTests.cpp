@@ -11,8 +11,8 @@
 
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
-#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Defaults/DefsManager.h"
+#include "CoreLogic/Shop/Data/IapDataContainer.h"
 #include "CoreLogic/Shop/LocalStore.h"
 #include "CoreLogic/Shop/ShopManager.h"
 #include "CoreLogic/Talents/TalentManager.h"

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "CoreLogic/BattleLogic/EnemyFactory.h"
 #include "CoreLogic/BattleLogic/PetsSystem.h"
 #include "CoreLogic/Debug.h"
-#include "CoreLogic/TamberWorks/EnemyFactory.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
 

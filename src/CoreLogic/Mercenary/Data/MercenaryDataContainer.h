@@ -12,11 +12,11 @@
 
 #include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
-#include "CoreLogic/BattleLogic/Mercenary/AltarUpgradeData.h"
 #include "CoreLogic/Common/Data/Entity.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 #include "CoreLogic/Defaults/Data/IDefinition.h"
 #include "CoreLogic/Defaults/Data/TableBuilding.h"
+#include "CoreLogic/Mercenary/Data/AltarUpgradeData.h"
 #include "CoreLogic/TypeNames.h"
 
 namespace TW::RH::CoreLogic::Mercenary::Data {

@@ -10,8 +10,8 @@
 #include "Common/Json/Fields.h"
 #include "Common/OrderedMap.h"
 #include "CoreLogic/Shop/ChestKeyType.h"
+#include "CoreLogic/Shop/Data/ShopProductSellType.h"
 #include "CoreLogic/Shop/Data/StoreEntityFields.h"
-#include "CoreLogic/TamberWorks/ShopProductSellType.h"
 
 namespace TW::RH::CoreLogic::Shop::Data {
 

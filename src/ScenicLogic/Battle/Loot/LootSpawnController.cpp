@@ -10,7 +10,7 @@
 #include "CoreLogic/Items/MaterialData.h"
 #include "CoreLogic/Loot/LootSystem.h"
 #include "CoreLogic/ProgressionEvents.h"
-#include "CoreLogic/ResistSystem/TaroCardEvents.h"
+#include "CoreLogic/TaroCards/TaroCardEvents.h"
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
 #include "Engine/Tasks/TaskScheduler.h"

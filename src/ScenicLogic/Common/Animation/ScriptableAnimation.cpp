@@ -2,22 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Rendering/SceneDrawList.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/UiTweens.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Common::Animation {
 
-namespace {
-
-std::shared_ptr<Engine::Tween::TweenManager> Tweens() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  return provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
+void ScriptableAnimation::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
 }
 
-}  // namespace
+std::shared_ptr<Engine::Tween::TweenManager> ScriptableAnimation::Tweens() {
+  Injection::ScenicInjector::InjectWidget(*this);
+  return tweens_;
+}
 
 void PositionMoverAnimation::Init() {
   itemsPosition_.clear();

@@ -18,6 +18,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::Engine::Rendering {
 struct Material;
@@ -25,8 +26,9 @@ struct Material;
 
 namespace TW::RH::ScenicLogic::Common::Animation {
 
-class ScriptableAnimation : public Engine::Ui::Widget {
+class ScriptableAnimation : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Runs Init first when it has not run yet.
   void Play() {
     EnsureInit();
@@ -48,6 +50,9 @@ class ScriptableAnimation : public Engine::Ui::Widget {
   virtual void OnStop(std::function<void()> completed) {
     if (completed) completed();
   }
+  // The tween manager as the application's provider serves it now: an animation may play before the
+  // provider it runs under is set.
+  [[nodiscard]] std::shared_ptr<Engine::Tween::TweenManager> Tweens();
 
  private:
   void EnsureInit() {
@@ -57,6 +62,7 @@ class ScriptableAnimation : public Engine::Ui::Widget {
   }
 
   Engine::Ui::Fresh<bool> initialized_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
 };
 
 class PositionMoverAnimation final : public ScriptableAnimation {

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/UiTweens.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Common::UI {
 
@@ -22,11 +22,16 @@ void ErrorController::OnAttached() {
   if (Engine::Ui::CanvasGroup* group = CanvasGroup()) group->SetAlpha(0.0f);
 }
 
+void ErrorController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void ErrorController::ShowError() {
   Engine::Ui::CanvasGroup* group = CanvasGroup();
   if (!tween_.IsActive()) {
-    const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-    const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
+    // The toast's first show builds its animation from the services of that moment.
+    Injection::ScenicInjector::InjectWidget(*this);
+    const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
     if (!tweens || group == nullptr) return;
     defaultAnchoredPos_ = Owner().AnchoredPosition();
     tween_ = tweens->CreateSequence();

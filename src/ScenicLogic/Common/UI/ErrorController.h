@@ -11,6 +11,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::Engine::Ui {
 class Canvas;
@@ -19,7 +20,7 @@ class CanvasGroup;
 
 namespace TW::RH::ScenicLogic::Common::UI {
 
-class ErrorController : public Engine::Ui::Widget {
+class ErrorController : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "ErrorController";
   ErrorController() = default;
@@ -32,6 +33,7 @@ class ErrorController : public Engine::Ui::Widget {
 
   // Hides the toast: canvas off, transparent.
   void OnAttached() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void ShowError();
   // Transparent, back at its resting place, canvas off.
   void CleanUpAfterAnimation();
@@ -51,6 +53,7 @@ class ErrorController : public Engine::Ui::Widget {
   [[nodiscard]] Engine::Ui::Canvas* Canvas() const;
   [[nodiscard]] Engine::Ui::CanvasGroup* CanvasGroup() const;
 
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
   Engine::Ui::Fresh<Engine::Tween::Sequence> tween_;
   Engine::Ui::Fresh<TW::RH::Common::Vector2> defaultAnchoredPos_{};
 };

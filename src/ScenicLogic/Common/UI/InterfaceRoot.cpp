@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Element.h"
@@ -12,16 +11,17 @@
 
 namespace TW::RH::ScenicLogic::Common::UI {
 
-void InterfaceRoot::Awake() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
-  const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
-  if (!ui || !resources || window_.empty()) return;
-  // A host that loads scenes beyond the game's own gives the widgets of their windows.
-  const auto widgets = provider->GetService<Engine::Ui::WidgetRegistry>();
+void InterfaceRoot::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
+  resources_ = provider.GetService<Engine::Resources>();
+  widgets_ = provider.GetService<Engine::Ui::WidgetRegistry>();
+}
+
+void InterfaceRoot::OnAwake() {
+  if (!ui_ || !resources_ || window_.empty()) return;
   try {
-    view_ =
-        &ui->AddRoot(Engine::Ui::LoadWindowTemplate(*resources, window_, widgets ? *widgets : WidgetTypes()));
+    view_ = &ui_->AddRoot(
+        Engine::Ui::LoadWindowTemplate(*resources_, window_, widgets_ ? *widgets_ : WidgetTypes()));
   } catch (const std::exception& e) {
     CoreLogic::Debug::LogError("The interface '" + window_ + "' cannot be built: " + e.what());
   }

@@ -4,19 +4,25 @@
 // A scene component. Field: "window" (the template's name under Windows/; its root names its layer).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "Common/Json/Fields.h"
-#include "Engine/Component.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
+namespace TW::RH::Engine {
+class Resources;
+}
 namespace TW::RH::Engine::Ui {
 class Element;
-}
+class UiSystem;
+class WidgetRegistry;
+}  // namespace TW::RH::Engine::Ui
 
 namespace TW::RH::ScenicLogic::Common::UI {
 
-class InterfaceRoot final : public Engine::Component {
+class InterfaceRoot final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Common.UI.InterfaceRoot";
 
@@ -26,11 +32,17 @@ class InterfaceRoot final : public Engine::Component {
   // The root built from the template; none before Awake or when it could not be built.
   [[nodiscard]] Engine::Ui::Element* View() const { return view_; }
 
-  void Awake() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnDestroy() override;
 
  private:
+  void OnAwake() override;
+
   std::string window_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  std::shared_ptr<Engine::Resources> resources_;
+  // A host that loads scenes beyond the game's own gives the widgets of their windows.
+  std::shared_ptr<Engine::Ui::WidgetRegistry> widgets_;
   Engine::Ui::Element* view_ = nullptr;
 };
 

@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Tasks/TimeKind.h"
 #include "Engine/Ui/Layout.h"
 #include "Engine/Ui/ScrollArea.h"
 #include "Engine/Ui/UiTweens.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Common::UI {
 
@@ -95,6 +95,10 @@ void StablePositionScrollView::SelectChild(int32_t index) {
   changeSelectItem_.Emit();
 }
 
+void StablePositionScrollView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void StablePositionScrollView::SelectChild(int32_t index, float speed) {
   Engine::Ui::Element* content = Content();
   if (ChildCount <= 0 || content == nullptr) return;
@@ -102,9 +106,9 @@ void StablePositionScrollView::SelectChild(int32_t index, float speed) {
   const float target = -GetChildPosition(Select);
   const double duration = speed > 0.0f ? std::abs(GetChildOffset(Select)) / speed : 0.0;
   StopTween();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
-  if (tweens) {
+  // A glide may come before the provider the view runs under is set.
+  Injection::ScenicInjector::InjectWidget(*this);
+  if (const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_) {
     tweenerAnchorPos_ =
         Engine::Ui::AnchorMove(*tweens, *content, {target, content->AnchoredPosition().y}, duration);
     if (unscaledTime) tweenerAnchorPos_.SetUpdate(Engine::Tasks::TimeKind::Real);

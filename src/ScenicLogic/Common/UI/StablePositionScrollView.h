@@ -20,6 +20,7 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::Engine::Ui {
 class Element;
@@ -29,7 +30,7 @@ class ScrollArea;
 
 namespace TW::RH::ScenicLogic::Common::UI {
 
-class StablePositionScrollView final : public Engine::Ui::Widget {
+class StablePositionScrollView final : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "StablePositionScrollView";
   StablePositionScrollView() = default;
@@ -63,6 +64,7 @@ class StablePositionScrollView final : public Engine::Ui::Widget {
   // Initializes the first time the element is ticked.
   void Tick(float seconds) override;
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   Engine::Ui::Fresh<int32_t> Select = 0;
   Engine::Ui::Fresh<int32_t> ChildCount = 0;
@@ -83,6 +85,7 @@ class StablePositionScrollView final : public Engine::Ui::Widget {
   Engine::Ui::Fresh<std::weak_ptr<const void>> contentLife_;
   // The counted children with their life tokens: a child freed since UpdateViews reads as position 0.
   Engine::Ui::Fresh<std::vector<std::pair<Engine::Ui::Element*, std::weak_ptr<const void>>>> children_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
   Engine::Ui::Fresh<Engine::Tween::Tween> tweenerAnchorPos_;
   Engine::Ui::Fresh<bool> initialized_ = false;
   Engine::Ui::Fresh<Engine::Ui::Subscription> beginDragSubscription_;

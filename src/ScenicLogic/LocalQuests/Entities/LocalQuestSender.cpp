@@ -1,11 +1,11 @@
 #include "ScenicLogic/LocalQuests/Entities/LocalQuestSender.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/HashHelper.h"
 #include "CoreLogic/LocalQuests/Events/LocalQuestsEvents.h"
 #include "CoreLogic/LocalQuests/State/LocalQuestsManager.h"
 #include "Engine/Timers/TimerService.h"
+#include "ScenicLogic/Injection/InjectableSceneNode.h"
 #include "ScenicLogic/LocalQuests/LocalQuestsController.h"
 
 namespace TW::RH::ScenicLogic::LocalQuests::Entities {
@@ -15,9 +15,13 @@ namespace QuestEvents = CoreLogic::LocalQuests::Events;
 
 void LocalQuestSender::Awake() {
   senderHash_ = CoreLogic::HashHelper::ComputeHash(id);
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  bus_ = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
+  Injection::InjectableSceneNode::EnsureOn(GetGameObject());
   if (auto* controller = LocalQuestsController::Instance()) manager_ = controller->LocalQuestsManager();
+}
+
+void LocalQuestSender::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  bus_ = provider.GetService<CoreLogic::Events::EventManager>();
+  timers_ = provider.GetService<Engine::Timers::TimerService>();
 }
 
 void LocalQuestSender::OnEnable() {
@@ -80,13 +84,11 @@ void LocalQuestSender::VisitGiver() {
   manager_->TryStartQuest(senderHash_, quest, progress);
   if (auto* ui = localQuestUI.Get()) ui->ShowInfo(quest, progress);
   if (quest == nullptr || quest->type != LocalQuestType::Take) return;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto timers = provider ? provider->GetService<Engine::Timers::TimerService>() : nullptr;
-  if (!timers) return;
+  if (!timers_) return;
   // Once per entry: the items may be held already, so the quest is handed in without a second visit.
   const Engine::Handle<LocalQuestSender> self(*this);
   takeRecheck_.emplace(
-      timers->After(manager_->TimeToAutoCompletingTakeQuest(), Engine::Tasks::TimeKind::Game, [self] {
+      timers_->After(manager_->TimeToAutoCompletingTakeQuest(), Engine::Tasks::TimeKind::Game, [self] {
         auto* me = self.Get();
         if (me == nullptr || !me->manager_) return;
         me->manager_->TryCompleteQuest(me->senderHash_);

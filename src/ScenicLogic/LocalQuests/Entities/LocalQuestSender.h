@@ -22,6 +22,7 @@
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/LocalQuests/Entities/LocalQuestUI.h"
 #include "ScenicLogic/LocalQuests/Entities/QuestSenderAnimationController.h"
 
@@ -33,9 +34,13 @@ namespace TW::RH::CoreLogic::LocalQuests::State {
 class LocalQuestsManager;
 }
 
+namespace TW::RH::Engine::Timers {
+class TimerService;
+}
 namespace TW::RH::ScenicLogic::LocalQuests::Entities {
 
-class LocalQuestSender final : public Battle::UI::Triggers::PlayerTrigger {
+class LocalQuestSender final : public Battle::UI::Triggers::PlayerTrigger,
+                               public Injection::IInjectableComponent {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocalQuests.Entities.LocalQuestSender";
 
@@ -50,6 +55,7 @@ class LocalQuestSender final : public Battle::UI::Triggers::PlayerTrigger {
   [[nodiscard]] int32_t SenderHash() const { return senderHash_; }
 
   void Awake() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -84,6 +90,7 @@ class LocalQuestSender final : public Battle::UI::Triggers::PlayerTrigger {
   Engine::Handle<QuestSenderAnimationController> senderAnimationController_;
   int32_t senderHash_ = 0;
   std::shared_ptr<CoreLogic::Events::EventManager> bus_;
+  std::shared_ptr<Engine::Timers::TimerService> timers_;
   std::shared_ptr<CoreLogic::LocalQuests::State::LocalQuestsManager> manager_;
   std::optional<TW::RH::Common::Reactive::Disposable> takeRecheck_;
 };

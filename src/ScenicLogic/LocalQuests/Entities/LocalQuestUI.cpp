@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/LocalQuests/State/LocalQuestsManager.h"
 #include "Engine/GameObject.h"
 #include "Engine/Timers/TimerService.h"
@@ -13,15 +12,16 @@
 namespace TW::RH::ScenicLogic::LocalQuests::Entities {
 
 namespace {
-std::shared_ptr<Localization::LocalizationManager> Localization() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  return provider ? provider->GetService<Localization::LocalizationManager>() : nullptr;
-}
-
 void Show(Engine::Component* component, bool shown) {
   if (component != nullptr) component->GetGameObject().SetActive(shown);
 }
 }  // namespace
+
+void LocalQuestUI::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  timers_ = provider.GetService<Engine::Timers::TimerService>();
+  quests_ = provider.GetService<CoreLogic::LocalQuests::State::LocalQuestsManager>();
+}
 
 std::string LocalQuestUI::ProgressText(const OrderedMap<std::string, int32_t>& subject,
                                        const OrderedMap<std::string, int32_t>* progress) {
@@ -52,10 +52,9 @@ void LocalQuestUI::ShowInfo(const CoreLogic::LocalQuests::Data::LocalQuestsData*
   if (auto* label = taskText.Get()) label->text = ProgressText(quest->Subject(), progress);
   if (auto* label = questDescription.Get()) {
     label->GetGameObject().SetActive(true);
-    const auto localization = Localization();
-    label->text = localization ? localization->GetTranslation(quest->description) : quest->description;
-    if (localization && !localization->CurrentFontName().empty())
-      label->font = localization->CurrentFontName();
+    label->text = localization_ ? localization_->GetTranslation(quest->description) : quest->description;
+    if (localization_ && !localization_->CurrentFontName().empty())
+      label->font = localization_->CurrentFontName();
   }
 }
 
@@ -80,25 +79,19 @@ void LocalQuestUI::HideQuestImage() {
 void LocalQuestUI::StartTickTimerUntilNextQuest(int32_t senderHash) {
   Show(timeUntilNextQuest.Get(), true);
   countdown_.reset();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto timers = provider ? provider->GetService<Engine::Timers::TimerService>() : nullptr;
   TickCountdown(senderHash);
-  if (!timers) return;
+  if (!timers_) return;
   const Engine::Handle<LocalQuestUI> self(*this);
-  countdown_.emplace(timers->Every(1.0, Engine::Tasks::TimeKind::Game, [self, senderHash] {
+  countdown_.emplace(timers_->Every(1.0, Engine::Tasks::TimeKind::Game, [self, senderHash] {
     if (auto* me = self.Get()) me->TickCountdown(senderHash);
   }));
 }
 
 void LocalQuestUI::TickCountdown(int32_t senderHash) {
   auto* label = timeUntilNextQuest.Get();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto quests =
-      provider ? provider->GetService<CoreLogic::LocalQuests::State::LocalQuestsManager>() : nullptr;
-  if (label == nullptr || !quests) return;
-  const std::string left = CountdownText(quests->GetTimeUntilStartQuest(senderHash));
-  const auto localization = Localization();
-  label->text = localization ? localization->GetTranslation(kCountdownKey, left) : left;
+  if (label == nullptr || !quests_) return;
+  const std::string left = CountdownText(quests_->GetTimeUntilStartQuest(senderHash));
+  label->text = localization_ ? localization_->GetTranslation(kCountdownKey, left) : left;
 }
 
 void LocalQuestUI::StopCountdown() {

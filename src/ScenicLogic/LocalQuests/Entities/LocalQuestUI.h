@@ -19,19 +19,29 @@
 #include "Common/Math/Color.h"
 #include "Common/OrderedMap.h"
 #include "Common/Reactive/Disposable.h"
-#include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Rendering/WorldLabel.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
 namespace TW::RH::CoreLogic::LocalQuests::Data {
 struct LocalQuestsData;
 }
 
+namespace TW::RH::CoreLogic::LocalQuests::State {
+class LocalQuestsManager;
+}
+namespace TW::RH::Engine::Timers {
+class TimerService;
+}
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}
+
 namespace TW::RH::ScenicLogic::LocalQuests::Entities {
 
-class LocalQuestUI final : public Engine::Component {
+class LocalQuestUI final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocalQuests.Entities.LocalQuestUI";
   static constexpr std::string_view kCountdownKey = "LocalQuest_next_in";
@@ -68,12 +78,16 @@ class LocalQuestUI final : public Engine::Component {
 
   [[nodiscard]] bool IsCountdownRunning() const { return countdown_.has_value(); }
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnDisable() override;
 
  private:
   void StopCountdown();
   void TickCountdown(int32_t senderHash);
 
+  std::shared_ptr<Localization::LocalizationManager> localization_;
+  std::shared_ptr<Engine::Timers::TimerService> timers_;
+  std::shared_ptr<CoreLogic::LocalQuests::State::LocalQuestsManager> quests_;
   std::optional<TW::RH::Common::Reactive::Disposable> countdown_;
 };
 

@@ -5,7 +5,6 @@
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/LocalQuests/Events/LocalQuestsEvents.h"
 #include "CoreLogic/LocalQuests/State/LocalQuestsManager.h"
@@ -23,10 +22,14 @@ using Battle::Entities::Enemies::EnemyController;
 using CoreLogic::LocalQuests::Data::WaveSpawnerData;
 namespace QuestEvents = CoreLogic::LocalQuests::Events;
 
-void WaveSpawnerForLocalQuestToProtect::Awake() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  bus_ = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
-  manager_ = provider ? provider->GetService<CoreLogic::LocalQuests::State::LocalQuestsManager>() : nullptr;
+void WaveSpawnerForLocalQuestToProtect::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  bus_ = provider.GetService<CoreLogic::Events::EventManager>();
+  manager_ = provider.GetService<CoreLogic::LocalQuests::State::LocalQuestsManager>();
+  scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
+  battle_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+}
+
+void WaveSpawnerForLocalQuestToProtect::OnAwake() {
   if (manager_) _spawnerType = manager_->GetWaveSpawnerType(id);
   if (enemySpawnPoints.empty())
     CoreLogic::Debug::LogError("The wave spawner " + id +
@@ -64,15 +67,14 @@ void WaveSpawnerForLocalQuestToProtect::StartWave(const OrderedMap<std::string, 
 
 Engine::Tasks::Task<> WaveSpawnerForLocalQuestToProtect::SpawnEnemies(
     OrderedMap<std::string, int32_t> enemies) {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  Engine::Tasks::TaskScheduler* const scheduler =
-      (provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr).get();
-  if (scheduler == nullptr) co_return;
+  // Held here: the spawner may go while the wave is still coming.
+  const std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler = scheduler_;
+  if (!scheduler) co_return;
   const Engine::Handle<WaveSpawnerForLocalQuestToProtect> self(*this);
   spawning_ = true;
   // At a stage load the spawner wakes before the battle is set up and its enemies can be made: it waits
   // for them a while.
-  const auto battle = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
+  const std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle = battle_;
   EnemiesManager* manager = nullptr;
   for (int frame = 0; frame < kFramesToWaitForEnemies && manager == nullptr; ++frame) {
     WaveSpawnerForLocalQuestToProtect* me = self.Get();

@@ -16,11 +16,11 @@
 #include "Common/OrderedMap.h"
 #include "Common/Signal.h"
 #include "CoreLogic/LocalQuests/Data/LocalQuestsDataContainer.h"
-#include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Transform.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Events {
 struct PlayerDeath;
@@ -38,9 +38,16 @@ namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
 class EnemyController;
 }
 
+namespace TW::RH::CoreLogic::BattleLogic {
+class BattleManager;
+}
+namespace TW::RH::Engine::Tasks {
+class TaskScheduler;
+}
+
 namespace TW::RH::ScenicLogic::LocalQuests::Entities {
 
-class WaveSpawnerForLocalQuestToProtect final : public Engine::Component {
+class WaveSpawnerForLocalQuestToProtect final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.LocalQuests.Entities.WaveSpawnerForLocalQuestToProtect";
@@ -53,7 +60,7 @@ class WaveSpawnerForLocalQuestToProtect final : public Engine::Component {
   std::string id;
   std::vector<Engine::Handle<Engine::Transform>> enemySpawnPoints;
 
-  void Awake() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;
   void OnDestroy() override;
 
@@ -61,6 +68,7 @@ class WaveSpawnerForLocalQuestToProtect final : public Engine::Component {
   [[nodiscard]] std::vector<Battle::Entities::Enemies::EnemyController*> AliveEnemies() const;
 
  private:
+  void OnAwake() override;
   struct Spawned {
     Engine::Handle<Battle::Entities::Enemies::EnemyController> enemy;
     std::string enemyId;
@@ -75,6 +83,8 @@ class WaveSpawnerForLocalQuestToProtect final : public Engine::Component {
 
   std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   std::shared_ptr<CoreLogic::LocalQuests::State::LocalQuestsManager> manager_;
+  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
+  std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle_;
   CoreLogic::LocalQuests::Data::WaveSpawnerData::WaveSpawnerType _spawnerType =
       CoreLogic::LocalQuests::Data::WaveSpawnerData::WaveSpawnerType::Normal;
   std::vector<Spawned> enemies_;

@@ -1,7 +1,7 @@
 #include "ScenicLogic/LocalQuests/LocalQuestTarget/LocalQuestTarget.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/LocalQuests/State/LocalQuestsManager.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::LocalQuests::LocalQuestTarget {
 
@@ -11,11 +11,14 @@ const std::string& LocalQuestTarget::EnemyId() const {
   return asset ? asset->Id() : none;
 }
 
+void LocalQuestTarget::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  manager_ = provider.GetService<CoreLogic::LocalQuests::State::LocalQuestsManager>();
+}
+
 void LocalQuestTarget::OnEnable() {
   if (!useGroundTarget_)
     if (Engine::GameObject* ring = groundSelector_.Get()) ring->SetActive(false);
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    manager_ = provider->GetService<CoreLogic::LocalQuests::State::LocalQuestsManager>();
+  Injection::ScenicInjector::InjectWidget(*this);
   if (manager_)
     targetsChanged_ = manager_->OnLocalQuestTargetsChanged.Connect(
         [this](const std::set<std::string>& targets) { UpdateTarget(targets); });

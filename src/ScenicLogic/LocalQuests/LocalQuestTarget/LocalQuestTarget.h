@@ -19,6 +19,7 @@
 #include "Engine/ObjectReference.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyFxController.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/LevelBuilder/AssetItem.h"
 
 namespace TW::RH::CoreLogic::LocalQuests::State {
@@ -27,7 +28,7 @@ class LocalQuestsManager;
 
 namespace TW::RH::ScenicLogic::LocalQuests::LocalQuestTarget {
 
-class LocalQuestTarget final : public Engine::Component {
+class LocalQuestTarget final : public Engine::Component, public Injection::IInjectableComponent {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.LocalQuests.LocalQuestTarget.LocalQuestTarget";
@@ -37,6 +38,7 @@ class LocalQuestTarget final : public Engine::Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // The look for a new target set: on while the enemy lives and the set holds its id.
   void UpdateTarget(const std::set<std::string>& targets);

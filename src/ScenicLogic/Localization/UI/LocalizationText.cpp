@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Localization {
@@ -65,13 +65,16 @@ void LocalizationText::SetLocalizationArgs(std::vector<std::string> args) {
   UpdateTranslation();
 }
 
+void LocalizationText::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  localizationManager_ = provider.GetService<LocalizationManager>();
+}
+
 void LocalizationText::UpdateTranslation() {
   if (Owner().IsDestroyed()) return;
   Engine::Ui::Text* label = Text();
   if (label == nullptr) return;
   if (!isInitialized_) {
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-      localizationManager_ = provider->GetService<LocalizationManager>();
+    Injection::ScenicInjector::InjectWidget(*this);
     if (!localizationManager_) return;
     originalFontInfo_ = FontInfo::CreateDefault(*label);
     isInitialized_ = true;

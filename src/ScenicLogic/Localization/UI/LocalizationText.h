@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Localization/DeviceLanguage.h"
 
 namespace TW::RH::Engine::Ui {
@@ -43,7 +44,8 @@ struct FontInfo {
 
 namespace TW::RH::ScenicLogic::Localization::UI {
 
-class LocalizationText final : public Engine::Ui::WidgetOf<LocalizationText> {
+class LocalizationText final : public Engine::Ui::WidgetOf<LocalizationText>,
+                               public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "LocalizationText";
   [[nodiscard]] const std::string& Key() const { return key_; }
@@ -56,6 +58,8 @@ class LocalizationText final : public Engine::Ui::WidgetOf<LocalizationText> {
   // Writes the current language's metrics, font and text into the label. An empty or blank key leaves
   // the label's text alone. Does nothing without a label or a localisation service.
   void UpdateTranslation();
+  // Takes the localisation service, at the first translation.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   [[nodiscard]] const std::vector<FontInfo>& LocalizationProperties() const {
     return localizationProperties_;

@@ -9,7 +9,6 @@
 
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Element.h"
@@ -19,6 +18,7 @@
 #include "ScenicLogic/Common/UI/StablePositionScrollView.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Meta::ChapterSelectWindow {
@@ -28,12 +28,10 @@ namespace {
 using Chapters = CoreLogic::Chapters::ChaptersManager;
 using Localizer = Localization::LocalizationManager;
 
+// What a widget of the row was not given comes from `provider`.
 template <class T>
-std::shared_ptr<T> FromRoot(std::shared_ptr<T> given) {
-  if (given) return given;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    return provider->GetService<T>();
-  return nullptr;
+void TakeUnlessGiven(CoreLogic::Container::IServiceProvider& provider, std::shared_ptr<T>& held) {
+  if (!held) held = provider.GetService<T>();
 }
 
 // A translated text, in the current language's font.
@@ -144,8 +142,9 @@ void ChapterViewsScrollRectController::Start(std::shared_ptr<Chapters> chapters,
                                              std::shared_ptr<Localizer> localization) {
   if (started_) return;
   started_ = true;
-  chapters_ = FromRoot(std::move(chapters));
-  localization_ = FromRoot(std::move(localization));
+  chapters_ = std::move(chapters);
+  localization_ = std::move(localization);
+  Injection::ScenicInjector::InjectWidget(*this);
   scrollRect_ = Owner().Get<Engine::Ui::ScrollArea>();
   template_ = Owner().Find(templatePath_);
   auto* notifier = Owner().Get<Common::UI::UiActionsNotifier>();
@@ -153,13 +152,18 @@ void ChapterViewsScrollRectController::Start(std::shared_ptr<Chapters> chapters,
   // One picture table for every view.
   if (const auto* model = template_ != nullptr ? template_->Get<ChapterViewController>() : nullptr;
       model != nullptr && !model->IconsResource().empty())
-    if (const auto resources = FromRoot<Engine::Resources>(nullptr)) {
-      const auto log = FromRoot<Engine::Log>(nullptr);
-      icons_ = GameResources::AtlasSpritesResource::Load(*resources, model->IconsResource(), log.get());
-    }
+    if (resources_)
+      icons_ = GameResources::AtlasSpritesResource::Load(*resources_, model->IconsResource(), log_.get());
   if (scrollRect_ == nullptr || template_ == nullptr || notifier == nullptr) return;
   valueChanged_ = scrollRect_->OnValueChanged().Subscribe([this](const auto&) { OnScrollPositionChanged(); });
   dragEnd_ = notifier->OnDragEnd.Subscribe([this](const auto&) { OnDragEnd(); });
+}
+
+void ChapterViewsScrollRectController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  TakeUnlessGiven(provider, chapters_);
+  TakeUnlessGiven(provider, localization_);
+  resources_ = provider.GetService<Engine::Resources>();
+  log_ = provider.GetService<Engine::Log>();
 }
 
 void ChapterViewsScrollRectController::SetupChapterViews() {
@@ -323,12 +327,18 @@ void SelectButtonController::Read(const nlohmann::json& fields) {
   cantSelectTextLocalizeKey_ = ValueOr(fields, "cantSelectTextLocalizeKey", cantSelectTextLocalizeKey_);
 }
 
+void SelectButtonController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  TakeUnlessGiven(provider, chapters_);
+  TakeUnlessGiven(provider, localization_);
+}
+
 void SelectButtonController::Start(std::shared_ptr<Chapters> chapters,
                                    std::shared_ptr<Localizer> localization) {
   if (started_) return;
   started_ = true;
-  chapters_ = FromRoot(std::move(chapters));
-  localization_ = FromRoot(std::move(localization));
+  chapters_ = std::move(chapters);
+  localization_ = std::move(localization);
+  Injection::ScenicInjector::InjectWidget(*this);
   if (auto* row = RowNear(Owner(), rowPath_))
     selection_ = row->OnViewSelectionChanged().Subscribe(
         [this](const std::optional<std::string>& id) { OnSelectionChanged(id); });
@@ -374,12 +384,18 @@ void TitleBannerController::Read(const nlohmann::json& fields) {
   animationDuration_ = std::clamp(ValueOr(fields, "animationDuration", animationDuration_), 0.0f, 10.0f);
 }
 
+void TitleBannerController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  TakeUnlessGiven(provider, chapters_);
+  TakeUnlessGiven(provider, localization_);
+}
+
 void TitleBannerController::Start(std::shared_ptr<Chapters> chapters,
                                   std::shared_ptr<Localizer> localization) {
   if (started_) return;
   started_ = true;
-  chapters_ = FromRoot(std::move(chapters));
-  localization_ = FromRoot(std::move(localization));
+  chapters_ = std::move(chapters);
+  localization_ = std::move(localization);
+  Injection::ScenicInjector::InjectWidget(*this);
   if (auto* row = RowNear(Owner(), rowPath_))
     selection_ = row->OnViewSelectionChanged().Subscribe(
         [this](const std::optional<std::string>& id) { OnSelectionChanged(id); });

@@ -16,6 +16,7 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::Chapters {
 class ChaptersManager;
@@ -26,6 +27,10 @@ class LocalizationManager;
 namespace TW::RH::ScenicLogic::GameResources {
 class AtlasSpritesResource;
 }
+namespace TW::RH::Engine {
+class Log;
+class Resources;
+}  // namespace TW::RH::Engine
 namespace TW::RH::Engine::Ui {
 class Element;
 class ScrollArea;
@@ -73,7 +78,8 @@ class ChapterViewController final : public Engine::Ui::WidgetOf<ChapterViewContr
   Engine::Ui::Fresh<Connection> languageChanged_;
 };
 
-class ChapterViewsScrollRectController final : public Engine::Ui::WidgetOf<ChapterViewsScrollRectController> {
+class ChapterViewsScrollRectController final : public Engine::Ui::WidgetOf<ChapterViewsScrollRectController>,
+                                               public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "ChapterViewsScrollRectController";
   static constexpr float DistanceToFullyUnHighlightView = 700.0f;
@@ -88,6 +94,8 @@ class ChapterViewsScrollRectController final : public Engine::Ui::WidgetOf<Chapt
   // Takes the managers (the application root's unless given) and subscribes, once.
   void Start(std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters = nullptr,
              std::shared_ptr<Localization::LocalizationManager> localization = nullptr);
+  // Takes the managers Start was not given, and the content for the views' pictures.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // The chapters of the mode in use.
   void SetupChapterViews();
   // Builds the row for these ids (SetupChapterViews passes the mode's).
@@ -142,6 +150,8 @@ class ChapterViewsScrollRectController final : public Engine::Ui::WidgetOf<Chapt
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Chapters::ChaptersManager>> chapters_;
   Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
   Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> icons_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Resources>> resources_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Log>> log_;
   Engine::Ui::Fresh<Engine::Ui::Subscription> valueChanged_;
   Engine::Ui::Fresh<Engine::Ui::Subscription> dragEnd_;
   Engine::Ui::Stream<std::optional<std::string>> onViewSelectionChanged_;
@@ -150,7 +160,8 @@ class ChapterViewsScrollRectController final : public Engine::Ui::WidgetOf<Chapt
 // Shows the select button ("button") for an open chapter and the message ("message") for a locked one.
 //   {"type": "SelectButtonController", "row": "../Row", "button": "Play", "message": "Locked",
 //    "cantSelectTextLocalizeKey": "Window_chapter_locked"}
-class SelectButtonController final : public Engine::Ui::WidgetOf<SelectButtonController> {
+class SelectButtonController final : public Engine::Ui::WidgetOf<SelectButtonController>,
+                                     public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "SelectButtonController";
   SelectButtonController() = default;
@@ -163,6 +174,8 @@ class SelectButtonController final : public Engine::Ui::WidgetOf<SelectButtonCon
         cantSelectTextLocalizeKey_(other.cantSelectTextLocalizeKey_) {}
   void Start(std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters = nullptr,
              std::shared_ptr<Localization::LocalizationManager> localization = nullptr);
+  // Takes the managers Start was not given.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnSelectionChanged(const std::optional<std::string>& chapterId);
   [[nodiscard]] const std::string& ChapterId() const { return chapterId_; }
   // The locked message of the remembered chapter, in the current language.
@@ -183,7 +196,8 @@ class SelectButtonController final : public Engine::Ui::WidgetOf<SelectButtonCon
 
 // The selected chapter's title, growing in when a chapter is selected and shrinking away when the
 // selection drops. Its element is the banner; "text" the label below it.
-class TitleBannerController final : public Engine::Ui::WidgetOf<TitleBannerController> {
+class TitleBannerController final : public Engine::Ui::WidgetOf<TitleBannerController>,
+                                    public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "TitleBannerController";
   TitleBannerController() = default;
@@ -195,6 +209,8 @@ class TitleBannerController final : public Engine::Ui::WidgetOf<TitleBannerContr
         animationDuration_(other.animationDuration_) {}
   void Start(std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters = nullptr,
              std::shared_ptr<Localization::LocalizationManager> localization = nullptr);
+  // Takes the managers Start was not given.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnSelectionChanged(const std::optional<std::string>& chapterId);
   // 1 while shown, 0 while hidden, between while it animates.
   [[nodiscard]] float BannerScale() const;

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Fusion/DeconstructManager.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "Engine/Ui/Button.h"
@@ -12,6 +11,7 @@
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlotExtensions.h"
@@ -38,12 +38,14 @@ void DeconstructWindow::Initialize(std::shared_ptr<GameResources::AtlasSpritesRe
     close_ = close->OnClick().Subscribe([this] { Hide(); });
   if (auto* confirm = WidgetAt<Engine::Ui::Button>(Owner(), deconstructButton_))
     confirm_ = confirm->OnClick().Subscribe([this] { Deconstruct(); });
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    deconstructManager_ = provider->GetService<CoreLogic::Fusion::DeconstructManager>();
-    localizationManager_ = provider->GetService<Localization::LocalizationManager>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
   Hide();
+}
+
+void DeconstructWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  deconstructManager_ = provider.GetService<CoreLogic::Fusion::DeconstructManager>();
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
 }
 
 void DeconstructWindow::Hide() {

@@ -12,6 +12,7 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -29,7 +30,8 @@ class LocalizationManager;
 
 namespace TW::RH::ScenicLogic::Meta::Inventory {
 
-class DeconstructWindow final : public Engine::Ui::WidgetOf<DeconstructWindow> {
+class DeconstructWindow final : public Engine::Ui::WidgetOf<DeconstructWindow>,
+                                public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "DeconstructWindow";
   DeconstructWindow() = default;
@@ -41,6 +43,7 @@ class DeconstructWindow final : public Engine::Ui::WidgetOf<DeconstructWindow> {
 
   // Takes the services and wires the buttons; the panel starts hidden.
   void Initialize(std::shared_ptr<GameResources::AtlasSpritesResource> atlas);
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Show(const CoreLogic::Equipment::EquipmentItemInfo& item);
   void Hide();
   void Deconstruct();

@@ -9,7 +9,6 @@
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
@@ -132,15 +131,14 @@ void EquipmentInfoView::Inject(std::shared_ptr<GameResources::AtlasSpritesResour
   if (DeconstructWindow* window = Deconstruct()) window->Initialize(atlas);
 }
 
-void EquipmentInfoView::Init() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  equipmentManager_ = provider->GetService<CoreLogic::Equipment::EquipmentManager>();
-  inventoryManager_ = provider->GetService<CoreLogic::Inventory::InventoryManager>();
-  abilitiesManager_ = provider->GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
-  advertisementManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
-  battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-  defsManager_ = provider->GetService<CoreLogic::Defaults::DefsManager>();
+void EquipmentInfoView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  InfoView::InjectServices(provider);
+  equipmentManager_ = provider.GetService<CoreLogic::Equipment::EquipmentManager>();
+  inventoryManager_ = provider.GetService<CoreLogic::Inventory::InventoryManager>();
+  abilitiesManager_ = provider.GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
+  advertisementManager_ = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  defsManager_ = provider.GetService<CoreLogic::Defaults::DefsManager>();
 }
 
 void EquipmentInfoView::Hide() {

@@ -72,6 +72,7 @@ class EquipmentInfoView final : public UI::Screens::InventoryScreen::InfoView {
   void Read(const nlohmann::json& fields) override;
 
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // An equipment entry; any other entry is ignored.
   void Display(const UI::Screens::InventoryScreen::InventoryItemInfo& info) override;
   // Hiding also hides the dismantle confirmation.
@@ -91,9 +92,6 @@ class EquipmentInfoView final : public UI::Screens::InventoryScreen::InfoView {
   }
   [[nodiscard]] Engine::Ui::Stream<EquipmentItemInfo>& UpgradeClicked() { return upgradeClicked_; }
   [[nodiscard]] Engine::Ui::Stream<EquipmentItemInfo>& OnClickedAdsUpgrade() { return adsClicked_; }
-
- protected:
-  void Init() override;
 
  private:
   void WireButtons();

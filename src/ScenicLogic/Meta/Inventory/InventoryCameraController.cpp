@@ -3,17 +3,18 @@
 #include <string>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "Engine/GameObject.h"
 #include "ScenicLogic/Battle/Player/Events/PlayerEvents.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 
 namespace TW::RH::ScenicLogic::Meta::Inventory {
 
 void InventoryCameraController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  equipment_ = provider.GetService<CoreLogic::Equipment::EquipmentManager>();
 }
 
 void InventoryCameraController::OnAwake() {
@@ -55,12 +56,10 @@ void InventoryCameraController::SetPetsVisibilty(bool visible) {
 }
 
 void InventoryCameraController::ShowLayers() {
-  // The showcase is made with the application, before the rules: their equipment is found on first use.
-  if (!equipment_) {
-    const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-    equipment_ = provider ? provider->GetService<CoreLogic::Equipment::EquipmentManager>() : nullptr;
-    if (equipment_) equipmentChanged_ = equipment_->ItemChanged().Connect([this] { ShowLayers(); });
-  }
+  // The showcase is made with the application, before the rules: their equipment is taken on first use.
+  if (!equipment_) Injection::ScenicInjector::InjectWidget(*this);
+  if (equipment_ && !equipmentChanged_.IsConnected())
+    equipmentChanged_ = equipment_->ItemChanged().Connect([this] { ShowLayers(); });
   Engine::Rendering::SceneCamera* camera = inventoryCamera.Get();
   if (camera == nullptr) return;
   camera->layers = {std::string(kPlayerLayer)};

@@ -12,10 +12,10 @@
 #include "Common/EnumNames.h"
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelButton.h"
 
 namespace TW::RH::ScenicLogic::Meta::ScrollPanel {
@@ -63,13 +63,15 @@ void ScrollPanelController::Read(const nlohmann::json& fields) {
   }
 }
 
+void ScrollPanelController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  bus_ = provider.GetService<CoreLogic::Events::EventManager>();
+}
+
 void ScrollPanelController::Start(std::shared_ptr<CoreLogic::Events::EventManager> bus) {
   if (started_) return;
   started_ = true;
   bus_ = std::move(bus);
-  if (!bus_)
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-      bus_ = provider->GetService<CoreLogic::Events::EventManager>();
+  if (!bus_) Injection::ScenicInjector::InjectWidget(*this);
   buttons_.clear();
   for (const std::string& path : buttonPaths_)
     if (auto* button = ScenicLogic::Common::UI::WidgetAt<ScrollPanelButton>(Owner(), path))

@@ -22,6 +22,7 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/ScreenType.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -33,7 +34,8 @@ namespace TW::RH::ScenicLogic::Meta::ScrollPanel {
 class ScrollPanelButton;
 
 class ScrollPanelController final : public Engine::Ui::WidgetOf<ScrollPanelController>,
-                                    public CoreLogic::Events::Receiver {
+                                    public CoreLogic::Events::Receiver,
+                                    public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "ScrollPanelController";
   static constexpr float WidthWhenSelectedMultiplier = 2.0f;
@@ -50,6 +52,7 @@ class ScrollPanelController final : public Engine::Ui::WidgetOf<ScrollPanelContr
   // default slot selected, subscribes and hides the bar. Runs once; the first tick runs it too.
   // Throws std::runtime_error when two buttons stand for one slot.
   void Start(std::shared_ptr<CoreLogic::Events::EventManager> bus = nullptr);
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   [[nodiscard]] bool Started() const { return started_; }
 
   // Sets up the buttons with `screen` selected; they take clicks.

@@ -1,19 +1,22 @@
 #include "ScenicLogic/Meta/Settings/CreatorText.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Meta::Settings {
 
+void CreatorText::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+}
+
 void CreatorText::SetText(const std::string& text) {
   auto* label = Owner().Get<Engine::Ui::Text>();
   if (label == nullptr) return;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (const auto localization =
-          provider ? provider->GetService<Localization::LocalizationManager>() : nullptr)
-    label->SetFont(localization->CurrentFontName());
+  // A text may be set before the application has set its provider: the manager is asked at each.
+  Injection::ScenicInjector::InjectWidget(*this);
+  if (localization_) label->SetFont(localization_->CurrentFontName());
   label->SetValue(text);
 }
 

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -32,9 +31,12 @@ CreatorsScrollRect* CreatorsWindow::ScrollRect() const {
   return scrollRect_.empty() ? nullptr : WidgetAt<CreatorsScrollRect>(Owner(), scrollRect_);
 }
 
+void CreatorsWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  PopUpWindow::InjectServices(provider);
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void CreatorsWindow::OnCreated() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    tweens_ = provider->GetService<Engine::Tween::TweenManager>();
   auto* group = Owner().Get<Engine::Ui::CanvasGroup>();
   Engine::Ui::Element* target = ElementAt(Owner(), animationTarget_);
   if (tweens_ && Scheduler() != nullptr && group != nullptr && target != nullptr)

@@ -32,6 +32,7 @@ class CreatorsWindow final : public UI::Windows::PopUpWindow {
     return std::make_unique<CreatorsWindow>(*this);
   }
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // True while the list scrolls by itself.
   [[nodiscard]] bool IsAutoScrolling() const { return scrollMove_.IsActive(); }

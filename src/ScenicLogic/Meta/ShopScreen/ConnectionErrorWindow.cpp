@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTweens.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Meta::ShopScreen {
@@ -42,9 +42,12 @@ void ConnectionErrorWindow::Read(const nlohmann::json& fields) {
   fadeDuration_ = fields.value("fadeDuration", fadeDuration_);
 }
 
+void ConnectionErrorWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  FlowBattleWindow::InjectServices(provider);
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void ConnectionErrorWindow::Subscribe() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    tweens_ = provider->GetService<Engine::Tween::TweenManager>();
   if (EventManager && !EventManager->IsSubscribed<&ConnectionErrorWindow::OnSystemMessageEvent>(this))
     EventManager->SubscribeTo<&ConnectionErrorWindow::OnSystemMessageEvent>(this);
 }
@@ -55,9 +58,7 @@ void ConnectionErrorWindow::UnSubscribe() {
 
 void ConnectionErrorWindow::OnSystemMessageEvent(const Meta_SystemMessageEvent& event) {
   // Built with the first scene, before the rules' services exist: the texts are looked up when needed.
-  if (!Localization)
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-      Localization = provider->GetService<Localization::LocalizationManager>();
+  if (!Localization) Injection::ScenicInjector::InjectWidget(*this);
   if (auto* label = ScenicLogic::Common::UI::WidgetAt<Engine::Ui::Text>(Owner(), messageText_)) {
     if (Localization) {
       Localization->Translate(*label, event.message);

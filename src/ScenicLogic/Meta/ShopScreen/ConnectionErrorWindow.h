@@ -34,6 +34,7 @@ class ConnectionErrorWindow final : public Battle::UI::WindowManagement::FlowBat
     return std::make_unique<ConnectionErrorWindow>(*this);
   }
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   void OnSystemMessageEvent(const Meta_SystemMessageEvent& event);
   void Show();

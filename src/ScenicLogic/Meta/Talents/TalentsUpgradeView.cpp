@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "Engine/Resources.h"
 #include "Engine/Tasks/TaskScheduler.h"
@@ -16,6 +15,7 @@
 #include "Engine/Ui/UiTweens.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 #include "ScenicLogic/Meta/Talents/TalentTexts.h"
@@ -75,27 +75,30 @@ void TalentsUpgradeView::Read(const nlohmann::json& fields) {
   maxAlpha_ = fields.value("maxAlpha", maxAlpha_);
 }
 
+void TalentsUpgradeView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  talentManager_ = provider.GetService<CoreLogic::Talents::TalentManager>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  resources_ = provider.GetService<Engine::Resources>();
+  // Over the grid, the result is the first to answer the back key; before it can close, the key does
+  // nothing rather than closing the window under it.
+  if (const auto ui = provider.GetService<Engine::Ui::UiSystem>())
+    back_ = ui->Events().TakeBack([this] { return &Owner(); },
+                                  [this] {
+                                    if (!IsShown()) return false;
+                                    if (CanClose()) Close();
+                                    return true;
+                                  });
+}
+
 void TalentsUpgradeView::Initialize(const std::string& sprites,
                                     const Battle::UI::WindowManagement::Windows::TalentsScreen& screen) {
   colors_ = &screen.ColorSettings();
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    talentManager_ = provider->GetService<CoreLogic::Talents::TalentManager>();
-    localization_ = provider->GetService<Localization::LocalizationManager>();
-    tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-    if (const auto resources = provider->GetService<Engine::Resources>(); resources && !sprites.empty())
-      if (auto table = resources->Load<GameResources::AtlasSpritesResource>(sprites))
-        icons_ = std::make_shared<GameResources::AtlasSpritesResource>(std::move(*table));
-    // Over the grid, the result is the first to answer the back key; before it can close, the key does
-    // nothing rather than closing the window under it.
-    if (const auto ui = provider->GetService<Engine::Ui::UiSystem>())
-      back_ = ui->Events().TakeBack([this] { return &Owner(); },
-                                    [this] {
-                                      if (!IsShown()) return false;
-                                      if (CanClose()) Close();
-                                      return true;
-                                    });
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
+  if (resources_ && !sprites.empty())
+    if (auto table = resources_->Load<GameResources::AtlasSpritesResource>(sprites))
+      icons_ = std::make_shared<GameResources::AtlasSpritesResource>(std::move(*table));
   if (auto* button = WidgetAt<Engine::Ui::Button>(Owner(), backgroundCloseButton_)) {
     click_ = button->OnClick().Subscribe([this] {
       if (CanClose()) Close();

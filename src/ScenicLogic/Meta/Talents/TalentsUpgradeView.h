@@ -19,6 +19,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Fresh.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/TalentsScreen.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
@@ -34,9 +35,14 @@ namespace TW::RH::ScenicLogic::Localization {
 class LocalizationManager;
 }
 
+namespace TW::RH::Engine {
+class Resources;
+}
+
 namespace TW::RH::ScenicLogic::Meta::Talents {
 
-class TalentsUpgradeView final : public Battle::UI::WindowManagement::Windows::ITalentsUpgradeView {
+class TalentsUpgradeView final : public Battle::UI::WindowManagement::Windows::ITalentsUpgradeView,
+                                 public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "TalentsUpgradeView";
   struct AppearingElement {
@@ -57,6 +63,7 @@ class TalentsUpgradeView final : public Battle::UI::WindowManagement::Windows::I
     return std::make_unique<TalentsUpgradeView>(*this);
   }
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   void Initialize(const std::string& sprites,
                   const Battle::UI::WindowManagement::Windows::TalentsScreen& screen) override;
@@ -94,6 +101,7 @@ class TalentsUpgradeView final : public Battle::UI::WindowManagement::Windows::I
   Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
   Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
   Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> icons_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Resources>> resources_;
   Engine::Ui::Fresh<const Battle::UI::WindowManagement::Windows::TalentsScreen::SlotColorSettings*> colors_ =
       nullptr;
   std::function<void()> onClosedCallback_;

@@ -4,7 +4,6 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Account/AccountManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Talents/TalentManager.h"
 #include "Engine/Random.h"
@@ -15,6 +14,7 @@
 #include "ScenicLogic/Audio/AudioController.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/IMetaScreenData.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
@@ -50,24 +50,24 @@ TalentUpgradeAnimation* TalentsView::Animation() const {
   return WidgetAt<TalentUpgradeAnimation>(Owner(), animation_);
 }
 
+void TalentsView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  talentManager_ = provider.GetService<CoreLogic::Talents::TalentManager>();
+  currencyManager_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
+  accountManager_ = provider.GetService<CoreLogic::Account::AccountManager>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
+  random_ = provider.GetService<Engine::Random>();
+  resources_ = provider.GetService<Engine::Resources>();
+}
+
 void TalentsView::Initialize(const std::string& sprites,
                              const Battle::UI::WindowManagement::Windows::TalentsScreen& screen) {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  Injection::ScenicInjector::InjectWidget(*this);
   std::shared_ptr<GameResources::AtlasSpritesResource> icons;
-  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler;
-  std::shared_ptr<Engine::Random> random;
-  if (provider) {
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    talentManager_ = provider->GetService<CoreLogic::Talents::TalentManager>();
-    currencyManager_ = provider->GetService<CoreLogic::Currency::CurrencyManager>();
-    accountManager_ = provider->GetService<CoreLogic::Account::AccountManager>();
-    localization_ = provider->GetService<Localization::LocalizationManager>();
-    scheduler = provider->GetService<Engine::Tasks::TaskScheduler>();
-    random = provider->GetService<Engine::Random>();
-    if (const auto resources = provider->GetService<Engine::Resources>(); resources && !sprites.empty())
-      if (auto table = resources->Load<GameResources::AtlasSpritesResource>(sprites))
-        icons = std::make_shared<GameResources::AtlasSpritesResource>(std::move(*table));
-  }
+  if (resources_ && !sprites.empty())
+    if (auto table = resources_->Load<GameResources::AtlasSpritesResource>(sprites))
+      icons = std::make_shared<GameResources::AtlasSpritesResource>(std::move(*table));
   if (TalentsUpgradePanel* panel = Panel()) panel->Initialize(localization_);
   info_ = ScenicLogic::UI::Common::BaseInfoController(ElementAt(Owner(), infoController_));
 
@@ -83,8 +83,7 @@ void TalentsView::Initialize(const std::string& sprites,
   }
   if (auto* background = WidgetAt<Engine::Ui::Button>(Owner(), backgroundButton_))
     subscriptions_.Add(background->OnClick().Subscribe([this] { info_.HideAll(); }));
-  if (TalentUpgradeAnimation* animation = Animation())
-    animation->Initialize(slots_, std::move(scheduler), std::move(random));
+  if (TalentUpgradeAnimation* animation = Animation()) animation->Initialize(slots_, scheduler_, random_);
 
   if (currencyManager_)
     currencyChanged_ = currencyManager_->CurrencyAmountChanged().Connect([this] { UpdateViews(); });

@@ -16,6 +16,7 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Subscriptions.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/TalentsScreen.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/UI/Common/BaseInfoController.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -34,13 +35,22 @@ namespace TW::RH::ScenicLogic::Localization {
 class LocalizationManager;
 }
 
+namespace TW::RH::Engine {
+class Random;
+class Resources;
+}  // namespace TW::RH::Engine
+namespace TW::RH::Engine::Tasks {
+class TaskScheduler;
+}
+
 namespace TW::RH::ScenicLogic::Meta::Talents {
 
 class TalentSlotView;
 class TalentsUpgradePanel;
 class TalentUpgradeAnimation;
 
-class TalentsView final : public Battle::UI::WindowManagement::Windows::ITalentsView {
+class TalentsView final : public Battle::UI::WindowManagement::Windows::ITalentsView,
+                          public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "TalentsView";
   TalentsView() = default;
@@ -56,6 +66,7 @@ class TalentsView final : public Battle::UI::WindowManagement::Windows::ITalents
 
   void Initialize(const std::string& sprites,
                   const Battle::UI::WindowManagement::Windows::TalentsScreen& screen) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void UpdateViews() override;
   // A pick cut short by the screen's hiding lets go of the interface and its sound; the kind it raised
   // shows at the next refresh.
@@ -93,6 +104,9 @@ class TalentsView final : public Battle::UI::WindowManagement::Windows::ITalents
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Currency::CurrencyManager>> currencyManager_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Account::AccountManager>> accountManager_;
   Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tasks::TaskScheduler>> scheduler_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Random>> random_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Resources>> resources_;
   Engine::Ui::Subscriptions subscriptions_;
   Engine::Ui::Fresh<Connection> currencyChanged_;
   Engine::Ui::Fresh<Connection> levelChanged_;

@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Random.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Meta/UI/IconFlight.h"
 
 namespace TW::RH::ScenicLogic::Meta::UI {
@@ -73,12 +73,13 @@ bool AddItemsController::IsShowing() const {
                      [](const AddItemsAnimation* icon) { return icon->IsShowing(); });
 }
 
+void AddItemsController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  if (!tweens_) tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  if (!random_) random_ = provider.GetService<Engine::Random>();
+}
+
 void AddItemsController::Show(std::optional<TW::RH::Common::Vector2> start, int32_t amount) {
-  if (!tweens_ || !random_)
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-      if (!tweens_) tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-      if (!random_) random_ = provider->GetService<Engine::Random>();
-    }
+  if (!tweens_ || !random_) Injection::ScenicInjector::InjectWidget(*this);
   if (!random_) random_ = std::make_shared<Engine::Random>();
   if (!tweens_) return;
   std::optional<TW::RH::Common::Vector2> end;

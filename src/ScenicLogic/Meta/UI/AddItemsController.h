@@ -14,6 +14,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::Engine {
 class Random;
@@ -43,7 +44,8 @@ class AddItemsAnimation final : public Engine::Ui::WidgetOf<AddItemsAnimation> {
   Engine::Ui::Fresh<Engine::Tween::Sequence> sequence_;
 };
 
-class AddItemsController final : public Engine::Ui::WidgetOf<AddItemsController> {
+class AddItemsController final : public Engine::Ui::WidgetOf<AddItemsController>,
+                                 public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "AddItemsController";
   AddItemsController() = default;
@@ -52,6 +54,8 @@ class AddItemsController final : public Engine::Ui::WidgetOf<AddItemsController>
   void Read(const nlohmann::json& fields) override;
   // Services instead of the application root's (tests).
   void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens, std::shared_ptr<Engine::Random> random);
+  // Takes what Use did not give.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Show(int32_t amount) { Show(std::nullopt, amount); }
   // The first min(amount, icons) icons fly from around `start` to the target.
   void Show(std::optional<TW::RH::Common::Vector2> start, int32_t amount);

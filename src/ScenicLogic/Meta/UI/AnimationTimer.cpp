@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "Engine/Log.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Ui/Element.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Meta::UI {
 
@@ -46,6 +46,11 @@ Engine::Ui::Element* AnimationTimer::At(const std::string& path) const {
   return path.empty() ? &Owner() : Owner().Find(path);
 }
 
+void AnimationTimer::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  if (!scheduler_) scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
+  log_ = provider.GetService<Engine::Log>();
+}
+
 Engine::Tasks::Task<void> AnimationTimer::AsyncSet(double seconds, Engine::Tasks::CancellationToken token) {
   const auto whole = static_cast<int64_t>(seconds);
   const AnimationData* clip = nullptr;
@@ -56,16 +61,14 @@ Engine::Tasks::Task<void> AnimationTimer::AsyncSet(double seconds, Engine::Tasks
     }
   if (clip == nullptr) {
     const std::string message = fmt::format("No timer animation for duration {} sec", SpanText(seconds));
-    const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-    if (const auto log = provider ? provider->GetService<Engine::Log>() : nullptr)
-      log->Error(message);
+    Injection::ScenicInjector::InjectWidget(*this);
+    if (log_)
+      log_->Error(message);
     else
       CoreLogic::Debug::LogError(message);
     co_return;
   }
-  if (!scheduler_)
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-      scheduler_ = provider->GetService<Engine::Tasks::TaskScheduler>();
+  if (!scheduler_) Injection::ScenicInjector::InjectWidget(*this);
   if (Engine::Ui::Element* container = At(container_)) container->SetActive(true);
   if (Engine::Ui::Element* player = At(animation_))
     for (const auto& child : player->Children()) child->SetActive(child->Name() == clip->TimerAnimationClip);

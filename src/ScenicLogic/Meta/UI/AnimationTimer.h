@@ -14,7 +14,11 @@
 #include "Engine/Tasks/Task.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
+namespace TW::RH::Engine {
+class Log;
+}
 namespace TW::RH::Engine::Tasks {
 class TaskScheduler;
 }
@@ -27,7 +31,8 @@ struct AnimationData {
   std::string TimerAnimationClip;
 };
 
-class AnimationTimer final : public Engine::Ui::WidgetOf<AnimationTimer> {
+class AnimationTimer final : public Engine::Ui::WidgetOf<AnimationTimer>,
+                             public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "AnimationTimer";
   AnimationTimer() = default;
@@ -36,6 +41,8 @@ class AnimationTimer final : public Engine::Ui::WidgetOf<AnimationTimer> {
   void Read(const nlohmann::json& fields) override;
   // The scheduler instead of the application root's (tests).
   void Use(std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler) { scheduler_ = std::move(scheduler); }
+  // The log, and the scheduler unless Use gave one.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // Plays the clip of the duration's whole seconds and waits the duration in game time; without a clip
   // for it, logs "No timer animation for duration hh:mm:ss sec" and completes at once, showing nothing.
@@ -54,6 +61,7 @@ class AnimationTimer final : public Engine::Ui::WidgetOf<AnimationTimer> {
   std::vector<AnimationData> data_;
   Engine::Ui::Fresh<std::string> playing_;
   Engine::Ui::Fresh<std::shared_ptr<Engine::Tasks::TaskScheduler>> scheduler_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Log>> log_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/Tasks/TaskScheduler.h"
@@ -19,6 +18,7 @@
 #include "ScenicLogic/Common/TweenExtensions.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
 #include "ScenicLogic/Meta/UI/IconFlight.h"
@@ -131,10 +131,15 @@ void RewardPopup::Tick(float /*seconds*/) {
   if (!isInitialized_) Initialize();
 }
 
+void RewardPopup::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  if (!tweens_) tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  if (!scheduler_) scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
+  resources_ = provider.GetService<Engine::Resources>();
+  log_ = provider.GetService<Engine::Log>();
+}
+
 void RewardPopup::Initialize() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!tweens_ && provider) tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-  if (!scheduler_ && provider) scheduler_ = provider->GetService<Engine::Tasks::TaskScheduler>();
+  Injection::ScenicInjector::InjectWidget(*this);
   auto* group = Owner().Get<Engine::Ui::CanvasGroup>();
   Engine::Ui::Element* content = At(contentTransform_);
   if (tweens_ && scheduler_ && group != nullptr) {
@@ -146,10 +151,8 @@ void RewardPopup::Initialize() {
   }
   if (StageReward::StageRewardPanel* panel = RewardPanel()) {
     std::shared_ptr<GameResources::AtlasSpritesResource> icons;
-    const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
-    if (resources && !iconItems_.empty())
-      icons = GameResources::AtlasSpritesResource::Load(*resources, iconItems_,
-                                                        provider->GetService<Engine::Log>().get());
+    if (resources_ && !iconItems_.empty())
+      icons = GameResources::AtlasSpritesResource::Load(*resources_, iconItems_, log_.get());
     panel->Initialize(std::move(icons));
     if (tweens_) panel->Inject(tweens_);
     // Every tile says how many it pays, a single random item too: its picture does not tell what comes.

@@ -32,7 +32,12 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
+namespace TW::RH::Engine {
+class Log;
+class Resources;
+}  // namespace TW::RH::Engine
 namespace TW::RH::Engine::Tasks {
 class TaskScheduler;
 }
@@ -66,7 +71,7 @@ class RewardWindowScrollPanelOffset final : public Engine::Ui::WidgetOf<RewardWi
   float defaultPaddingOffset_ = 0.0f;
 };
 
-class RewardPopup final : public Engine::Ui::WidgetOf<RewardPopup> {
+class RewardPopup final : public Engine::Ui::WidgetOf<RewardPopup>, public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "RewardPopup";
 
@@ -80,6 +85,8 @@ class RewardPopup final : public Engine::Ui::WidgetOf<RewardPopup> {
   // Services instead of the application root's (tests); call before the first frame.
   void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens,
            std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler);
+  // Takes the content and the log, and what Use did not give.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // Queues the bundle and shows it when nothing is shown.
   void SetupAndShow(CoreLogic::Rewards::RewardPopupEvent event);
@@ -122,6 +129,8 @@ class RewardPopup final : public Engine::Ui::WidgetOf<RewardPopup> {
 
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
+  std::shared_ptr<Engine::Resources> resources_;
+  std::shared_ptr<Engine::Log> log_;
   std::unique_ptr<ImmersionShowHideAnimation> showHideAnimation_;
   std::optional<std::string> templateTitleKey_;
   bool isHidingNow_ = false;

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "Engine/Resources.h"
@@ -15,9 +14,13 @@
 
 namespace TW::RH::ScenicLogic::Meta::UI {
 
-void RewardPopupFactory::Awake() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  eventManager_ = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
+void RewardPopupFactory::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
+  resources_ = provider.GetService<Engine::Resources>();
+}
+
+void RewardPopupFactory::OnAwake() {
   if (eventManager_) eventManager_->SubscribeTo<&RewardPopupFactory::OnRewardPopupEvent>(this);
 }
 
@@ -37,9 +40,8 @@ RewardPopup* RewardPopupFactory::Popup() const {
 
 void RewardPopupFactory::OnRewardPopupEvent(const CoreLogic::Rewards::RewardPopupEvent& event) {
   if (PopupElement() == nullptr) {
-    const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-    const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
-    const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
+    const std::shared_ptr<Engine::Ui::UiSystem>& ui = ui_;
+    const std::shared_ptr<Engine::Resources>& resources = resources_;
     Engine::Ui::Element* container = ui && !container_.empty() ? ui->Find(container_) : nullptr;
     if (!ui || !resources || (!container_.empty() && container == nullptr)) {
       CoreLogic::Debug::LogError("The reward popup has no place to show: " + container_);

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "Common/Json/Fields.h"
-#include "Engine/Component.h"
 #include "Engine/Ui/Stream.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
@@ -20,22 +20,26 @@ class EventManager;
 namespace TW::RH::CoreLogic::Rewards {
 struct RewardPopupEvent;
 }
+namespace TW::RH::Engine {
+class Resources;
+}
 namespace TW::RH::Engine::Ui {
 class Element;
-}
+class UiSystem;
+}  // namespace TW::RH::Engine::Ui
 
 namespace TW::RH::ScenicLogic::Meta::UI {
 
 class RewardPopup;
 
-class RewardPopupFactory final : public Engine::Component {
+class RewardPopupFactory final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Meta.UI.RewardPopupFactory";
 
   // Keys: ScenicLogic/Meta/MetaFields.cpp
   static const Json::Fields<RewardPopupFactory>& JsonFields();
 
-  void Awake() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnDestroy() override;
 
   void OnRewardPopupEvent(const CoreLogic::Rewards::RewardPopupEvent& event);
@@ -44,11 +48,14 @@ class RewardPopupFactory final : public Engine::Component {
   [[nodiscard]] RewardPopup* Popup() const;
 
  private:
+  void OnAwake() override;
   [[nodiscard]] Engine::Ui::Element* PopupElement() const;
 
   std::string template_ = "RewardPopup";
   std::string container_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  std::shared_ptr<Engine::Resources> resources_;
   Engine::Ui::Element* popup_ = nullptr;
   std::weak_ptr<const void> popupLife_;
   Engine::Ui::Subscription processed_;

@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Meta::UI {
@@ -28,14 +28,17 @@ void TimerText::Read(const nlohmann::json& fields) {
   localizedFormat_ = commonFormat_;
 }
 
+void TimerText::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  if (!localization_) localization_ = provider.GetService<Localization::LocalizationManager>();
+  if (!scheduler_) scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
+}
+
 void TimerText::Inject(std::shared_ptr<Localization::LocalizationManager> localization,
                        std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler) {
   injected_ = true;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!localization && provider) localization = provider->GetService<Localization::LocalizationManager>();
-  if (!scheduler && provider) scheduler = provider->GetService<Engine::Tasks::TaskScheduler>();
   localization_ = std::move(localization);
   scheduler_ = std::move(scheduler);
+  if (!localization_ || !scheduler_) Injection::ScenicInjector::InjectWidget(*this);
   languageChanged_ = {};
   if (localization_)
     languageChanged_ = localization_->OnLocalizationChanged.Connect([this] { UpdateLocalization(); });

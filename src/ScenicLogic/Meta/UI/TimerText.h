@@ -14,6 +14,7 @@
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::Engine::Tasks {
 class TaskScheduler;
@@ -26,7 +27,7 @@ namespace TW::RH::ScenicLogic::Meta::UI {
 
 enum class TimerFormat : int32_t { HourMinute = 0, DayHour = 1, MinuteSeconds = 3 };
 
-class TimerText final : public Engine::Ui::WidgetOf<TimerText> {
+class TimerText final : public Engine::Ui::WidgetOf<TimerText>, public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "TimerText";
   static constexpr const char* DefaultFormat = "{0}";
@@ -42,6 +43,8 @@ class TimerText final : public Engine::Ui::WidgetOf<TimerText> {
   // language change. Hosts call it once; a countdown does it first when it was not done.
   void Inject(std::shared_ptr<Localization::LocalizationManager> localization = nullptr,
               std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler = nullptr);
+  // Takes what Inject was not given.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // Starts the countdown from `remainingMs`, ending the one that ran.
   void Set(int64_t remainingMs);

@@ -4,27 +4,15 @@
 
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Random.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Meta/UI/IconFlight.h"
 #include "ScenicLogic/UI/Currency/CurrencyPanel.h"
 #include "ScenicLogic/UI/Events/UIEvents.h"
 
 namespace TW::RH::ScenicLogic::Meta::UpperPanel {
-
-namespace {
-
-template <class T>
-std::shared_ptr<T> ServiceOrRoot(std::shared_ptr<T> given) {
-  if (given) return given;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    return provider->GetService<T>();
-  return nullptr;
-}
-
-}  // namespace
 
 // --- AddCurrencyAnimation ---
 
@@ -86,14 +74,21 @@ void AddCurrencyController::Read(const nlohmann::json& fields) {
       if (entry.name == it->get<std::string>()) currencyType = entry.value;
 }
 
+void AddCurrencyController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  if (!bus_) bus_ = provider.GetService<CoreLogic::Events::EventManager>();
+  if (!tweens_) tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  if (!random_) random_ = provider.GetService<Engine::Random>();
+}
+
 void AddCurrencyController::Start(std::shared_ptr<CoreLogic::Events::EventManager> bus,
                                   std::shared_ptr<Engine::Tween::TweenManager> tweens,
                                   std::shared_ptr<Engine::Random> random) {
   if (started_) return;
   started_ = true;
-  bus_ = ServiceOrRoot(std::move(bus));
-  tweens_ = ServiceOrRoot(std::move(tweens));
-  random_ = ServiceOrRoot(std::move(random));
+  bus_ = std::move(bus);
+  tweens_ = std::move(tweens);
+  random_ = std::move(random);
+  if (!bus_ || !tweens_ || !random_) Injection::ScenicInjector::InjectWidget(*this);
   if (!random_) random_ = std::make_shared<Engine::Random>();
   if (Engine::Ui::Element* icon = Owner().Find(templatePath_)) icon->SetActive(false);
   if (!bus_) return;

@@ -17,6 +17,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
@@ -63,7 +64,8 @@ class AddCurrencyAnimation final : public Engine::Ui::WidgetOf<AddCurrencyAnimat
 };
 
 class AddCurrencyController final : public Engine::Ui::WidgetOf<AddCurrencyController>,
-                                    public CoreLogic::Events::Receiver {
+                                    public CoreLogic::Events::Receiver,
+                                    public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "AddCurrencyController";
   AddCurrencyController() = default;
@@ -77,6 +79,8 @@ class AddCurrencyController final : public Engine::Ui::WidgetOf<AddCurrencyContr
   void Start(std::shared_ptr<CoreLogic::Events::EventManager> bus = nullptr,
              std::shared_ptr<Engine::Tween::TweenManager> tweens = nullptr,
              std::shared_ptr<Engine::Random> random = nullptr);
+  // Takes the services Start was not given.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // The counter whose count waits for the icons; none: no counter waits.
   void SetCurrencyPanel(std::weak_ptr<ScenicLogic::UI::Currency::CurrencyPanel> panel) {
     currencyPanel_ = std::move(panel);

@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Random.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Meta/UI/IconFlight.h"
 
 namespace TW::RH::ScenicLogic::Meta::UpperPanel {
@@ -63,12 +63,14 @@ void AddEnergyController::Use(std::shared_ptr<Engine::Tween::TweenManager> tween
   random_ = std::move(random);
 }
 
+void AddEnergyController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  if (!tweens_) tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  if (!random_) random_ = provider.GetService<Engine::Random>();
+}
+
 void AddEnergyController::TakeServices() {
   if (tweens_ && random_) return;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    if (!tweens_) tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-    if (!random_) random_ = provider->GetService<Engine::Random>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
   if (!random_) random_ = std::make_shared<Engine::Random>();
 }
 
@@ -98,10 +100,12 @@ void SpendEnergyAnimation::Read(const nlohmann::json& fields) {
   tweenDuration = Json::ValueOr(fields, "tweenDuration", tweenDuration);
 }
 
+void SpendEnergyAnimation::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void SpendEnergyAnimation::Show(std::function<void()> completed) {
-  if (!tweens_)
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-      tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+  if (!tweens_) Injection::ScenicInjector::InjectWidget(*this);
   Owner().SetActive(true);
   if (!tweens_) return;
   const TW::RH::Common::Vector2 from = Meta::UI::WorldPosition(Owner());

@@ -15,6 +15,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::Engine {
 class Random;
@@ -44,7 +45,8 @@ class AddEnergyAnimation final : public Engine::Ui::WidgetOf<AddEnergyAnimation>
   Engine::Ui::Fresh<std::optional<TW::RH::Common::Vector2>> restingPlace_;
 };
 
-class AddEnergyController final : public Engine::Ui::WidgetOf<AddEnergyController> {
+class AddEnergyController final : public Engine::Ui::WidgetOf<AddEnergyController>,
+                                  public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "AddEnergyController";
   AddEnergyController() = default;
@@ -53,6 +55,8 @@ class AddEnergyController final : public Engine::Ui::WidgetOf<AddEnergyControlle
   void Read(const nlohmann::json& fields) override;
   // Services instead of the application root's (tests).
   void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens, std::shared_ptr<Engine::Random> random);
+  // Takes what Use did not give.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // The first min(amount, authored icons) icons fly, in order.
   void Show(int32_t amount);
   [[nodiscard]] std::vector<AddEnergyAnimation*> AllAddEnergyAnimations() const;
@@ -66,7 +70,8 @@ class AddEnergyController final : public Engine::Ui::WidgetOf<AddEnergyControlle
 
 // Drops its object by a tenth of the screen's height over `tweenDuration` (real time), then calls back.
 // The object stays where it ended.
-class SpendEnergyAnimation final : public Engine::Ui::WidgetOf<SpendEnergyAnimation> {
+class SpendEnergyAnimation final : public Engine::Ui::WidgetOf<SpendEnergyAnimation>,
+                                   public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "SpendEnergyAnimation";
   SpendEnergyAnimation() = default;
@@ -75,6 +80,7 @@ class SpendEnergyAnimation final : public Engine::Ui::WidgetOf<SpendEnergyAnimat
 
   void Read(const nlohmann::json& fields) override;
   void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens) { tweens_ = std::move(tweens); }
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Show(std::function<void()> completed);
 
   float tweenDuration = 0.5f;

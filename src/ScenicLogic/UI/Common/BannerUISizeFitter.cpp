@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/UiSystem.h"
 #include "ScenicLogic/Advertisement/AdaptiveBanner.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::UI::Common {
 
@@ -27,22 +27,22 @@ void BannerUISizeFitter::Tick(float) {
   if (Screen() != fittedScreen_) Reserve(reserved_);
 }
 
+void BannerUISizeFitter::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  if (const auto ads = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>())
+    canShowBanner_ = [ads] { return ads->CanShowBanner(); };
+  // Held weakly: the interface owns this widget, so a strong hold would keep both alive for ever.
+  if (const std::weak_ptr<Engine::Ui::UiSystem> ui = provider.GetService<Engine::Ui::UiSystem>();
+      !ui.expired())
+    screen_ = [ui] {
+      const auto held = ui.lock();
+      return held ? held->ScreenPixels() / held->PixelsPerUnit() : Vector2{};
+    };
+}
+
 void BannerUISizeFitter::Start() {
   started_ = true;
-  if (!servicesGiven_) {
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-      eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-      if (const auto ads = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>())
-        canShowBanner_ = [ads] { return ads->CanShowBanner(); };
-      // Held weakly: the interface owns this widget, so a strong hold would keep both alive for ever.
-      if (const std::weak_ptr<Engine::Ui::UiSystem> ui = provider->GetService<Engine::Ui::UiSystem>();
-          !ui.expired())
-        screen_ = [ui] {
-          const auto held = ui.lock();
-          return held ? held->ScreenPixels() / held->PixelsPerUnit() : Vector2{};
-        };
-    }
-  }
+  if (!servicesGiven_) Injection::ScenicInjector::InjectWidget(*this);
   UpdateBannerState();
   if (!eventManager_) return;
   eventManager_->SubscribeTo<&BannerUISizeFitter::OnNoAdsInAppActivatedEvent>(this);

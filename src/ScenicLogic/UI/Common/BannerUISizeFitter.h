@@ -15,10 +15,13 @@
 #include "CoreLogic/WorldEvents.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::ScenicLogic::UI::Common {
 
-class BannerUISizeFitter final : public Engine::Ui::Widget, public CoreLogic::Events::Receiver {
+class BannerUISizeFitter final : public Engine::Ui::Widget,
+                                 public CoreLogic::Events::Receiver,
+                                 public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "BannerUISizeFitter";
 
@@ -42,6 +45,8 @@ class BannerUISizeFitter final : public Engine::Ui::Widget, public CoreLogic::Ev
     screen_ = std::move(screen);
     servicesGiven_ = true;
   }
+  // The game's services, when SetServices gave none.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // The first frame is the start; later frames keep the banner's room to the screen's height.
   void Tick(float seconds) override;

@@ -4,21 +4,18 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "Engine/Ui/UiSystem.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::UI::Currency {
 
 void CurrencyPanel::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
-  ui_ = provider.GetService<Engine::Ui::UiSystem>();
-  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
-  localization_ = provider.GetService<Localization::LocalizationManager>();
-}
-
-std::shared_ptr<CoreLogic::Container::IServiceProvider> CurrencyPanel::Services() const {
-  return CoreLogic::Container::GlobalServiceProvider::GetProvider();
+  if (!ui_) ui_ = provider.GetService<Engine::Ui::UiSystem>();
+  if (!tweens_) tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  if (!localization_) localization_ = provider.GetService<Localization::LocalizationManager>();
+  if (!wallet_) wallet_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
 }
 
 Engine::Ui::Text* CurrencyPanel::CounterText() const {
@@ -30,9 +27,7 @@ void CurrencyPanel::Start() {
     counter_ = ui_->Find(currencyCounterText);
     if (counter_ != nullptr) counterLife_ = counter_->LifeToken();
   }
-  if (!localization_)
-    if (const auto services = Services())
-      localization_ = services->GetService<Localization::LocalizationManager>();
+  if (!localization_ || !wallet_) Injection::ScenicInjector::InjectWidget(*this);
   currencyProvider_ = SelectCurrencyProvider();
   if (currencyProvider_)
     changed_ = currencyProvider_->CurrencyAmountChanged().Connect([this] { OnCurrencyStateChange(); });
@@ -98,8 +93,7 @@ void CurrencyPanel::OnDestroy() {
 
 std::shared_ptr<CoreLogic::Currency::ICurrencyProvider> BattleCurrencyPanel::SelectCurrencyProvider() {
   if (wallet) return wallet;
-  const auto services = Services();
-  return services ? services->GetService<CoreLogic::Currency::CurrencyManager>() : nullptr;
+  return Wallet();
 }
 
 }  // namespace TW::RH::ScenicLogic::UI::Currency

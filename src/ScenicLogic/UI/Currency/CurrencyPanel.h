@@ -15,6 +15,9 @@
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
+namespace TW::RH::CoreLogic::Currency {
+class CurrencyManager;
+}
 namespace TW::RH::Engine::Ui {
 class UiSystem;
 }
@@ -30,6 +33,7 @@ class CurrencyPanel : public Injection::InjectableSceneBehaviour {
   static constexpr float MaxAnimationDuration = 1.0f;
   static constexpr float StartDelay = 0.1f;
 
+  // Takes what it does not hold yet: a panel made before the rules takes their wallet at its start.
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;
   void OnDestroy() override;
@@ -50,7 +54,10 @@ class CurrencyPanel : public Injection::InjectableSceneBehaviour {
 
  protected:
   [[nodiscard]] virtual std::shared_ptr<CoreLogic::Currency::ICurrencyProvider> SelectCurrencyProvider() = 0;
-  std::shared_ptr<CoreLogic::Container::IServiceProvider> Services() const;
+  // The game's wallet; none before the rules exist.
+  [[nodiscard]] const std::shared_ptr<CoreLogic::Currency::CurrencyManager>& Wallet() const {
+    return wallet_;
+  }
 
  private:
   void StartCount(int64_t target, float delay);
@@ -59,6 +66,7 @@ class CurrencyPanel : public Injection::InjectableSceneBehaviour {
   std::shared_ptr<Engine::Ui::UiSystem> ui_;
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
+  std::shared_ptr<CoreLogic::Currency::CurrencyManager> wallet_;
   std::shared_ptr<CoreLogic::Currency::ICurrencyProvider> currencyProvider_;
   Engine::Ui::Element* counter_ = nullptr;
   std::weak_ptr<const void> counterLife_;

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "Engine/LinkOpener.h"
 #include "Engine/Resources.h"
@@ -17,15 +16,17 @@
 
 namespace TW::RH::ScenicLogic::UI::UpdateGame {
 
-void UpdateGameWindow::Awake() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  const auto ui = provider->GetService<Engine::Ui::UiSystem>();
-  const auto resources = provider->GetService<Engine::Resources>();
-  if (!ui || !resources) return;
+void UpdateGameWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
+  resources_ = provider.GetService<Engine::Resources>();
+  linkOpener_ = provider.GetService<Engine::ILinkOpener>();
+}
+
+void UpdateGameWindow::OnAwake() {
+  if (!ui_ || !resources_) return;
   try {
-    view_ = &ui->AddRoot(Engine::Ui::LoadWindowTemplate(*resources, window_, WidgetTypes()));
+    view_ = &ui_->AddRoot(Engine::Ui::LoadWindowTemplate(*resources_, window_, WidgetTypes()));
   } catch (const std::exception& e) {
     CoreLogic::Debug::LogError("The update prompt cannot be built: " + std::string(e.what()));
     return;
@@ -74,9 +75,7 @@ void UpdateGameWindow::OpenStoreLink() {
                                  "\" is not an http or https address; it is not opened");
     return;
   }
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (const auto opener = provider ? provider->GetService<Engine::ILinkOpener>() : nullptr)
-    opener->Open(settings_->updateUrl);
+  if (linkOpener_) linkOpener_->Open(settings_->updateUrl);
 }
 
 }  // namespace TW::RH::ScenicLogic::UI::UpdateGame

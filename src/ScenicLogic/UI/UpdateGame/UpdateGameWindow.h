@@ -12,15 +12,20 @@
 
 #include "Common/Json/Fields.h"
 #include "CoreLogic/Settings/UpdateGameSettings.h"
-#include "Engine/Component.h"
 #include "Engine/Ui/Stream.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
 }
+namespace TW::RH::Engine {
+class ILinkOpener;
+class Resources;
+}  // namespace TW::RH::Engine
 namespace TW::RH::Engine::Ui {
 class Canvas;
 class Element;
+class UiSystem;
 }  // namespace TW::RH::Engine::Ui
 namespace TW::RH::ScenicLogic {
 struct GameNeedsToBeUpdatedEvent;
@@ -28,7 +33,7 @@ struct GameNeedsToBeUpdatedEvent;
 
 namespace TW::RH::ScenicLogic::UI::UpdateGame {
 
-class UpdateGameWindow final : public Engine::Component {
+class UpdateGameWindow final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.UI.UpdateGame.UpdateGameWindow";
 
@@ -49,18 +54,22 @@ class UpdateGameWindow final : public Engine::Component {
   // The overlay's root; none when the template could not be built.
   [[nodiscard]] Engine::Ui::Element* View() const { return view_; }
 
-  // Builds the overlay from its template, wires the button and switches the canvas off.
-  void Awake() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;
   void OnDestroy() override;
 
  private:
+  // Builds the overlay from its template, wires the button and switches the canvas off.
+  void OnAwake() override;
   void OnGameNeedsToBeUpdated(const GameNeedsToBeUpdatedEvent& request);
 
   std::string window_ = "UpdateGameWindow";
   std::string openStoreButton_ = "Panel/openStoreButton";
   std::shared_ptr<const TW::RH::Settings::UpdateGameSettings> settings_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  std::shared_ptr<Engine::Resources> resources_;
+  std::shared_ptr<Engine::ILinkOpener> linkOpener_;
   Engine::Ui::Element* view_ = nullptr;
   Engine::Ui::Canvas* canvasComponent_ = nullptr;
   Engine::Ui::Subscription open_;

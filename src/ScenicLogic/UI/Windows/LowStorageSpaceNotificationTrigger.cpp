@@ -4,20 +4,25 @@
 #include <string>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/Ui/UiTemplate.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/MemoryManagement/Events/MemoryManagementEvents.h"
 #include "ScenicLogic/ScenicComponents.h"
 #include "ScenicLogic/UI/Windows/LowStorageSpaceNotificationWindow.h"
 
 namespace TW::RH::ScenicLogic::UI::Windows {
 
+void LowStorageSpaceNotificationTrigger::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
+  resources_ = provider.GetService<Engine::Resources>();
+}
+
 void LowStorageSpaceNotificationTrigger::Start() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  eventManager_ = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
+  Injection::ScenicInjector::InjectWidget(*this);
   if (eventManager_)
     eventManager_->SubscribeTo<&LowStorageSpaceNotificationTrigger::OnNotEnoughDiskSpace>(this);
 }
@@ -31,13 +36,10 @@ void LowStorageSpaceNotificationTrigger::OnNotEnoughDiskSpace(
     const MemoryManagement::Events::NotEnoughDiskSpaceToSaveState& /*shortage*/) {
   if (notified_) return;
   notified_ = true;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
-  const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
-  if (!ui || !resources) return;
+  if (!ui_ || !resources_) return;
   try {
     Engine::Ui::Element& root =
-        ui->AddRoot(Engine::Ui::LoadWindowTemplate(*resources, window_, WidgetTypes()));
+        ui_->AddRoot(Engine::Ui::LoadWindowTemplate(*resources_, window_, WidgetTypes()));
     if (auto* notice = root.Get<LowStorageSpaceNotificationWindow>()) {
       notice->ShowRequest();
     } else {

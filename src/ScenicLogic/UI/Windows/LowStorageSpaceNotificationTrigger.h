@@ -12,9 +12,16 @@
 
 #include "Common/Json/Fields.h"
 #include "Engine/Component.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
+}
+namespace TW::RH::Engine {
+class Resources;
+}
+namespace TW::RH::Engine::Ui {
+class UiSystem;
 }
 namespace TW::RH::ScenicLogic::MemoryManagement::Events {
 struct NotEnoughDiskSpaceToSaveState;
@@ -22,7 +29,8 @@ struct NotEnoughDiskSpaceToSaveState;
 
 namespace TW::RH::ScenicLogic::UI::Windows {
 
-class LowStorageSpaceNotificationTrigger final : public Engine::Component {
+class LowStorageSpaceNotificationTrigger final : public Engine::Component,
+                                                 public Injection::IInjectableComponent {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.UI.Windows.LowStorageSpaceNotificationTrigger";
@@ -35,12 +43,15 @@ class LowStorageSpaceNotificationTrigger final : public Engine::Component {
 
   void Start() override;
   void OnDestroy() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
  private:
   void OnNotEnoughDiskSpace(const MemoryManagement::Events::NotEnoughDiskSpaceToSaveState& shortage);
 
   std::string window_ = "LowStorageSpaceNotificationWindow";
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  std::shared_ptr<Engine::Resources> resources_;
   bool notified_ = false;
 };
 

@@ -8,8 +8,8 @@
 
 #include "Common/Events/IEvent.h"
 #include "Common/Math/Vector.h"
-#include "CoreLogic/BattleLogic/Mercenary/AltarUpgradeData.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryState.h"
+#include "CoreLogic/Mercenary/Data/AltarUpgradeData.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Mercenary::Events {
 

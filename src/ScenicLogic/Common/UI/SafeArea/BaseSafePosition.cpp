@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/UiSystem.h"
 #include "ScenicLogic/Common/UI/SafeArea/DeviceSafeArea.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Common::UI::SafeArea {
 
@@ -37,14 +37,13 @@ void BaseSafePosition::Read(const nlohmann::json& fields) {
 void BaseSafePosition::Tick(float) {
   if (started_) return;
   started_ = true;
-  if (!screen_) TakeScreenFromServices();
+  if (!screen_) Injection::ScenicInjector::InjectWidget(*this);
   ApplyOffset(horizontal, vertical);
 }
 
-void BaseSafePosition::TakeScreenFromServices() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
-  const auto device = provider ? provider->GetService<const DeviceSafeArea>() : nullptr;
+void BaseSafePosition::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  const auto ui = provider.GetService<Engine::Ui::UiSystem>();
+  const auto device = provider.GetService<const DeviceSafeArea>();
   // Without an interface there is no screen to measure: nothing moves.
   if (!ui) return;
   // Held weakly: the interface owns this widget, so a strong hold would keep both alive for ever.

@@ -13,6 +13,7 @@
 #include "Common/Math/Vector.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/ScreenRect.h"
 
 namespace TW::RH::ScenicLogic::Common::UI::SafeArea {
@@ -34,7 +35,7 @@ struct SafeAreaInsets {
   }
 };
 
-class BaseSafePosition : public Engine::Ui::Widget {
+class BaseSafePosition : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   // Authored: the edges whose insets move the element; None leaves that axis alone.
   HorizontalOffsetSide horizontal = HorizontalOffsetSide::None;
@@ -48,6 +49,8 @@ class BaseSafePosition : public Engine::Ui::Widget {
   }
 
   void Read(const nlohmann::json& fields) override;
+  // Measures the interface's screen and the device's safe area.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // The first frame is the start: the offset is applied then, once.
   void Tick(float seconds) override;
   virtual void ApplyOffset(HorizontalOffsetSide horizontalSide, VerticalOffsetSide verticalSide) = 0;
@@ -61,8 +64,6 @@ class BaseSafePosition : public Engine::Ui::Widget {
   [[nodiscard]] SafeAreaInsets Insets() const;
 
  private:
-  void TakeScreenFromServices();
-
   std::function<TW::RH::Common::Vector2()> screen_;
   std::function<ScreenRect()> safeArea_;
   Engine::Ui::Fresh<bool> started_ = false;

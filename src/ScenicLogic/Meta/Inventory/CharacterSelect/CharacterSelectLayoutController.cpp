@@ -4,7 +4,6 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Heroes/Events/HeroesEvents.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
@@ -41,11 +40,11 @@ namespace HeroesEvents = CoreLogic::Heroes::Events;
 
 namespace {
 
-std::shared_ptr<GameResources::AtlasSpritesResource> LoadTable(const std::string& path) {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
+std::shared_ptr<GameResources::AtlasSpritesResource> LoadTable(
+    CoreLogic::Container::IServiceProvider& provider, const std::string& path) {
+  const auto resources = provider.GetService<Engine::Resources>();
   return resources ? GameResources::AtlasSpritesResource::Load(*resources, path,
-                                                               provider->GetService<Engine::Log>().get())
+                                                               provider.GetService<Engine::Log>().get())
                    : nullptr;
 }
 
@@ -90,8 +89,8 @@ void HeroesSelectorController::Read(const nlohmann::json& fields) {
 void HeroesSelectorController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   heroesManager_ = provider.GetService<CoreLogic::Heroes::HeroesManager>();
   skinsManager_ = provider.GetService<CoreLogic::Heroes::HeroesSkinsManager>();
-  portraits_ = LoadTable(heroesIcons_);
-  frames_ = LoadTable(inventoryItemsIcons_);
+  portraits_ = LoadTable(provider, heroesIcons_);
+  frames_ = LoadTable(provider, inventoryItemsIcons_);
 }
 
 void HeroesSelectorController::PrepareSet() {
@@ -241,6 +240,7 @@ void HeroBuyingErrorController::Read(const nlohmann::json& fields) {
 }
 
 void HeroBuyingErrorController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  ErrorController::InjectServices(provider);
   localizationManager_ = provider.GetService<Localization::LocalizationManager>();
   chaptersManager_ = provider.GetService<CoreLogic::Chapters::ChaptersManager>();
 }

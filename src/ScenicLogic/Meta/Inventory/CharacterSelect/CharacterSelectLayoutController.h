@@ -164,8 +164,7 @@ class HeroSelectionButtonsController final : public Engine::Ui::WidgetOf<HeroSel
 };
 
 // A toast on real time (the inventory pauses the game).
-class HeroBuyingErrorController final : public ScenicLogic::Common::UI::ErrorController,
-                                        public Injection::IInjectableComponent {
+class HeroBuyingErrorController final : public ScenicLogic::Common::UI::ErrorController {
  public:
   static constexpr const char* kTypeName = "HeroBuyingErrorController";
   static constexpr const char* ChapterFormatKey = "Window_hero_active_get_button_notification";

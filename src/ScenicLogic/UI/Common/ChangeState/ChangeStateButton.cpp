@@ -4,12 +4,12 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Audio/AudioManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Haptic/HapticManager.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::UI::Common::ChangeState {
 
@@ -62,15 +62,14 @@ void HapticStateChecker::GetCurrentState(const StateCallback& callback) {
   if (callback && hapticManager_) callback(hapticManager_->HapticEnabled());
 }
 
-std::unique_ptr<ChangeStateChecker> MakeStateChecker(const std::string& name) {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return nullptr;
-  const auto bus = provider->GetService<CoreLogic::Events::EventManager>();
+std::unique_ptr<ChangeStateChecker> MakeStateChecker(CoreLogic::Container::IServiceProvider& provider,
+                                                     const std::string& name) {
+  const auto bus = provider.GetService<CoreLogic::Events::EventManager>();
   if (name == "Haptic") {
-    auto haptics = provider->GetService<CoreLogic::Haptic::HapticManager>();
+    auto haptics = provider.GetService<CoreLogic::Haptic::HapticManager>();
     return haptics ? std::make_unique<HapticStateChecker>(std::move(haptics), bus) : nullptr;
   }
-  auto audio = provider->GetService<CoreLogic::Audio::AudioManager>();
+  auto audio = provider.GetService<CoreLogic::Audio::AudioManager>();
   if (!audio) return nullptr;
   if (name == "Music") return std::make_unique<MusicStateChecker>(std::move(audio), bus);
   if (name == "SoundFx") return std::make_unique<SoundFxStateChecker>(std::move(audio), bus);
@@ -90,7 +89,11 @@ void ChangeStateButton::Start() {
   started_ = true;
   if (auto* button = Owner().Get<Engine::Ui::Button>())
     click_ = button->OnClick().Subscribe([this] { OnChangeStateRequest(); });
-  SetStateChecker(MakeStateChecker(checkerName_));
+  Injection::ScenicInjector::InjectWidget(*this);
+}
+
+void ChangeStateButton::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  SetStateChecker(MakeStateChecker(provider, checkerName_));
 }
 
 void ChangeStateButton::SetStateChecker(std::unique_ptr<ChangeStateChecker> checker) {

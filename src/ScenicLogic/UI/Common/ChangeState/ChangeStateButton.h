@@ -16,6 +16,7 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::Audio {
 class AudioManager;
@@ -99,11 +100,12 @@ class HapticStateChecker final : public ChangeStateChecker {
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
 };
 
-// The checker named in a template ("Music", "SoundFx", "Both", "Haptic") over the game's services; none
+// The checker named in a template ("Music", "SoundFx", "Both", "Haptic") over `provider`'s services; none
 // for another name or when a service is missing.
-[[nodiscard]] std::unique_ptr<ChangeStateChecker> MakeStateChecker(const std::string& name);
+[[nodiscard]] std::unique_ptr<ChangeStateChecker> MakeStateChecker(
+    CoreLogic::Container::IServiceProvider& provider, const std::string& name);
 
-class ChangeStateButton final : public Engine::Ui::Widget {
+class ChangeStateButton final : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "ChangeStateButton";
 
@@ -125,6 +127,8 @@ class ChangeStateButton final : public Engine::Ui::Widget {
   void OnChangeStateRequest();
   // Replaces the checker and reads the state through it (none: clicks do nothing).
   void SetStateChecker(std::unique_ptr<ChangeStateChecker> checker);
+  // Sets the checker its name stands for over the game's services.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
  private:
   void Start();

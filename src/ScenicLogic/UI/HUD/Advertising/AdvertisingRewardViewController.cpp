@@ -8,11 +8,11 @@
 #include "CoreLogic/AdaptiveRV/AdaptiveRVEvents.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/Advertisement/Events/AdvertisementEvents.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "Engine/Tasks/TaskScheduler.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::UI::HUD::Advertising {
 
@@ -34,18 +34,18 @@ int64_t BasePlus(int64_t base, float factor, int64_t amount) {
 
 void AdvertisingRewardViewController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
+  advertisementManager_ = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
+  currencyManager_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
+  pauseManager_ = provider.GetService<CoreLogic::TimeManagement::PauseManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  if (const auto settings =
+          provider.GetService<const CoreLogic::AdaptiveRV::Data::SimpleAdvertisingRewardSettingsData>())
+    simpleAdvertisingRewardSettingsData_ = *settings;
 }
 
 void AdvertisingRewardViewController::Start() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    advertisementManager_ = provider->GetService<CoreLogic::Advertisement::AdvertisementManager>();
-    currencyManager_ = provider->GetService<CoreLogic::Currency::CurrencyManager>();
-    pauseManager_ = provider->GetService<CoreLogic::TimeManagement::PauseManager>();
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    if (const auto settings =
-            provider->GetService<const CoreLogic::AdaptiveRV::Data::SimpleAdvertisingRewardSettingsData>())
-      simpleAdvertisingRewardSettingsData_ = *settings;
-  }
+  // Made with its scene, maybe before the rules: their managers are taken again at its start.
+  Injection::ScenicInjector::InjectWidget(*this);
   if (eventManager_) {
     eventManager_->SubscribeTo<&AdvertisingRewardViewController::OnShowRvEvent>(this);
     subscribed_ = true;

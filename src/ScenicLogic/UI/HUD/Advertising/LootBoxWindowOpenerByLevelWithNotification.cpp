@@ -4,7 +4,6 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Element.h"
@@ -15,6 +14,7 @@
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/OpenBattleWindowButton.h"
 #include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 
 namespace TW::RH::ScenicLogic::UI::HUD::Advertising {
@@ -62,17 +62,20 @@ void LootBoxWindowOpenerByLevelWithNotification::Tick(float) {
   if (!started_) Start();
 }
 
+void LootBoxWindowOpenerByLevelWithNotification::InjectServices(
+    CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  progression_ = provider.GetService<CoreLogic::BattleLogic::IBattleProgression>();
+  defsManager_ = provider.GetService<CoreLogic::Defaults::DefsManager>();
+  const auto resources = provider.GetService<Engine::Resources>();
+  if (resources && !shopButtonSettingsPath_.empty())
+    if (auto settings = resources->Load<ShopButtonSettings>(shopButtonSettingsPath_))
+      shopButtonSettings_ = std::move(*settings);
+}
+
 void LootBoxWindowOpenerByLevelWithNotification::Start() {
   started_ = true;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    progression_ = provider->GetService<CoreLogic::BattleLogic::IBattleProgression>();
-    defsManager_ = provider->GetService<CoreLogic::Defaults::DefsManager>();
-    const auto resources = provider->GetService<Engine::Resources>();
-    if (resources && !shopButtonSettingsPath_.empty())
-      if (auto settings = resources->Load<ShopButtonSettings>(shopButtonSettingsPath_))
-        shopButtonSettings_ = std::move(*settings);
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
   Subscribe();
   TryUpdateShopButtonView();
   if (Group() == nullptr) return;

@@ -19,6 +19,7 @@
 #include "CoreLogic/Shop/ShopType.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TamberWorks {
 class Notification;
@@ -56,7 +57,8 @@ struct ShopButtonSettings {
 };
 
 class LootBoxWindowOpenerByLevelWithNotification final : public Engine::Ui::Widget,
-                                                         public CoreLogic::Events::Receiver {
+                                                         public CoreLogic::Events::Receiver,
+                                                         public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "LootBoxWindowOpenerByLevelWithNotification";
 
@@ -71,6 +73,8 @@ class LootBoxWindowOpenerByLevelWithNotification final : public Engine::Ui::Widg
   void Read(const nlohmann::json& fields) override;
   // The first tick is the start step.
   void Tick(float seconds) override;
+  // The managers and the shop button's settings.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // Re-reads the unlocked sections and shows the button when there is one; true when the list grew.
   bool TryUpdateShopButtonView();

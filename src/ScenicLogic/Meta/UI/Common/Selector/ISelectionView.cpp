@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/UiTweens.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Meta::UI::Common::Selector {
 
@@ -68,9 +68,14 @@ void SelectionCard::Unselect() {
   ScaleTo(deselectTween_, unselectedScale_);
 }
 
+void SelectionCard::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void SelectionCard::ScaleTo(Engine::Tween::Tween& tween, Vector3 scale) {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
+  // A card may be selected before the provider it runs under is set.
+  Injection::ScenicInjector::InjectWidget(*this);
+  const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
   if (!tweens) {
     Owner().SetLocalScale(scale);
     return;

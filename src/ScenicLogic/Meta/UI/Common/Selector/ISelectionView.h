@@ -7,6 +7,7 @@
 // ([x, y, z]), "scaleDuration" (seconds). The element carries a Button.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -17,6 +18,7 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
 namespace TW::RH::ScenicLogic::Meta::UI::Common::Selector {
@@ -32,7 +34,9 @@ class ISelectionView {
   Engine::Ui::Fresh<Signal<const std::string&>> OnClick;
 };
 
-class SelectionCard : public Engine::Ui::Widget, public ISelectionView {
+class SelectionCard : public Engine::Ui::Widget,
+                      public ISelectionView,
+                      public Injection::IInjectableComponent {
  public:
   SelectionCard() = default;
   // A copy keeps the template's settings only.
@@ -42,6 +46,7 @@ class SelectionCard : public Engine::Ui::Widget, public ISelectionView {
 
   void Read(const nlohmann::json& fields) override;
   void OnAttached() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   [[nodiscard]] const std::string& Id() const override { return id_; }
   void Select() override;
@@ -61,6 +66,7 @@ class SelectionCard : public Engine::Ui::Widget, public ISelectionView {
   Vector3 unselectedScale_{1.0f, 1.0f, 1.0f};
   float scaleDuration_ = 0.2f;
   Engine::Ui::Fresh<std::string> id_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
   Engine::Ui::Fresh<Engine::Tween::Tween> selectTween_;
   Engine::Ui::Fresh<Engine::Tween::Tween> deselectTween_;
   Engine::Ui::Fresh<Engine::Ui::Subscription> click_;

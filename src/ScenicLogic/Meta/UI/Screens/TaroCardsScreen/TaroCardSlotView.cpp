@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/EnumNames.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardSelectionButton.h"
 
@@ -34,6 +34,15 @@ void TaroCardSlotView::Read(const nlohmann::json& fields) {
   type_ = static_cast<TaroCardSlotType>(fields.value("slotType", static_cast<int32_t>(type_)));
 }
 
+void TaroCardSlotView::OnAttached() {
+  Injection::ScenicInjector::InjectWidget(*this);
+}
+
+void TaroCardSlotView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  resources_ = provider.GetService<Engine::Resources>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+}
+
 void TaroCardSlotView::Tick(float) {
   Start();
 }
@@ -48,10 +57,8 @@ void TaroCardSlotView::Start() {
 int32_t TaroCardSlotView::UnlockLevel() const {
   if (!table_) {
     table_.emplace();
-    const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-    const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
-    if (resources && !unlockLevelsTable_.empty())
-      if (auto loaded = resources->Load<Data::TaroCardSlotsUnlockLevelsTable>(unlockLevelsTable_))
+    if (resources_ && !unlockLevelsTable_.empty())
+      if (auto loaded = resources_->Load<Data::TaroCardSlotsUnlockLevelsTable>(unlockLevelsTable_))
         table_ = std::move(*loaded);
   }
   return table_->UnlockLevel(equipmentPlace_);
@@ -73,12 +80,10 @@ void TaroCardSlotView::ToggleLevel(bool open) {
   DisableAll();
   Show(availableGo_, open);
   Show(levelGo_, !open && !IsPremium());
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto localization = provider ? provider->GetService<Localization::LocalizationManager>() : nullptr;
   if (auto* label = levelText_.empty() ? nullptr : WidgetAt<Engine::Ui::Text>(Owner(), levelText_);
-      label && localization) {
-    label->SetFont(localization->CurrentFontName());
-    label->SetValue(localization->GetTranslation(LevelUnlockText, UnlockLevel()));
+      label && localization_) {
+    label->SetFont(localization_->CurrentFontName());
+    label->SetValue(localization_->GetTranslation(LevelUnlockText, UnlockLevel()));
   }
 }
 

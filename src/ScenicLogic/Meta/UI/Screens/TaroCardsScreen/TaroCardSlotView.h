@@ -20,8 +20,16 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/Data/TaroCardSlotsUnlockLevelsTable.h"
+
+namespace TW::RH::Engine {
+class Resources;
+}
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}
 
 namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
 
@@ -29,7 +37,8 @@ class TaroCardSelectionButton;
 
 enum class TaroCardSlotType : int32_t { None = 0, LevelBased = 1, Subscription = 2, BattlePass = 3 };
 
-class TaroCardSlotView final : public Engine::Ui::WidgetOf<TaroCardSlotView> {
+class TaroCardSlotView final : public Engine::Ui::WidgetOf<TaroCardSlotView>,
+                               public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "TaroCardSlotView";
   static constexpr const char* LevelUnlockText = "BottomHud_lvl_lock";
@@ -40,6 +49,9 @@ class TaroCardSlotView final : public Engine::Ui::WidgetOf<TaroCardSlotView> {
   TaroCardSlotView& operator=(const TaroCardSlotView&) = delete;
 
   void Read(const nlohmann::json& fields) override;
+  // Takes the content and the localisation: the slot is made with the inventory, after start-up.
+  void OnAttached() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Tick(float seconds) override;
   // Listens to the replace button, once.
   void Start();
@@ -82,6 +94,8 @@ class TaroCardSlotView final : public Engine::Ui::WidgetOf<TaroCardSlotView> {
   CoreLogic::Equipment::EquipmentPlace equipmentPlace_ = CoreLogic::Equipment::EquipmentPlace::Card1;
   TaroCardSlotType type_ = TaroCardSlotType::LevelBased;
   mutable Engine::Ui::Fresh<std::optional<Data::TaroCardSlotsUnlockLevelsTable>> table_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Resources>> resources_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
   Engine::Ui::Fresh<TaroCardSelectionButton*> currentCard_ = nullptr;
   Engine::Ui::Fresh<Engine::Ui::Element*> subscriptionGo_ = nullptr;
   Engine::Ui::Fresh<bool> started_ = false;

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/TaroCards/TaroCardsManager.h"
 #include "Engine/Ui/Button.h"
@@ -11,6 +10,7 @@
 #include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
 #include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
 
@@ -28,12 +28,10 @@ void TaroCardsButton::OnAttached() {
     click_ = button->OnClick().Subscribe([this] { OnClicked.Emit(); });
 }
 
-void TaroCardsButton::TakeManagers() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  if (!battleManager_) battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-  if (!taroCardsManager_) taroCardsManager_ = provider->GetService<CoreLogic::TaroCards::TaroCardsManager>();
-  if (!defs_) defs_ = provider->GetService<CoreLogic::Defaults::DefsManager>();
+void TaroCardsButton::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  if (!battleManager_) battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  if (!taroCardsManager_) taroCardsManager_ = provider.GetService<CoreLogic::TaroCards::TaroCardsManager>();
+  if (!defs_) defs_ = provider.GetService<CoreLogic::Defaults::DefsManager>();
 }
 
 int32_t TaroCardsButton::UnlockLevel() const {
@@ -41,7 +39,7 @@ int32_t TaroCardsButton::UnlockLevel() const {
 }
 
 void TaroCardsButton::Setup() {
-  TakeManagers();
+  Injection::ScenicInjector::InjectWidget(*this);
   const int32_t level = UnlockLevel();
   if (auto* byLevel = WidgetAt<Battle::UI::Controllers::Utils::ActiveByLevelController>(
           Owner(), activeByLevelController_))
@@ -52,7 +50,7 @@ void TaroCardsButton::Setup() {
 }
 
 void TaroCardsButton::SetupNotification() {
-  TakeManagers();
+  Injection::ScenicInjector::InjectWidget(*this);
   Engine::Ui::Element* badge = ElementAt(Owner(), notification_);
   if (badge == nullptr) return;
   badge->SetActive(taroCardsManager_ &&

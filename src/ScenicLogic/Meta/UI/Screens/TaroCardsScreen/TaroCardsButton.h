@@ -14,6 +14,7 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/InventoryItemInfo.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
@@ -28,7 +29,8 @@ class TaroCardsManager;
 
 namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
 
-class TaroCardsButton final : public Engine::Ui::WidgetOf<TaroCardsButton> {
+class TaroCardsButton final : public Engine::Ui::WidgetOf<TaroCardsButton>,
+                              public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "TaroCardsButton";
   static constexpr const char* UnlockKey = "taro_card_deck";
@@ -40,6 +42,8 @@ class TaroCardsButton final : public Engine::Ui::WidgetOf<TaroCardsButton> {
 
   void Read(const nlohmann::json& fields) override;
   void OnAttached() override;
+  // Takes the managers it does not hold yet.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // The unlock level applied to the button and its visibility, then the badge.
   void Setup();
@@ -50,8 +54,6 @@ class TaroCardsButton final : public Engine::Ui::WidgetOf<TaroCardsButton> {
   Engine::Ui::Stream<> OnClicked;
 
  private:
-  void TakeManagers();
-
   std::string notification_ = "notification";
   std::string activeByLevelController_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::BattleLogic::BattleManager>> battleManager_;

@@ -5,7 +5,7 @@
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattlePass/Events/BattlePassEvents.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
-#include "CoreLogic/ResistSystem/TaroCardEvents.h"
+#include "CoreLogic/TaroCards/TaroCardEvents.h"
 #include "CoreLogic/TaroCards/TaroCardsManager.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Ui/Element.h"

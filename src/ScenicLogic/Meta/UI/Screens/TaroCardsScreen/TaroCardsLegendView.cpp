@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Items/ItemsManager.h"
 #include "Engine/Ui/Button.h"
@@ -11,6 +10,7 @@
 #include "ScenicLogic/Common/UI/StablePositionScrollView.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/Data/TaroCardViewSettings.h"
 #include "ScenicLogic/TaroCards/TaroCardInfoWindow.h"
@@ -43,14 +43,16 @@ void TaroCardsLegendView::Tick(float) {
   Start();
 }
 
+void TaroCardsLegendView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
+  itemsManager_ = provider.GetService<CoreLogic::Items::ItemsManager>();
+  abilitiesManager_ = provider.GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
+}
+
 void TaroCardsLegendView::Start() {
   if (started_) return;
   started_ = true;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    localizationManager_ = provider->GetService<Localization::LocalizationManager>();
-    itemsManager_ = provider->GetService<CoreLogic::Items::ItemsManager>();
-    abilitiesManager_ = provider->GetService<CoreLogic::BattleLogic::Abilities::AbilitiesManager>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
   if (Engine::Ui::Element* previous = btnPrevious_.empty() ? nullptr : ElementAt(Owner(), btnPrevious_))
     previous->SetActive(false);
   if (Common::UI::StablePositionScrollView* scroll = ScrollView()) {

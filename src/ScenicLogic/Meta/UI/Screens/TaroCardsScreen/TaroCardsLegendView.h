@@ -18,6 +18,7 @@
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Subscriptions.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
 class AbilitiesManager;
@@ -50,7 +51,8 @@ struct TaroCardButtonViewsSettings {
   [[nodiscard]] const std::string& OpenInfoButton() const { return openInfoButton; }
 };
 
-class TaroCardsLegendView final : public Engine::Ui::WidgetOf<TaroCardsLegendView> {
+class TaroCardsLegendView final : public Engine::Ui::WidgetOf<TaroCardsLegendView>,
+                                  public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "TaroCardsLegendView";
   static constexpr float FullPercentage = 100.0f;
@@ -64,6 +66,7 @@ class TaroCardsLegendView final : public Engine::Ui::WidgetOf<TaroCardsLegendVie
   void Tick(float seconds) override;
   // Takes the managers, hides the previous arrow, lets the carousel count its pages and listens, once.
   void Start();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   void FillCards(GameResources::AtlasSpritesResource* icons, const CoreLogic::TaroCards::TaroDeck& cards);
   void Show();

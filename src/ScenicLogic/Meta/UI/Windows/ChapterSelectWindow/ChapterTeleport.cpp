@@ -6,10 +6,10 @@
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tween/Tween.h"
 #include "ResourceSystem/Operation.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
 
@@ -44,12 +44,14 @@ Engine::Tasks::Task<void> ChangeChapterAsync(std::string chapterId,
 
 void ChapterTeleport::Start() {
   PlayerTrigger::Start();
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    chapters_ = provider->GetService<CoreLogic::Chapters::ChaptersManager>();
-    scenes_ = provider->GetService<SceneManagement::GameSceneManager>();
-    battle_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-    tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
+}
+
+void ChapterTeleport::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  chapters_ = provider.GetService<CoreLogic::Chapters::ChaptersManager>();
+  scenes_ = provider.GetService<SceneManagement::GameSceneManager>();
+  battle_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
 }
 
 void ChapterTeleport::TryChangeLocation() {

@@ -15,6 +15,7 @@
 #include "Common/Json/Fields.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 class BattleManager;
@@ -45,7 +46,8 @@ Engine::Tasks::Task<void> ChangeChapterAsync(std::string chapterId,
                                              std::shared_ptr<Engine::Tween::TweenManager> tweens,
                                              std::shared_ptr<CoreLogic::Events::EventManager> bus);
 
-class ChapterTeleport final : public Battle::UI::Triggers::PlayerTrigger {
+class ChapterTeleport final : public Battle::UI::Triggers::PlayerTrigger,
+                              public Injection::IInjectableComponent {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Meta.UI.Windows.ChapterSelectWindow.ChapterTeleport";
@@ -57,6 +59,7 @@ class ChapterTeleport final : public Battle::UI::Triggers::PlayerTrigger {
 
   // The trigger's start, then the chapters, the scenes and the battle session from the application root.
   void Start() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // Asks for the loading screen when the destination is a defined chapter.
   void TryChangeLocation();

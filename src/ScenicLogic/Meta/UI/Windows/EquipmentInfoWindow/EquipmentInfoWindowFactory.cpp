@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Meta/EquipmentInfoWindow/ShopEquipmentInfoView.h"
@@ -32,9 +31,12 @@ void EquipmentInfoWindowFactory::Tick(float) {
   if (!eventManager_) Subscribe();
 }
 
+void EquipmentInfoWindowFactory::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+}
+
 void EquipmentInfoWindowFactory::Subscribe() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  eventManager_ = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
+  Injection::ScenicInjector::InjectWidget(*this);
   if (eventManager_ &&
       !eventManager_->IsSubscribed<&EquipmentInfoWindowFactory::OnShopEquipmentInfoView>(this))
     eventManager_->SubscribeTo<&EquipmentInfoWindowFactory::OnShopEquipmentInfoView>(this);

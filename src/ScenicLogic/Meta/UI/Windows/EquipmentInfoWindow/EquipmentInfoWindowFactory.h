@@ -12,6 +12,7 @@
 #include "Common/Signal.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
@@ -26,7 +27,8 @@ class ShopEquipmentInfoView;
 namespace TW::RH::ScenicLogic::Meta::UI::Windows::EquipmentInfoWindow {
 
 class EquipmentInfoWindowFactory final : public Engine::Ui::WidgetOf<EquipmentInfoWindowFactory>,
-                                         public CoreLogic::Events::Receiver {
+                                         public CoreLogic::Events::Receiver,
+                                         public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "EquipmentInfoWindowFactory";
   EquipmentInfoWindowFactory() = default;
@@ -38,6 +40,7 @@ class EquipmentInfoWindowFactory final : public Engine::Ui::WidgetOf<EquipmentIn
   void Read(const nlohmann::json& fields) override;
   void OnAttached() override;
   void Tick(float seconds) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   void OnShopEquipmentInfoView(const ShopEquipmentInfoViewEvent& event);
   // The pop-up shown now; none when none is.

@@ -20,8 +20,8 @@
 #include <string_view>
 
 #include "Common/Json/Fields.h"
-#include "CoreLogic/BattleLogic/Mercenary/AltarUpgradeData.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
+#include "CoreLogic/Mercenary/Data/AltarUpgradeData.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"

@@ -1,4 +1,4 @@
-#include "CoreLogic/Data/IapDataContainer.h"
+#include "CoreLogic/Shop/Data/IapDataContainer.h"
 
 namespace TW::RH::CoreLogic::Data {
 

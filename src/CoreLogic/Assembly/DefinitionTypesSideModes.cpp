@@ -1,4 +1,4 @@
-#include "CoreLogic/Common/DefinitionTypes.h"
+#include "CoreLogic/Assembly/DefinitionTypes.h"
 
 #include "CoreLogic/FakeMultiplayer/Data/MultiplayerDataContainer.h"
 #include "CoreLogic/GameModes/MobsWave/Data/MobsWavesDataContainer.h"

@@ -1,4 +1,4 @@
-#include "CoreLogic/Common/DefinitionTypes.h"
+#include "CoreLogic/Assembly/DefinitionTypes.h"
 
 #include "CoreLogic/AdaptiveRV/Data/SimpleAdvertisingRewardSettingsData.h"
 #include "CoreLogic/Heroes/Data/HeroesData.h"

@@ -1,4 +1,4 @@
-#include "CoreLogic/Common/DefinitionTypes.h"
+#include "CoreLogic/Assembly/DefinitionTypes.h"
 
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsDataContainer.h"
 #include "CoreLogic/Characters/Data/ProgressionData.h"

@@ -1,4 +1,4 @@
-#include "CoreLogic/Container/CoreLogicManager.h"
+#include "CoreLogic/Assembly/CoreLogicManager.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Common/Signal.h"
-#include "CoreLogic/Container/CoreLogicSettings.h"
+#include "CoreLogic/Assembly/CoreLogicSettings.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Container/ServiceProvider.h"
 #include "CoreLogic/Debug.h"

@@ -2,7 +2,7 @@
 // item sale), compiled here once instead of in every file that reads the definitions (FieldApart in the
 // containers' field lists).
 #include "Common/Json/CompiledApart.h"
-#include "CoreLogic/Data/IapDataContainer.h"
+#include "CoreLogic/Shop/Data/IapDataContainer.h"
 
 namespace TW::RH::Common::Json {
 

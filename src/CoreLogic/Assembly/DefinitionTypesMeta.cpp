@@ -1,12 +1,12 @@
-#include "CoreLogic/Common/DefinitionTypes.h"
+#include "CoreLogic/Assembly/DefinitionTypes.h"
 
 #include "CoreLogic/Analytics/Data/AnalyticsDataContainer.h"
 #include "CoreLogic/AppOpen/Data/AppOpenDataContainer.h"
-#include "CoreLogic/Data/DungeonsDataContainer.h"
-#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
+#include "CoreLogic/Dungeons/Data/DungeonsDataContainer.h"
 #include "CoreLogic/MergeOfferModule/Data/MergeOfferDataContainer.h"
 #include "CoreLogic/Offer/Data/OfferDataContainer.h"
+#include "CoreLogic/Shop/Data/IapDataContainer.h"
 #include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
 #include "CoreLogic/TamberWorks/TutorialDefinition.h"
 

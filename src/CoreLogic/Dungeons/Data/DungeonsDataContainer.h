@@ -26,7 +26,7 @@ class DungeonsDataContainer : public Defaults::Data::IDefinition {
     dungeonRows_.reset();
   }
 
-  // Keys: CoreLogic/Data/DataFields.cpp
+  // Keys: CoreLogic/Dungeons/DungeonsFields.cpp
   static const Json::Fields<DungeonsDataContainer>& JsonFields();
 
  private:

@@ -1,4 +1,4 @@
-#include "CoreLogic/Common/DefinitionTypes.h"
+#include "CoreLogic/Assembly/DefinitionTypes.h"
 
 #include "CoreLogic/Festivals/Data/FestivalDataContainer.h"
 #include "CoreLogic/RecurringInGameEvents/Data/RecurringEventsDataContainer.h"

@@ -15,7 +15,7 @@ struct StageRewardData : Common::Data::Entity {
   int32_t Stage = 0;
   std::unordered_map<std::string, int32_t> Rewards;
 
-  // Keys: CoreLogic/Meta/MetaFields.cpp
+  // Keys: CoreLogic/Chapters/ChaptersFields.cpp
   static const Json::Fields<StageRewardData>& JsonFields();
 };
 

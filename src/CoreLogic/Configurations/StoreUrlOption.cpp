@@ -1,4 +1,4 @@
-#include "CoreLogic/RateUs/StoreUrlOption.h"
+#include "CoreLogic/Configurations/StoreUrlOption.h"
 
 #include <stdexcept>
 

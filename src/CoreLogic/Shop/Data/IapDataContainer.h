@@ -45,7 +45,7 @@ class IapDataContainer : public Defaults::Data::IDefinition {
   // Builds the lookups from the rows just read.
   void AfterJsonRead();
 
-  // Keys: CoreLogic/Data/DataFields.cpp
+  // Keys: CoreLogic/Shop/ShopFields.cpp
   static const Json::Fields<IapDataContainer>& JsonFields();
 
  private:

@@ -1,4 +1,4 @@
-#include "CoreLogic/TamberWorks/EnemyFactory.h"
+#include "CoreLogic/BattleLogic/EnemyFactory.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,9 +3,9 @@
 #include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
-#include "CoreLogic/Data/IapDataContainer.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
+#include "CoreLogic/Shop/Data/IapDataContainer.h"
 #include "CoreLogic/ShopSpawn/Data/SpecialPacksDataContainer.h"
 
 namespace TW::RH::CoreLogic::Container {

@@ -22,7 +22,7 @@ class StoreUrlOption {
   static constexpr std::string_view kPlaceholder = "{0}";
 
   // JSON: {"UrlFormat": "..."}; a format without the placeholder fails the read.
-  // Keys: CoreLogic/RateUs/RateUsFields.cpp
+  // Keys: CoreLogic/Configurations/ConfigurationsFields.cpp
   static const Json::Fields<StoreUrlOption>& JsonFields();
   void AfterJsonRead() const;
 

@@ -21,7 +21,7 @@ struct AltarUpgradeData : Common::Data::Entity {
   int64_t Cost = 0;
   int32_t HeroLevel = 0;
 
-  // Keys: CoreLogic/BattleLogic/BattleLogicFields.cpp
+  // Keys: CoreLogic/Mercenary/MercenaryFields.cpp
   static const Json::Fields<AltarUpgradeData>& JsonFields();
 };
 

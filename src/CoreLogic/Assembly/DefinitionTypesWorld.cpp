@@ -1,4 +1,4 @@
-#include "CoreLogic/Common/DefinitionTypes.h"
+#include "CoreLogic/Assembly/DefinitionTypes.h"
 
 #include "CoreLogic/AdaptiveRV/Data/AdaptiveRVDataContainer.h"
 #include "CoreLogic/Advertisement/BannersData/BannersDataContainer.h"
