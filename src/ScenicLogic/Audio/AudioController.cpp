@@ -1,6 +1,5 @@
 #include "ScenicLogic/Audio/AudioController.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
 
@@ -14,14 +13,13 @@ void AudioController::Awake() {
 }
 
 void AudioController::Initialize() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  audioManager_ = provider->GetService<CoreLogic::Audio::AudioManager>();
-  audio_ = provider->GetService<Engine::Audio::AudioSystem>();
-  tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+  auto& provider = Services();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  audioManager_ = provider.GetService<CoreLogic::Audio::AudioManager>();
+  audio_ = provider.GetService<Engine::Audio::AudioSystem>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
   UISoundResources sounds;
-  if (const auto resources = provider->GetService<Engine::Resources>()) {
+  if (const auto resources = provider.GetService<Engine::Resources>()) {
     sounds = resources->Load<UISoundResources>(UISoundResources::kPath).value_or(UISoundResources{});
   }
   if (uiSfxController_ != nullptr) uiSfxController_->Initialize(audio_, std::move(sounds));

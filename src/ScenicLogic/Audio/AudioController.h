@@ -40,7 +40,7 @@ class AudioController final : public Injection::ImmortalSceneSingleton<AudioCont
   void OnDestroy() override;
 
   // Once, after the managers are set up: takes the bus, the switches, the audio system, the tweens and
-  // the content from the global provider, loads the interface sound table, subscribes, and fades every
+  // the content from the provider in force, loads the interface sound table, subscribes, and fades every
   // switched-on group in from silence over 1 s. A switched-off group is set silent at once.
   void Initialize();
 

@@ -1,15 +1,12 @@
 #include "ScenicLogic/Haptic/HapticController.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Haptic/HapticManager.h"
 
 namespace TW::RH::ScenicLogic::Haptic {
 
 void HapticController::Start() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  hapticManager_ = provider->GetService<CoreLogic::Haptic::HapticManager>();
-  haptics_ = provider->GetService<Engine::Haptics::IHaptics>();
+  hapticManager_ = Services().GetService<CoreLogic::Haptic::HapticManager>();
+  haptics_ = Services().GetService<Engine::Haptics::IHaptics>();
   if (!hapticManager_) return;
   hapticChanged_ = hapticManager_->OnHapticChanged.Connect([this](bool enabled) { HapticEnable(enabled); });
   HapticEnable(hapticManager_->HapticEnabled());

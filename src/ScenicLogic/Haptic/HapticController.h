@@ -19,7 +19,7 @@ class HapticController final : public Injection::ImmortalSceneSingleton<HapticCo
  public:
   static constexpr std::string_view kFullTypeName = "ScenicLogic.Haptic.HapticController";
 
-  // Takes the switch and the haptics service from the global provider, follows the switch and
+  // Takes the switch and the haptics service from the provider in force, follows the switch and
   // applies it now.
   void Start() override;
   void OnDestroy() override;

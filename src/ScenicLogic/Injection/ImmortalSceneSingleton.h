@@ -1,6 +1,7 @@
 // The base of a scene service with one instance for the whole run: it survives scene loads, a second
 // instance destroys itself at creation, and once the application is quitting Instance answers none so
-// that late callers make nothing during shutdown. T is the deriving class.
+// that late callers make nothing during shutdown. It is made before start-up has set the provider it is
+// served from, so it looks its services up when it needs them (`Services()`). T is the deriving class.
 #pragma once
 
 #include "Common/Signal.h"
@@ -9,6 +10,7 @@
 #include "Engine/Object.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/TaskScheduler.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Injection/SingletonLookup.h"
 
 namespace TW::RH::ScenicLogic::Injection {
@@ -49,6 +51,12 @@ class ImmortalSceneSingleton : public Engine::Component {
 
  protected:
   ImmortalSceneSingleton() = default;
+
+  // Answers each lookup from the provider the application has in force at that moment (none before it
+  // has set one): a service looked up after start-up replaced the provider comes from the new one.
+  [[nodiscard]] static CoreLogic::Container::IServiceProvider& Services() {
+    return ScenicInjector::ProviderInForce();
+  }
 
   // The asynchronous start; nobody awaits it, and a failure goes to the unobserved-failure report.
   // The base waits for the next frame.

@@ -11,6 +11,16 @@ class EmptyServiceProvider final : public CoreLogic::Container::IServiceProvider
   using IServiceProvider::GetService;
   std::shared_ptr<void> GetService(std::type_index /*type*/) override { return nullptr; }
 };
+
+// Asks whichever provider the application has set when the lookup is made.
+class InForceServiceProvider final : public CoreLogic::Container::IServiceProvider {
+ public:
+  using IServiceProvider::GetService;
+  std::shared_ptr<void> GetService(std::type_index type) override {
+    const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
+    return provider ? provider->GetService(type) : nullptr;
+  }
+};
 }  // namespace
 
 void ScenicInjector::InjectWidget(IInjectableComponent& widget) {
@@ -21,6 +31,11 @@ void ScenicInjector::InjectWidget(IInjectableComponent& widget) {
 std::shared_ptr<CoreLogic::Container::IServiceProvider> ScenicInjector::SceneProvider() {
   if (auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) return provider;
   return std::make_shared<EmptyServiceProvider>();
+}
+
+CoreLogic::Container::IServiceProvider& ScenicInjector::ProviderInForce() {
+  static InForceServiceProvider provider;
+  return provider;
 }
 
 }  // namespace TW::RH::ScenicLogic::Injection

@@ -11,12 +11,12 @@ void LocationMapRoom::SetRoomActivity(bool active) {
   GetGameObject().SetActive(active);
 }
 
-void LocationMapRoom::TryShowRoom() {
-  if (openByGate) SetRoomActivity(LocationMapController::IsNpcVisited(gateId));
+void LocationMapRoom::TryShowRoom(const Tutorial::TutorialManager* tutorial) {
+  if (openByGate) SetRoomActivity(LocationMapController::IsNpcVisited(tutorial, gateId));
 }
 
-void ChapterMapData::Show() {
-  InitializeRooms();
+void ChapterMapData::Show(bool openAll, const Tutorial::TutorialManager* tutorial) {
+  InitializeRooms(openAll, tutorial);
   GetGameObject().SetActive(true);
 }
 
@@ -24,15 +24,14 @@ void ChapterMapData::Hide() {
   GetGameObject().SetActive(false);
 }
 
-void ChapterMapData::InitializeRooms() {
-  const bool openAll = LocationMapController::OpenAllMap();
+void ChapterMapData::InitializeRooms(bool openAll, const Tutorial::TutorialManager* tutorial) {
   for (const auto& handle : rooms_) {
     LocationMapRoom* room = handle.Get();
     if (room == nullptr) continue;
     if (openAll) {
       room->SetRoomActivity(true);
     } else {
-      room->TryShowRoom();
+      room->TryShowRoom(tutorial);
     }
   }
 }

@@ -16,6 +16,10 @@
 #include "Engine/Object.h"
 #include "Engine/Transform.h"
 
+namespace TW::RH::ScenicLogic::Tutorial {
+class TutorialManager;
+}
+
 namespace TW::RH::ScenicLogic::LocationMap {
 
 // An area of the map. A room opened by a gate ("_openByGate", true unless set otherwise) shows exactly
@@ -30,7 +34,8 @@ class LocationMapRoom final : public Engine::Component {
   std::string gateId;
 
   void SetRoomActivity(bool active);
-  void TryShowRoom();
+  // By the gate's visit as `tutorial` recorded it.
+  void TryShowRoom(const Tutorial::TutorialManager* tutorial);
 };
 
 class ChapterMapData final : public Engine::Component {
@@ -41,10 +46,10 @@ class ChapterMapData final : public Engine::Component {
 
   [[nodiscard]] const std::string& ChapterName() const { return chapterName_; }
   // Rooms first, then the map's object on.
-  void Show();
+  void Show(bool openAll, const Tutorial::TutorialManager* tutorial);
   void Hide();
-  // Every room with OpenAllMap; otherwise the gate rooms by their gates.
-  void InitializeRooms();
+  // Every room with `openAll` (the definitions' OpenAllMap); otherwise the gate rooms by their gates.
+  void InitializeRooms(bool openAll, const Tutorial::TutorialManager* tutorial);
   // x and z between the corners' (in either order); the height unchanged.
   [[nodiscard]] Vector3 ClampCameraPosition(const Vector3& position) const;
   [[nodiscard]] const std::vector<Engine::Handle<LocationMapRoom>>& Rooms() const { return rooms_; }

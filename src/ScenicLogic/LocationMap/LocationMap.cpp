@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/LocationMap/LocationMapController.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 
@@ -21,6 +21,15 @@ using TW::RH::Common::Vector2;
 void LocationMap::Read(const nlohmann::json& fields) {
   if (const auto it = fields.find("_mapMask"); it != fields.end() && it->is_array())
     mapMask_ = it->get<std::vector<std::string>>();
+}
+
+void LocationMap::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  bus_ = provider.GetService<CoreLogic::Events::EventManager>();
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
+}
+
+void LocationMap::OnAttached() {
+  Injection::ScenicInjector::InjectWidget(*this);
 }
 
 bool LocationMap::OnPointerDown(Engine::Ui::PointerEvent& event) {
@@ -45,9 +54,7 @@ bool LocationMap::OnPointerClick(Engine::Ui::PointerEvent& /*event*/) {
     button->OnClick.Emit();
     return true;
   }
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (const auto bus = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr)
-    bus->PushEvent(Meta::Meta_SystemMessageEvent{kHereKey});
+  if (bus_) bus_->PushEvent(Meta::Meta_SystemMessageEvent{kHereKey});
   return true;
 }
 
@@ -69,8 +76,7 @@ MapTeleportButton* LocationMap::Pick(Vector2 canvasPoint) const {
   LocationMapController* controller = LocationMapController::Instance();
   const Engine::Rendering::SceneCamera* picker =
       controller != nullptr ? controller->RaycastCamera() : nullptr;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
+  const auto& ui = ui_;
   if (picker == nullptr || !ui) return nullptr;
   Engine::World& world = controller->GetWorld();
   uint32_t mask = 0;

@@ -7,16 +7,25 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Object.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/LocationMap/MapTeleportButton.h"
+
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+namespace TW::RH::Engine::Ui {
+class UiSystem;
+}
 
 namespace TW::RH::ScenicLogic::LocationMap {
 
-class LocationMap final : public Engine::Ui::WidgetOf<LocationMap> {
+class LocationMap final : public Engine::Ui::WidgetOf<LocationMap>, public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "LocationMap";
   // What a tap on the button of the place the hero stands at says.
@@ -25,6 +34,8 @@ class LocationMap final : public Engine::Ui::WidgetOf<LocationMap> {
   static constexpr float kPickStep = 0.5f;
 
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+  void OnAttached() override;
   [[nodiscard]] bool IsPointerTarget() const override { return true; }
   [[nodiscard]] bool WantsClick() const override { return true; }
   [[nodiscard]] bool WantsDrag() const override { return true; }
@@ -43,6 +54,8 @@ class LocationMap final : public Engine::Ui::WidgetOf<LocationMap> {
 
  private:
   std::vector<std::string> mapMask_{"UI"};
+  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
   Engine::Handle<MapTeleportButton> currentTeleportButton_;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "CoreLogic/Chapters/ChaptersManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
@@ -20,21 +19,18 @@
 
 namespace TW::RH::ScenicLogic::LocationMap {
 
-std::shared_ptr<const CoreLogic::LocationMap::LocationMapDataContainer> LocationMapController::Definitions() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto defs = provider ? provider->GetService<CoreLogic::Defaults::DefsManager>() : nullptr;
-  return defs ? defs->LocationMapDataContainer() : nullptr;
+std::shared_ptr<const CoreLogic::LocationMap::LocationMapDataContainer> LocationMapController::Definitions(
+    const CoreLogic::Defaults::DefsManager* defs) {
+  return defs != nullptr ? defs->LocationMapDataContainer() : nullptr;
 }
 
-bool LocationMapController::OpenAllMap() {
-  const auto definitions = Definitions();
+bool LocationMapController::OpenAllMap(const CoreLogic::Defaults::DefsManager* defs) {
+  const auto definitions = Definitions(defs);
   return definitions && definitions->MapCommonData.OpenAllMap;
 }
 
-bool LocationMapController::IsNpcVisited(const std::string& name) {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto tutorial = provider ? provider->GetService<Tutorial::TutorialManager>() : nullptr;
-  return tutorial && tutorial->IsNpcVisited(name);
+bool LocationMapController::IsNpcVisited(const Tutorial::TutorialManager* tutorial, const std::string& name) {
+  return tutorial != nullptr && tutorial->IsNpcVisited(name);
 }
 
 Engine::Transform* LocationMapController::Hero(const Engine::World& world) {
@@ -44,8 +40,7 @@ Engine::Transform* LocationMapController::Hero(const Engine::World& world) {
 }
 
 void LocationMapController::ShowWorldCanvas(bool shown) {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
+  const auto ui = Services().GetService<Engine::Ui::UiSystem>();
   if (!ui) return;
   if (auto* canvas = Battle::UI::WorldBars::WorldCanvas(*ui).Get<Engine::Ui::Canvas>())
     canvas->SetEnabled(shown);
@@ -61,7 +56,8 @@ void LocationMapController::OnEnable() {
 
 void LocationMapController::ShowMap(TW::RH::Common::Vector2 viewShift) {
   viewShift_ = viewShift;
-  const bool openAll = OpenAllMap();
+  const auto defs = Services().GetService<CoreLogic::Defaults::DefsManager>();
+  const bool openAll = OpenAllMap(defs.get());
   for (const auto& handle : activeMarkers_) {
     Markers::LocationMapMarker* marker = handle.Get();
     if (marker == nullptr) continue;
@@ -71,7 +67,8 @@ void LocationMapController::ShowMap(TW::RH::Common::Vector2 viewShift) {
       marker->Hide();
     }
   }
-  if (ChapterMapData* chapter = GetCurrentChapterData()) chapter->Show();
+  if (ChapterMapData* chapter = GetCurrentChapterData())
+    chapter->Show(OpenAllMap(defs.get()), Services().GetService<Tutorial::TutorialManager>().get());
   const Engine::Transform* hero = Hero(GetWorld());
   if (Engine::Transform* camera = cameraTransform_.Get(); camera != nullptr && hero != nullptr) {
     const Vector3 at = hero->Position() - ViewShiftInWorld();
@@ -121,8 +118,7 @@ Markers::HubMapMarker* LocationMapController::HubMarker() const {
 }
 
 ChapterMapData* LocationMapController::GetCurrentChapterData() const {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto chapters = provider ? provider->GetService<CoreLogic::Chapters::ChaptersManager>() : nullptr;
+  const auto chapters = Services().GetService<CoreLogic::Chapters::ChaptersManager>();
   if (!chapters) return nullptr;
   const std::string current = chapters->CurrentChapter();
   std::vector<ChapterMapData*> maps;
@@ -142,8 +138,7 @@ Vector3 LocationMapController::ClampCameraPosition(const Vector3& position) cons
 
 float LocationMapController::WorldPerCanvasUnit() const {
   const Engine::Rendering::SceneCamera* camera = mapCamera_.Get();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
+  const auto ui = Services().GetService<Engine::Ui::UiSystem>();
   if (camera == nullptr || !ui || ui->ScreenPixels().y <= 0.0f) return 0.0f;
   // The orthographic size is half the screen's height in world units.
   return 2.0f * camera->lens.orthographicSize * ui->PixelsPerUnit() / ui->ScreenPixels().y;

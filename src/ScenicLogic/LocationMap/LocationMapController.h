@@ -26,6 +26,9 @@
 #include "Engine/Transform.h"
 #include "ScenicLogic/Injection/ImmortalSceneSingleton.h"
 
+namespace TW::RH::CoreLogic::Defaults {
+class DefsManager;
+}
 namespace TW::RH::CoreLogic::LocationMap {
 struct LocationMapDataContainer;
 }
@@ -36,6 +39,12 @@ class World;
 namespace TW::RH::ScenicLogic::LocationMap {
 
 class ChapterMapData;
+}  // namespace TW::RH::ScenicLogic::LocationMap
+namespace TW::RH::ScenicLogic::Tutorial {
+class TutorialManager;
+}
+
+namespace TW::RH::ScenicLogic::LocationMap {
 namespace Markers {
 class LocationMapMarker;
 class HubMapMarker;
@@ -83,11 +92,12 @@ class LocationMapController final : public Injection::ImmortalSceneSingleton<Loc
   [[nodiscard]] Engine::Rendering::SceneCamera* MapCamera() const { return mapCamera_.Get(); }
 
   // The definitions' map record; none before the rules are up.
-  [[nodiscard]] static std::shared_ptr<const CoreLogic::LocationMap::LocationMapDataContainer> Definitions();
+  [[nodiscard]] static std::shared_ptr<const CoreLogic::LocationMap::LocationMapDataContainer> Definitions(
+      const CoreLogic::Defaults::DefsManager* defs);
   // The definitions say every room and marker shows.
-  [[nodiscard]] static bool OpenAllMap();
+  [[nodiscard]] static bool OpenAllMap(const CoreLogic::Defaults::DefsManager* defs);
   // The tutorial recorded the character (a gate's name) as visited.
-  [[nodiscard]] static bool IsNpcVisited(const std::string& name);
+  [[nodiscard]] static bool IsNpcVisited(const Tutorial::TutorialManager* tutorial, const std::string& name);
   // The hero of the loaded battle scene; none outside one.
   [[nodiscard]] static Engine::Transform* Hero(const Engine::World& world);
 
@@ -96,7 +106,7 @@ class LocationMapController final : public Injection::ImmortalSceneSingleton<Loc
   [[nodiscard]] Vector3 ViewShiftInWorld() const;
   // The bars and numbers over the world stand where the battle camera sees their objects: over the map
   // they would float on unrelated rooms, so they hide while it shows.
-  static void ShowWorldCanvas(bool shown);
+  void ShowWorldCanvas(bool shown);
 
   Engine::Handle<Engine::Transform> cameraTransform_;
   Engine::Handle<Engine::Rendering::SceneCamera> mapCamera_;

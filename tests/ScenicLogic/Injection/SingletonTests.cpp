@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Container/ServiceCollection.h"
+#include "CoreLogic/Container/ServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "Engine/Application.h"
 #include "Engine/ComponentRegistry.h"
@@ -48,10 +51,23 @@ class Solo final : public SceneSingletone<Solo> {
 
 class Keeper final : public ImmortalSceneSingleton<Keeper> {};
 
+struct Tune {
+  std::string name;
+};
+
+// Looks its service up on each call, as the run-wide services do.
+class Jukebox final : public ImmortalSceneSingleton<Jukebox> {
+ public:
+  [[nodiscard]] std::shared_ptr<Tune> Playing() { return Services().GetService<Tune>(); }
+};
+
 class SingletonTest : public testing::Test {
  protected:
   void SetUp() override { Solo::counts() = {}; }
-  void TearDown() override { world_.Shutdown(); }
+  void TearDown() override {
+    world_.Shutdown();
+    CoreLogic::Container::GlobalServiceProvider::Setup(nullptr);
+  }
 
   Engine::World world_;
   std::vector<std::string> rulesLog_;
@@ -128,6 +144,26 @@ TEST_F(SingletonTest, TheRunWideSingletonSurvivesSceneLoadsAndAnswersNoneWhileQu
   EXPECT_EQ(Keeper::Instance(), nullptr);
   keeper->GetGameObject().Destroy();
   EXPECT_EQ(Keeper::Instance(), nullptr) << "nothing is made during shutdown";
+}
+
+TEST_F(SingletonTest, TheRunWideSingletonIsServedFromTheProviderInForceWhenItLooksAServiceUp) {
+  SingletonHost::Scope host({.world = &world_});
+  // Made before the application has set any provider, as at the first scene's load.
+  Jukebox& jukebox = world_.CreateGameObject("Jukebox").AddComponent<Jukebox>();
+  EXPECT_EQ(jukebox.Playing(), nullptr);
+
+  // Start-up replaces the provider: each lookup answers from the one set last, by that very object.
+  for (const std::string name : {"the engine's", "the root's", "the chain's"}) {
+    const auto tune = std::make_shared<Tune>(Tune{name});
+    CoreLogic::Container::ServiceCollection services;
+    services.AddInstance(tune);
+    CoreLogic::Container::GlobalServiceProvider::Setup(
+        CoreLogic::Container::ServiceProvider::Build(services));
+    EXPECT_EQ(jukebox.Playing(), tune) << name;
+  }
+
+  CoreLogic::Container::GlobalServiceProvider::Setup(nullptr);
+  EXPECT_EQ(jukebox.Playing(), nullptr) << "an emptied slot serves nothing";
 }
 
 TEST_F(SingletonTest, ADontDestroySceneNodeKeepsItsObjectAndChildrenAcrossASceneLoad) {

@@ -6,13 +6,13 @@
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Projectiles.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Transform.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Shooting/ProjectileController.h"
 #include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
 #include "ScenicLogic/Common/Layers.h"
 #include "ScenicLogic/Common/Yaw.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::Abilities {
 
@@ -26,13 +26,13 @@ const std::vector<std::string>& HolyEffectController::TargetTags() {
 
 void HolyEffectController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   shootingAssets_ = provider.GetService<Shooting::ShootingAssets>();
+  battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
 }
 
 void HolyEffectController::Init(Entities::Enemies::EnemyController& view,
                                 const std::shared_ptr<Entities::Enemies::ProjectilePoolTable>& poolTable) {
   enemyController_ = &view;
-  if (const auto root = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    battleManager_ = root->GetService<CoreLogic::BattleLogic::BattleManager>();
+  Injection::ScenicInjector::InjectWidget(*this);
   projectilePoolTable_ = poolTable;
   ResolveProjectiles(holyTouchEmmiters_);
   ResolveProjectiles(deathNovaEmmiters_);

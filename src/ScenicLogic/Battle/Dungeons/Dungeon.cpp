@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Dungeons/DungeonsManager.h"
 #include "Engine/GameObject.h"
 #include "Engine/Transform.h"
@@ -24,15 +23,13 @@ Engine::Transform* Dungeon::PlayerSpawnPoint() const {
   return playerSpawnPoint_.Get();
 }
 
-std::shared_ptr<CoreLogic::Dungeons::DungeonsManager> Dungeon::Manager() const {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  return provider ? provider->GetService<CoreLogic::Dungeons::DungeonsManager>() : nullptr;
+void Dungeon::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  manager_ = provider.GetService<CoreLogic::Dungeons::DungeonsManager>();
 }
 
 void Dungeon::OnEnable() {
   isCompleted_ = false;
-  const auto manager = Manager();
-  const float multiplier = manager ? manager->GetDungeonStatsMultiplier(Id()) : 1.0f;
+  const float multiplier = manager_ ? manager_->GetDungeonStatsMultiplier(Id()) : 1.0f;
   SpawnSystem::IEnemySpawnRegistry* registry = SpawnSystem::IEnemySpawnRegistry::Current();
   cleared_.assign(enemiesPoints_.size(), false);
   pointDeaths_.clear();

@@ -14,10 +14,10 @@
 
 #include "Common/Json/Fields.h"
 #include "Common/Signal.h"
-#include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "ScenicLogic/Battle/Dungeons/IDungeon.h"
 #include "ScenicLogic/Gate.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
 
 namespace TW::RH::CoreLogic::Dungeons {
@@ -26,7 +26,7 @@ class DungeonsManager;
 
 namespace TW::RH::ScenicLogic::Battle::Dungeons {
 
-class Dungeon : public Engine::Component, public IDungeon {
+class Dungeon : public Injection::InjectableSceneBehaviour, public IDungeon {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Dungeons.Dungeon";
 
@@ -37,6 +37,8 @@ class Dungeon : public Engine::Component, public IDungeon {
   [[nodiscard]] Engine::GameObject& SceneNode() override;
   [[nodiscard]] Engine::Transform* PlayerSpawnPoint() const override;
 
+  // A dungeon that takes more calls this first.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -52,11 +54,12 @@ class Dungeon : public Engine::Component, public IDungeon {
  protected:
   // Whether killing every point's enemy completes the dungeon.
   [[nodiscard]] virtual bool CompletesWhenCleared() const { return true; }
-  [[nodiscard]] std::shared_ptr<CoreLogic::Dungeons::DungeonsManager> Manager() const;
+  [[nodiscard]] CoreLogic::Dungeons::DungeonsManager* Manager() const { return manager_.get(); }
 
  private:
   void OnPointCleared(size_t index);
 
+  std::shared_ptr<CoreLogic::Dungeons::DungeonsManager> manager_;
   Engine::Handle<Gate> gate_;
   Engine::Handle<Engine::Transform> playerSpawnPoint_;
   std::vector<Engine::Handle<SpawnSystem::EnemySpawnPoint>> enemiesPoints_;

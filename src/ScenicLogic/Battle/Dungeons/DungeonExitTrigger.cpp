@@ -1,7 +1,6 @@
 #include "ScenicLogic/Battle/Dungeons/DungeonExitTrigger.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Dungeons/DungeonsManager.h"
 #include "CoreLogic/Dungeons/Events/DungeonsEvents.h"
 #include "ScenicLogic/Battle/Dungeons/Dungeon.h"
@@ -19,14 +18,17 @@ void DungeonExitTrigger::OnDisable() {
   completed_ = {};
 }
 
+void DungeonExitTrigger::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  PlayerTrigger::InjectServices(provider);
+  manager_ = provider.GetService<CoreLogic::Dungeons::DungeonsManager>();
+}
+
 void DungeonExitTrigger::OnPlayerInTrigger() {
   Dungeon* dungeon = dungeon_.Get();
   if (!isActive_ || dungeon == nullptr) return;
   // Once out, the exit does nothing more for this instance.
   isActive_ = false;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (const auto manager = provider ? provider->GetService<CoreLogic::Dungeons::DungeonsManager>() : nullptr)
-    manager->ResetCurrentDungeon();
+  if (manager_) manager_->ResetCurrentDungeon();
   if (EventManager)
     EventManager->PushEvent(CoreLogic::Dungeons::Events::CompleteDungeonBattleEvent{dungeon->Id()});
 }

@@ -4,6 +4,7 @@
 // A hero trigger. Scene values: "_dungeon".
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "Common/Json/Fields.h"
@@ -21,6 +22,7 @@ class DungeonExitTrigger final : public UI::Triggers::PlayerTrigger {
   // Keys: ScenicLogic/Battle/Dungeons/DungeonsFields.cpp
   static const Json::Fields<DungeonExitTrigger>& JsonFields();
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -30,6 +32,7 @@ class DungeonExitTrigger final : public UI::Triggers::PlayerTrigger {
   void OnPlayerInTrigger() override;
 
  private:
+  std::shared_ptr<CoreLogic::Dungeons::DungeonsManager> manager_;
   Engine::Handle<Dungeon> dungeon_;
   bool isActive_ = false;
   Connection completed_;

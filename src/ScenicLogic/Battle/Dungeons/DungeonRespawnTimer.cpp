@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Rendering/WorldLabel.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
@@ -20,12 +19,14 @@ std::string DungeonRespawnTimer::Format(const Localization::LocalizationManager*
   return localization->GetTranslation(key, parts);
 }
 
+void DungeonRespawnTimer::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+}
+
 void DungeonRespawnTimer::Show(int64_t millisecondsLeft) {
   Engine::Rendering::WorldLabel* label = timerText_.Get();
   if (label == nullptr) return;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto localization = provider ? provider->GetService<Localization::LocalizationManager>() : nullptr;
-  label->text = Format(localization.get(), prefixLocalizationKey, millisecondsLeft);
+  label->text = Format(localization_.get(), prefixLocalizationKey, millisecondsLeft);
 }
 
 void DungeonRespawnTimer::Clear() {

@@ -5,13 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "Common/Json/Fields.h"
-#include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/Rendering/WorldLabel.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
 namespace TW::RH::ScenicLogic::Localization {
 class LocalizationManager;
@@ -19,7 +20,7 @@ class LocalizationManager;
 
 namespace TW::RH::ScenicLogic::Battle::Dungeons {
 
-class DungeonRespawnTimer final : public Engine::Component {
+class DungeonRespawnTimer final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Dungeons.DungeonRespawnTimer";
   static constexpr std::string_view kDefaultKey = "Dungeon_timer_format";
@@ -29,6 +30,7 @@ class DungeonRespawnTimer final : public Engine::Component {
 
   std::string prefixLocalizationKey{kDefaultKey};
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Shows `millisecondsLeft` (above 0).
   void Show(int64_t millisecondsLeft);
   void Clear();
@@ -40,6 +42,7 @@ class DungeonRespawnTimer final : public Engine::Component {
                                           std::string_view key, int64_t millisecondsLeft);
 
  private:
+  std::shared_ptr<Localization::LocalizationManager> localization_;
   Engine::Handle<Engine::Rendering::WorldLabel> timerText_;
 };
 

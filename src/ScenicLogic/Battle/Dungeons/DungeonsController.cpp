@@ -4,7 +4,6 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/BattleLogic/ResurrectionManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Dungeons/DungeonsManager.h"
 #include "CoreLogic/Dungeons/Events/DungeonsEvents.h"
@@ -22,15 +21,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::Dungeons {
 
-namespace {
-
-std::shared_ptr<Engine::SceneLoader> Loader() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  return provider ? provider->GetService<Engine::SceneLoader>() : nullptr;
-}
-
-}  // namespace
-
 DungeonsController::DungeonsController()
     : cache_(std::make_unique<DungeonsCache>(Vector3(300.0f, 0.0f, 0.0f))) {}
 
@@ -38,11 +28,9 @@ DungeonsController::~DungeonsController() = default;
 
 void DungeonsController::OnEnable() {
   ImmortalSceneSingleton::OnEnable();
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    manager_ = provider->GetService<CoreLogic::Dungeons::DungeonsManager>();
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    timers_ = provider->GetService<Engine::Timers::TimerService>();
-  }
+  manager_ = Services().GetService<CoreLogic::Dungeons::DungeonsManager>();
+  eventManager_ = Services().GetService<CoreLogic::Events::EventManager>();
+  timers_ = Services().GetService<Engine::Timers::TimerService>();
   if (!eventManager_ || subscribed_) return;
   subscribed_ = true;
   eventManager_->SubscribeTo<&DungeonsController::StartDungeonBattle>(this);
@@ -72,7 +60,7 @@ Engine::Transform* DungeonsController::Hero() const {
 }
 
 void DungeonsController::PreloadDungeon(const std::string& id, std::function<void()> done) {
-  const auto loader = Loader();
+  const auto loader = Services().GetService<Engine::SceneLoader>();
   if (!loader) return;
   cache_->TryLoadAsyncDungeon(*loader, id, std::move(done));
 }
@@ -116,7 +104,7 @@ void DungeonsController::StartDungeonBattle(
   offer_.Dispose();
   offeringRestart_ = false;
   ResetCurrentDungeon();
-  const auto loader = Loader();
+  const auto loader = Services().GetService<Engine::SceneLoader>();
   Dungeon* dungeon = loader ? cache_->Get(*loader, event.DungeonId) : nullptr;
   currentDungeon_ = Engine::Handle<Dungeon>(dungeon);
   if (manager_) manager_->UpdateDungeonActivationTime(event.DungeonId);
@@ -155,9 +143,8 @@ void DungeonsController::FailDungeonOnPlayerDied(const CoreLogic::BattleLogic::E
   offeringRestart_ = true;
   // The restart offered here is the way back of this first death: the revive window after a death to come
   // offers its own ways back, rather than showing nothing and ending the run.
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    if (const auto resurrection = provider->GetService<CoreLogic::BattleLogic::ResurrectionManager>())
-      resurrection->SetIsFirstResurrection(false);
+  if (const auto resurrection = Services().GetService<CoreLogic::BattleLogic::ResurrectionManager>())
+    resurrection->SetIsFirstResurrection(false);
   if (!timers_) return;
   const Engine::Handle<DungeonsController> self(*this);
   offer_ = timers_->After(DelayToRisePlayer, Engine::Tasks::TimeKind::Game, [self] {
@@ -184,8 +171,7 @@ void DungeonsController::TryRestartDungeonAfterRv(bool answer) {
   }
   isRisingOnDungeon_ = true;
   restarted_ = true;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (const auto battle = provider ? provider->GetService<CoreLogic::BattleLogic::BattleManager>() : nullptr)
+  if (const auto battle = Services().GetService<CoreLogic::BattleLogic::BattleManager>())
     battle->RevivePlayer();
 }
 

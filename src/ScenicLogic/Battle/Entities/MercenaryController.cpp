@@ -1,12 +1,12 @@
 #include "ScenicLogic/Battle/Entities/MercenaryController.h"
 
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "ScenicLogic/Battle/Entities/MercenaryPatrolController.h"
 #include "ScenicLogic/Battle/UI/Mercenaries/MercenariesInfoController.h"
 #include "ScenicLogic/Battle/UI/Mercenaries/MercenaryCollectingInfoBar.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities {
 
@@ -18,11 +18,13 @@ using UI::Mercenaries::MercenaryCollectingInfoBar;
 MercenaryController::MercenaryController() = default;
 MercenaryController::~MercenaryController() = default;
 
+void MercenaryController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  PlayerTrigger::InjectServices(provider);
+  mercenaryManager_ = provider.GetService<MercenaryManager>();
+}
+
 MercenaryManager* MercenaryController::Manager() {
-  if (!mercenaryManager_) {
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-      mercenaryManager_ = provider->GetService<MercenaryManager>();
-  }
+  if (!mercenaryManager_) Injection::ScenicInjector::InjectWidget(*this);
   return mercenaryManager_.get();
 }
 

@@ -29,6 +29,7 @@ class MercenaryPatrolController;
 
 class MercenaryController final : public UI::Triggers::PlayerTrigger {
  public:
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Entities.MercenaryController";
 
   // Keys: ScenicLogic/Battle/Entities/EntitiesFields.cpp

@@ -2,13 +2,13 @@
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/SceneLoader.h"
 #include "ScenicLogic/Battle/Entities/Altar/MercenaryAltarController.h"
 #include "ScenicLogic/Battle/Entities/PatrolmanController.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities {
 
@@ -37,8 +37,7 @@ std::vector<Engine::Transform*> MercenaryPatrolController::Points(
 
 PatrolmanController* MercenaryPatrolController::CreatePatrolman(int32_t damage) {
   if (!sceneLoader_ || !battleManager_) {
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-      InjectServices(*provider);
+    Injection::ScenicInjector::InjectWidget(*this);
   }
   Engine::GameObject* copy = sceneLoader_ && !patrolmanTemplate.empty()
                                  ? sceneLoader_->Instantiate(patrolmanTemplate, &GetTransform())

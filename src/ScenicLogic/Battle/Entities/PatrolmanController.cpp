@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "CoreLogic/BattleLogic/IBattleManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
@@ -12,6 +11,7 @@
 #include "ScenicLogic/Battle/Entities/PatrolmanAttackController.h"
 #include "ScenicLogic/Battle/Player/PlayerAnimationController.h"
 #include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities {
 
@@ -27,8 +27,7 @@ void PatrolmanController::InjectServices(CoreLogic::Container::IServiceProvider&
 void PatrolmanController::LoadAI() {
   if (aiAsset_ || ai_.empty()) return;
   if (!resources_) {
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-      InjectServices(*provider);
+    Injection::ScenicInjector::InjectWidget(*this);
   }
   if (!resources_) return;
   try {

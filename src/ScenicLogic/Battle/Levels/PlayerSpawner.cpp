@@ -1,26 +1,23 @@
 #include "ScenicLogic/Battle/Levels/PlayerSpawner.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Log.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::Levels {
 
 void PlayerSpawner::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
-  if (!eventManager_) eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
   timers_ = provider.GetService<Engine::Timers::TimerService>();
 }
 
 void PlayerSpawner::Initialize(Player::PlayerController& playerController,
                                std::function<bool()> canGenerateAdditional) {
   playerController_ = Engine::Handle<Player::PlayerController>(playerController);
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    timers_ = provider->GetService<Engine::Timers::TimerService>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
   canGenerateAdditional_ = std::move(canGenerateAdditional);
 }
 

@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/TimeManagement/LoadingTimer.h"
 #include "CoreLogic/WorldEvents.h"
 #include "Engine/World.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/Levels/Frame/FrameScaler.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/SpawnSystem/LevelSpawnGroup.h"
 #include "ScenicLogic/SpawnSystem/MonsterWavesSpawner.h"
 #include "ScenicLogic/WorldEvents.h"
@@ -18,19 +18,17 @@ namespace TW::RH::ScenicLogic::Battle::Levels {
 
 void StageLoader::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   sceneLoader_ = provider.GetService<Engine::SceneLoader>();
+  battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  characteristics_ = provider.GetService<CoreLogic::Characteristics::CharacteristicsManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  pools_ = provider.GetService<Common::Pooling::PoolServices>();
 }
 
 void StageLoader::Init(Player::PlayerController& playerController,
                        std::shared_ptr<LevelBuilder::ProjectileSpawnFactory> projectileFactory,
                        std::shared_ptr<Player::Equipment::PetBattleController::Factory> petFactory) {
-  std::shared_ptr<const Common::Pooling::PoolServices> pools;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-    characteristics_ = provider->GetService<CoreLogic::Characteristics::CharacteristicsManager>();
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    if (!sceneLoader_) sceneLoader_ = provider->GetService<Engine::SceneLoader>();
-    pools = provider->GetService<Common::Pooling::PoolServices>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
+  const auto& pools = pools_;
   if (!battleManager_ || !battleManager_->Player() || !characteristics_)
     throw std::logic_error("the battle scene is set up before the battle session has its hero");
   playerController_ = Engine::Handle<Player::PlayerController>(playerController);

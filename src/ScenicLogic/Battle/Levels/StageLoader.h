@@ -25,6 +25,9 @@
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 #include "ScenicLogic/LevelBuilder/BattleSpawnFactories.h"
 
+namespace TW::RH::ScenicLogic::Common::Pooling {
+struct PoolServices;
+}
 namespace TW::RH::ScenicLogic::Battle::Player {
 class PlayerController;
 }
@@ -63,6 +66,7 @@ class StageLoader final : public Injection::InjectableSceneBehaviour {
   Engine::Handle<Player::PlayerController> playerController_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::shared_ptr<CoreLogic::Characteristics::CharacteristicsManager> characteristics_;
+  std::shared_ptr<const Common::Pooling::PoolServices> pools_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<Engine::SceneLoader> sceneLoader_;
   std::optional<StageBuilder> builder_;

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Inventory/InventoryManager.h"
 #include "CoreLogic/Items/ItemsManager.h"
@@ -18,6 +17,7 @@
 #include "Engine/Tween/Ease.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Injection/InjectableSceneNode.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::Loot {
@@ -41,11 +41,13 @@ void ParticleColorByRarity::Disable() {
 
 // Base
 
+void BaseLootController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  timers_ = provider.GetService<Engine::Timers::TimerService>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void BaseLootController::Awake() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    timers_ = provider->GetService<Engine::Timers::TimerService>();
-    tweens_ = provider->GetService<Engine::Tween::TweenManager>();
-  }
+  Injection::InjectableSceneNode::EnsureOn(GetGameObject());
 }
 
 void BaseLootController::OnDestroy() {
@@ -91,9 +93,12 @@ void BaseLootController::OnCollected() {
 
 // Particle view
 
+void LootView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  timers_ = provider.GetService<Engine::Timers::TimerService>();
+}
+
 void LootView::Awake() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    timers_ = provider->GetService<Engine::Timers::TimerService>();
+  Injection::InjectableSceneNode::EnsureOn(GetGameObject());
   if (Engine::Particles::ParticleSystem* ps = ps_.Get())
     showTime_ = ps->StartLifetime() * pauseTimeMultiplier_;
 }
@@ -199,12 +204,14 @@ void ParticleLootController::OnCollected() {
 void EquipmentLootController::Awake() {
   BaseLootController::Awake();
   random_ = TW::RH::Common::SystemRandom(static_cast<int32_t>(GetWorld().GetRandom().NextUInt()));
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    localization_ = provider->GetService<Localization::LocalizationManager>();
-    itemsManager_ = provider->GetService<CoreLogic::Items::ItemsManager>();
-    inventoryManager_ = provider->GetService<CoreLogic::Inventory::InventoryManager>();
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  }
+}
+
+void EquipmentLootController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BaseLootController::InjectServices(provider);
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  itemsManager_ = provider.GetService<CoreLogic::Items::ItemsManager>();
+  inventoryManager_ = provider.GetService<CoreLogic::Inventory::InventoryManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
 }
 
 void EquipmentLootController::OnDestroy() {

@@ -21,6 +21,7 @@
 #include "Engine/Rendering/WorldLabel.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Tween/Tween.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/LevelBuilder/BattleAssetItem.h"
 
 namespace TW::RH::CoreLogic::Events {
@@ -65,7 +66,7 @@ class ParticleColorByRarity final : public Engine::Component {
 };
 
 // What both kinds of loot share: the collector, the automatic collection once settled, the collection end.
-class BaseLootController : public LevelBuilder::BattleAssetItem {
+class BaseLootController : public LevelBuilder::BattleAssetItem, public Injection::IInjectableComponent {
  public:
   // Keys: ScenicLogic/Battle/Loot/LootFields.cpp
   static const Json::Fields<BaseLootController>& JsonFields();
@@ -76,6 +77,8 @@ class BaseLootController : public LevelBuilder::BattleAssetItem {
   // Called once at collection, then dropped.
   std::vector<std::function<void()>> Collected;
 
+  // A controller that takes more calls this first.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Awake() override;
   void OnDestroy() override;
 
@@ -114,7 +117,7 @@ class BaseLootController : public LevelBuilder::BattleAssetItem {
 };
 
 // Currency particles: flown out, paused on the ground, then drawn to the collector and gone.
-class LootView final : public Engine::Component {
+class LootView final : public Engine::Component, public Injection::IInjectableComponent {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.Loot.LootView";
   // Seconds the particles keep flying once drawn to the collector.
@@ -126,6 +129,7 @@ class LootView final : public Engine::Component {
   Signal<> OnSpawned;
   Signal<> OnCollected;
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Awake() override;
   void OnDestroy() override;
 
@@ -196,6 +200,7 @@ class EquipmentLootController final : public BaseLootController, public Engine::
 
   float moveSpeed = 15.0f;
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Awake() override;
   void OnDestroy() override;
 

@@ -3,16 +3,16 @@
 #include <glm/geometric.hpp>
 
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::Player {
 
 using CoreLogic::BattleLogic::UpgradeStats::UpgradeType;
 
 void PlayerController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
-  if (!eventManager_) eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
   equipmentManager_ = provider.GetService<CoreLogic::Equipment::IEquipmentManager>();
   timers_ = provider.GetService<Engine::Timers::TimerService>();
 }
@@ -44,8 +44,7 @@ void PlayerController::OnAwake() {
 
 void PlayerController::Initialize(const std::shared_ptr<CoreLogic::Characters::PlayerCharacter>& model,
                                   const CoreLogic::Characteristics::CharacteristicsManager& characteristics) {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
+  Injection::ScenicInjector::InjectWidget(*this);
   FindCompanions();
   Init(model);
   if (DamageCooldownController* cooldown = damageCooldownController_.Get()) cooldown->Init(model);

@@ -2,24 +2,27 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/PlayerStatistics/StatisticsManager.h"
 #include "CoreLogic/RecurringInGameEvents/RecurringEventsManager.h"
 #include "CoreLogic/RecurringInGameEvents/RecurringInGameEvents.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Injection/InjectableSceneNode.h"
 
 namespace TW::RH::ScenicLogic::Battle::RecurringEvents {
 
 namespace Recurring = CoreLogic::RecurringInGameEvents;
 
+void RecurringEventsNPC::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  PlayerTrigger::InjectServices(provider);
+  _recurringEventsManager = provider.GetService<Recurring::RecurringEventsManager>();
+  statistics_ = provider.GetService<CoreLogic::PlayerStatistics::StatisticsManager>();
+  _battleManager = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  _eventManager = provider.GetService<CoreLogic::Events::EventManager>();
+}
+
 void RecurringEventsNPC::Awake() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  _recurringEventsManager = provider->GetService<Recurring::RecurringEventsManager>();
-  statistics_ = provider->GetService<CoreLogic::PlayerStatistics::StatisticsManager>();
-  _battleManager = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-  _eventManager = provider->GetService<CoreLogic::Events::EventManager>();
+  Injection::InjectableSceneNode::EnsureOn(GetGameObject());
   if (_eventManager) {
     _eventManager->SubscribeTo<&RecurringEventsNPC::OnAchievementTaken>(this);
     _eventManager->SubscribeTo<&RecurringEventsNPC::OnStart>(this);

@@ -41,6 +41,7 @@ class RecurringEventsNPC final : public UI::Triggers::PlayerTrigger {
 
   Engine::Handle<Engine::GameObject> _warningSceneNode;
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Awake() override;
   void OnDestroy() override;
 

@@ -20,6 +20,7 @@ void LocalQuestSender::Awake() {
 }
 
 void LocalQuestSender::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  PlayerTrigger::InjectServices(provider);
   bus_ = provider.GetService<CoreLogic::Events::EventManager>();
   timers_ = provider.GetService<Engine::Timers::TimerService>();
 }

@@ -21,7 +21,6 @@
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
-#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/LocalQuests/Entities/LocalQuestUI.h"
 #include "ScenicLogic/LocalQuests/Entities/QuestSenderAnimationController.h"
 
@@ -38,8 +37,7 @@ class TimerService;
 }
 namespace TW::RH::ScenicLogic::LocalQuests::Entities {
 
-class LocalQuestSender final : public Battle::UI::Triggers::PlayerTrigger,
-                               public Injection::IInjectableComponent {
+class LocalQuestSender final : public Battle::UI::Triggers::PlayerTrigger {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.LocalQuests.Entities.LocalQuestSender";
 

@@ -5,12 +5,17 @@
 // "_teleportButton".
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonPlace.h"
 #include "ScenicLogic/LocationMap/MapTeleportButton.h"
 #include "ScenicLogic/LocationMap/Markers/LocationMapMarker.h"
+
+namespace TW::RH::CoreLogic::Dungeons {
+class DungeonsManager;
+}
 
 namespace TW::RH::ScenicLogic::LocationMap::Markers {
 
@@ -23,6 +28,7 @@ class DungeonMapMarker final : public GlowLocationMapMarker {
   // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
   static const Json::Fields<DungeonMapMarker>& JsonFields();
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Show() override;
   void Hide() override;
   // The entrance's dungeon is off cooldown.
@@ -30,8 +36,7 @@ class DungeonMapMarker final : public GlowLocationMapMarker {
   [[nodiscard]] MapTeleportButton* TeleportButton() const { return teleportButton_.Get(); }
 
  private:
-  void RequestTeleport();
-
+  std::shared_ptr<CoreLogic::Dungeons::DungeonsManager> dungeons_;
   Engine::Handle<Battle::UI::WindowManagement::Windows::Dungeons::DungeonPlace> dungeonPlace_;
   Engine::Handle<Engine::Transform> teleportPlace_;
   Engine::Handle<MapTeleportButton> teleportButton_;

@@ -3,14 +3,18 @@
 #include <string>
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "ScenicLogic/LocationMap/LocationMapController.h"
 
 namespace TW::RH::ScenicLogic::LocationMap::Markers {
 
+void GateMapMarker::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  GlowLocationMapMarker::InjectServices(provider);
+  battle_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+}
+
 void GateMapMarker::Show() {
   const Gate* gate = gate_.Get();
-  if (gate == nullptr || LocationMapController::IsNpcVisited(gate->GateName())) return;
+  if (gate == nullptr || LocationMapController::IsNpcVisited(TutorialManager(), gate->GateName())) return;
   const bool glowing = IsGlowActive();
   UpdateGlow();
   LocationMapMarker::Show();
@@ -27,9 +31,7 @@ void GateMapMarker::Hide() {
 
 bool GateMapMarker::IsGlowActive() const {
   const Gate* gate = gate_.Get();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto battle = provider ? provider->GetService<CoreLogic::BattleLogic::BattleManager>() : nullptr;
-  return gate != nullptr && battle && battle->ProgressionLevel() >= gate->RequireLevelForOpen();
+  return gate != nullptr && battle_ && battle_->ProgressionLevel() >= gate->RequireLevelForOpen();
 }
 
 }  // namespace TW::RH::ScenicLogic::LocationMap::Markers

@@ -4,11 +4,16 @@
 // Scene values: those of GlowLocationMapMarker, "_gate", "_requireLevelText" (a WorldLabel).
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "Common/Json/Fields.h"
 #include "Engine/Rendering/WorldLabel.h"
 #include "ScenicLogic/LocationMap/Markers/LocationMapMarker.h"
+
+namespace TW::RH::CoreLogic::BattleLogic {
+class BattleManager;
+}
 
 namespace TW::RH::ScenicLogic::LocationMap::Markers {
 
@@ -19,6 +24,7 @@ class GateMapMarker final : public GlowLocationMapMarker {
   // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
   static const Json::Fields<GateMapMarker>& JsonFields();
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   [[nodiscard]] bool IsRotating() const override { return false; }
   void Show() override;
   void Hide() override;
@@ -27,6 +33,7 @@ class GateMapMarker final : public GlowLocationMapMarker {
   [[nodiscard]] Engine::Rendering::WorldLabel* LevelText() const { return requireLevelText_.Get(); }
 
  private:
+  std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle_;
   Engine::Handle<Gate> gate_;
   Engine::Handle<Engine::Rendering::WorldLabel> requireLevelText_;
 };

@@ -1,11 +1,5 @@
 #include "ScenicLogic/LocationMap/Markers/HubMapMarker.h"
 
-#include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
-#include "CoreLogic/LocationMap/LocationMapDataContainer.h"
-#include "ScenicLogic/Battle/LocationMap/LocationMapEvents.h"
-#include "ScenicLogic/LocationMap/LocationMapController.h"
-
 namespace TW::RH::ScenicLogic::LocationMap::Markers {
 
 void HubMapMarker::Show() {
@@ -13,7 +7,7 @@ void HubMapMarker::Show() {
   MapTeleportButton* button = teleportButton_.Get();
   if (button == nullptr) return;
   button->GetGameObject().SetActive(true);
-  Listen(*button, [this] { RequestTeleport(); });
+  Listen(*button, [this] { RequestTeleport(teleportTransform_.Get(), HubCostKey, LocationType); });
 }
 
 void HubMapMarker::Hide() {
@@ -25,17 +19,6 @@ void HubMapMarker::Hide() {
 bool HubMapMarker::CanUseTeleport() const {
   const MapTeleportButton* button = teleportButton_.Get();
   return button != nullptr && !button->IsNearTeleportPlace();
-}
-
-void HubMapMarker::RequestTeleport() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto bus = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
-  const auto definitions = LocationMapController::Definitions();
-  Engine::Transform* target = teleportTransform_.Get();
-  if (!bus || target == nullptr) return;
-  bus->PushEvent(Battle::LocationMap::TryTeleportEvent{
-      Engine::Handle<Engine::Transform>(*target).Lock(),
-      definitions ? definitions->TeleportCost(HubCostKey) : 0, std::string(LocationType)});
 }
 
 }  // namespace TW::RH::ScenicLogic::LocationMap::Markers

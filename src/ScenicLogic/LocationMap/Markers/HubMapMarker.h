@@ -29,8 +29,6 @@ class HubMapMarker final : public LocationMapMarker {
   [[nodiscard]] Engine::Transform* TeleportTransform() const { return teleportTransform_.Get(); }
 
  private:
-  void RequestTeleport();
-
   Engine::Handle<Engine::Transform> teleportTransform_;
   Engine::Handle<MapTeleportButton> teleportButton_;
 };

@@ -7,29 +7,42 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "Common/Json/Fields.h"
 #include "Common/Signal.h"
-#include "Engine/Component.h"
 #include "Engine/GameObject.h"
 #include "Engine/Object.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Transform.h"
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Gate.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
+namespace TW::RH::CoreLogic::Defaults {
+class DefsManager;
+}
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
 namespace TW::RH::ScenicLogic::LocationMap {
 class LocationMapController;
 class MapTeleportButton;
 }  // namespace TW::RH::ScenicLogic::LocationMap
+namespace TW::RH::ScenicLogic::Tutorial {
+class TutorialManager;
+}
 
 namespace TW::RH::ScenicLogic::LocationMap::Markers {
 
-class LocationMapMarker : public Engine::Component {
+class LocationMapMarker : public Injection::InjectableSceneBehaviour {
  public:
   // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
   static const Json::Fields<LocationMapMarker>& JsonFields();
+
+  // A marker that takes more services calls this first.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -52,6 +65,10 @@ class LocationMapMarker : public Engine::Component {
   // The button's press and release play the press look; `onClick` takes its click.
   void Listen(MapTeleportButton& button, std::function<void()> onClick);
   void StopListening();
+  [[nodiscard]] const Tutorial::TutorialManager* TutorialManager() const { return tutorial_.get(); }
+  // Asks the map window for a paid teleport to `target` at the definitions' cost under `costKey`;
+  // nothing without a target.
+  void RequestTeleport(Engine::Transform* target, std::string_view costKey, std::string_view locationType);
 
  private:
   void ScaleTo(float scale);
@@ -62,6 +79,10 @@ class LocationMapMarker : public Engine::Component {
   Engine::Handle<Engine::Transform> transform_;
   float finalScale_ = 0.9f;
   float scaleDuration_ = 0.15f;
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  std::shared_ptr<Tutorial::TutorialManager> tutorial_;
+  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
+  std::shared_ptr<CoreLogic::Defaults::DefsManager> defs_;
   Engine::Tween::Tween press_;
   Connection click_;
   Connection up_;

@@ -1,7 +1,6 @@
 #include "ScenicLogic/LocationMap/Markers/MercenaryMapMarker.h"
 
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 
 namespace TW::RH::ScenicLogic::LocationMap::Markers {
 
@@ -13,13 +12,15 @@ void MercenaryMapMarker::Show() {
     sprite->GetGameObject().SetActive(!mercenary->IsAltarPlaced());
 }
 
+void MercenaryMapMarker::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  GlowLocationMapMarker::InjectServices(provider);
+  mercenaries_ = provider.GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>();
+}
+
 bool MercenaryMapMarker::IsGlowActive() const {
   const auto* mercenary = mercenary_.Get();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto mercenaries =
-      provider ? provider->GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>() : nullptr;
-  return mercenary != nullptr && mercenaries &&
-         mercenaries->IsMercenaryCollectFullSize(mercenary->MercenaryId());
+  return mercenary != nullptr && mercenaries_ &&
+         mercenaries_->IsMercenaryCollectFullSize(mercenary->MercenaryId());
 }
 
 }  // namespace TW::RH::ScenicLogic::LocationMap::Markers

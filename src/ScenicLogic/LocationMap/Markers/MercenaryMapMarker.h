@@ -4,11 +4,16 @@
 // Scene values: those of GlowLocationMapMarker, "_mercenary" (the mercenary's world controller).
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/Entities/MercenaryController.h"
 #include "ScenicLogic/LocationMap/Markers/LocationMapMarker.h"
+
+namespace TW::RH::CoreLogic::BattleLogic::Mercenary {
+class MercenaryManager;
+}
 
 namespace TW::RH::ScenicLogic::LocationMap::Markers {
 
@@ -20,10 +25,12 @@ class MercenaryMapMarker final : public GlowLocationMapMarker {
   // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
   static const Json::Fields<MercenaryMapMarker>& JsonFields();
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Show() override;
   [[nodiscard]] bool IsGlowActive() const override;
 
  private:
+  std::shared_ptr<CoreLogic::BattleLogic::Mercenary::MercenaryManager> mercenaries_;
   Engine::Handle<Battle::Entities::MercenaryController> mercenary_;
 };
 

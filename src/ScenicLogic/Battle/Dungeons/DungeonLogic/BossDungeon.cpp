@@ -1,6 +1,5 @@
 #include "ScenicLogic/Battle/Dungeons/DungeonLogic/BossDungeon.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Dungeons/DungeonsManager.h"
 #include "Engine/GameObject.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnPoint.h"
@@ -9,15 +8,18 @@
 
 namespace TW::RH::ScenicLogic::Battle::Dungeons::DungeonLogic {
 
+void BossDungeon::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  Dungeon::InjectServices(provider);
+  spawns_ = provider.GetService<TW::RH::EnemySpawnStateManager>();
+}
+
 void BossDungeon::OnEnable() {
   Dungeon::OnEnable();
   SpawnSystem::EnemySpawnPoint* boss = boss_.Get();
   if (boss == nullptr) return;
-  const auto manager = Manager();
-  boss->InitStatsMultiplier(manager ? manager->GetDungeonStatsMultiplier(Id()) : 1.0f);
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto spawns = provider ? provider->GetService<TW::RH::EnemySpawnStateManager>() : nullptr;
-  if (spawns && spawns->IsEnemyDied(boss->PointName(), boss->RespawnTimeInSec())) CompleteDungeon();
+  CoreLogic::Dungeons::DungeonsManager* manager = Manager();
+  boss->InitStatsMultiplier(manager != nullptr ? manager->GetDungeonStatsMultiplier(Id()) : 1.0f);
+  if (spawns_ && spawns_->IsEnemyDied(boss->PointName(), boss->RespawnTimeInSec())) CompleteDungeon();
   if (SpawnSystem::IEnemySpawnRegistry* registry = SpawnSystem::IEnemySpawnRegistry::Current())
     registry->AddSpawnPoint(*boss);
   bossDied_ = boss->OnEnemyDied.Connect([this] { CompleteDungeon(); });

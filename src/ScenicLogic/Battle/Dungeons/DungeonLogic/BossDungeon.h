@@ -4,10 +4,15 @@
 // Scene values: those of Dungeon, and "boss" (the boss's EnemySpawnPoint).
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/Dungeons/Dungeon.h"
+
+namespace TW::RH {
+class EnemySpawnStateManager;
+}
 
 namespace TW::RH::ScenicLogic::Battle::Dungeons::DungeonLogic {
 
@@ -19,6 +24,7 @@ class BossDungeon final : public Dungeon {
   // Keys: ScenicLogic/Battle/Dungeons/DungeonsFields.cpp
   static const Json::Fields<BossDungeon>& JsonFields();
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -28,6 +34,7 @@ class BossDungeon final : public Dungeon {
   [[nodiscard]] bool CompletesWhenCleared() const override { return false; }
 
  private:
+  std::shared_ptr<TW::RH::EnemySpawnStateManager> spawns_;
   Engine::Handle<SpawnSystem::EnemySpawnPoint> boss_;
   Connection bossDied_;
 };

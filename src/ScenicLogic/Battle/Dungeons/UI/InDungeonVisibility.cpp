@@ -1,15 +1,16 @@
 #include "ScenicLogic/Battle/Dungeons/UI/InDungeonVisibility.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Dungeons/Events/DungeonsEvents.h"
 #include "Engine/GameObject.h"
 
 namespace TW::RH::ScenicLogic::Battle::Dungeons::UI {
 
+void InDungeonVisibility::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+}
+
 void InDungeonVisibility::Start() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  eventManager_ = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
   if (!eventManager_) return;
   eventManager_->SubscribeTo<&InDungeonVisibility::OnStartDungeon>(this);
   eventManager_->SubscribeTo<&InDungeonVisibility::OnCompleteDungeon>(this);

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Component.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
 namespace TW::RH::CoreLogic::Dungeons::Events {
 struct StartDungeonBattleEvent;
@@ -19,11 +19,12 @@ class EventManager;
 
 namespace TW::RH::ScenicLogic::Battle::Dungeons::UI {
 
-class InDungeonVisibility final : public Engine::Component {
+class InDungeonVisibility final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Dungeons.UI.InDungeonVisibility";
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;
   void OnDestroy() override;
 

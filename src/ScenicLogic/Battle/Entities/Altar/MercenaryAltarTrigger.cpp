@@ -1,7 +1,6 @@
 #include "ScenicLogic/Battle/Entities/Altar/MercenaryAltarTrigger.h"
 
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
@@ -10,9 +9,12 @@ namespace TW::RH::ScenicLogic::Battle::Entities::Altar {
 
 void MercenaryAltarTrigger::Start() {
   PlayerTrigger::Start();
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    mercenaryManager_ = provider->GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>();
   entered_ = OnPlayerEnter.Connect([this] { ShowAltarView(); });
+}
+
+void MercenaryAltarTrigger::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  PlayerTrigger::InjectServices(provider);
+  mercenaryManager_ = provider.GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>();
 }
 
 void MercenaryAltarTrigger::OnDestroy() {

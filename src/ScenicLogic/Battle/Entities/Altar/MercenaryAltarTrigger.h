@@ -20,6 +20,7 @@ class MercenaryAltarTrigger final : public UI::Triggers::PlayerTrigger {
       "TW.RH.ScenicLogic.Battle.Entities.Altar.MercenaryAltarTrigger";
 
   void Start() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnDestroy() override;
   // Requests "MercenaryAltarWindow".
   void ShowAltarView();

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "CoreLogic/BattleLogic/DamageInterfaces.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
@@ -26,9 +25,11 @@ void PetAnimationController::OnAwake() {
   animator_ = GetComponent<Engine::Animation::Animator>();
   Engine::Animation::Animator* animator = animator_.Get();
   if (animator == nullptr) return;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto scenes = provider ? provider->GetService<SceneManagement::GameSceneManager>() : nullptr;
-  animator->SetBool("is_lobby", scenes && scenes->CurrentSceneIsLobby());
+  animator->SetBool("is_lobby", scenes_ && scenes_->CurrentSceneIsLobby());
+}
+
+void PetAnimationController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  scenes_ = provider.GetService<SceneManagement::GameSceneManager>();
 }
 
 void PetAnimationController::ProcessAttack() {

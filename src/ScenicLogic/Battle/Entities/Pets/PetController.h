@@ -30,6 +30,9 @@
 #include "ScenicLogic/Battle/Entities/Pets/PetBehaviorData.h"
 #include "ScenicLogic/LevelBuilder/BattleAssetItem.h"
 
+namespace TW::RH::ScenicLogic::SceneManagement {
+class GameSceneManager;
+}
 namespace TW::RH::Engine {
 class Log;
 class Resources;
@@ -58,6 +61,7 @@ class PetAnimationController final : public Injection::InjectableSceneBehaviour 
   // None without an animator on the node, or once destroyed.
   [[nodiscard]] Engine::Animation::Animator* Animator() const { return animator_.Get(); }
   void ProcessAttack();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnDestroy() override;
 
   std::string attackTriggerKey = "on_attack";
@@ -66,6 +70,7 @@ class PetAnimationController final : public Injection::InjectableSceneBehaviour 
   void OnAwake() override;
 
  private:
+  std::shared_ptr<SceneManagement::GameSceneManager> scenes_;
   Engine::Handle<Engine::Animation::Animator> animator_;
 };
 

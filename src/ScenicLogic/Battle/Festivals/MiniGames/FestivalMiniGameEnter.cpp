@@ -1,24 +1,23 @@
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnter.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Festivals/FestivalManager.h"
 #include "CoreLogic/Festivals/FestivalMiniGamesManager.h"
 #include "CoreLogic/Festivals/FestivalsEvents.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameController.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames {
 
 using CoreLogic::Festivals::MiniGameType;
 
-void FestivalMiniGameEnter::TakeServices() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    festival_ = provider->GetService<CoreLogic::Festivals::FestivalManager>();
-    miniGames_ = provider->GetService<CoreLogic::Festivals::FestivalMiniGamesManager>();
-  }
+void FestivalMiniGameEnter::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  PlayerTrigger::InjectServices(provider);
+  festival_ = provider.GetService<CoreLogic::Festivals::FestivalManager>();
+  miniGames_ = provider.GetService<CoreLogic::Festivals::FestivalMiniGamesManager>();
 }
 
 void FestivalMiniGameEnter::Setup() {
-  TakeServices();
+  Injection::ScenicInjector::InjectWidget(*this);
   if (miniGameType_ == MiniGameType::HideAndSeek)
     if (auto* controller = FestivalMiniGameController::Instance()) controller->BreakHideAndSeek();
   UpdateActivity();
@@ -31,7 +30,7 @@ bool FestivalMiniGameEnter::FestivalOpen() const {
 
 void FestivalMiniGameEnter::UpdateActivity() {
   // The entrance may stand hidden until a level-up: its services come with the first use.
-  if (!miniGames_) TakeServices();
+  if (!miniGames_) Injection::ScenicInjector::InjectWidget(*this);
   const bool available = miniGames_ && miniGames_->IsMiniGameEnterAvailable(miniGameType_);
   if (auto* icon = activityIcon_.Get()) icon->SetActive(available);
   if (available) {

@@ -23,6 +23,7 @@ namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames {
 
 class FestivalMiniGameEnter final : public Battle::UI::Triggers::PlayerTrigger {
  public:
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.FestivalMiniGameEnter";
 
@@ -44,7 +45,6 @@ class FestivalMiniGameEnter final : public Battle::UI::Triggers::PlayerTrigger {
 
  private:
   void StartMiniGame();
-  void TakeServices();
   [[nodiscard]] bool FestivalOpen() const;
   [[nodiscard]] FestivalMiniGameEnterAnimationController* Animation() const {
     return hasAnimationController_ ? animationController_.Get() : nullptr;

@@ -1,14 +1,19 @@
 #include "ScenicLogic/Battle/Festivals/MiniGames/FestivalMiniGameEnterAnimationController.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames {
 
-void FestivalMiniGameEnterAnimationController::Awake() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto library = provider ? provider->GetService<Engine::Animation::AnimationSetLibrary>() : nullptr;
+void FestivalMiniGameEnterAnimationController::InjectServices(
+    CoreLogic::Container::IServiceProvider& provider) {
+  library_ = provider.GetService<Engine::Animation::AnimationSetLibrary>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
+}
+
+void FestivalMiniGameEnterAnimationController::OnAwake() {
+  const auto& library = library_;
   Engine::Animation::Animator* animator = animationPlayer_.Get();
   if (animator == nullptr || !library || animationSet_.empty()) return;
   if (auto set = library->Load(animationSet_)) animator->SetAnimationSet(std::move(set));
@@ -29,15 +34,13 @@ void FestivalMiniGameEnterAnimationController::StartMiniGameAnimation() {
 
 Engine::Tasks::Task<> FestivalMiniGameEnterAnimationController::StartMiniGameAnimationAsync(
     Engine::Tasks::CancellationToken token) {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
   if (auto* label = dialogText_.Get()) {
-    const auto localization = provider ? provider->GetService<Localization::LocalizationManager>() : nullptr;
-    if (localization) {
+    if (const auto& localization = localization_) {
       if (!localization->CurrentFontName().empty()) label->font = localization->CurrentFontName();
       label->text = localization->GetTranslation(dialogKey_);
     }
   }
-  const auto scheduler = provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr;
+  const auto scheduler = scheduler_;
   if (!scheduler) co_return;
   const Engine::Handle<FestivalMiniGameEnterAnimationController> self(*this);
   co_await scheduler->Delay(delayBeforeStartShowAnimationInMs_ / 1000.0, Engine::Tasks::TimeKind::Game,

@@ -14,15 +14,22 @@
 
 #include "Common/Json/Fields.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/Component.h"
 #include "Engine/GameObject.h"
 #include "Engine/Rendering/WorldLabel.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
+
+namespace TW::RH::Engine::Tasks {
+class TaskScheduler;
+}
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames {
 
-class FestivalMiniGameEnterAnimationController final : public Engine::Component {
+class FestivalMiniGameEnterAnimationController final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.FestivalMiniGameEnterAnimationController";
@@ -37,12 +44,18 @@ class FestivalMiniGameEnterAnimationController final : public Engine::Component 
   // The line, the portal after the delay, and the NPC hidden when the clip has played; not awaited.
   void StartMiniGameAnimation();
 
-  void Awake() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnDisable() override;
+
+ protected:
+  void OnAwake() override;
 
  private:
   [[nodiscard]] Engine::Tasks::Task<> StartMiniGameAnimationAsync(Engine::Tasks::CancellationToken token);
 
+  std::shared_ptr<Engine::Animation::AnimationSetLibrary> library_;
+  std::shared_ptr<Localization::LocalizationManager> localization_;
+  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
   Engine::Handle<Engine::GameObject> npcContainer_;
   Engine::Handle<Engine::Animation::Animator> animationPlayer_;
   int32_t delayBeforeStartShowAnimationInMs_ = 0;

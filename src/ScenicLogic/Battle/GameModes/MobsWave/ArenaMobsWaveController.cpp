@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/GameModes/MobsWave/Data/MobsWavesDataContainer.h"
 #include "Engine/GameObject.h"
 #include "Engine/Random.h"
@@ -15,6 +14,10 @@
 #include "ScenicLogic/Battle/GameModes/MobsWave/UI/MobsWaveWindow.h"
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave {
+
+void ArenaMobsWaveController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
+}
 
 using Entities::Enemies::EnemyController;
 
@@ -115,9 +118,7 @@ Engine::Tasks::Task<> ArenaMobsWaveController::StartWaveAsync(
     const CoreLogic::GameModes::MobsWave::Data::MobsWaveData& wave, bool bossWave,
     Engine::Tasks::CancellationToken token) {
   followed_.clear();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  Engine::Tasks::TaskScheduler* const scheduler =
-      (provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr).get();
+  Engine::Tasks::TaskScheduler* const scheduler = scheduler_.get();
   if (!scheduler) co_return;
   Engine::Handle<ArenaMobsWaveController> self(*this);
   co_await SpawnMobsAsync(wave, bossWave);

@@ -14,12 +14,15 @@
 #include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Common/Signal.h"
-#include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Transform.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
+namespace TW::RH::Engine::Tasks {
+class TaskScheduler;
+}
 namespace TW::RH::CoreLogic::GameModes::MobsWave::Data {
 struct MobsWaveData;
 }
@@ -30,11 +33,12 @@ class EnemiesManager;
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave {
 
-class ArenaMobsWaveController final : public Engine::Component {
+class ArenaMobsWaveController final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.GameModes.MobsWave.ArenaMobsWaveController";
   static constexpr std::string_view kBossWaveError = "Boss Wave must have only 1 enemy Id";
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // Keys: ScenicLogic/Battle/GameModes/GameModesFields.cpp
   static const Json::Fields<ArenaMobsWaveController>& JsonFields();
@@ -65,6 +69,7 @@ class ArenaMobsWaveController final : public Engine::Component {
   void OnDestroy() override;
 
  private:
+  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
   struct Followed {
     Engine::Handle<Entities::Enemies::EnemyController> enemy;
     Connection divided;

@@ -1,4 +1,6 @@
 #include "ScenicLogic/Battle/GameModes/MobsWave/MobsWaveController.h"
+#include "Engine/SceneLoader.h"
+#include "Engine/Tasks/TaskScheduler.h"
 
 #include <utility>
 
@@ -19,13 +21,16 @@ void MobsWaveController::InjectServices(CoreLogic::Container::IServiceProvider& 
   eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
   manager_ = provider.GetService<CoreLogic::GameModes::MobsWave::MobsWavesManager>();
   timers_ = provider.GetService<Engine::Timers::TimerService>();
+  scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
+  loader_ = provider.GetService<Engine::SceneLoader>();
 }
 
 void MobsWaveController::Start() {
   if (!manager_) return;
   loop_ = std::make_unique<GameLoop::MobsWaveGameLoop>(
-      GetWorld(), SpawnerMobsWaveArena(ArenaResources{arenaResources_}, ArenaSpawnPosition), manager_,
-      eventManager_,
+      GetWorld(),
+      SpawnerMobsWaveArena(ArenaResources{arenaResources_}, ArenaSpawnPosition, scheduler_, loader_),
+      manager_, eventManager_, scheduler_,
       GameLoop::MobsWaveGameLoopDelay(DelayOnStartGame, DelayBetweenClosestWaves, DelayBetweenGroupWaves,
                                       DelayBetweenGroupAfterCheckpoint),
       [this] { ExitPlayModeWithDelay(); });

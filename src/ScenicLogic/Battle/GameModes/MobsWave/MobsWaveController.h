@@ -19,6 +19,12 @@
 #include "ScenicLogic/Battle/Player/PlayerCompanions.h"
 #include "ScenicLogic/Injection/SceneSingletone.h"
 
+namespace TW::RH::Engine::Tasks {
+class TaskScheduler;
+}
+namespace TW::RH::Engine {
+class SceneLoader;
+}
 namespace TW::RH::CoreLogic::BattleLogic::Events {
 struct PlayerDeath;
 }
@@ -85,6 +91,8 @@ class MobsWaveController final : public Injection::SceneSingletone<MobsWaveContr
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<CoreLogic::GameModes::MobsWave::MobsWavesManager> manager_;
   std::shared_ptr<Engine::Timers::TimerService> timers_;
+  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
+  std::shared_ptr<Engine::SceneLoader> loader_;
   std::unique_ptr<GameLoop::MobsWaveGameLoop> loop_;
   TW::RH::Common::Reactive::Disposable exit_;
   bool isPlaying_ = false;

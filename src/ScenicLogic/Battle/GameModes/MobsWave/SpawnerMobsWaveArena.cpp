@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/GameModes/MobsWave/Data/MobsWavesDataContainer.h"
 #include "Engine/GameObject.h"
 #include "Engine/Random.h"
@@ -29,10 +28,8 @@ Engine::Tasks::Task<ArenaMobsWaveController*> SpawnerMobsWaveArena::SpawnArena(
     std::string arenaId, Engine::Tasks::CancellationToken token) {
   const std::optional<std::string> path = arenaResources_.Get(arenaId);
   if (!path) throw std::runtime_error("No mob-wave arena template for " + arenaId);
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  Engine::Tasks::TaskScheduler* const scheduler =
-      (provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr).get();
-  const auto loader = provider ? provider->GetService<Engine::SceneLoader>() : nullptr;
+  Engine::Tasks::TaskScheduler* const scheduler = scheduler_.get();
+  Engine::SceneLoader* const loader = loader_.get();
   if (!scheduler || !loader)
     throw std::runtime_error("The mob-wave arena cannot be built without the scene services");
   co_await scheduler->NextFrame(token);

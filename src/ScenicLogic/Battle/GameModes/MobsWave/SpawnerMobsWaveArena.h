@@ -2,6 +2,7 @@
 // its template from the keyed list, built a frame later and put at the arena position.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,12 @@
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
 
+namespace TW::RH::Engine::Tasks {
+class TaskScheduler;
+}
+namespace TW::RH::Engine {
+class SceneLoader;
+}
 namespace TW::RH::CoreLogic::GameModes::MobsWave::Data {
 struct MobsWaveData;
 }
@@ -44,8 +51,13 @@ struct ArenaResources {
 
 class SpawnerMobsWaveArena {
  public:
-  SpawnerMobsWaveArena(ArenaResources arenaResources, const Vector3& arenaSpawnPosition)
-      : arenaResources_(std::move(arenaResources)), arenaSpawnPosition_(arenaSpawnPosition) {}
+  SpawnerMobsWaveArena(ArenaResources arenaResources, const Vector3& arenaSpawnPosition,
+                       std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler,
+                       std::shared_ptr<Engine::SceneLoader> loader)
+      : arenaResources_(std::move(arenaResources)),
+        arenaSpawnPosition_(arenaSpawnPosition),
+        scheduler_(std::move(scheduler)),
+        loader_(std::move(loader)) {}
 
   // An arena of one of the waves' ids, chosen uniformly. Fails (std::runtime_error) without waves, for an
   // id without a template or a template without the arena component; TaskCanceled when `token` cancels.
@@ -58,6 +70,8 @@ class SpawnerMobsWaveArena {
  private:
   ArenaResources arenaResources_;
   Vector3 arenaSpawnPosition_;
+  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
+  std::shared_ptr<Engine::SceneLoader> loader_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::GameModes::MobsWave

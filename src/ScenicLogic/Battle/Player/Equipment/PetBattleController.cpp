@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/Entities/Pets/PetController.h"
 #include "ScenicLogic/Battle/Player/Equipment/PetPlacement.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Common/Pooling/PoolServices.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::Player::Equipment {
 
@@ -19,15 +19,17 @@ using Entities::Pets::PetController;
 PetBattleController::PetBattleController() = default;
 PetBattleController::~PetBattleController() = default;
 
+void PetBattleController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  battleManager_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  equipmentManager_ = provider.GetService<CoreLogic::Equipment::IEquipmentManager>();
+  pools_ = provider.GetService<Common::Pooling::PoolServices>();
+}
+
 void PetBattleController::Initialize(PlayerController& hero, std::shared_ptr<Factory> factory) {
   if (isInitialize_) return;
   isInitialize_ = true;
-  std::shared_ptr<const Common::Pooling::PoolServices> pools;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    battleManager_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-    equipmentManager_ = provider->GetService<CoreLogic::Equipment::IEquipmentManager>();
-    pools = provider->GetService<Common::Pooling::PoolServices>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
+  const auto& pools = pools_;
   if (factory && pools)
     poolTable_ = std::make_shared<PoolTable>(GetWorld(), std::move(factory), std::string("Pets"), *pools,
                                              DestroyCancellationToken(), -1);

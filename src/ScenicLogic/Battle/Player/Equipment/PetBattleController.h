@@ -26,6 +26,9 @@
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 #include "ScenicLogic/LevelBuilder/BattleAssetItem.h"
 
+namespace TW::RH::ScenicLogic::Common::Pooling {
+struct PoolServices;
+}
 namespace TW::RH::CoreLogic::BattleLogic {
 class BattleManager;
 }
@@ -57,6 +60,7 @@ class PetBattleController final : public Injection::InjectableSceneBehaviour {
 
   // Once per battle scene, after the hero and the enemies are set up; later calls do nothing. The pets'
   // models come from `factory` (none: no pet is shown).
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Initialize(PlayerController& hero, std::shared_ptr<Factory> factory);
   // Whether the left pet, else the right one, walks by navigation; false without pets.
   [[nodiscard]] bool IsUseNavigation() const;
@@ -88,6 +92,7 @@ class PetBattleController final : public Injection::InjectableSceneBehaviour {
   Engine::Handle<PetPositionController> positionController_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battleManager_;
   std::shared_ptr<CoreLogic::Equipment::IEquipmentManager> equipmentManager_;
+  std::shared_ptr<const Common::Pooling::PoolServices> pools_;
   IEnemiesManager* enemiesManager_ = nullptr;
   std::shared_ptr<PoolTable> poolTable_;
   std::array<Engine::Handle<Entities::Pets::PetController>, 2> pets_;

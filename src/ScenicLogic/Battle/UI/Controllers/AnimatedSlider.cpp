@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTweens.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers {
@@ -44,10 +44,8 @@ void AnimatedSlider::AnimateTo(float current) {
   Engine::Ui::Slider* bar = Slider();
   if (bar == nullptr) return;
   tween_.Kill();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
-  if (tweens) {
-    tween_ = Engine::Ui::SlideValue(*tweens, *bar, current, animationDuration);
+  if (tweens_) {
+    tween_ = Engine::Ui::SlideValue(*tweens_, *bar, current, animationDuration);
   } else {
     bar->SetValue(current);
   }
@@ -56,11 +54,17 @@ void AnimatedSlider::AnimateTo(float current) {
 void AnimatedSlider::SetupProgressText(float current, const std::string& maximum) {
   Engine::Ui::Text* label = Progress();
   if (label == nullptr) return;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (const auto localization =
-          provider ? provider->GetService<Localization::LocalizationManager>() : nullptr)
-    label->SetFont(localization->CurrentFontName());
+  if (localization_) label->SetFont(localization_->CurrentFontName());
   label->SetValue(Localization::LocalizationManager::Format(format, {Truncated(current), maximum}));
+}
+
+void AnimatedSlider::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+}
+
+void AnimatedSlider::OnAttached() {
+  Injection::ScenicInjector::InjectWidget(*this);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers

@@ -10,7 +10,11 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
+namespace TW::RH::ScenicLogic::Localization {
+class LocalizationManager;
+}
 namespace TW::RH::Engine::Ui {
 class Slider;
 class Text;
@@ -18,7 +22,7 @@ class Text;
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers {
 
-class AnimatedSlider final : public Engine::Ui::Widget {
+class AnimatedSlider final : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "AnimatedSlider";
   AnimatedSlider() = default;
@@ -37,6 +41,8 @@ class AnimatedSlider final : public Engine::Ui::Widget {
 
   // Keys: ScenicLogic/Battle/UI/Controllers/ControllersFields.cpp
   static const Json::Fields<AnimatedSlider>& JsonFields();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+  void OnAttached() override;
 
   std::string format = "{0}/{1}";
   float animationDuration = 0.5f;
@@ -45,6 +51,8 @@ class AnimatedSlider final : public Engine::Ui::Widget {
   [[nodiscard]] Engine::Ui::Slider* Slider() const;
   [[nodiscard]] Engine::Ui::Text* Progress() const;
 
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
+  std::shared_ptr<Localization::LocalizationManager> localization_;
   std::string slider_;
   std::string progress_;
   std::string cachedSliderMaxValue_;

@@ -4,12 +4,12 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Button.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Battle/WorldEvents.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers {
 
@@ -19,18 +19,24 @@ OpenInventoryController::~OpenInventoryController() {
   eventManager_->UnSubscribeFrom<&OpenInventoryController::PlayerRiseFinishedEvent_Handle>(this);
 }
 
+void OpenInventoryController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  Construct(provider.GetService<CoreLogic::Events::EventManager>());
+}
+
+// Wired when attached after start-up, else at the first tick.
 void OpenInventoryController::OnAttached() {
-  if (CoreLogic::Container::GlobalServiceProvider::GetProvider()) Wire();
+  Injection::ScenicInjector::InjectWidget(*this);
+  if (IsInjected()) WireButton();
 }
 
 void OpenInventoryController::Tick(float) {
-  if (!wired_) Wire();
+  if (wired_) return;
+  Injection::ScenicInjector::InjectWidget(*this);
+  WireButton();
 }
 
-void OpenInventoryController::Wire() {
+void OpenInventoryController::WireButton() {
   wired_ = true;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    Construct(provider->GetService<CoreLogic::Events::EventManager>());
   if (auto* button = ScenicLogic::Common::UI::WidgetAt<Engine::Ui::Button>(Owner(), open_))
     click_ = button->OnClick().Subscribe([this] { OnOpenButtonClicked(); });
 }

@@ -11,6 +11,7 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Events {
 struct PlayerDeath;
@@ -25,7 +26,8 @@ struct PlayerRiseFinished;
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers {
 
 class OpenInventoryController final : public Engine::Ui::WidgetOf<OpenInventoryController>,
-                                      public CoreLogic::Events::Receiver {
+                                      public CoreLogic::Events::Receiver,
+                                      public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "OpenInventoryController";
 
@@ -37,6 +39,7 @@ class OpenInventoryController final : public Engine::Ui::WidgetOf<OpenInventoryC
 
   // Keys: ScenicLogic/Battle/UI/Controllers/ControllersFields.cpp
   static const Json::Fields<OpenInventoryController>& JsonFields();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
   void Tick(float seconds) override;
 
@@ -48,7 +51,7 @@ class OpenInventoryController final : public Engine::Ui::WidgetOf<OpenInventoryC
   void PlayerRiseFinishedEvent_Handle(const PlayerRiseFinished& event);
 
  private:
-  void Wire();
+  void WireButton();
 
   std::string open_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Defaults/DefsManager.h"
@@ -12,6 +11,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/ApplicationEvents.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers {
 
@@ -42,11 +42,16 @@ void RedirectButton::Tick(float /*seconds*/) {
   if (!wired_) Wire();
 }
 
+void RedirectButton::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  defs_ = provider.GetService<CoreLogic::Defaults::DefsManager>();
+  bus_ = provider.GetService<CoreLogic::Events::EventManager>();
+  opener_ = provider.GetService<Engine::ILinkOpener>();
+}
+
 void RedirectButton::Wire() {
   wired_ = true;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto defs = provider ? provider->GetService<CoreLogic::Defaults::DefsManager>() : nullptr;
-  const auto& common = defs ? defs->CommonData() : nullptr;
+  Injection::ScenicInjector::InjectWidget(*this);
+  const auto& common = defs_ ? defs_->CommonData() : nullptr;
   if (common && common->UrlData()) {
     for (const auto& row : *common->UrlData()) {
       if (row.Key != urlKey_) continue;
@@ -65,11 +70,8 @@ void RedirectButton::Wire() {
 
 void RedirectButton::OnClick() {
   if (!url_) return;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  if (const auto bus = provider->GetService<CoreLogic::Events::EventManager>())
-    bus->PushEvent(UrlRedirectedEvent{*url_});
-  if (const auto opener = provider->GetService<Engine::ILinkOpener>()) opener->Open(*url_);
+  if (bus_) bus_->PushEvent(UrlRedirectedEvent{*url_});
+  if (opener_) opener_->Open(*url_);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers

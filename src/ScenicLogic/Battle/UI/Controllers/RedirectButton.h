@@ -13,10 +13,22 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
+
+namespace TW::RH::Engine {
+class ILinkOpener;
+}
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+namespace TW::RH::CoreLogic::Defaults {
+class DefsManager;
+}
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers {
 
-class RedirectButton final : public Engine::Ui::WidgetOf<RedirectButton> {
+class RedirectButton final : public Engine::Ui::WidgetOf<RedirectButton>,
+                             public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "RedirectButton";
 
@@ -33,6 +45,7 @@ class RedirectButton final : public Engine::Ui::WidgetOf<RedirectButton> {
   // Keys: ScenicLogic/Battle/UI/Controllers/ControllersFields.cpp
   static const Json::Fields<RedirectButton>& JsonFields();
   // The first tick looks up the address and wires the button.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Tick(float seconds) override;
 
   RedirectButton() = default;
@@ -40,6 +53,9 @@ class RedirectButton final : public Engine::Ui::WidgetOf<RedirectButton> {
   RedirectButton& operator=(const RedirectButton&) = delete;
 
  private:
+  std::shared_ptr<CoreLogic::Defaults::DefsManager> defs_;
+  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
+  std::shared_ptr<Engine::ILinkOpener> opener_;
   void Wire();
 
   std::string urlKey_;

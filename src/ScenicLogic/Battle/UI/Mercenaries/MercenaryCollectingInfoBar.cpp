@@ -5,7 +5,6 @@
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/Mercenary/Events/MercenaryEvents.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "Engine/GameObject.h"
@@ -15,6 +14,7 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/World.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Mercenaries {
 
@@ -30,8 +30,7 @@ void MercenaryCollectingInfoBar::InjectServices(CoreLogic::Container::IServicePr
 
 bool MercenaryCollectingInfoBar::Build(std::string_view templateName) {
   if (!ui_ || !resources_) {
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-      InjectServices(*provider);
+    Injection::ScenicInjector::InjectWidget(*this);
   }
   if (Root() != nullptr) return true;
   if (!ui_ || !resources_) return false;
@@ -95,8 +94,7 @@ void MercenaryCollectingInfoBar::LateUpdate() {
 
 void MercenaryCollectingInfoBar::OnEnable() {
   if (!eventManager_) {
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-      InjectServices(*provider);
+    Injection::ScenicInjector::InjectWidget(*this);
   }
   if (eventManager_ && !subscribed_) {
     eventManager_->SubscribeTo<&MercenaryCollectingInfoBar::OnMercenaryPlacedAtAltar>(this);

@@ -7,9 +7,9 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/LevelUpSystem.h"
 #include "CoreLogic/Characters/Progression.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/Ui/UiTweens.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::TopBar {
@@ -222,12 +222,7 @@ void BattleTopBarController::InjectServices(CoreLogic::Container::IServiceProvid
 
 void BattleTopBarController::Start() {
   if (!ui_ || !tweens_) return;
-  if (!battleManager_ || !localization_) {
-    if (const auto global = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-      if (!battleManager_) battleManager_ = global->GetService<CoreLogic::BattleLogic::BattleManager>();
-      if (!localization_) localization_ = global->GetService<Localization::LocalizationManager>();
-    }
-  }
+  if (!battleManager_ || !localization_) Injection::ScenicInjector::InjectWidget(*this);
   if (Engine::Ui::Element* root = ui_->Find(experiencePath_)) {
     experience_ =
         std::make_unique<ExperienceProgressionController>(*root, *tweens_, eventManager_, localization_);

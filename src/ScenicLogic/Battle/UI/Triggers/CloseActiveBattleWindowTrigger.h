@@ -2,13 +2,21 @@
 // "CloseActiveBattleWindowTrigger" next to the Button on the backdrop element.
 #pragma once
 
+#include <memory>
+
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
+
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
 
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
 
-class CloseActiveBattleWindowTrigger final : public Engine::Ui::WidgetOf<CloseActiveBattleWindowTrigger> {
+class CloseActiveBattleWindowTrigger final : public Engine::Ui::WidgetOf<CloseActiveBattleWindowTrigger>,
+                                             public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "CloseActiveBattleWindowTrigger";
 
@@ -16,12 +24,14 @@ class CloseActiveBattleWindowTrigger final : public Engine::Ui::WidgetOf<CloseAc
   CloseActiveBattleWindowTrigger(const CloseActiveBattleWindowTrigger&) = default;
   CloseActiveBattleWindowTrigger& operator=(const CloseActiveBattleWindowTrigger&) = delete;
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Raises HideActiveBattleWindowEvent.
-  static void OnCloseButtonClick();
+  void OnCloseButtonClick() const;
   // The first tick wires the button on the same element.
   void Tick(float seconds) override;
 
  private:
+  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   Engine::Ui::Fresh<bool> wired_ = false;
   Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };

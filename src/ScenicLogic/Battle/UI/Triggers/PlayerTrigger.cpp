@@ -1,6 +1,5 @@
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/TimeManagement/PauseManager.h"
 #include "Engine/GameObject.h"
@@ -8,6 +7,7 @@
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Injection/InjectableSceneNode.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
 
@@ -19,8 +19,12 @@ void PlayerTrigger::Start() {
     CoreLogic::Debug::LogWarning("No physics layer \"PlayerTrigger\": the zone " + GetGameObject().Name() +
                                  " keeps its layer");
   }
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    EventManager = provider->GetService<CoreLogic::Events::EventManager>();
+  Injection::InjectableSceneNode::EnsureOn(GetGameObject());
+}
+
+void PlayerTrigger::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  EventManager = provider.GetService<CoreLogic::Events::EventManager>();
+  pause_ = provider.GetService<CoreLogic::TimeManagement::PauseManager>();
 }
 
 void PlayerTrigger::OnTriggerEnter(Engine::Physics::Collider& other) {
@@ -64,9 +68,7 @@ bool PlayerTrigger::ScreenIsClear() const {
   // A window that leaves the game running (the talent dealer's) is walked away from: it does not hold a zone.
   const auto* windows = GetWorld().FindObjectOfType<WindowManagement::BattleWindowManagementController>();
   if (windows != nullptr && windows->ShowsPending()) return false;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto pause = provider ? provider->GetService<CoreLogic::TimeManagement::PauseManager>() : nullptr;
-  return !pause || !pause->IsPaused();
+  return !pause_ || !pause_->IsPaused();
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Triggers

@@ -20,21 +20,30 @@
 #include "Common/Signal.h"
 #include "Engine/Component.h"
 #include "Engine/Physics/ContactReceiver.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
+namespace TW::RH::CoreLogic::TimeManagement {
+class PauseManager;
+}
 namespace TW::RH::ScenicLogic::Battle::Types {
 class IWindowData;
 }
 
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers {
 
-class PlayerTrigger : public Engine::Component, public Engine::Physics::IContactReceiver {
+class PlayerTrigger : public Engine::Component,
+                      public Engine::Physics::IContactReceiver,
+                      public Injection::IInjectableComponent {
  public:
   static constexpr std::string_view kFullTypeName = "TW.RH.ScenicLogic.Battle.UI.Triggers.PlayerTrigger";
   static constexpr std::string_view PlayerTriggerLayer = "PlayerTrigger";
   static constexpr std::string_view PlayerTag = "Player";
 
-  // Puts the object on the layer "PlayerTrigger" and takes the bus from the global provider.
+  // Puts the object on the layer "PlayerTrigger" and has the zone injected (unless its object's node
+  // injected it already).
   void Start() override;
+  // The bus and the pause; a zone that takes more calls this first.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnTriggerEnter(Engine::Physics::Collider& other) override;
   void OnTriggerExit(Engine::Physics::Collider& other) override;
   // Makes a waiting request once the screen is clear.
@@ -52,7 +61,7 @@ class PlayerTrigger : public Engine::Component, public Engine::Physics::IContact
   // its own): a zone whose panel is not a battle window opens none then, rather than over it.
   [[nodiscard]] bool WindowIsUp() const;
 
-  // The bus, for zones that raise requests; none before the start or without a provider.
+  // The bus, for zones that raise requests; none before the injection or without a provider.
   std::shared_ptr<CoreLogic::Events::EventManager> EventManager;
 
  private:
@@ -60,6 +69,7 @@ class PlayerTrigger : public Engine::Component, public Engine::Physics::IContact
   [[nodiscard]] bool ScreenIsClear() const;
   void Ask(std::shared_ptr<Types::IWindowData> data);
 
+  std::shared_ptr<CoreLogic::TimeManagement::PauseManager> pause_;
   // The request waiting for a clear screen.
   std::shared_ptr<Types::IWindowData> waiting_;
   // The last request made: alive while it is queued, on its way or shown (the window holds it).

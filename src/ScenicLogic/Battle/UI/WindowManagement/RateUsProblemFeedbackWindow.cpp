@@ -4,12 +4,12 @@
 
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/InputField.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/WindowManagementEvents.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement {
 
@@ -24,11 +24,17 @@ void RateUsProblemFeedbackWindow::OpenFeedbackWindow(int32_t stars) {
   rate_ = stars;
 }
 
+void RateUsProblemFeedbackWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  bus_ = provider.GetService<CoreLogic::Events::EventManager>();
+}
+
+void RateUsProblemFeedbackWindow::OnAttached() {
+  Injection::ScenicInjector::InjectWidget(*this);
+}
+
 void RateUsProblemFeedbackWindow::SendFeedback() {
   const Engine::Ui::InputField* input = InputField();
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    if (const auto bus = provider->GetService<CoreLogic::Events::EventManager>())
-      bus->PushEvent(SendProblemFeedbackEvent{rate_, input ? input->Value() : std::string()});
+  if (bus_) bus_->PushEvent(SendProblemFeedbackEvent{rate_, input ? input->Value() : std::string()});
   Engine::Ui::Element* notice = sentNotice_.empty() ? nullptr : Owner().Find(sentNotice_);
   if (notice == nullptr) {
     CloseFeedbackWindow();

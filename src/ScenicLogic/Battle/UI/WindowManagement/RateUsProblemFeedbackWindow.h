@@ -15,14 +15,19 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
 namespace TW::RH::Engine::Ui {
 class InputField;
 }
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement {
 
-class RateUsProblemFeedbackWindow final : public Engine::Ui::WidgetOf<RateUsProblemFeedbackWindow> {
+class RateUsProblemFeedbackWindow final : public Engine::Ui::WidgetOf<RateUsProblemFeedbackWindow>,
+                                          public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "RateUsProblemFeedbackWindow";
 
@@ -52,8 +57,11 @@ class RateUsProblemFeedbackWindow final : public Engine::Ui::WidgetOf<RateUsProb
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/WindowManagementFields.cpp
   static const Json::Fields<RateUsProblemFeedbackWindow>& JsonFields();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+  void OnAttached() override;
 
  private:
+  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   // Shown: the two buttons are wired. Hidden: every listener is gone and the rate is 0.
   void SetShown(bool shown);
 

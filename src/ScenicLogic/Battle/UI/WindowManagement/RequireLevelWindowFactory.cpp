@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/UiSystem.h"
@@ -14,9 +13,13 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement {
 
-void RequireLevelWindowFactory::Awake() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  eventManager_ = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
+void RequireLevelWindowFactory::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
+  resources_ = provider.GetService<Engine::Resources>();
+}
+
+void RequireLevelWindowFactory::OnAwake() {
   if (eventManager_)
     eventManager_->SubscribeTo<&RequireLevelWindowFactory::BattleRequireLevelWindowEvent_Handle>(this);
 }
@@ -48,9 +51,8 @@ void RequireLevelWindowFactory::BattleRequireLevelWindowEvent_Handle(
     return;
   }
   if (PopupElement() == nullptr) {
-    const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-    const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
-    const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
+    const auto& ui = ui_;
+    const auto& resources = resources_;
     Engine::Ui::Element* container = ui ? ui->Find(container_) : nullptr;
     if (container == nullptr || !resources) {
       CoreLogic::Debug::LogError("The require-level popup has no container " + container_);

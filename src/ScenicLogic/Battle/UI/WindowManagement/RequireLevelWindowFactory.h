@@ -12,7 +12,14 @@
 
 #include "Common/Json/Fields.h"
 #include "Engine/Component.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
+namespace TW::RH::Engine::Ui {
+class UiSystem;
+}
+namespace TW::RH::Engine {
+class Resources;
+}
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
 }
@@ -27,7 +34,7 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement {
 
 class RequireLevelWindow;
 
-class RequireLevelWindowFactory final : public Engine::Component {
+class RequireLevelWindowFactory final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.RequireLevelWindowFactory";
@@ -35,7 +42,7 @@ class RequireLevelWindowFactory final : public Engine::Component {
   // Keys: ScenicLogic/Battle/UI/WindowManagement/WindowManagementFields.cpp
   static const Json::Fields<RequireLevelWindowFactory>& JsonFields();
 
-  void Awake() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnDestroy() override;
 
   void BattleRequireLevelWindowEvent_Handle(const BattleRequireLevelWindowEvent& event);
@@ -43,12 +50,17 @@ class RequireLevelWindowFactory final : public Engine::Component {
   // The popup while it exists.
   [[nodiscard]] RequireLevelWindow* Popup() const;
 
+ protected:
+  void OnAwake() override;
+
  private:
   [[nodiscard]] Engine::Ui::Element* PopupElement() const;
 
   std::string template_ = "RequireLevelWindow";
   std::string container_ = "BattleHud";
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  std::shared_ptr<Engine::Resources> resources_;
   // The popup and its life token: the interface may drop it with its container.
   Engine::Ui::Element* popup_ = nullptr;
   std::weak_ptr<const void> popupLife_;

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Random.h"
 #include "Engine/Resources.h"
 #include "Engine/Time.h"
@@ -104,6 +103,7 @@ void DamageTextMetaController::InjectServices(CoreLogic::Container::IServiceProv
   ui_ = provider.GetService<Engine::Ui::UiSystem>();
   resources_ = provider.GetService<Engine::Resources>();
   tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
 }
 
 std::unique_ptr<Engine::Ui::Element> DamageTextMetaController::MakeText() const {
@@ -137,8 +137,6 @@ void DamageTextMetaController::Initialize() {
     text->SetActive(false);
     damageText_.push_back(std::move(text));
   }
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    localizationManager_ = provider->GetService<Localization::LocalizationManager>();
 }
 
 TW::RH::Common::Color DamageTextMetaController::GetColorByActiveEffect(ActiveEffectKind kind) const {

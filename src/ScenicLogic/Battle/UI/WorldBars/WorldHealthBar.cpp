@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
@@ -12,6 +11,7 @@
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/UI/WorldBars/WorldCanvas.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WorldBars {
 
@@ -38,8 +38,7 @@ void WorldHealthBar::InjectServices(CoreLogic::Container::IServiceProvider& prov
 void WorldHealthBar::Build(std::string_view templateName) {
   // A bar made under an inactive anchor is injected only when the anchor shows: take the services now.
   if (!ui_ || !resources_) {
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-      InjectServices(*provider);
+    Injection::ScenicInjector::InjectWidget(*this);
   }
   if (Alive() || !ui_ || !resources_) return;
   view_.Build(*ui_, *resources_, templateName, GetGameObject().ActiveInHierarchy());

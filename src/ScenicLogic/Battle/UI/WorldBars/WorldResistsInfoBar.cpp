@@ -1,7 +1,6 @@
 #include "ScenicLogic/Battle/UI/WorldBars/WorldResistsInfoBar.h"
 
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
@@ -10,6 +9,7 @@
 #include "Engine/Ui/UiSystem.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/UI/WorldBars/WorldCanvas.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WorldBars {
 
@@ -25,8 +25,7 @@ void WorldResistsInfoBar::Build(std::string_view templateName, std::vector<Resis
   iconsSettings_ = std::move(settings);
   // A bar made under an inactive anchor is injected only when the anchor shows: take the services now.
   if (!ui_ || !resources_) {
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-      InjectServices(*provider);
+    Injection::ScenicInjector::InjectWidget(*this);
   }
   if (Alive() || !ui_ || !resources_) return;
   view_.Build(*ui_, *resources_, templateName, GetGameObject().ActiveInHierarchy());

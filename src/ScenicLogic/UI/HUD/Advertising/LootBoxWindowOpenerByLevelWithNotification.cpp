@@ -138,7 +138,7 @@ void LootBoxWindowOpenerByLevelWithNotification::OnButtonClick() {
   if (auto* badge = Badge()) badge->IncrementCounter();
   // The window keeps its own copy: later level-ups do not change what an open shop shows.
   Buttons::OpenBattleWindowButton::ShowWindow(
-      std::make_shared<Battle::Types::LootBoxWindowData>(activeShopTypes_));
+      eventManager_.get(), std::make_shared<Battle::Types::LootBoxWindowData>(activeShopTypes_));
 }
 
 }  // namespace TW::RH::ScenicLogic::UI::HUD::Advertising

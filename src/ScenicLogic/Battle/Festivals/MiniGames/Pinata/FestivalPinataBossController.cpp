@@ -3,7 +3,6 @@
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyChanged.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Currency/CurrencyType.h"
@@ -13,6 +12,7 @@
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemiesEvents.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemiesManager.h"
+#include "ScenicLogic/Injection/InjectableSceneNode.h"
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::Pinata {
 
@@ -22,14 +22,16 @@ using Entities::Enemies::EnemyController;
 FestivalPinataBossController::FestivalPinataBossController() = default;
 FestivalPinataBossController::~FestivalPinataBossController() = default;
 
+void FestivalPinataBossController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  battle_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  miniGames_ = provider.GetService<FE::FestivalMiniGamesManager>();
+  loot_ = provider.GetService<CoreLogic::Loot::LootSystem>();
+  currency_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
+}
+
 void FestivalPinataBossController::Awake() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-  battle_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-  miniGames_ = provider->GetService<FE::FestivalMiniGamesManager>();
-  loot_ = provider->GetService<CoreLogic::Loot::LootSystem>();
-  currency_ = provider->GetService<CoreLogic::Currency::CurrencyManager>();
+  Injection::InjectableSceneNode::EnsureOn(GetGameObject());
   // A boss the festival does not define drops nothing on hits; its kill still pays.
   if (const std::vector<float>* thresholds =
           miniGames_ ? miniGames_->GetPinataBossLootOnDamageData(id_) : nullptr)

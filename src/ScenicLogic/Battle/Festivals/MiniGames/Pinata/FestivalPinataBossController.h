@@ -19,6 +19,7 @@
 #include "Common/Signal.h"
 #include "Engine/Component.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 class BattleManager;
@@ -41,7 +42,7 @@ struct EnemyReceivedDamageEvent;
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::Pinata {
 
-class FestivalPinataBossController final : public Engine::Component {
+class FestivalPinataBossController final : public Engine::Component, public Injection::IInjectableComponent {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.Pinata.FestivalPinataBossController";
@@ -64,6 +65,7 @@ class FestivalPinataBossController final : public Engine::Component {
   void OnPlayerDeath(const CoreLogic::BattleLogic::Events::PlayerDeath& e);
   void TryShowBossDialog();
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/GameModes/MobsWave/Data/MobsWavesDataContainer.h"
 #include "CoreLogic/GameModes/MobsWave/MobsWaveEvents.h"
@@ -28,23 +27,16 @@ using Engine::Tasks::CancellationToken;
 using Engine::Tasks::TaskCanceled;
 using Engine::Tasks::TimeKind;
 
-namespace {
-
-std::shared_ptr<Engine::Tasks::TaskScheduler> Scheduler() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  return provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr;
-}
-
-}  // namespace
-
 MobsWaveGameLoop::MobsWaveGameLoop(Engine::World& world, SpawnerMobsWaveArena spawner,
                                    std::shared_ptr<MW::MobsWavesManager> manager,
                                    std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                                   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler,
                                    MobsWaveGameLoopDelay delay, std::function<void()> onRunEnded)
     : world_(world),
       spawner_(std::move(spawner)),
       manager_(std::move(manager)),
       eventManager_(std::move(eventManager)),
+      scheduler_(std::move(scheduler)),
       delay_(delay),
       onRunEnded_(std::move(onRunEnded)) {}
 
@@ -128,7 +120,7 @@ Engine::Tasks::Task<> MobsWaveGameLoop::Run(CancellationToken token) {
 
 Engine::Tasks::Task<> MobsWaveGameLoop::RunWaves(CancellationToken token) {
   const std::shared_ptr<bool> alive = alive_;
-  Engine::Tasks::TaskScheduler* const scheduler = Scheduler().get();
+  Engine::Tasks::TaskScheduler* const scheduler = scheduler_.get();
   if (!scheduler || !manager_) co_return;
   manager_->StartRun();
   waveLevel_ = 0;
@@ -199,7 +191,7 @@ Engine::Tasks::Task<> MobsWaveGameLoop::RunWaves(CancellationToken token) {
 
 Engine::Tasks::Task<> MobsWaveGameLoop::BreakGameLoopOnPlayerDeath() {
   const std::shared_ptr<bool> alive = alive_;
-  Engine::Tasks::TaskScheduler* const scheduler = Scheduler().get();
+  Engine::Tasks::TaskScheduler* const scheduler = scheduler_.get();
   heroLeftInArena_ = true;
   if (manager_) manager_->FailRun();
   if (!scheduler) co_return;

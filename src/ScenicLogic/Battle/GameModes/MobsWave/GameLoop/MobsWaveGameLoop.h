@@ -22,6 +22,9 @@
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Battle/GameModes/MobsWave/SpawnerMobsWaveArena.h"
 
+namespace TW::RH::Engine::Tasks {
+class TaskScheduler;
+}
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
 }
@@ -52,7 +55,8 @@ class MobsWaveGameLoop {
  public:
   MobsWaveGameLoop(Engine::World& world, SpawnerMobsWaveArena spawner,
                    std::shared_ptr<CoreLogic::GameModes::MobsWave::MobsWavesManager> manager,
-                   std::shared_ptr<CoreLogic::Events::EventManager> eventManager, MobsWaveGameLoopDelay delay,
+                   std::shared_ptr<CoreLogic::Events::EventManager> eventManager,
+                   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler, MobsWaveGameLoopDelay delay,
                    std::function<void()> onRunEnded);
   ~MobsWaveGameLoop();
 
@@ -86,6 +90,7 @@ class MobsWaveGameLoop {
   SpawnerMobsWaveArena spawner_;
   std::shared_ptr<CoreLogic::GameModes::MobsWave::MobsWavesManager> manager_;
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
+  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
   MobsWaveGameLoopDelay delay_;
   std::function<void()> onRunEnded_;
   std::optional<Engine::Tasks::CancellationSource> cancellationTokenSource_;

@@ -1,15 +1,22 @@
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/OpenBattleWindowButton.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons {
 
-void OpenBattleWindowButton::ShowWindow(const std::shared_ptr<Types::IWindowData>& data) {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto bus = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
-  if (bus && data) bus->PushEvent(BattleShowWindowEvent(data, true));
+void OpenBattleWindowButton::ShowWindow(CoreLogic::Events::EventManager* bus,
+                                        const std::shared_ptr<Types::IWindowData>& data) {
+  if (bus != nullptr && data) bus->PushEvent(BattleShowWindowEvent(data, true));
+}
+
+void OpenBattleWindowButton::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  bus_ = provider.GetService<CoreLogic::Events::EventManager>();
+}
+
+void OpenBattleWindowButton::OnAttached() {
+  Injection::ScenicInjector::InjectWidget(*this);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons

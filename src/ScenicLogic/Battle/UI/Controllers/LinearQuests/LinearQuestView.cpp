@@ -17,6 +17,7 @@
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
 
 void LinearQuestView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  LinearQuestViewBase::InjectServices(provider);
   localization_ = provider.GetService<Localization::LocalizationManager>();
   resources_ = provider.GetService<Engine::Resources>();
 }

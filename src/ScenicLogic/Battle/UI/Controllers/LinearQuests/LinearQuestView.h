@@ -34,7 +34,7 @@ class IconsResources;
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
 
-class LinearQuestView final : public LinearQuestViewBase, public Injection::IInjectableComponent {
+class LinearQuestView final : public LinearQuestViewBase {
  public:
   static constexpr const char* kTypeName = "LinearQuestView";
   LinearQuestView() = default;

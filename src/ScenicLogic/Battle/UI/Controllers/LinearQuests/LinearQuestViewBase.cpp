@@ -1,17 +1,10 @@
 #include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestViewBase.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/UiTweens.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
-
-namespace {
-std::shared_ptr<Engine::Tween::TweenManager> Tweens() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  return provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
-}
-}  // namespace
 
 LinearQuestViewBase::~LinearQuestViewBase() {
   KillSequences();
@@ -27,6 +20,14 @@ Engine::Ui::Element* LinearQuestViewBase::Part(const std::string& path) const {
   return path.empty() ? &Owner() : Owner().Find(path);
 }
 
+void LinearQuestViewBase::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
+void LinearQuestViewBase::OnAttached() {
+  Injection::ScenicInjector::InjectWidget(*this);
+}
+
 bool LinearQuestViewBase::IsActive() const {
   return Owner().ActiveSelf();
 }
@@ -36,7 +37,7 @@ Engine::Tween::Sequence LinearQuestViewBase::Play(const SequenceSteps& steps, st
     if (auto* element = Part(path)) element->SetLocalScale(Vector3(value));
   for (const auto& [path, value] : steps.rotations)
     if (auto* element = Part(path)) element->SetRotation(value);
-  const auto tweens = Tweens();
+  const auto& tweens = tweens_;
   if (!tweens) {
     if (done) done();
     return {};
@@ -75,7 +76,7 @@ void LinearQuestViewBase::Hide(std::function<void()> done) {
 
 void LinearQuestViewBase::Idle(std::function<void()> done) {
   idle_.Kill();
-  const auto tweens = Tweens();
+  const auto& tweens = tweens_;
   if (!tweens) {
     if (done) done();
     return;

@@ -12,6 +12,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::LinearQuests::Data {
 struct LinearQuestData;
@@ -22,7 +23,7 @@ class Element;
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
 
-class LinearQuestViewBase : public Engine::Ui::Widget {
+class LinearQuestViewBase : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   static constexpr double IdleDuration = 0.7;
   static constexpr Engine::Tween::Ease CommonEase = Engine::Tween::Ease::InOutSine;
@@ -30,6 +31,10 @@ class LinearQuestViewBase : public Engine::Ui::Widget {
   LinearQuestViewBase() = default;
   LinearQuestViewBase(const LinearQuestViewBase&) = default;
   ~LinearQuestViewBase() override;
+
+  // A view that takes more calls this first.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+  void OnAttached() override;
 
   virtual void Setup(const CoreLogic::LinearQuests::Data::LinearQuestData&) {}
   // Switches the panel on and plays its show animation; `done` runs at its end.
@@ -64,6 +69,7 @@ class LinearQuestViewBase : public Engine::Ui::Widget {
   Engine::Tween::Sequence Play(const SequenceSteps& steps, std::function<void()> done);
   void KillSequences();
 
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   Engine::Ui::Fresh<Engine::Tween::Sequence> show_;
   Engine::Ui::Fresh<Engine::Tween::Sequence> hide_;
   Engine::Ui::Fresh<Engine::Tween::Sequence> idle_;

@@ -3,19 +3,23 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/LinearQuests/State/LinearQuestsManager.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/UI/Controllers/AnimatedSlider.h"
 #include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestRewardView.h"
 #include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestView.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
 
+void LinearQuestsViewController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  Use(provider.GetService<CoreLogic::LinearQuests::State::LinearQuestsManager>());
+}
+
 void LinearQuestsViewController::Tick(float) {
   if (started_) return;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  Use(provider ? provider->GetService<CoreLogic::LinearQuests::State::LinearQuestsManager>() : nullptr);
+  Injection::ScenicInjector::InjectWidget(*this);
+  if (!started_) Use(nullptr);
 }
 
 LinearQuestView* LinearQuestsViewController::QuestView() const {

@@ -10,6 +10,7 @@
 #include "Common/Signal.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::LinearQuests::Data {
 struct LinearQuestData;
@@ -23,7 +24,8 @@ namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
 class LinearQuestView;
 class LinearQuestRewardView;
 
-class LinearQuestsViewController final : public Engine::Ui::WidgetOf<LinearQuestsViewController> {
+class LinearQuestsViewController final : public Engine::Ui::WidgetOf<LinearQuestsViewController>,
+                                         public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "LinearQuestsViewController";
   LinearQuestsViewController() = default;
@@ -33,6 +35,7 @@ class LinearQuestsViewController final : public Engine::Ui::WidgetOf<LinearQuest
   // Keys: ScenicLogic/Battle/UI/UIFields.cpp
   static const Json::Fields<LinearQuestsViewController>& JsonFields();
   // The tracker starts on its first frame, once its panels are attached below it.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Tick(float seconds) override;
   // Follows `manager` instead of the application root's (tests); none shows nothing.
   void Use(std::shared_ptr<CoreLogic::LinearQuests::State::LinearQuestsManager> manager);

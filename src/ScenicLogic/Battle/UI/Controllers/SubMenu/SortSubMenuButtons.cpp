@@ -5,13 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/ButtonOpenerWindow.h"
 #include "ScenicLogic/Battle/UI/Controllers/Utils/ActiveByLevelController.h"
 #include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::SubMenu {
 
@@ -19,13 +19,17 @@ void SortSubMenuButtons::Tick(float) {
   Sort();
 }
 
+void SortSubMenuButtons::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  resources_ = provider.GetService<Engine::Resources>();
+  defs_ = provider.GetService<CoreLogic::Defaults::DefsManager>();
+}
+
 void SortSubMenuButtons::Sort() {
   if (sorted_) return;
   sorted_ = true;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto resources = provider ? provider->GetService<Engine::Resources>() : nullptr;
-  const auto defs = provider ? provider->GetService<CoreLogic::Defaults::DefsManager>() : nullptr;
-  const auto icons = LevelsToUnlockIcons::Load(resources.get(), levelsToUnlockIcons_);
+  Injection::ScenicInjector::InjectWidget(*this);
+  const auto& defs = defs_;
+  const auto icons = LevelsToUnlockIcons::Load(resources_.get(), levelsToUnlockIcons_);
   struct Entry {
     Engine::Ui::Element* element;
     int32_t level;

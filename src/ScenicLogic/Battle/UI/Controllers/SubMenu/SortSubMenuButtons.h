@@ -9,20 +9,32 @@
 #include <string>
 
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
+
+namespace TW::RH::Engine {
+class Resources;
+}
+namespace TW::RH::CoreLogic::Defaults {
+class DefsManager;
+}
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::SubMenu {
 
-class SortSubMenuButtons final : public Engine::Ui::WidgetOf<SortSubMenuButtons> {
+class SortSubMenuButtons final : public Engine::Ui::WidgetOf<SortSubMenuButtons>,
+                                 public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "SortSubMenuButtons";
 
   // Keys: ScenicLogic/Battle/UI/UIFields.cpp
   static const Json::Fields<SortSubMenuButtons>& JsonFields();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Tick(float seconds) override;
   // Sets the levels and sorts (once; later calls do nothing).
   void Sort();
 
  private:
+  std::shared_ptr<Engine::Resources> resources_;
+  std::shared_ptr<CoreLogic::Defaults::DefsManager> defs_;
   std::string levelsToUnlockIcons_;
   bool sorted_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Container/IServiceProvider.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/UiSystem.h"
@@ -17,6 +16,7 @@ constexpr double kPhaseTolerance = 1e-6;
 
 void UltimateButtonController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   ui_ = provider.GetService<Engine::Ui::UiSystem>();
+  ultimateAbility_.Init(provider);
 }
 
 Engine::Ui::Button* UltimateButtonController::UltimateButton() const {
@@ -25,9 +25,6 @@ Engine::Ui::Button* UltimateButtonController::UltimateButton() const {
 }
 
 void UltimateButtonController::Start() {
-  // The rules side's services are all there once the scene runs.
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    ultimateAbility_.Init(*provider);
   buttonElement_ = ui_ ? ui_->Find(buttonPath_) : nullptr;
   if (buttonElement_ == nullptr) return;
   buttonLife_ = buttonElement_->LifeToken();

@@ -3,24 +3,25 @@
 #include <nlohmann/json.hpp>
 
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Text.h"
 #include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::Utils {
 
+void ActiveByLevelController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  progression_ = provider.GetService<CoreLogic::BattleLogic::IBattleProgression>();
+  defs_ = provider.GetService<CoreLogic::Defaults::DefsManager>();
+  timers_ = provider.GetService<Engine::Timers::TimerService>();
+  localizationManager_ = provider.GetService<Localization::LocalizationManager>();
+}
+
 void ActiveByLevelController::OnAttached() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (provider) {
-    progression_ = provider->GetService<CoreLogic::BattleLogic::IBattleProgression>();
-    defs_ = provider->GetService<CoreLogic::Defaults::DefsManager>();
-    timers_ = provider->GetService<Engine::Timers::TimerService>();
-    localizationManager_ = provider->GetService<Localization::LocalizationManager>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
   levelToUnlock_ = UnlockLevel(defs_.get(), cfgKey_);
   ChangeVisibility(HasEnoughLevel(), delayToUnlock_);
   if (localization_) Localize();

@@ -17,6 +17,7 @@
 #include "Common/Signal.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 class IBattleProgression;
@@ -33,7 +34,7 @@ class LocalizationManager;
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::Utils {
 
-class ActiveByLevelController final : public Engine::Ui::Widget {
+class ActiveByLevelController final : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "ActiveByLevelController";
 
@@ -49,6 +50,7 @@ class ActiveByLevelController final : public Engine::Ui::Widget {
   static const Json::Fields<ActiveByLevelController>& JsonFields();
   // Takes the battle session, the definitions, the timers and the texts from the game, reads its unlock
   // level and applies it.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
   // Rewrites the label when it has not been written yet (its element may come after this widget in a
   // template) or when the language has changed since.

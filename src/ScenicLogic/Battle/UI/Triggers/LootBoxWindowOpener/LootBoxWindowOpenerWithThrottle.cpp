@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 #include "ScenicLogic/Defaults/ConstDefaults.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers::LootBoxWindowOpener {
 
@@ -25,12 +25,14 @@ void LootBoxWindowOpenerWithThrottle::Tick(float) {
   if (!started_) Start();
 }
 
+void LootBoxWindowOpenerWithThrottle::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  timers_ = provider.GetService<Engine::Timers::TimerService>();
+}
+
 void LootBoxWindowOpenerWithThrottle::Start() {
   started_ = true;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    timers_ = provider->GetService<Engine::Timers::TimerService>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
   Engine::Ui::Element* target = buttonToOpenWindow_.empty() ? &Owner() : Owner().Find(buttonToOpenWindow_);
   auto* button = target ? target->Get<Engine::Ui::Button>() : nullptr;
   if (button != nullptr) click_ = button->OnClick().Subscribe([this] { OnClick(); });

@@ -17,6 +17,7 @@
 #include "CoreLogic/Shop/ShopType.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::Events {
 class EventManager;
@@ -27,7 +28,8 @@ class TimerService;
 
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers::LootBoxWindowOpener {
 
-class LootBoxWindowOpenerWithThrottle final : public Engine::Ui::Widget {
+class LootBoxWindowOpenerWithThrottle final : public Engine::Ui::Widget,
+                                              public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "LootBoxWindowOpenerWithThrottle";
 
@@ -42,6 +44,7 @@ class LootBoxWindowOpenerWithThrottle final : public Engine::Ui::Widget {
   static const Json::Fields<LootBoxWindowOpenerWithThrottle>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   // The first tick is the start step: it takes the bus and the timers and listens to the button.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Tick(float seconds) override;
 
   // Raises the shop window's request on `shopTypes`, closing the active window.

@@ -9,7 +9,6 @@
 #include "Common/Events/EventManager.h"
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/Achievements/AchievementManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Festivals/FestivalManager.h"
 #include "CoreLogic/Festivals/FestivalsEvents.h"
@@ -29,6 +28,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/DailyQuestViews.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/GameResources/AtlasSpritesResource.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
@@ -104,22 +104,25 @@ void AchievementsViewController::Use(Services services) {
   servicesTaken_ = true;
 }
 
-void AchievementsViewController::EnsureServices() {
-  const auto provider = CL::Container::GlobalServiceProvider::GetProvider();
-  if (!servicesTaken_ && provider) {
-    services_.localization = provider->GetService<Localization::LocalizationManager>();
-    services_.achievements = provider->GetService<CL::Achievements::AchievementManager>();
-    services_.festival = provider->GetService<CL::Festivals::FestivalManager>();
-    services_.recurringEvents = provider->GetService<CL::RecurringInGameEvents::RecurringEventsManager>();
-    services_.statistics = provider->GetService<CL::PlayerStatistics::StatisticsManager>();
-    services_.currency = provider->GetService<CL::Currency::CurrencyManager>();
-    services_.eventManager = provider->GetService<CL::Events::EventManager>();
+void AchievementsViewController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  if (!servicesTaken_) {
+    services_.localization = provider.GetService<Localization::LocalizationManager>();
+    services_.achievements = provider.GetService<CL::Achievements::AchievementManager>();
+    services_.festival = provider.GetService<CL::Festivals::FestivalManager>();
+    services_.recurringEvents = provider.GetService<CL::RecurringInGameEvents::RecurringEventsManager>();
+    services_.statistics = provider.GetService<CL::PlayerStatistics::StatisticsManager>();
+    services_.currency = provider.GetService<CL::Currency::CurrencyManager>();
+    services_.eventManager = provider.GetService<CL::Events::EventManager>();
   }
-  servicesTaken_ = true;
-  if (!icons_ && provider && !iconItems_.empty())
-    if (const auto resources = provider->GetService<Engine::Resources>())
+  if (!icons_ && !iconItems_.empty())
+    if (const auto resources = provider.GetService<Engine::Resources>())
       icons_ = GameResources::AtlasSpritesResource::Load(*resources, iconItems_,
-                                                         provider->GetService<Engine::Log>().get());
+                                                         provider.GetService<Engine::Log>().get());
+}
+
+void AchievementsViewController::EnsureServices() {
+  Injection::ScenicInjector::InjectWidget(*this);
+  servicesTaken_ = true;
 }
 
 void AchievementsViewController::SubscribeOn(AchievementView& view, Variant variant) {

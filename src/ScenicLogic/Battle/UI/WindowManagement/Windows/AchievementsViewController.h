@@ -32,6 +32,7 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::Achievements {
 class AchievementManager;
@@ -113,7 +114,8 @@ class AchievementView final : public Engine::Ui::WidgetOf<AchievementView> {
   Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
 
-class AchievementsViewController final : public Engine::Ui::WidgetOf<AchievementsViewController> {
+class AchievementsViewController final : public Engine::Ui::WidgetOf<AchievementsViewController>,
+                                         public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "AchievementsViewController";
 
@@ -135,6 +137,7 @@ class AchievementsViewController final : public Engine::Ui::WidgetOf<Achievement
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
   static const Json::Fields<AchievementsViewController>& JsonFields();
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // Services instead of the application root's (tests); call before subscribing the rows.
   void Use(Services services);
 

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Element.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
@@ -28,11 +28,13 @@ Engine::Tween::Sequence PunchChest(Engine::Tween::TweenManager& tweens, Engine::
   return sequence;
 }
 
+void AnimatedRewardItemsController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
 void AnimatedRewardItemsController::UpdateAnimations() {
   StopAnimation();
-  if (!tweens_)
-    if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-      tweens_ = provider->GetService<Engine::Tween::TweenManager>();
+  if (!tweens_) Injection::ScenicInjector::InjectWidget(*this);
   if (!tweens_) return;
   // The start delay stands before the first round only: the loop is built when it ends.
   delay_ = tweens_->CreateSequence();

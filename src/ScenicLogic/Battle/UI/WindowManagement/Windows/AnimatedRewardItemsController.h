@@ -13,6 +13,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::Engine::Ui {
 class Element;
@@ -43,7 +44,8 @@ struct ChestPunch {
 [[nodiscard]] Engine::Tween::Sequence PunchChest(Engine::Tween::TweenManager& tweens,
                                                  Engine::Ui::Element& chest, const ChestPunch& punch);
 
-class AnimatedRewardItemsController final : public Engine::Ui::WidgetOf<AnimatedRewardItemsController> {
+class AnimatedRewardItemsController final : public Engine::Ui::WidgetOf<AnimatedRewardItemsController>,
+                                            public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "AnimatedRewardItemsController";
 
@@ -58,6 +60,7 @@ class AnimatedRewardItemsController final : public Engine::Ui::WidgetOf<Animated
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
   static const Json::Fields<AnimatedRewardItemsController>& JsonFields();
   // The tween manager instead of the application root's (tests).
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens) { tweens_ = std::move(tweens); }
   void Inject(IAnimatedRewardItem& item) { items_.push_back(&item); }
   // Stops the running loop and builds it again from the items that want to be animated now.

@@ -1,6 +1,5 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/TalentsScreen.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Layout.h"
 #include "Engine/Ui/UiSystem.h"
@@ -45,13 +44,16 @@ void TalentsScreen::OnCreated() {
   SetupSize();
 }
 
+void TalentsScreen::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  BattleWindowOf::InjectServices(provider);
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
+}
+
 void TalentsScreen::SetupSize() {
   Engine::Ui::Element* view = View();
   auto* layout = view ? view->Get<Engine::Ui::LayoutElement>() : nullptr;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto ui = provider ? provider->GetService<Engine::Ui::UiSystem>() : nullptr;
-  if (layout == nullptr || !ui) return;
-  layout->preferredSize = ui->ScreenPixels();
+  if (layout == nullptr || !ui_) return;
+  layout->preferredSize = ui_->ScreenPixels();
 }
 
 void TalentsScreen::OnEnable() {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Battle/BattleWindow.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
+
+namespace TW::RH::Engine::Ui {
+class UiSystem;
+}
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
@@ -106,6 +111,7 @@ class TalentsScreen final : public BattleWindowOf<Types::TalentsWindowData> {
   // The view's preferred size becomes the screen's size in pixels.
   void SetupSize();
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -117,6 +123,7 @@ class TalentsScreen final : public BattleWindowOf<Types::TalentsWindowData> {
   [[nodiscard]] ITalentsUpgradeView* UpgradeView() const;
   void OnTalentUpdated(CoreLogic::Talents::TalentType type);
 
+  std::shared_ptr<Engine::Ui::UiSystem> ui_;
   std::string spritesResource_;
   std::string talentsView_;
   std::string upgradeView_;

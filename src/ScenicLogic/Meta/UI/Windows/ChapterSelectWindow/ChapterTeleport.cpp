@@ -48,6 +48,7 @@ void ChapterTeleport::Start() {
 }
 
 void ChapterTeleport::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  PlayerTrigger::InjectServices(provider);
   chapters_ = provider.GetService<CoreLogic::Chapters::ChaptersManager>();
   scenes_ = provider.GetService<SceneManagement::GameSceneManager>();
   battle_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();

@@ -15,7 +15,6 @@
 #include "Common/Json/Fields.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
-#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 class BattleManager;
@@ -46,8 +45,7 @@ Engine::Tasks::Task<void> ChangeChapterAsync(std::string chapterId,
                                              std::shared_ptr<Engine::Tween::TweenManager> tweens,
                                              std::shared_ptr<CoreLogic::Events::EventManager> bus);
 
-class ChapterTeleport final : public Battle::UI::Triggers::PlayerTrigger,
-                              public Injection::IInjectableComponent {
+class ChapterTeleport final : public Battle::UI::Triggers::PlayerTrigger {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Meta.UI.Windows.ChapterSelectWindow.ChapterTeleport";

@@ -1,6 +1,5 @@
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectAnimationController.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Tasks/TaskScheduler.h"
 
@@ -11,9 +10,13 @@ const int32_t kSpawnHash = Engine::Animation::StringToHash(HideObjectAnimationCo
 const int32_t kDestroyHash = Engine::Animation::StringToHash(HideObjectAnimationController::DestroyKey);
 }  // namespace
 
-void HideObjectAnimationController::Awake() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto library = provider ? provider->GetService<Engine::Animation::AnimationSetLibrary>() : nullptr;
+void HideObjectAnimationController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  library_ = provider.GetService<Engine::Animation::AnimationSetLibrary>();
+  scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
+}
+
+void HideObjectAnimationController::OnAwake() {
+  const auto& library = library_;
   Engine::Animation::Animator* animator = animator_.Get();
   if (animator == nullptr || !library || animationSet_.empty()) return;
   if (auto set = library->Load(animationSet_)) animator->SetAnimationSet(std::move(set));
@@ -30,9 +33,7 @@ Engine::Tasks::Task<> HideObjectAnimationController::SetDestroy() {
 Engine::Tasks::Task<> HideObjectAnimationController::Play(int32_t trigger, float seconds) {
   if (auto* animator = animator_.Get(); animator != nullptr && animator->GetGameObject().ActiveInHierarchy())
     animator->SetTrigger(trigger);
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto scheduler = provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr;
-  if (scheduler && seconds > 0.0f) co_await scheduler->Delay(seconds, Engine::Tasks::TimeKind::Game);
+  if (scheduler_ && seconds > 0.0f) co_await scheduler_->Delay(seconds, Engine::Tasks::TimeKind::Game);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders

@@ -5,17 +5,22 @@
 // awake).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "Common/Json/Fields.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/Component.h"
 #include "Engine/Tasks/Task.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
+
+namespace TW::RH::Engine::Tasks {
+class TaskScheduler;
+}
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders {
 
-class HideObjectAnimationController final : public Engine::Component {
+class HideObjectAnimationController final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.HideAndSeek.Hiders.HideObjectAnimationController";
@@ -25,11 +30,16 @@ class HideObjectAnimationController final : public Engine::Component {
   // Keys: ScenicLogic/Battle/Festivals/FestivalsFields.cpp
   static const Json::Fields<HideObjectAnimationController>& JsonFields();
 
-  void Awake() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   [[nodiscard]] Engine::Tasks::Task<> SetSpawn();
   [[nodiscard]] Engine::Tasks::Task<> SetDestroy();
 
+ protected:
+  void OnAwake() override;
+
  private:
+  std::shared_ptr<Engine::Animation::AnimationSetLibrary> library_;
+  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
   [[nodiscard]] Engine::Tasks::Task<> Play(int32_t trigger, float seconds);
 
   Engine::Handle<Engine::Animation::Animator> animator_;

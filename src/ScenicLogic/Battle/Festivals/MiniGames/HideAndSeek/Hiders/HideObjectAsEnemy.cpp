@@ -2,13 +2,17 @@
 
 #include <vector>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemiesManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders {
+
+void HideObjectAsEnemy::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  HideObjectBase::InjectServices(provider);
+  loader_ = provider.GetService<Engine::SceneLoader>();
+}
 
 using Entities::Enemies::EnemyController;
 
@@ -35,8 +39,7 @@ void HideObjectAsEnemy::Die() {
   deathPosition_ = enemy != nullptr ? enemy->GetTransform().Position() : GetTransform().Position();
   // The dead view goes back to its pool and may serve another enemy next.
   enemy_ = {};
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto loader = provider ? provider->GetService<Engine::SceneLoader>() : nullptr;
+  const auto& loader = loader_;
   if (const Engine::Template* npc =
           loader && !resultNpcTemplate_.empty() ? loader->LoadTemplate(resultNpcTemplate_) : nullptr) {
     const TW::RH::Common::Quaternion facing =

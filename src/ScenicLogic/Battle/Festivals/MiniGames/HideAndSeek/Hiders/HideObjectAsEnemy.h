@@ -5,6 +5,7 @@
 // Fields (after the hider's): "id" (the enemy), "resultNpc" (the template of the result NPC).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,15 @@
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyController.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectBase.h"
 
+namespace TW::RH::Engine {
+class SceneLoader;
+}
+
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders {
 
 class HideObjectAsEnemy final : public HideObjectBase {
  public:
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.Festivals.MiniGames.HideAndSeek.Hiders.HideObjectAsEnemy";
 
@@ -34,6 +40,7 @@ class HideObjectAsEnemy final : public HideObjectBase {
   [[nodiscard]] Vector3 RewardPosition() const override { return deathPosition_; }
 
  private:
+  std::shared_ptr<Engine::SceneLoader> loader_;
   void Die();
   [[nodiscard]] Engine::Tasks::Task<> FoundAsync();
 

@@ -1,21 +1,23 @@
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectBase.h"
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Loot/Loot.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Battle/Entities/Enemies/EnemyCompanions.h"
+#include "ScenicLogic/Injection/InjectableSceneNode.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders {
 
+void HideObjectBase::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  battle_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+}
+
 void HideObjectBase::Awake() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  scheduler_ = provider->GetService<Engine::Tasks::TaskScheduler>();
-  localization_ = provider->GetService<Localization::LocalizationManager>();
-  battle_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
+  Injection::InjectableSceneNode::EnsureOn(GetGameObject());
 }
 
 void HideObjectBase::SetLabel(Engine::Rendering::WorldLabel* label, const std::string& text,

@@ -20,6 +20,7 @@
 #include "Engine/Rendering/WorldLabel.h"
 #include "Engine/Tasks/Task.h"
 #include "ScenicLogic/Battle/Festivals/MiniGames/HideAndSeek/Hiders/HideObjectAnimationController.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 class BattleManager;
@@ -33,7 +34,7 @@ class LocalizationManager;
 
 namespace TW::RH::ScenicLogic::Battle::Festivals::MiniGames::HideAndSeek::Hiders {
 
-class HideObjectBase : public Engine::Component {
+class HideObjectBase : public Engine::Component, public Injection::IInjectableComponent {
  public:
   static constexpr std::string_view kRewardSource = "free";
 
@@ -52,6 +53,8 @@ class HideObjectBase : public Engine::Component {
 
   Signal<> IsComplete;
 
+  // A hider that takes more calls this first.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Awake() override;
 
  protected:

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/UiTweens.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Common::Active::Implementation {
 
@@ -24,14 +24,20 @@ ScaleAnimationActiveUI::~ScaleAnimationActiveUI() {
   hideTween_.Kill();
 }
 
+void ScaleAnimationActiveUI::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
+void ScaleAnimationActiveUI::OnAttached() {
+  Injection::ScenicInjector::InjectWidget(*this);
+}
+
 Engine::Tween::Tween ScaleAnimationActiveUI::ScaleTo(const TweenScale& parameters) {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
-  if (!tweens) {
+  if (!tweens_) {
     Owner().SetLocalScale(Vector3(parameters.scale));
     return {};
   }
-  return Engine::Ui::Scale(*tweens, Owner(), parameters.scale, parameters.duration);
+  return Engine::Ui::Scale(*tweens_, Owner(), parameters.scale, parameters.duration);
 }
 
 void ScaleAnimationActiveUI::Show() {

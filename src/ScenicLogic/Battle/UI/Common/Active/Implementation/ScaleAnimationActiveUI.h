@@ -4,9 +4,12 @@
 //    "hideParameters": {"scale": 0, "duration": 0.15}}
 #pragma once
 
+#include <memory>
+
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Fresh.h"
 #include "ScenicLogic/Battle/UI/Common/Active/BaseActiveUI.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Common::Active::Implementation {
 
@@ -15,7 +18,7 @@ struct TweenScale {
   float duration = 0.0f;  // seconds
 };
 
-class ScaleAnimationActiveUI final : public BaseActiveUI {
+class ScaleAnimationActiveUI final : public BaseActiveUI, public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "ScaleAnimationActiveUI";
   ScaleAnimationActiveUI() = default;
@@ -32,6 +35,8 @@ class ScaleAnimationActiveUI final : public BaseActiveUI {
   [[nodiscard]] bool GetActive() const override { return isActive_; }
 
   void Read(const nlohmann::json& fields) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+  void OnAttached() override;
 
   TweenScale showParameters;
   TweenScale hideParameters{0.0f, 0.0f};
@@ -39,6 +44,7 @@ class ScaleAnimationActiveUI final : public BaseActiveUI {
  private:
   Engine::Tween::Tween ScaleTo(const TweenScale& parameters);
 
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   bool isActive_ = false;
   Engine::Ui::Fresh<Engine::Tween::Tween> showTween_;
   Engine::Ui::Fresh<Engine::Tween::Tween> hideTween_;

@@ -2,7 +2,6 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/ApplicationEvents.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -15,17 +14,20 @@ std::shared_ptr<Types::IWindowData> SubscriptionWindowButton::WindowData() const
   return std::make_shared<Types::SubscriptionWindowData>();
 }
 
+void SubscriptionWindowButton::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  OpenBattleWindowButton::InjectServices(provider);
+  subscription_ = provider.GetService<CoreLogic::Subscription::SubscriptionStateManager>();
+}
+
 void SubscriptionWindowButton::Tick(float) {
   if (!wired_) Wire();
 }
 
 void SubscriptionWindowButton::Wire() {
   wired_ = true;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  if (!provider) return;
-  subscription_ = provider->GetService<CoreLogic::Subscription::SubscriptionStateManager>();
+  if (!IsInjected()) return;
   if (subscription_) purchased_ = subscription_->Purchased.Connect([this] { HandleSubscription(); });
-  if (const auto bus = provider->GetService<CoreLogic::Events::EventManager>()) {
+  if (const auto& bus = Bus()) {
     listener_ = std::make_unique<PauseListener>();
     listener_->owner = this;
     bus->SubscribeTo<&PauseListener::OnPause>(listener_.get());

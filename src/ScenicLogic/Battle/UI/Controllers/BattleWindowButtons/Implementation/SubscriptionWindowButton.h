@@ -32,6 +32,7 @@ class SubscriptionWindowButton final : public OpenBattleWindowButton {
     return std::make_unique<SubscriptionWindowButton>(*this);
   }
   [[nodiscard]] std::shared_ptr<Types::IWindowData> WindowData() const override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Tick(float seconds) override;
 
   // With an active subscription: the daily reward when due, and the button hides.

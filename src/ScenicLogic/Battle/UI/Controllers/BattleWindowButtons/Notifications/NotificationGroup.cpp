@@ -4,7 +4,6 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Element.h"
@@ -12,6 +11,7 @@
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/NotificationsEvents.h"
 #include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::Notifications {
@@ -27,15 +27,18 @@ void NotificationGroup::Read(const nlohmann::json& fields) {
       paths_.emplace_back(entry.value("button", std::string()), entry.value("badge", std::string()));
 }
 
+void NotificationGroup::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  progression_ = provider.GetService<CoreLogic::BattleLogic::IBattleProgression>();
+  defs_ = provider.GetService<CoreLogic::Defaults::DefsManager>();
+  bus_ = provider.GetService<CoreLogic::Events::EventManager>();
+  const auto resources = provider.GetService<Engine::Resources>();
+  levelsToUnlockIcons_ = LevelsToUnlockIcons::Load(resources.get(), levelsToUnlockIconsPath_);
+}
+
 void NotificationGroup::Resolve() {
   if (resolved_) return;
   resolved_ = true;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    progression_ = provider->GetService<CoreLogic::BattleLogic::IBattleProgression>();
-    defs_ = provider->GetService<CoreLogic::Defaults::DefsManager>();
-    const auto resources = provider->GetService<Engine::Resources>();
-    levelsToUnlockIcons_ = LevelsToUnlockIcons::Load(resources.get(), levelsToUnlockIconsPath_);
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
   for (const auto& [button, badge] : paths_) {
     Member member{ScenicLogic::Common::UI::WidgetAt<ButtonOpenerWindow>(Owner(), button),
                   ScenicLogic::Common::UI::WidgetAt<::TamberWorks::Notification>(Owner(), badge)};
@@ -82,12 +85,10 @@ void NotificationGroup::ToggleNotification() {
       marker->SetActive(any);
     return;
   }
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto bus = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
-  if (bus)
-    bus->PushEvent(ShopButtonNotificationEvent{any, HasNotificationOfColor(NotificationIconColor::Red)
-                                                        ? NotificationIconColor::Red
-                                                        : NotificationIconColor::Green});
+  if (bus_)
+    bus_->PushEvent(ShopButtonNotificationEvent{any, HasNotificationOfColor(NotificationIconColor::Red)
+                                                         ? NotificationIconColor::Red
+                                                         : NotificationIconColor::Green});
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::Notifications

@@ -14,8 +14,12 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/TamberWorks/NotificationIconColor.h"
 
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
 namespace TamberWorks {
 class Notification;
 }
@@ -35,7 +39,7 @@ class ButtonOpenerWindow;
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::Notifications {
 
-class NotificationGroup final : public Engine::Ui::Widget {
+class NotificationGroup final : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "NotificationGroup";
 
@@ -54,6 +58,7 @@ class NotificationGroup final : public Engine::Ui::Widget {
   static const Json::Fields<NotificationGroup>& JsonFields();
   void Read(const nlohmann::json& fields) override;
   // The first tick is the start: members are listened to and the marker is set.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Tick(float seconds) override;
 
   [[nodiscard]] bool IsActiveNotification(const Member& member) const;
@@ -76,6 +81,7 @@ class NotificationGroup final : public Engine::Ui::Widget {
   Engine::Ui::Fresh<std::vector<Member>> members_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::BattleLogic::IBattleProgression>> progression_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Defaults::DefsManager>> defs_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> bus_;
   Engine::Ui::Fresh<std::shared_ptr<const LevelsToUnlockIcons>> levelsToUnlockIcons_;
   Engine::Ui::Fresh<std::vector<Engine::Ui::Subscription>> changes_;
 };

@@ -1,7 +1,6 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonPlace.h"
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Dungeons/DungeonsManager.h"
 #include "CoreLogic/Dungeons/Events/DungeonsEvents.h"
 #include "Engine/Timers/TimerService.h"
@@ -23,12 +22,13 @@ Battle::Dungeons::DungeonRespawnTimer* DungeonPlace::Timer() const {
   return timer_.Get();
 }
 
+void DungeonPlace::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  manager_ = provider.GetService<CoreLogic::Dungeons::DungeonsManager>();
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  timers_ = provider.GetService<Engine::Timers::TimerService>();
+}
+
 void DungeonPlace::OnEnable() {
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    manager_ = provider->GetService<CoreLogic::Dungeons::DungeonsManager>();
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    timers_ = provider->GetService<Engine::Timers::TimerService>();
-  }
   const Engine::Handle<DungeonPlace> self(*this);
   if (UI::Triggers::PlayerTrigger* entrance = entrance_.Get())
     entered_ = entrance->OnPlayerEnter.Connect([self] {

@@ -20,6 +20,7 @@
 #include "Engine/Transform.h"
 #include "ScenicLogic/Battle/Dungeons/DungeonRespawnTimer.h"
 #include "ScenicLogic/Battle/UI/Triggers/PlayerTrigger.h"
+#include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
 
 namespace TW::RH::CoreLogic::Dungeons {
 class DungeonsManager;
@@ -36,7 +37,7 @@ struct GameLoaded;
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Dungeons {
 
-class DungeonPlace final : public Engine::Component {
+class DungeonPlace final : public Injection::InjectableSceneBehaviour {
  public:
   static constexpr std::string_view kFullTypeName =
       "TW.RH.ScenicLogic.Battle.UI.WindowManagement.Windows.Dungeons.DungeonPlace";
@@ -48,6 +49,7 @@ class DungeonPlace final : public Engine::Component {
 
   std::string dungeonId;
 
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnEnable() override;
   void OnDisable() override;
 

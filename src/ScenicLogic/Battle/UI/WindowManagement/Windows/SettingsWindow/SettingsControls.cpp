@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Clipboard.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
@@ -12,6 +11,7 @@
 #include "Engine/Ui/UiTweens.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/Defaults/ConstDefaults.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
 #include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageNamesConfig.h"
@@ -28,12 +28,6 @@ using ScenicLogic::Common::UI::WidgetAt;
 namespace {
 
 template <class T>
-std::shared_ptr<T> Service() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  return provider ? provider->GetService<T>() : nullptr;
-}
-
-template <class T>
 T* PopUp(Engine::Ui::Element* element) {
   return element ? element->Get<T>() : nullptr;
 }
@@ -43,6 +37,7 @@ T* PopUp(Engine::Ui::Element* element) {
 void SettingsControl::Tick(float) {
   if (started_) return;
   started_ = true;
+  Injection::ScenicInjector::InjectWidget(*this);
   Start();
 }
 
@@ -54,17 +49,18 @@ Engine::Ui::Element* SettingsControl::FromRoot(std::string_view path) const {
   return nullptr;
 }
 
-std::shared_ptr<Localization::LocalizationManager> SettingsControl::Localization() const {
-  return Service<Localization::LocalizationManager>();
-}
-
 // ---- language -----------------------------------------------------------------------------------
 
+void LanguageSettingsButton::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  resources_ = provider.GetService<Engine::Resources>();
+  log_ = provider.GetService<Engine::Log>();
+}
+
 void LanguageSettingsButton::Start() {
-  localization_ = Localization();
-  if (const auto resources = Service<Engine::Resources>())
+  if (resources_)
     namesConfig_ = Meta::UI::Windows::LanguageSelectWindow::LanguageNamesConfig::Load(
-        *resources, languageNamesConfig_, Service<Engine::Log>().get());
+        *resources_, languageNamesConfig_, log_.get());
   if (localization_)
     changed_ = localization_->OnLocalizationChanged.Connect([this] { ActualizeButtonText(); });
   ActualizeButtonText();
@@ -91,8 +87,11 @@ void LanguageSettingsButton::OpenLanguageSelectWindow() {
 
 // ---- quality ------------------------------------------------------------------------------------
 
+void QualitySettingsButton::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  qualityManager_ = provider.GetService<Quality::QualityManager>();
+}
+
 void QualitySettingsButton::Start() {
-  qualityManager_ = Service<Quality::QualityManager>();
   if (qualityManager_) {
     SetQualitySetting(static_cast<int32_t>(qualityManager_->CurrentQuality()));
     changed_ = qualityManager_->OnQualityChanged.Connect(
@@ -123,13 +122,16 @@ Engine::Ui::Text* PlayerIdUiController::Label() const {
   return text_.empty() ? nullptr : WidgetAt<Engine::Ui::Text>(Owner(), text_);
 }
 
+void PlayerIdUiController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  install_ = provider.GetService<const Settings::InstallInfo>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+  clipboard_ = provider.GetService<Engine::IClipboard>();
+}
+
 void PlayerIdUiController::Start() {
   if (auto* button = WidgetAt<Engine::Ui::Button>(Owner(), idButton_))
     click_ = button->OnClick().Subscribe([this] { CopyId(); });
-  install_ = Service<const Settings::InstallInfo>();
-  localization_ = Localization();
-  tweens_ = Service<Engine::Tween::TweenManager>();
-  clipboard_ = Service<Engine::IClipboard>();
   if (localization_)
     changed_ = localization_->OnLocalizationChanged.Connect([this] { OnLocalizationChanged(); });
   if (Engine::Ui::Element* copied = ElementAt(Owner(), copyText_); copied && !copyText_.empty())
@@ -176,9 +178,12 @@ void PlayerIdUiController::StopCopyId() {
 
 // ---- version ------------------------------------------------------------------------------------
 
+void VersionUiController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  install_ = provider.GetService<const Settings::InstallInfo>();
+  localization_ = provider.GetService<Localization::LocalizationManager>();
+}
+
 void VersionUiController::Start() {
-  install_ = Service<const Settings::InstallInfo>();
-  localization_ = Localization();
   if (localization_)
     changed_ = localization_->OnLocalizationChanged.Connect([this] { OnLocalizationChanged(); });
   ActualizeText();

@@ -21,10 +21,13 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::Engine {
 class IClipboard;
-}
+class Log;
+class Resources;
+}  // namespace TW::RH::Engine
 namespace TW::RH::Engine::Ui {
 class Text;
 }
@@ -44,17 +47,17 @@ struct InstallInfo;
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::SettingsWindow {
 
 // The first tick is the start; copies keep their authored fields and start on their own.
-class SettingsControl : public Engine::Ui::Widget {
+class SettingsControl : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   void Tick(float seconds) override;
 
  protected:
   SettingsControl() = default;
   SettingsControl(const SettingsControl&) = default;
+  // Runs at the first tick, after the control took its services.
   virtual void Start() = 0;
   // The element at `path` from the nearest ancestor that holds it (the window's root).
   [[nodiscard]] Engine::Ui::Element* FromRoot(std::string_view path) const;
-  [[nodiscard]] std::shared_ptr<Localization::LocalizationManager> Localization() const;
 
  private:
   Engine::Ui::Fresh<bool> started_ = false;
@@ -78,6 +81,7 @@ class LanguageSettingsButton final : public SettingsControl {
   [[nodiscard]] std::string GetLocalizationKeyForCurrentLanguageName() const;
 
  protected:
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;
 
  private:
@@ -87,6 +91,8 @@ class LanguageSettingsButton final : public SettingsControl {
   Engine::Ui::Fresh<std::shared_ptr<Meta::UI::Windows::LanguageSelectWindow::LanguageNamesConfig>>
       namesConfig_;
   Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Resources>> resources_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Log>> log_;
   Engine::Ui::Fresh<Connection> changed_;
   Engine::Ui::Fresh<Engine::Ui::Subscription> click_;
 };
@@ -107,6 +113,7 @@ class QualitySettingsButton final : public SettingsControl {
   void OnClicked();
 
  protected:
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;
 
  private:
@@ -137,6 +144,7 @@ class PlayerIdUiController final : public SettingsControl {
   void OnLocalizationChanged() { ActualizeText(); }
 
  protected:
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;
 
  private:
@@ -172,6 +180,7 @@ class VersionUiController final : public SettingsControl {
   void OnLocalizationChanged() { ActualizeText(); }
 
  protected:
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Start() override;
 
  private:

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonRead.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
@@ -12,6 +11,7 @@
 #include "Engine/Ui/UiTweens.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferViews.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscription {
 
@@ -50,10 +50,17 @@ void SubscriptionPlanButton::StopAnimation() {
   if (fadeTween_.IsActive()) fadeTween_.Kill();
 }
 
+void SubscriptionPlanButton::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tweens_ = provider.GetService<Engine::Tween::TweenManager>();
+}
+
+void SubscriptionPlanButton::OnAttached() {
+  Injection::ScenicInjector::InjectWidget(*this);
+}
+
 void SubscriptionPlanButton::PlayAnimation(float alpha, float sizeMultiplier) {
   StopAnimation();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto tweens = provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
+  const auto& tweens = tweens_;
   auto* group = Common::UI::WidgetAt<Engine::Ui::CanvasGroup>(Owner(), selectionGroup_);
   if (!tweens) {
     // Without a tween service the end state is set at once.

@@ -14,6 +14,7 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::CoreLogic::Subscription {
 struct SubscriptionData;
@@ -21,7 +22,8 @@ struct SubscriptionData;
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscription {
 
-class SubscriptionPlanButton final : public Engine::Ui::WidgetOf<SubscriptionPlanButton> {
+class SubscriptionPlanButton final : public Engine::Ui::WidgetOf<SubscriptionPlanButton>,
+                                     public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "SubscriptionPlanButton";
   static constexpr float SelectedSize = 0.8704f;
@@ -36,6 +38,8 @@ class SubscriptionPlanButton final : public Engine::Ui::WidgetOf<SubscriptionPla
 
   // Keys: ScenicLogic/Battle/UI/UIFields.cpp
   static const Json::Fields<SubscriptionPlanButton>& JsonFields();
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
+  void OnAttached() override;
 
   // Keeps the plan, shows its price in `font` and starts answering clicks.
   void Initialization(const CoreLogic::Subscription::SubscriptionData& subscriptionData,
@@ -57,6 +61,7 @@ class SubscriptionPlanButton final : public Engine::Ui::WidgetOf<SubscriptionPla
   void PlaySelectedAnimation();
   void PlayAnimation(float alpha, float sizeMultiplier);
 
+  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::string price_ = "price";
   std::string selectionGroup_ = "selection";
   std::string activeSprite_;

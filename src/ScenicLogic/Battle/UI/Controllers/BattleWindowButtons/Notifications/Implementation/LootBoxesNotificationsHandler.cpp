@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Shop/ShopViewManager.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::Notifications::Implementation {
@@ -14,10 +14,13 @@ void LootBoxesNotificationsHandler::Tick(float) {
   if (!started_) Start();
 }
 
+void LootBoxesNotificationsHandler::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  shopViewManager_ = provider.GetService<CoreLogic::Shop::ShopViewManager>();
+}
+
 void LootBoxesNotificationsHandler::Start() {
   started_ = true;
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    shopViewManager_ = provider->GetService<CoreLogic::Shop::ShopViewManager>();
+  Injection::ScenicInjector::InjectWidget(*this);
   for (const std::string& path : paths_)
     if (auto* badge = ScenicLogic::Common::UI::WidgetAt<::TamberWorks::Notification>(Owner(), path)) {
       notifications_.push_back(badge);

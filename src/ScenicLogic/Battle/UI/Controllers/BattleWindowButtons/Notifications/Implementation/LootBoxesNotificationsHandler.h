@@ -13,6 +13,7 @@
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TamberWorks {
 class Notification;
@@ -23,7 +24,8 @@ class ShopViewManager;
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::Notifications::Implementation {
 
-class LootBoxesNotificationsHandler final : public Engine::Ui::Widget {
+class LootBoxesNotificationsHandler final : public Engine::Ui::Widget,
+                                            public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "LootBoxesNotificationsHandler";
 
@@ -36,6 +38,7 @@ class LootBoxesNotificationsHandler final : public Engine::Ui::Widget {
   // Keys: ScenicLogic/Battle/UI/UIFields.cpp
   static const Json::Fields<LootBoxesNotificationsHandler>& JsonFields();
   // The first tick is the start: the badges are listened to and the flags set.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Tick(float seconds) override;
 
   void RefreshNotifications();
