@@ -1,7 +1,7 @@
 // The common tables of the definitions document: 41 tables, each stored as a list in document order, a
 // lookup by id (later rows win), a lookup by stat (two rows with one stat fail) or a single record.
-// Read-only once read. The row types are only declared here and the tables live in CommonData.cpp, so a
-// file that reads one table includes only that table's row header.
+// Read-only once read. The row types are only declared here and the tables live in
+// Assembly/CommonData.cpp, so a file that reads one table includes only that table's row header.
 #pragma once
 
 #include <cstdint>
@@ -232,7 +232,7 @@ class CommonData : public IDefinition {
   [[nodiscard]] const std::optional<std::vector<ScenicLogic::TaroCards::TaroUpgradeData>>& TaroUpgradeData()
       const;
   std::optional<std::vector<ScenicLogic::TaroCards::TaroUpgradeData>>& TaroUpgradeData();
-  // Reads and writes as the tables. Keys: CoreLogic/Defaults/Data/CommonData.cpp
+  // Reads and writes as the tables. Keys: CoreLogic/Assembly/CommonData.cpp
   static const Json::Fields<CommonData>& JsonFields();
 
  private:
