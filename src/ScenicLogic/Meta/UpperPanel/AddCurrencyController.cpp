@@ -20,10 +20,6 @@ AddCurrencyAnimation::~AddCurrencyAnimation() {
   sequence_.Kill(false);
 }
 
-void AddCurrencyAnimation::Read(const nlohmann::json& fields) {
-  startLocalScale = Meta::UI::ReadScale(fields, "startLocalScale", startLocalScale);
-}
-
 TW::RH::Common::Vector2 AddCurrencyAnimation::CachedFinishPosition() {
   if (finishPosition_ == TW::RH::Common::Vector2{0.0f}) finishPosition_ = Meta::UI::WorldPosition(Owner());
   return finishPosition_;

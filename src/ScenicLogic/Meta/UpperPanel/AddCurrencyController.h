@@ -46,7 +46,6 @@ class AddCurrencyAnimation final : public Engine::Ui::WidgetOf<AddCurrencyAnimat
 
   // Keys: ScenicLogic/Meta/UpperPanel/UpperPanelFields.cpp
   static const Json::Fields<AddCurrencyAnimation>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
 
   // Flies from a point drawn within `range` of `position` (root space) to the finish position.
   void Show(Vector3 position, float range, Engine::Tween::TweenManager& tweens, Engine::Random& random);

@@ -20,10 +20,6 @@ AddEnergyAnimation::~AddEnergyAnimation() {
   sequence_.Kill(false);
 }
 
-void AddEnergyAnimation::Read(const nlohmann::json& fields) {
-  startEnergyLocalScale = Meta::UI::ReadScale(fields, "startEnergyLocalScale", startEnergyLocalScale);
-}
-
 void AddEnergyAnimation::Show(Engine::Tween::TweenManager& tweens, Engine::Random& random) {
   // The resting place is read once: a flight cut short by a new one would otherwise land mid-air.
   if (!restingPlace_) restingPlace_ = Meta::UI::WorldPosition(Owner());

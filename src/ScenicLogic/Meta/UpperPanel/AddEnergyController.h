@@ -33,7 +33,6 @@ class AddEnergyAnimation final : public Engine::Ui::WidgetOf<AddEnergyAnimation>
 
   // Keys: ScenicLogic/Meta/UpperPanel/UpperPanelFields.cpp
   static const Json::Fields<AddEnergyAnimation>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   void Show(Engine::Tween::TweenManager& tweens, Engine::Random& random);
   void Complete();
   [[nodiscard]] bool IsShowing() const { return sequence_.IsActive(); }

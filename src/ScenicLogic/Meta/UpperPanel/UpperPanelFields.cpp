@@ -1,6 +1,7 @@
 // The field lists of the UpperPanel folder's widgets: the keys their templates use, in order.
 #include "Common/Json/JsonFields.h"
 #include "Engine/Ui/WidgetFields.h"
+#include "ScenicLogic/Meta/UI/ScaleField.h"
 #include "ScenicLogic/Meta/UpperPanel/AddCurrencyController.h"
 #include "ScenicLogic/Meta/UpperPanel/AddEnergyController.h"
 
@@ -9,7 +10,9 @@ namespace TW::RH::ScenicLogic::Meta::UpperPanel {
 const Json::Fields<AddCurrencyAnimation>& AddCurrencyAnimation::JsonFields() {
   using Engine::Ui::TemplateField;
   static const auto fields = Json::Extend<AddCurrencyAnimation>(
-      Engine::Ui::Widget::JsonFields(), TemplateField("appearTime", &AddCurrencyAnimation::appearTime));
+      Engine::Ui::Widget::JsonFields(),
+      UI::ScaleField("startLocalScale", &AddCurrencyAnimation::startLocalScale),
+      TemplateField("appearTime", &AddCurrencyAnimation::appearTime));
   return fields;
 }
 
@@ -29,6 +32,7 @@ const Json::Fields<AddEnergyAnimation>& AddEnergyAnimation::JsonFields() {
   static const auto fields = Json::Extend<AddEnergyAnimation>(
       Engine::Ui::Widget::JsonFields(),
       TemplateField("startEnergyRangeByHeightValue", &AddEnergyAnimation::startEnergyRangeByHeightValue),
+      UI::ScaleField("startEnergyLocalScale", &AddEnergyAnimation::startEnergyLocalScale),
       TemplateField("appearTime", &AddEnergyAnimation::appearTime));
   return fields;
 }

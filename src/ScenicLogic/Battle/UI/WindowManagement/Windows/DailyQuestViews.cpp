@@ -20,7 +20,6 @@
 #include "ScenicLogic/Common/UI/ErrorController.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
-#include "ScenicLogic/Meta/UI/IconFlight.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
@@ -198,11 +197,6 @@ void DailyQuestExpProgressionController::OnStateUpdate() {
 }
 
 // ---- RewardItem
-
-void RewardItem::Read(const nlohmann::json& fields) {
-  animScale = Meta::UI::ReadScale(fields, "animScale", animScale);
-  animRotate = Meta::UI::ReadScale(fields, "animRotate", animRotate);
-}
 
 void RewardItem::Inject(IRewardItemObserver* observer) {
   observer_ = observer;

@@ -188,7 +188,6 @@ class RewardItem final : public Engine::Ui::WidgetOf<RewardItem>, public IAnimat
 
   // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
   static const Json::Fields<RewardItem>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   // Takes the chest's listener and wires its button.
   void Inject(IRewardItemObserver* observer);
   void SetReward(const CoreLogic::DailyQuests::Progress::IProgressReward* reward);

@@ -36,6 +36,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/StarterPackWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Subscription/SubscriptionWindow.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/TalentsScreen.h"
+#include "ScenicLogic/Meta/UI/ScaleField.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
@@ -545,8 +546,10 @@ const Json::Fields<RewardItem>& RewardItem::JsonFields() {
       TemplateField("closedChest", &RewardItem::closedChest_),
       TemplateField("openedChest", &RewardItem::openedChest_),
       TemplateField("expText", &RewardItem::expText_), TemplateField("animTime", &RewardItem::animTime),
+      Meta::UI::ScaleField("animScale", &RewardItem::animScale),
       TemplateField("animScaleVibrato", &RewardItem::animScaleVibrato),
       TemplateField("animScaleElasticity", &RewardItem::animScaleElasticity),
+      Meta::UI::ScaleField("animRotate", &RewardItem::animRotate),
       TemplateField("animRotateVibrato", &RewardItem::animRotateVibrato),
       TemplateField("animRotateElasticity", &RewardItem::animRotateElasticity));
   return fields;
