@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Audio/ButtonSoundOnClick.h"
@@ -24,11 +22,8 @@ class ButtonUITemplate final : public Engine::Ui::WidgetOf<ButtonUITemplate> {
     return ScenicLogic::Common::UI::WidgetAt<Audio::ButtonSoundOnClick>(Owner(), buttonSoundOnClick_);
   }
 
-  void Read(const nlohmann::json& fields) override {
-    Widget::Read(fields);
-    button_ = fields.value("button", button_);
-    buttonSoundOnClick_ = fields.value("buttonSoundOnClick", buttonSoundOnClick_);
-  }
+  // Keys: ScenicLogic/UI/Common/CommonFields.cpp
+  static const Json::Fields<ButtonUITemplate>& JsonFields();
 
  private:
   std::string button_;

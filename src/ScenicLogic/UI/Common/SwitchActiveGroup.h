@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 
@@ -23,11 +21,8 @@ class SwitchActiveGroup final : public Engine::Ui::WidgetOf<SwitchActiveGroup> {
       if (auto* element = ScenicLogic::Common::UI::ElementAt(Owner(), path)) element->SetActive(!active);
   }
 
-  void Read(const nlohmann::json& fields) override {
-    Widget::Read(fields);
-    ScenicLogic::Common::UI::ReadPaths(fields, "enabledObjects", enabledObjects_);
-    ScenicLogic::Common::UI::ReadPaths(fields, "disabledObjects", disabledObjects_);
-  }
+  // Keys: ScenicLogic/UI/Common/CommonFields.cpp
+  static const Json::Fields<SwitchActiveGroup>& JsonFields();
 
  private:
   std::vector<std::string> enabledObjects_;
