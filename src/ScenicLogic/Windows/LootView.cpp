@@ -1,7 +1,5 @@
 #include "ScenicLogic/Windows/LootView.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Common/Events/EventManager.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Graphic.h"
@@ -29,21 +27,6 @@ void ItemInfoButton::OnAttached() {
 void ItemInfoButton::OnClicked() {
   if (lootItemData_ == nullptr) return;
   if (eventManager_) eventManager_->PushEvent(Meta::ShopEquipmentInfoViewEvent{lootItemData_});
-}
-
-void LootView::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  const std::pair<const char*, std::string*> paths[] = {{"rect", &rect},
-                                                        {"bigIconGo", &bigIconGo},
-                                                        {"frameIconGo", &frameIconGo},
-                                                        {"bigIconIcon", &bigIconIcon},
-                                                        {"bigIconText", &bigIconText},
-                                                        {"frameIconBackground", &frameIconBackground},
-                                                        {"frameIconIcon", &frameIconIcon},
-                                                        {"frameIconFrame", &frameIconFrame},
-                                                        {"frameIconBadge", &frameIconBadge},
-                                                        {"frameIconText", &frameIconText}};
-  for (const auto& [key, path] : paths) *path = fields.value(key, *path);
 }
 
 void LootView::OnAttached() {

@@ -73,7 +73,8 @@ class LootView final : public Engine::Ui::WidgetOf<LootView>, public IInfoButton
   LootView(const LootView&) = default;
   LootView& operator=(const LootView&) = delete;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Windows/WindowsFields.cpp
+  static const Json::Fields<LootView>& JsonFields();
   void OnAttached() override;
 
   void SetLocalization(std::shared_ptr<Localization::LocalizationManager> localization) {

@@ -24,4 +24,19 @@ const Json::Fields<ItemInfoButton>& ItemInfoButton::JsonFields() {
   return fields;
 }
 
+const Json::Fields<LootView>& LootView::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<LootView>(
+      Engine::Ui::Widget::JsonFields(), TemplateField("rect", &LootView::rect),
+      TemplateField("bigIconGo", &LootView::bigIconGo), TemplateField("frameIconGo", &LootView::frameIconGo),
+      TemplateField("bigIconIcon", &LootView::bigIconIcon),
+      TemplateField("bigIconText", &LootView::bigIconText),
+      TemplateField("frameIconBackground", &LootView::frameIconBackground),
+      TemplateField("frameIconIcon", &LootView::frameIconIcon),
+      TemplateField("frameIconFrame", &LootView::frameIconFrame),
+      TemplateField("frameIconBadge", &LootView::frameIconBadge),
+      TemplateField("frameIconText", &LootView::frameIconText));
+  return fields;
+}
+
 }  // namespace TW::RH::ScenicLogic::Windows
