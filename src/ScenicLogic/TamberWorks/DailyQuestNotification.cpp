@@ -1,7 +1,5 @@
 #include "ScenicLogic/TamberWorks/DailyQuestNotification.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/DailyQuests/DailyQuestsManager.h"
 #include "CoreLogic/DailyQuests/Events/DailyQuestsEvents.h"
@@ -24,14 +22,6 @@ DailyQuestNotification::~DailyQuestNotification() {
   lifetime_.Cancel();
   Unsubscribe();
   click_.Dispose();
-}
-
-void DailyQuestNotification::Read(const nlohmann::json& fields) {
-  Notification::Read(fields);
-  if (const auto it = fields.find("button"); it != fields.end() && it->is_string())
-    button_ = it->get<std::string>();
-  if (const auto it = fields.find("openWindow"); it != fields.end() && it->is_boolean())
-    openWindow_ = it->get<bool>();
 }
 
 void DailyQuestNotification::InjectServices(TW::RH::CoreLogic::Container::IServiceProvider& provider) {

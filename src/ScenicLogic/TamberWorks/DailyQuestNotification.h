@@ -54,7 +54,8 @@ class DailyQuestNotification final : public Notification, public TW::RH::CoreLog
     return std::make_unique<DailyQuestNotification>(*this);
   }
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<DailyQuestNotification>& JsonFields();
   void OnAttached() override;
   // Services instead of the application root's (tests).
   void Use(std::shared_ptr<TW::RH::CoreLogic::DailyQuests::DailyQuestsManager> quests,

@@ -2,22 +2,11 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "Common/Events/EventManager.h"
 #include "ScenicLogic/Battle/Types/IWindowData.h"
 #include "ScenicLogic/Battle/WindowEvents.h"
 
 namespace TamberWorks {
-
-void NotificationByWindowName::Read(const nlohmann::json& fields) {
-  Notification::Read(fields);
-  if (const auto it = fields.find("windowNames"); it != fields.end() && it->is_array()) {
-    windowNames_.clear();
-    for (const auto& name : *it)
-      if (name.is_string()) windowNames_.push_back(name.get<std::string>());
-  }
-}
 
 void NotificationByWindowName::Subscribe() {
   if (!EventManager || subscribedBus_) return;

@@ -27,7 +27,8 @@ class NotificationByWindowName : public Notification, public TW::RH::CoreLogic::
   [[nodiscard]] std::unique_ptr<TW::RH::Engine::Ui::Widget> Clone() const override {
     return std::make_unique<NotificationByWindowName>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<NotificationByWindowName>& JsonFields();
 
   [[nodiscard]] const std::vector<std::string>& WindowNames() const { return windowNames_; }
   void OnShowWindow(const TW::RH::ScenicLogic::Battle::BattleShowWindowEvent& e);

@@ -2,10 +2,12 @@
 #include "Common/Json/JsonFields.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Ui/WidgetFields.h"
+#include "ScenicLogic/TamberWorks/DailyQuestNotification.h"
 #include "ScenicLogic/TamberWorks/EnemyAimingController.h"
 #include "ScenicLogic/TamberWorks/EnemyInfoPanel.h"
 #include "ScenicLogic/TamberWorks/EnemyShootingController.h"
 #include "ScenicLogic/TamberWorks/Notification.h"
+#include "ScenicLogic/TamberWorks/NotificationByWindowName.h"
 #include "ScenicLogic/TamberWorks/NotificationsManagerState.h"
 #include "ScenicLogic/TamberWorks/ShopNotificationsCollector.h"
 
@@ -85,6 +87,21 @@ const TW::RH::Common::Json::Fields<Notification>& Notification::JsonFields() {
       TW::RH::Engine::Ui::Widget::JsonFields(),
       TemplateField("disableCooldown", &Notification::disableCooldown_),
       TemplateField("startState", &Notification::startState_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<DailyQuestNotification>& DailyQuestNotification::JsonFields() {
+  using TW::RH::Engine::Ui::TemplateField;
+  static const auto fields = TW::RH::Common::Json::Extend<DailyQuestNotification>(
+      Notification::JsonFields(), TemplateField("button", &DailyQuestNotification::button_),
+      TemplateField("openWindow", &DailyQuestNotification::openWindow_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<NotificationByWindowName>& NotificationByWindowName::JsonFields() {
+  static const auto fields = TW::RH::Common::Json::Extend<NotificationByWindowName>(
+      Notification::JsonFields(),
+      TW::RH::Engine::Ui::TemplatePaths("windowNames", &NotificationByWindowName::windowNames_));
   return fields;
 }
 
