@@ -2,6 +2,7 @@
 #include "Common/Json/JsonFields.h"
 #include "Engine/Ui/WidgetFields.h"
 #include "ScenicLogic/Battle/UI/BattleUIController.h"
+#include "ScenicLogic/Battle/UI/Common/Active/Implementation/ScaleAnimationActiveUI.h"
 #include "ScenicLogic/Battle/UI/Common/Tabs/Implementation/TabsWithButtonsController.h"
 #include "ScenicLogic/Battle/UI/Common/Tabs/TabsController.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/Notifications/Implementation/LootBoxesNotificationsHandler.h"
@@ -405,3 +406,23 @@ const Json::Fields<StarterPackRewardPanel>& StarterPackRewardPanel::JsonFields()
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscription {
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::Subscription
+
+namespace TW::RH::ScenicLogic::Battle::UI::Common::Active::Implementation {
+
+const Json::Fields<TweenScale>& TweenScale::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::MakeFields<TweenScale>(TemplateField("scale", &TweenScale::scale),
+                                                          TemplateField("duration", &TweenScale::duration));
+  return fields;
+}
+
+const Json::Fields<ScaleAnimationActiveUI>& ScaleAnimationActiveUI::JsonFields() {
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<ScaleAnimationActiveUI>(
+      Engine::Ui::Widget::JsonFields(),
+      TemplateField("showParameters", &ScaleAnimationActiveUI::showParameters),
+      TemplateField("hideParameters", &ScaleAnimationActiveUI::hideParameters));
+  return fields;
+}
+
+}  // namespace TW::RH::ScenicLogic::Battle::UI::Common::Active::Implementation

@@ -1,23 +1,9 @@
 #include "ScenicLogic/Battle/UI/Common/Active/Implementation/ScaleAnimationActiveUI.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Ui/UiTweens.h"
 #include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Common::Active::Implementation {
-
-namespace {
-
-TweenScale ReadTweenScale(const nlohmann::json& fields, const char* key, TweenScale value) {
-  const auto it = fields.find(key);
-  if (it == fields.end() || !it->is_object()) return value;
-  value.scale = it->value("scale", value.scale);
-  value.duration = it->value("duration", value.duration);
-  return value;
-}
-
-}  // namespace
 
 ScaleAnimationActiveUI::~ScaleAnimationActiveUI() {
   showTween_.Kill();
@@ -52,12 +38,6 @@ void ScaleAnimationActiveUI::Hide() {
   showTween_.Kill();
   hideTween_.Kill();
   hideTween_ = ScaleTo(hideParameters);
-}
-
-void ScaleAnimationActiveUI::Read(const nlohmann::json& fields) {
-  Widget::Read(fields);
-  showParameters = ReadTweenScale(fields, "showParameters", showParameters);
-  hideParameters = ReadTweenScale(fields, "hideParameters", hideParameters);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Common::Active::Implementation

@@ -16,6 +16,8 @@ namespace TW::RH::ScenicLogic::Battle::UI::Common::Active::Implementation {
 struct TweenScale {
   float scale = 1.0f;
   float duration = 0.0f;  // seconds
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<TweenScale>& JsonFields();
 };
 
 class ScaleAnimationActiveUI final : public BaseActiveUI, public Injection::IInjectableComponent {
@@ -34,7 +36,8 @@ class ScaleAnimationActiveUI final : public BaseActiveUI, public Injection::IInj
   void Hide() override;
   [[nodiscard]] bool GetActive() const override { return isActive_; }
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Battle/UI/UIFields.cpp
+  static const Json::Fields<ScaleAnimationActiveUI>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
 
