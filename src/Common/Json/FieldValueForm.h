@@ -232,15 +232,54 @@ void AssignValue(const nlohmann::json& value, M& member) {
   }
 }
 
+// A call on one field: a plain function and the field it works on. Every field of every list has two, so
+// they are kept to a pointer pair rather than a std::function each.
+template <class Signature>
+class FieldCall;
+
+template <class R, class... Args>
+class FieldCall<R(Args...)> {
+ public:
+  using Function = R (*)(const void* field, Args...);
+
+  FieldCall() = default;
+  FieldCall(const void* field, Function function) : field_(field), function_(function) {}
+
+  R operator()(Args... args) const { return function_(field_, args...); }
+  explicit operator bool() const { return function_ != nullptr; }
+
+ private:
+  const void* field_ = nullptr;
+  Function function_ = nullptr;
+};
+
 // One field of a record's list as those tools see it (Fields::ForEachField).
 template <class T>
 struct FieldView {
   std::string_view key;
   // Empty for a member that has no value form (a nested record, a list of them): it has no cell.
   std::optional<FieldType> type;
-  // The member in the value form above; empty with `type`.
-  std::function<void(T& record, const nlohmann::json& value)> set;
-  std::function<nlohmann::json(const T& record)> get;
+  // The member in the value form above; empty with `type`. Valid as long as the list is.
+  FieldCall<void(T& record, const nlohmann::json& value)> set;
+  FieldCall<nlohmann::json(const T& record)> get;
 };
+
+// `inner` seen as a field of Outer, whose records reach Inner's through `Reach` (a captureless lambda
+// taking either constness). `inner` must outlive the view: lists keep the views they lend this way.
+template <class Outer, class Inner, class Reach>
+[[nodiscard]] FieldView<Outer> ViewThrough(const FieldView<Inner>& inner, Reach /*reach*/) {
+  FieldView<Outer> view{.key = inner.key, .type = inner.type};
+  if (inner.set) {
+    view.set = {&inner, [](const void* field, Outer& record, const nlohmann::json& value) {
+                  static_cast<const FieldView<Inner>*>(field)->set(Reach{}(record), value);
+                }};
+  }
+  if (inner.get) {
+    view.get = {&inner, [](const void* field, const Outer& record) {
+                  return static_cast<const FieldView<Inner>*>(field)->get(Reach{}(record));
+                }};
+  }
+  return view;
+}
 
 }  // namespace TW::RH::Common::Json

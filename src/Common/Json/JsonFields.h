@@ -46,6 +46,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Common/Json/FieldValueForm.h"
 #include "Common/Json/Fields.h"
@@ -212,32 +213,40 @@ template <class T, class Descriptor>
       }
     }
     view.type = std::move(type);
-    const auto member = descriptor.MemberPointer();
-    view.set = [member](T& record, const nlohmann::json& value) { AssignValue(value, record.*member); };
-    view.get = [member](const T& record) { return ValueOf(record.*member); };
+    view.set = {&descriptor, [](const void* field, T& record, const nlohmann::json& value) {
+                  AssignValue(value, record.*static_cast<const Descriptor*>(field)->MemberPointer());
+                }};
+    view.get = {&descriptor, [](const void* field, const T& record) {
+                  return ValueOf(record.*static_cast<const Descriptor*>(field)->MemberPointer());
+                }};
   }
   return view;
 }
 
-// A base's field views seen as fields of the derived record T.
-template <class T, class Base>
-class DerivedVisitor final : public FieldVisitor<Base> {
- public:
-  explicit DerivedVisitor(FieldVisitor<T>& visitor) : visitor_(visitor) {}
-
-  void Visit(const FieldView<Base>& field) override {
-    FieldView<T> view{.key = field.key, .type = field.type};
-    if (field.set)
-      view.set = [set = field.set](T& record, const nlohmann::json& value) { set(record, value); };
-    if (field.get) view.get = [get = field.get](const T& record) { return get(record); };
-    visitor_.Visit(view);
+// A derived record reaches its base's members as its own.
+struct AsBase {
+  template <class T>
+  auto& operator()(T& record) const {
+    return record;
   }
+};
 
- private:
-  FieldVisitor<T>& visitor_;
+template <class T>
+class ViewCollector final : public FieldVisitor<T> {
+ public:
+  void Visit(const FieldView<T>& field) override { views.push_back(field); }
+  std::vector<FieldView<T>> views;
 };
 
 }  // namespace Detail
+
+// The views of a list's fields, kept by a list that lends them to its own (ViewThrough).
+template <class T>
+[[nodiscard]] std::vector<FieldView<T>> AllViews(const Fields<T>& fields) {
+  Detail::ViewCollector<T> collect;
+  fields.ForEachField(collect);
+  return std::move(collect.views);
+}
 
 // A record's field list: `Base` is void, or the record's base whose list (a Fields<Base>, which must outlive
 // this one) comes first.
@@ -245,7 +254,7 @@ template <class T, class Base, class... Descriptors>
 class JsonFields final : public Fields<T> {
  public:
   explicit JsonFields(const Fields<Base>* base, Descriptors... fields) requires(!std::is_void_v<Base>)
-      : base_(base), fields_(std::move(fields)...) {}
+      : base_(base), baseViews_(AllViews(*base)), fields_(std::move(fields)...) {}
   explicit JsonFields(Descriptors... fields) requires std::is_void_v<Base> : fields_(std::move(fields)...) {}
 
   void Write(JsonWriter& w, const T& value) const override {
@@ -273,8 +282,7 @@ class JsonFields final : public Fields<T> {
 
   void ForEachField(FieldVisitor<T>& visitor) const override {
     if constexpr (!std::is_void_v<Base>) {
-      Detail::DerivedVisitor<T, Base> baseVisitor(visitor);
-      base_->ForEachField(baseVisitor);
+      for (const auto& view : baseViews_) visitor.Visit(ViewThrough<T>(view, Detail::AsBase{}));
     }
     fields_.ForEach([&](const auto& field) { visitor.Visit(Detail::ViewOf<T>(field)); });
   }
@@ -290,6 +298,7 @@ class JsonFields final : public Fields<T> {
  private:
   struct NoBase {};
   using BaseList = std::conditional_t<std::is_void_v<Base>, NoBase, Fields<Base>>;
+  using BaseViews = std::conditional_t<std::is_void_v<Base>, NoBase, std::vector<FieldView<Base>>>;
 
   template <class J>
   void ReadRecord(const J& json, T& value, const ReadOptions& options) const {
@@ -304,6 +313,8 @@ class JsonFields final : public Fields<T> {
   }
 
   const BaseList* base_ = nullptr;
+  // The base's views, which this list's views of the base's fields point into.
+  BaseViews baseViews_;
   Detail::FieldSet<std::index_sequence_for<Descriptors...>, Descriptors...> fields_;
 };
 

@@ -53,6 +53,7 @@ using Json::FieldVisitor;
 using Json::JsonReadError;
 using Json::JsonWriter;
 using Json::ReadOptions;
+using Json::ViewThrough;
 using namespace BattleLogic::Abilities;
 
 struct CommonData::Tables {
@@ -214,30 +215,16 @@ class CommonData::TableFields final : public Fields<CommonData> {
     Tables::JsonFields().ReadMembers(json, *value.tables_, options);
   }
   void ForEachField(FieldVisitor<CommonData>& visitor) const override {
-    TablesVisitor tables(visitor);
-    Tables::JsonFields().ForEachField(tables);
+    for (const auto& view : tableViews_) {
+      visitor.Visit(ViewThrough<CommonData>(
+          view, [](auto& data) -> auto& { return *data.tables_; }));
+    }
   }
   [[nodiscard]] size_t Count() const override { return Tables::JsonFields().Count(); }
 
  private:
-  class TablesVisitor final : public FieldVisitor<Tables> {
-   public:
-    explicit TablesVisitor(FieldVisitor<CommonData>& visitor) : visitor_(visitor) {}
-
-    void Visit(const FieldView<Tables>& field) override {
-      FieldView<CommonData> view{.key = field.key, .type = field.type};
-      if (field.set) {
-        view.set = [set = field.set](CommonData& data, const nlohmann::json& value) {
-          set(*data.tables_, value);
-        };
-      }
-      if (field.get) view.get = [get = field.get](const CommonData& data) { return get(*data.tables_); };
-      visitor_.Visit(view);
-    }
-
-   private:
-    FieldVisitor<CommonData>& visitor_;
-  };
+  // The tables' views, which this list's views point into.
+  std::vector<FieldView<Tables>> tableViews_ = Json::AllViews(Tables::JsonFields());
 };
 
 const Fields<CommonData>& CommonData::JsonFields() {
