@@ -67,8 +67,9 @@ void WaveSpawnerForLocalQuestToProtect::StartWave(const OrderedMap<std::string, 
 
 Engine::Tasks::Task<> WaveSpawnerForLocalQuestToProtect::SpawnEnemies(
     OrderedMap<std::string, int32_t> enemies) {
-  // Held here: the spawner may go while the wave is still coming.
-  const std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler = scheduler_;
+  // The scheduler outlives every wait it runs; the spawner may go while the wave is still coming. A wait that
+  // owned the scheduler would keep it, and itself, alive past the scene.
+  Engine::Tasks::TaskScheduler* const scheduler = scheduler_.get();
   if (!scheduler) co_return;
   const Engine::Handle<WaveSpawnerForLocalQuestToProtect> self(*this);
   spawning_ = true;

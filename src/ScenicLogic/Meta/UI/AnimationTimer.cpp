@@ -57,8 +57,9 @@ Engine::Tasks::Task<void> AnimationTimer::AsyncSet(double seconds, Engine::Tasks
     for (const auto& child : player->Children()) child->SetActive(child->Name() == clip->TimerAnimationClip);
   playing_ = clip->TimerAnimationClip;
   if (!scheduler_) co_return;
-  // The scheduler outlives every wait it runs; the timer may not, so the wait holds only what it needs.
-  const std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler = scheduler_;
+  // The scheduler outlives every wait it runs; the timer may not, so the wait holds only what it needs (not
+  // the scheduler: a wait that owned it would keep it, and itself, alive).
+  Engine::Tasks::TaskScheduler* const scheduler = scheduler_.get();
   co_await scheduler->Delay(seconds, Engine::Tasks::TimeKind::Game, token);
 }
 

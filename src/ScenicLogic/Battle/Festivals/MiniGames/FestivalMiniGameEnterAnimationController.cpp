@@ -40,7 +40,8 @@ Engine::Tasks::Task<> FestivalMiniGameEnterAnimationController::StartMiniGameAni
       label->text = localization->GetTranslation(dialogKey_);
     }
   }
-  const auto scheduler = scheduler_;
+  // Not owned by the wait: the scheduler outlives it, and a wait that owned it would keep both alive.
+  Engine::Tasks::TaskScheduler* const scheduler = scheduler_.get();
   if (!scheduler) co_return;
   const Engine::Handle<FestivalMiniGameEnterAnimationController> self(*this);
   co_await scheduler->Delay(delayBeforeStartShowAnimationInMs_ / 1000.0, Engine::Tasks::TimeKind::Game,
