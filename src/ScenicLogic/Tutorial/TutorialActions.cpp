@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "CoreLogic/Container/IServiceProvider.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/Timers/TimerService.h"
@@ -16,12 +16,6 @@
 namespace TW::RH::ScenicLogic::Tutorial {
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> SceneService() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  return provider ? provider->GetService<T>() : nullptr;
-}
 
 // The first element, depth first over every interface root, whose enabled click reporter is named `name`.
 Engine::Ui::Element* FindClickTarget(Engine::Ui::Element& element, const std::string& name) {
@@ -50,25 +44,32 @@ bool LoadingScreenUp(const Engine::Ui::UiSystem& ui) {
 
 }  // namespace
 
+TutorialActionServices TutorialActionServices::From(CoreLogic::Container::IServiceProvider& provider) {
+  return {provider.GetService<Engine::Timers::TimerService>(), provider.GetService<Engine::Ui::UiSystem>(),
+          provider.GetService<Engine::Resources>(), provider.GetService<Engine::Ui::WidgetRegistry>(),
+          provider.GetService<Engine::SceneLoader>()};
+}
+
 // ---- select arrow ---------------------------------------------------------------------------------
 
-void ActionSelectObject::Run() {
-  ActionBase::Run();
-  const auto timers = SceneService<Engine::Timers::TimerService>();
+void ActionSelectObject::Run(const TutorialActionServices& services) {
+  ActionBase::Run(services);
+  services_ = services;
+  const auto& timers = services_.timers;
   if (!timers) return;
   delay_ = timers->After(data_->delay, Engine::Tasks::TimeKind::Real, [this] { Place(); });
 }
 
 void ActionSelectObject::Place() {
   delay_.Dispose();
-  const auto ui = SceneService<Engine::Ui::UiSystem>();
-  const auto resources = SceneService<Engine::Resources>();
+  const auto& ui = services_.ui;
+  const auto& resources = services_.resources;
   if (!ui || !resources) return;
   Engine::Ui::Element* target = nullptr;
   for (const auto& root : ui->Roots())
     if ((target = FindClickTarget(*root, data_->objectName)) != nullptr) break;
   if (target == nullptr) return;
-  auto widgets = SceneService<Engine::Ui::WidgetRegistry>();
+  auto widgets = services_.widgets;
   if (!widgets) widgets = std::make_shared<Engine::Ui::WidgetRegistry>(WidgetTypes());
   Engine::Ui::Element& arrow =
       target->Adopt(Engine::Ui::LoadWindowTemplate(*resources, data_->objectTemplate, *widgets));
@@ -76,14 +77,13 @@ void ActionSelectObject::Place() {
   arrow.SetRotation(data_->rotation.z);
   created_.push_back({&arrow, arrow.LifeToken()});
   // Placed while the loading screen still fades out, it waits, unseen, for the hub or the battle to show.
-  const auto timers = SceneService<Engine::Timers::TimerService>();
+  const auto& timers = services_.timers;
   if (!LoadingScreenUp(*ui) || !timers) return;
   auto* group = arrow.Get<Engine::Ui::CanvasGroup>();
   (group != nullptr ? *group : arrow.Add<Engine::Ui::CanvasGroup>()).SetAlpha(0.0f);
   // Looked at as each frame ends, so that it shows from the frame the loading screen goes.
   delay_ = timers->EveryEndOfFrame([this] {
-    const auto interface = SceneService<Engine::Ui::UiSystem>();
-    if (interface && LoadingScreenUp(*interface)) return;
+    if (services_.ui && LoadingScreenUp(*services_.ui)) return;
     RevealAfterLoading();
   });
 }
@@ -129,9 +129,9 @@ struct PointerOf<ActionWorldTextData> {
 }  // namespace
 
 template <class D>
-void ActionWorldPointer<D>::Run() {
-  ActionBase<D>::Run();
-  const auto loader = SceneService<Engine::SceneLoader>();
+void ActionWorldPointer<D>::Run(const TutorialActionServices& services) {
+  ActionBase<D>::Run(services);
+  const auto& loader = services.loader;
   if (!loader) return;
   Engine::GameObject* made = loader->Instantiate(this->data_->objectTemplate);
   if (made == nullptr) return;

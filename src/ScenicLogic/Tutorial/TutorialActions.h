@@ -6,8 +6,8 @@
 //   ActionWorldArrow    the world arrow's scene template at the scene root, handed the action
 //   ActionWorldText     the world text's scene template at the scene root, handed the action
 //   ActionForceChapter  nothing
-// The scene services (scene loader, interface, timers) are looked up in the global provider at each run;
-// without them an action makes nothing.
+// An action shows itself through the scene services its runner hands to Run (scene loader, interface,
+// timers); without them it makes nothing.
 #pragma once
 
 #include <memory>
@@ -19,16 +19,39 @@
 #include "Engine/Object.h"
 #include "ScenicLogic/Tutorial/TutorialData.h"
 
+namespace TW::RH::CoreLogic::Container {
+class IServiceProvider;
+}
+namespace TW::RH::Engine {
+class Resources;
+class SceneLoader;
+}  // namespace TW::RH::Engine
+namespace TW::RH::Engine::Timers {
+class TimerService;
+}
 namespace TW::RH::Engine::Ui {
 class Element;
-}
+class UiSystem;
+class WidgetRegistry;
+}  // namespace TW::RH::Engine::Ui
 
 namespace TW::RH::ScenicLogic::Tutorial {
+
+// The scene services actions show themselves through; any may be none.
+struct TutorialActionServices {
+  std::shared_ptr<Engine::Timers::TimerService> timers;
+  std::shared_ptr<Engine::Ui::UiSystem> ui;
+  std::shared_ptr<Engine::Resources> resources;
+  std::shared_ptr<Engine::Ui::WidgetRegistry> widgets;
+  std::shared_ptr<Engine::SceneLoader> loader;
+
+  [[nodiscard]] static TutorialActionServices From(CoreLogic::Container::IServiceProvider& provider);
+};
 
 class IActionBase {
  public:
   virtual ~IActionBase() = default;
-  virtual void Run() = 0;
+  virtual void Run(const TutorialActionServices& services) = 0;
   virtual void Stop() = 0;
 };
 
@@ -36,7 +59,7 @@ template <class D>
 class ActionBase : public IActionBase {
  public:
   explicit ActionBase(std::shared_ptr<const D> data) : data_(std::move(data)) {}
-  void Run() override { Stop(); }
+  void Run(const TutorialActionServices& /*services*/) override { Stop(); }
   void Stop() override {}
   [[nodiscard]] const D& Data() const { return *data_; }
 
@@ -48,7 +71,7 @@ class ActionSelectObject final : public ActionBase<ActionSelectObjectData> {
  public:
   using ActionBase::ActionBase;
   ~ActionSelectObject() override { Stop(); }
-  void Run() override;
+  void Run(const TutorialActionServices& services) override;
   void Stop() override;
   // The arrows this action made that still exist.
   [[nodiscard]] std::vector<Engine::Ui::Element*> CreatedObjects() const;
@@ -58,6 +81,7 @@ class ActionSelectObject final : public ActionBase<ActionSelectObjectData> {
   // Shows the arrows drawn transparent while a loading screen was up, once it is gone.
   void RevealAfterLoading();
 
+  TutorialActionServices services_;
   TW::RH::Common::Reactive::Disposable delay_;
   struct Made {
     Engine::Ui::Element* element;
@@ -72,7 +96,7 @@ class ActionWorldPointer : public ActionBase<D> {
  public:
   using ActionBase<D>::ActionBase;
   ~ActionWorldPointer() override { Stop(); }
-  void Run() override;
+  void Run(const TutorialActionServices& services) override;
   void Stop() override;
   [[nodiscard]] const Vector3& Position() const { return this->data_->position; }
   [[nodiscard]] const Vector3& Rotation() const { return this->data_->rotation; }

@@ -38,9 +38,9 @@ TutorialContent TutorialContent::From(CoreLogic::Container::IServiceProvider& pr
   return {provider.GetService<Engine::Resources>(), provider.GetService<Engine::Log>()};
 }
 
-void TutorialActionsRunner::Run(const TutorialStep& step) {
+void TutorialActionsRunner::Run(const TutorialStep& step, const TutorialActionServices& services) {
   for (const auto& action : step.ActivatedAction()) {
-    action->Run();
+    action->Run(services);
     running_.push_back(action.get());
   }
 }
@@ -104,6 +104,7 @@ void TutorialMetaController::InjectServices(CoreLogic::Container::IServiceProvid
   bus_ = provider.GetService<CoreLogic::Events::EventManager>();
   currency_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
   content_ = TutorialContent::From(provider);
+  actionServices_ = TutorialActionServices::From(provider);
 }
 
 void TutorialMetaController::OnAwake() {
@@ -139,7 +140,7 @@ void TutorialMetaController::OnDestroy() {
 }
 
 void TutorialMetaController::RunStep(const TutorialStep& step) {
-  if (isEnable_) actions_.Run(step);
+  if (isEnable_) actions_.Run(step, actionServices_);
 }
 
 void TutorialMetaController::SetCurrentStep() {
@@ -164,6 +165,7 @@ void TutorialBattleController::InjectServices(CoreLogic::Container::IServiceProv
   currency_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
   battle_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
   content_ = TutorialContent::From(provider);
+  actionServices_ = TutorialActionServices::From(provider);
 }
 
 void TutorialBattleController::Start() {
@@ -175,12 +177,13 @@ void TutorialBattleController::Start() {
   const auto& resources = content_.resources;
   if (auto pools = resources ? resources->Load<TutorialAbilitiesConfig>(tutorialAbilities) : std::nullopt)
     tutorial->LoadAbilities(std::move(pools->pools));
-  if (TutorialStep* current = tutorial->CurrentStep()) actions_.Run(*current);
+  if (TutorialStep* current = tutorial->CurrentStep()) actions_.Run(*current, actionServices_);
   const std::weak_ptr<TutorialManager> weak = tutorial;
   const auto update = [weak] {
     if (const auto running = weak.lock()) running->UpdateStep();
   };
-  connections_.push_back(tutorial->Started.Connect([this](TutorialStep& step) { actions_.Run(step); }));
+  connections_.push_back(
+      tutorial->Started.Connect([this](TutorialStep& step) { actions_.Run(step, actionServices_); }));
   connections_.push_back(tutorial->Break.Connect([this](TutorialStep&) { actions_.Stop(); }));
   connections_.push_back(tutorial->Completed.Connect([this](TutorialStep&) { actions_.Stop(); }));
   if (inventory_) connections_.push_back(inventory_->OnItemsAdd.Connect(update));

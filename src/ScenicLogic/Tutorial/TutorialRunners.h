@@ -24,6 +24,7 @@
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Injection/InjectableSceneBehaviour.h"
+#include "ScenicLogic/Tutorial/TutorialActions.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 class BattleManager;
@@ -52,8 +53,8 @@ class TutorialData;
 // The actions a runner has run and not yet stopped.
 class TutorialActionsRunner {
  public:
-  // Runs each action of the step in order and keeps it.
-  void Run(const TutorialStep& step);
+  // Runs each action of the step in order, through `services`, and keeps it.
+  void Run(const TutorialStep& step, const TutorialActionServices& services);
   // Stops every kept action in order and forgets them.
   void Stop();
   [[nodiscard]] size_t RunningCount() const { return running_.size(); }
@@ -126,6 +127,7 @@ class TutorialMetaController final : public Injection::InjectableSceneBehaviour 
   std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   std::shared_ptr<CoreLogic::Currency::CurrencyManager> currency_;
   TutorialContent content_;
+  TutorialActionServices actionServices_;
   TutorialActionsRunner actions_;
   std::vector<Connection> connections_;
   bool subscribed_ = false;
@@ -154,6 +156,7 @@ class TutorialBattleController final : public Engine::Component, public Injectio
   std::shared_ptr<CoreLogic::Currency::CurrencyManager> currency_;
   std::shared_ptr<CoreLogic::BattleLogic::BattleManager> battle_;
   TutorialContent content_;
+  TutorialActionServices actionServices_;
   TutorialActionsRunner actions_;
   std::vector<Connection> connections_;
 };

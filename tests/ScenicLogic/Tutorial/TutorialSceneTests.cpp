@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CoreLogic/Configurations/MainConfig.h"
+#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/SceneLoader.h"
@@ -63,6 +64,10 @@ class TutorialScene : public ::testing::Test {
     element.Add<Engine::Ui::Image>();
     return static_cast<W&>(element.AttachWidget(std::move(widget)));
   }
+  // What a runner hands its actions: the bed's services.
+  static SLT::TutorialActionServices ActionServices() {
+    return SLT::TutorialActionServices::From(*CoreLogic::Container::GlobalServiceProvider::GetProvider());
+  }
   int CountObjectsNamed(const std::string& name) {
     std::vector<SLT::TutorialWorldArrow*> arrows;
     scene_.world.FindObjectsOfType(arrows);
@@ -87,8 +92,8 @@ constexpr const char* kArrowStep = R"({"stepName": "Arrow", "activatedConditions
 TEST_F(TutorialScene, RunningTheWorldArrowTwiceLeavesOneArrowWhereTheActionSays) {
   Load(kArrowStep);
   auto& action = *tutorial_->CurrentStep()->ActivatedAction().front();
-  action.Run();
-  action.Run();
+  action.Run(ActionServices());
+  action.Run(ActionServices());
   scene_.loop.Step(2);
   EXPECT_EQ(CountObjectsNamed("TutorialWorldArrow"), 1);
   auto* arrow = scene_.world.FindObjectOfType<SLT::TutorialWorldArrow>();
@@ -116,7 +121,7 @@ TEST_F(TutorialScene, TheSelectArrowComesAfterItsDelayOfRealTimeUnderItsTarget) 
   auto* action =
       dynamic_cast<SLT::ActionSelectObject*>(tutorial_->CurrentStep()->ActivatedAction().front().get());
   ASSERT_NE(action, nullptr);
-  action->Run();
+  action->Run(ActionServices());
   scene_.loop.Step(20);
   EXPECT_TRUE(action->CreatedObjects().empty());
   scene_.loop.Step(20);
@@ -135,12 +140,12 @@ TEST_F(TutorialScene, ASelectActionStoppedBeforeItsDelayOrWithoutATargetShowsNot
   Load(kSelectStep);
   auto* action =
       dynamic_cast<SLT::ActionSelectObject*>(tutorial_->CurrentStep()->ActivatedAction().front().get());
-  action->Run();
+  action->Run(ActionServices());
   scene_.loop.Step(10);
   action->Stop();
   scene_.loop.Step(60);
   EXPECT_TRUE(action->CreatedObjects().empty()) << "stopped before its delay";
-  action->Run();
+  action->Run(ActionServices());
   scene_.loop.Step(60);
   EXPECT_TRUE(action->CreatedObjects().empty()) << "no reporter named Play";
   auto& late =

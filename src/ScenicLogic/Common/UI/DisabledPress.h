@@ -4,23 +4,22 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "Common/Events/EventManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyType.h"
 #include "Engine/Ui/Button.h"
 #include "ScenicLogic/Meta/MetaEvents.h"
 
 namespace TW::RH::ScenicLogic::Common::UI {
 
-// `reasonKey` is asked at each such press.
-[[nodiscard]] inline Engine::Ui::Subscription SayWhyWhenDisabled(Engine::Ui::Button& button,
-                                                                 std::function<std::string()> reasonKey) {
-  return button.OnClickDisabled().Subscribe([reasonKey = std::move(reasonKey)] {
-    const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-    const auto bus = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
+// `reasonKey` is asked at each such press; the toast goes out on `bus` (none says nothing).
+[[nodiscard]] inline Engine::Ui::Subscription SayWhyWhenDisabled(
+    Engine::Ui::Button& button, std::shared_ptr<CoreLogic::Events::EventManager> bus,
+    std::function<std::string()> reasonKey) {
+  return button.OnClickDisabled().Subscribe([bus = std::move(bus), reasonKey = std::move(reasonKey)] {
     if (!bus || !reasonKey) return;
     if (std::string key = reasonKey(); !key.empty())
       bus->PushEvent(Meta::Meta_SystemMessageEvent{std::move(key)});

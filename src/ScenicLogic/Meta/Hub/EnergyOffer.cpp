@@ -42,7 +42,7 @@ void EnergyOffer::Subscribe(std::string_view path, std::function<void()> onClick
   auto* button = element != nullptr ? element->Get<Engine::Ui::Button>() : nullptr;
   if (button == nullptr) return;
   clicks_.push_back(button->OnClick().Subscribe(std::move(onClick)));
-  if (whyNot) clicks_.push_back(Common::UI::SayWhyWhenDisabled(*button, std::move(whyNot)));
+  if (whyNot) clicks_.push_back(Common::UI::SayWhyWhenDisabled(*button, bus_, std::move(whyNot)));
 }
 
 bool EnergyOffer::IsOpen() const {

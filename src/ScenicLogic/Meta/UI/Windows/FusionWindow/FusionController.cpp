@@ -63,7 +63,7 @@ void FusionController::Inject(std::shared_ptr<GameResources::AtlasSpritesResourc
     subscriptions_.Add(close->OnClick().Subscribe([this] { OnCloseButtonClicked(); }));
   if (auto* merge = WidgetAt<Engine::Ui::Button>(Owner(), mergeButton_)) {
     subscriptions_.Add(merge->OnClick().Subscribe([this] { OnMergeButtonClicked(); }));
-    subscriptions_.Add(ScenicLogic::Common::UI::SayWhyWhenDisabled(*merge, [this] {
+    subscriptions_.Add(ScenicLogic::Common::UI::SayWhyWhenDisabled(*merge, eventManager_, [this] {
       const Inventory::FusionLayoutController* layout = Layout();
       return isFusionInProcess_ || (layout && CoreLogic::Fusion::FusionManager::CanMerge(layout->GetInfo()))
                  ? std::string()

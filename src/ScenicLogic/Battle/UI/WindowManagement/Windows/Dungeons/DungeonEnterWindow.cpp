@@ -1,5 +1,6 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonEnterWindow.h"
 
+#include "Common/Events/EventManager.h"
 #include "CoreLogic/Dungeons/DungeonsManager.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Ui/Button.h"
@@ -14,6 +15,7 @@ void DungeonEnterWindow::InjectServices(CoreLogic::Container::IServiceProvider& 
   manager_ = provider.GetService<CoreLogic::Dungeons::DungeonsManager>();
   timers_ = provider.GetService<Engine::Timers::TimerService>();
   localization_ = provider.GetService<Localization::LocalizationManager>();
+  bus_ = provider.GetService<CoreLogic::Events::EventManager>();
 }
 
 Engine::Ui::Button* DungeonEnterWindow::EnterButton() const {
@@ -24,7 +26,7 @@ Engine::Ui::Button* DungeonEnterWindow::EnterButton() const {
 void DungeonEnterWindow::OnCreated() {
   if (Engine::Ui::Button* button = EnterButton()) {
     enter_ = button->OnClick().Subscribe([this] { Enter(); });
-    enterWhileResting_ = ScenicLogic::Common::UI::SayWhyWhenDisabled(*button, [this] {
+    enterWhileResting_ = ScenicLogic::Common::UI::SayWhyWhenDisabled(*button, bus_, [this] {
       return manager_ && !manager_->IsAvailableDungeon(dungeonId_) ? std::string(kRestingKey) : std::string();
     });
   }

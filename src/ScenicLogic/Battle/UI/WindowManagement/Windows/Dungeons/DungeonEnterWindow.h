@@ -21,6 +21,9 @@
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Dungeons/DungeonDifficultyItem.h"
 
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}  // namespace TW::RH::CoreLogic::Events
 namespace TW::RH::CoreLogic::Dungeons {
 class DungeonsManager;
 }
@@ -79,6 +82,7 @@ class DungeonEnterWindow final : public BattleWindowOf<Types::DungeonEnterWindow
   std::shared_ptr<CoreLogic::Dungeons::DungeonsManager> manager_;
   std::shared_ptr<Engine::Timers::TimerService> timers_;
   std::shared_ptr<Localization::LocalizationManager> localization_;
+  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   // The item of the current difficulty.
   const DungeonDifficultyItem* currentItem_ = nullptr;
   std::string dungeonId_;

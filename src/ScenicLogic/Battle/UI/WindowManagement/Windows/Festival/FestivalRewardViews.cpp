@@ -48,7 +48,8 @@ FestivalRewardView::FestivalRewardView(Engine::Ui::Element& root, const Festival
   click_ = ClickOfPath(root_, "getButton", [this] { GetReward(); });
   if (Engine::Ui::Element* get = root_.Find("getButton"))
     if (auto* button = get->Get<Engine::Ui::Button>())
-      clickDisabled_ = ScenicLogic::Common::UI::SayWhyWhenDisabled(*button, [this] { return WhyNotNow(); });
+      clickDisabled_ =
+          ScenicLogic::Common::UI::SayWhyWhenDisabled(*button, services_.bus, [this] { return WhyNotNow(); });
 }
 
 std::string FestivalRewardView::WhyNotNow() const {

@@ -1,5 +1,6 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/MercenaryWindow.h"
 
+#include "Common/Events/EventManager.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
@@ -18,6 +19,7 @@ void MercenaryWindow::InjectServices(CoreLogic::Container::IServiceProvider& pro
   mercenaryManager_ = provider.GetService<CoreLogic::BattleLogic::Mercenary::MercenaryManager>();
   advertisementManager_ = provider.GetService<CoreLogic::Advertisement::AdvertisementManager>();
   localizationManager_ = provider.GetService<Localization::LocalizationManager>();
+  bus_ = provider.GetService<CoreLogic::Events::EventManager>();
   currencyManager_ = provider.GetService<CoreLogic::Currency::CurrencyManager>();
 }
 
@@ -77,7 +79,7 @@ void MercenaryWindow::Initialize() {
   for (size_t i = 0; i < views_.size(); ++i) {
     InitializeView(*views_[i], i < ids.size() ? &ids[i] : nullptr);
     // Bound anew on every showing: the handler replaces the last one.
-    views_[i]->Bind([this](const std::string& id) {
+    views_[i]->Bind(bus_, [this](const std::string& id) {
       AbilitySelected(id);
       UpdateViews();
     });

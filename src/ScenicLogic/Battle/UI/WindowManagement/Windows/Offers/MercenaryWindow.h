@@ -23,6 +23,9 @@
 #include "ScenicLogic/GameResources/CurrencyIcons.h"
 #include "ScenicLogic/UI/Currency/CurrencyAmountUI.h"
 
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}  // namespace TW::RH::CoreLogic::Events
 namespace TW::RH::CoreLogic::BattleLogic::Mercenary {
 class MercenaryManager;
 struct MercenaryState;
@@ -79,6 +82,7 @@ class MercenaryWindow final : public BattleWindowOf<Types::MercenaryWindowData> 
   std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> advertisementManager_;
   std::shared_ptr<Localization::LocalizationManager> localizationManager_;
   std::shared_ptr<CoreLogic::Currency::ICurrencyProvider> currencyManager_;
+  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   std::unique_ptr<ScenicLogic::UI::Currency::CurrencyAmountUI> currencyAmount_;
   // The rules' own record of the mercenary on offer, from preparing until the window closes.
   CoreLogic::BattleLogic::Mercenary::MercenaryState* mercenaryState_ = nullptr;

@@ -60,13 +60,13 @@ void SelectStatView::UpdateCostBacklight(bool enabled, bool locked) {
     if (auto* part = card_->Find(price)) part->SetActive(!locked);
 }
 
-void SelectStatView::Bind(SelectionHandler onSelected) {
+void SelectStatView::Bind(std::shared_ptr<CoreLogic::Events::EventManager> bus, SelectionHandler onSelected) {
   if (buy_ == nullptr) return;
   click_ = buy_->OnClick().Subscribe([this, onSelected = std::move(onSelected)] {
     if (!params_.AbilityId.empty() && onSelected) onSelected(params_.AbilityId);
   });
   // A locked card shows the level it needs instead of its price; an unlocked one says the wallet is short.
-  clickDisabled_ = ScenicLogic::Common::UI::SayWhyWhenDisabled(*buy_, [this] {
+  clickDisabled_ = ScenicLogic::Common::UI::SayWhyWhenDisabled(*buy_, std::move(bus), [this] {
     return params_.IsEnable || params_.IsLocked ? std::string()
                                                 : ScenicLogic::Common::UI::NotEnoughKey(params_.CurrencyType);
   });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/GameResources/CurrencyIcons.h"
 
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}  // namespace TW::RH::CoreLogic::Events
 namespace TW::RH::Engine::Ui {
 class Button;
 class Image;
@@ -70,8 +74,8 @@ class SelectStatView {
   // the price.
   void UpdateCostBacklight(bool enabled, bool locked);
   void SetActive(bool value) { card_->SetActive(value); }
-  // Replaces the handler of the buy button.
-  void Bind(SelectionHandler onSelected);
+  // Replaces the handler of the buy button; a press while it cannot be pressed says why on `bus`.
+  void Bind(std::shared_ptr<CoreLogic::Events::EventManager> bus, SelectionHandler onSelected);
   // As a press of the buy button does; nothing while it cannot be pressed.
   void Select();
   [[nodiscard]] const std::string& AbilityId() const { return params_.AbilityId; }

@@ -1,5 +1,6 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/ShopSpawnWindow.h"
 
+#include "Common/Events/EventManager.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/ShopSpawn/ShopSpawnsManager.h"
 #include "Engine/Ui/Button.h"
@@ -13,13 +14,14 @@ using CoreLogic::Currency::CurrencyManagerExtension;
 void ShopSpawnWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   BaseAbilitySelectionWindow::InjectServices(provider);
   shopSpawnsManager_ = provider.GetService<CoreLogic::ShopSpawn::ShopSpawnsManager>();
+  bus_ = provider.GetService<CoreLogic::Events::EventManager>();
 }
 
 void ShopSpawnWindow::OnCreated() {
   BaseAbilitySelectionWindow::OnCreated();
   for (const auto& card : Cards()) {
     views_.push_back(std::make_unique<SelectStatView>(card->Card()));
-    views_.back()->Bind([this](const std::string& id) { AbilitySelected(id); });
+    views_.back()->Bind(bus_, [this](const std::string& id) { AbilitySelected(id); });
   }
   if (auto* decline = WidgetAt<Engine::Ui::Button>(View(), declineButton_))
     decline_ = decline->OnClick().Subscribe([this] { HideRequest(); });

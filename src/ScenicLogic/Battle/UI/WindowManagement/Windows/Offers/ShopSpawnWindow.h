@@ -25,6 +25,9 @@ namespace TW::RH::CoreLogic::Container {
 class IServiceProvider;
 }  // namespace TW::RH::CoreLogic::Container
 
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}  // namespace TW::RH::CoreLogic::Events
 namespace TW::RH::CoreLogic::ShopSpawn {
 class ShopSpawnsManager;
 }
@@ -67,6 +70,7 @@ class ShopSpawnWindow final : public BaseAbilitySelectionWindow<Types::ShopSpawn
   GameResources::CurrencyIcons currencyIcons_;
 
   std::shared_ptr<CoreLogic::ShopSpawn::ShopSpawnsManager> shopSpawnsManager_;
+  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   // The translation of levelToOpenKey, made when the window object is created.
   std::string levelToOpenLocalization_;
   std::vector<std::unique_ptr<SelectStatView>> views_;

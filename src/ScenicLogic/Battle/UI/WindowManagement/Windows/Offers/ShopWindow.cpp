@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsManager.h"
 #include "Engine/Ui/Button.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
@@ -36,6 +37,7 @@ void ShopWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider
   shopStatManager_ = provider.GetService<CoreLogic::BattleLogic::UpgradeStats::UpgradeShopManager>();
   upgradeStatsManager_ = provider.GetService<CoreLogic::BattleLogic::UpgradeStats::UpgradeStatsManager>();
   localizationManager_ = provider.GetService<Localization::LocalizationManager>();
+  bus_ = provider.GetService<CoreLogic::Events::EventManager>();
 }
 
 void ShopWindow::OnCreated() {
@@ -75,7 +77,7 @@ void ShopWindow::Initialize() {
   for (size_t i = 0; i < views_.size(); ++i) {
     InitializeView(*views_[i], i < dataList_.size() ? &dataList_[i] : nullptr);
     // Bound anew on every showing of the kept window: the handler replaces the last one.
-    views_[i]->Bind([this, i](const std::string& id) {
+    views_[i]->Bind(bus_, [this, i](const std::string& id) {
       AbilitySelected(id);
       RefreshAfterSelection(i);
     });

@@ -20,6 +20,9 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/Offers/OfferViews.h"
 #include "ScenicLogic/GameResources/CurrencyIcons.h"
 
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}  // namespace TW::RH::CoreLogic::Events
 namespace TW::RH::CoreLogic::BattleLogic::UpgradeStats {
 class UpgradeShopManager;
 class UpgradeStatsManager;
@@ -66,6 +69,7 @@ class ShopWindow final : public BattleWindowOf<Types::CommonShopWindowData> {
   std::shared_ptr<CoreLogic::BattleLogic::UpgradeStats::UpgradeShopManager> shopStatManager_;
   std::shared_ptr<CoreLogic::BattleLogic::UpgradeStats::UpgradeStatsManager> upgradeStatsManager_;
   std::shared_ptr<Localization::LocalizationManager> localizationManager_;
+  std::shared_ptr<CoreLogic::Events::EventManager> bus_;
   // The stat ids on offer, read when the window is prepared; `cache_` is reused for every reading.
   std::vector<std::string> dataList_;
   std::vector<std::string> cache_;
