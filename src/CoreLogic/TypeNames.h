@@ -186,8 +186,8 @@ inline constexpr std::array kStateManagers = {
     EquipmentManager, HeroesManager, HeroesSkinsManager,
     ResurrectionManager, ShopSpawnsManager, StatisticsManager, DailyQuestsManager, UserIpManager,
     TutorialManager, BattlePassManager, AchievementManager, RecurringEventsManager, FestivalManager,
-    FestivalMiniGamesManager, BreakableObjectManager, MobsWavesManager, FakeMultiplayerManager, FakeLeaderboardManager,
-    DungeonsManager, LocalQuestsManager, LinearQuestsManager};
+    FestivalMiniGamesManager, BreakableObjectManager, MobsWavesManager, FakeMultiplayerManager,
+    FakeLeaderboardManager, DungeonsManager, LocalQuestsManager, LinearQuestsManager};
 // clang-format on
 
 // ---- kinds of the chapters' wheel items (records inside a chapter's "items") ------------------------

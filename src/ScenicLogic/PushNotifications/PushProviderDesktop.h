@@ -3,7 +3,8 @@
 // "pushDate_" + title, an opening reported once per run) and writes what it has scheduled, the current
 // plan, to "notifications.jsonl" in the data folder, one line per notification:
 //
-//   {"kind":"push_reminder_d1","title":"...","text":"...","fireTimeUtc":"2026-01-02T21:00:00+00:00","channel":"..."}
+//   {"kind":"push_reminder_d1","title":"...","text":"...",
+//    "fireTimeUtc":"2026-01-02T21:00:00+00:00","channel":"..."}
 //
 // The file is rewritten by every reset and every scheduled notification. The system answers API level 26
 // and "enabled"; tests set another answer, or an opening, through the setters below.
