@@ -9,6 +9,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CoreLogic/Equipment/EquipmentData.h"
@@ -31,45 +32,47 @@ namespace {
 using namespace TW::RH;
 using ScenicLogic::Meta::UI::Screens::InventoryScreen::InventoryItemInfo;
 
-// The sections as the window stacks them in its scroll view: a grid each, as tall as its cells.
-constexpr const char* kLists = R"({"name": "lists", "rect": {"size": [660, 600]},
- "widgets": [{"type": "NestedScrollView", "content": "Viewport/Content", "viewport": "Viewport", )"
-                               R"("horizontal": false,
-              "vertical": true}],
+// A section as the window stacks it in its scroll view: a hidden slot template and the grid its copies
+// fill, as tall as its cells.
+nlohmann::json Section(std::string_view name, nlohmann::json slot) {
+  auto section = nlohmann::json::parse(R"({
+   "widgets": [{"type": "SlotContent", "slotTemplate": "template", "parentContent": "content"}],
+   "children": [
+    {"name": "template", "active": false, "widgets": [{"type": "Image"}, {"type": "Button"}],
+     "children": [{"name": "background", "widgets": [{"type": "Image"}]},
+                  {"name": "icon", "widgets": [{"type": "Image"}]},
+                  {"name": "frame", "widgets": [{"type": "Image"}]},
+                  {"name": "descriptionLabel", "widgets": [{"type": "Text"}]}]},
+    {"name": "content", "rect": {"size": [640, 110]},
+     "widgets": [{"type": "GridLayoutGroup", "cellSize": [110, 110], "spacing": [12, 12],
+                  "constraint": "FixedColumnCount", "constraintCount": 5},
+                 {"type": "ContentSizeFitter", "fitHeight": true}]}]})");
+  section["name"] = name;
+  section["children"][0]["widgets"].push_back(std::move(slot));
+  return section;
+}
+
+// The equipment's section above the materials' in one masked scroll view.
+nlohmann::json ListsTemplate() {
+  auto lists = nlohmann::json::parse(R"({"name": "lists", "rect": {"size": [660, 600]},
+ "widgets": [{"type": "NestedScrollView", "content": "Viewport/Content", "viewport": "Viewport",
+              "horizontal": false, "vertical": true}],
  "children": [{"name": "Viewport", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
   "widgets": [{"type": "Mask"}],
-  "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], )"
-                               R"("size": [0, 0]},
+  "children": [{"name": "Content",
+   "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 0]},
    "widgets": [{"type": "VerticalLayoutGroup", "spacing": 18, "controlWidth": true, "controlHeight": true,
                 "expandWidth": true}, {"type": "ContentSizeFitter", "fitHeight": true}],
-   "children": [
-  {"name": "equipment", "widgets": [{"type": "SlotContent", "slotTemplate": "template", "parentContent": )"
-                               R"("content"}],
-   "children": [
-    {"name": "template", "active": false, "widgets": [{"type": "Image"}, {"type": "Button"},
-      {"type": "ItemEquipmentSlot", "button": "", "badges": "", "notificationEquip": "", )"
-                               R"("notificationUpgrade": ""}],
-     "children": [{"name": "background", "widgets": [{"type": "Image"}]}, {"name": "icon", "widgets": )"
-                               R"([{"type": "Image"}]},
-                  {"name": "frame", "widgets": [{"type": "Image"}]}, {"name": "descriptionLabel", )"
-                               R"("widgets": [{"type": "Text"}]}]},
-    {"name": "content", "rect": {"size": [640, 110]}, "widgets": [{"type": "GridLayoutGroup", "cellSize": )"
-                               R"([110, 110],
-      "spacing": [12, 12], "constraint": "FixedColumnCount", "constraintCount": 5},
-      {"type": "ContentSizeFitter", "fitHeight": true}]}]},
-  {"name": "materials", "widgets": [{"type": "SlotContent", "slotTemplate": "template", "parentContent": )"
-                               R"("content"}],
-   "children": [
-    {"name": "template", "active": false, "widgets": [{"type": "Image"}, {"type": "Button"},
-      {"type": "ItemSlot", "button": "", "badges": ""}],
-     "children": [{"name": "background", "widgets": [{"type": "Image"}]}, {"name": "icon", "widgets": )"
-                               R"([{"type": "Image"}]},
-                  {"name": "frame", "widgets": [{"type": "Image"}]}, {"name": "descriptionLabel", )"
-                               R"("widgets": [{"type": "Text"}]}]},
-    {"name": "content", "rect": {"size": [640, 110]}, "widgets": [{"type": "GridLayoutGroup", "cellSize": )"
-                               R"([110, 110],
-      "spacing": [12, 12], "constraint": "FixedColumnCount", "constraintCount": 5},
-      {"type": "ContentSizeFitter", "fitHeight": true}]}]}]}]}]})";
+   "children": []}]}]})");
+  auto& sections = lists["children"][0]["children"][0]["children"];
+  sections.push_back(Section("equipment", {{"type", "ItemEquipmentSlot"},
+                                           {"button", ""},
+                                           {"badges", ""},
+                                           {"notificationEquip", ""},
+                                           {"notificationUpgrade", ""}}));
+  sections.push_back(Section("materials", {{"type", "ItemSlot"}, {"button", ""}, {"badges", ""}}));
+  return lists;
+}
 
 struct Stock {
   Stock() {
@@ -86,7 +89,7 @@ struct Stock {
 };
 
 struct Lists {
-  Lists() : root(Engine::Ui::BuildElement(nlohmann::json::parse(kLists), ScenicLogic::WidgetTypes())) {
+  Lists() : root(Engine::Ui::BuildElement(ListsTemplate(), ScenicLogic::WidgetTypes())) {
     equipment = root->Find("Viewport/Content/equipment")->Get<ScenicLogic::Meta::Inventory::SlotContent>();
     materials = root->Find("Viewport/Content/materials")->Get<ScenicLogic::Meta::Inventory::SlotContent>();
     const auto atlas = std::make_shared<ScenicLogic::GameResources::AtlasSpritesResource>();
