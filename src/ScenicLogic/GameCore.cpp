@@ -272,10 +272,10 @@ Task<bool> GameCore::InitCoreLogic(CoreLogic::RateUs::StoreUrlOption option) {
   eventManager_->SubscribeTo<&GameCore::SaveBackup>(this);
   subscribedToSaveTriggers_ = true;
 
-  CoreLogic::Container::GlobalServiceProvider::Setup(
-      std::make_shared<CoreLogic::Container::ChainServiceProvider>(
-          std::vector<std::shared_ptr<CoreLogic::Container::IServiceProvider>>{
-              serviceProvider_, coreLogicManager_->GetServiceProvider()}));
+  const auto services = std::make_shared<CoreLogic::Container::ChainServiceProvider>(
+      std::vector<std::shared_ptr<CoreLogic::Container::IServiceProvider>>{
+          serviceProvider_, coreLogicManager_->GetServiceProvider()});
+  CoreLogic::Container::GlobalServiceProvider::Setup(services);
   if (const auto mercenaries =
           coreLogicManager_->GetManager<CoreLogic::BattleLogic::Mercenary::MercenaryManager>())
     mercenaries->CalculateOfflineReward();
@@ -285,7 +285,7 @@ Task<bool> GameCore::InitCoreLogic(CoreLogic::RateUs::StoreUrlOption option) {
     input->Subscribe();
   }
 
-  InitEnvironment();
+  InitEnvironment(*services);
   InitRateUs();
   co_return true;
 }
@@ -326,9 +326,9 @@ Task<std::shared_ptr<const CoreLogic::Common::Definitions>> GameCore::GetLocalDe
   co_return GetDefinitionsData(co_await services_.abTesting->GetInternalDefinitionTextAssetAsync());
 }
 
-void GameCore::InitEnvironment() {
+void GameCore::InitEnvironment(CoreLogic::Container::IServiceProvider& services) {
   // Before the rules tick starts, so that every applied effect finds its visible side.
-  Battle::DamageEffect::RegisterDamageEffects();
+  Battle::DamageEffect::RegisterDamageEffects(Battle::DamageEffect::DamageEffectServices::From(services));
   tickables_ = coreLogicManager_->GetTickables();
   Engine::Tasks::Forget(TickRoutine());
 }

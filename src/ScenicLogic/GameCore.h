@@ -249,7 +249,8 @@ class GameCore final : public Injection::ImmortalSceneSingleton<GameCore> {
   Engine::Tasks::Task<std::shared_ptr<const CoreLogic::Common::Definitions>> GetLocalDefinitionsAsync();
   [[nodiscard]] std::shared_ptr<GameResources::ChapterDropoutRateManager> LoadChapterDropoutRateManager()
       const;
-  void InitEnvironment();
+  // Registers the visible side of the battle effects, served from `services`, and starts the rules tick.
+  void InitEnvironment(CoreLogic::Container::IServiceProvider& services);
   void InitRateUs();
   // Builds the analytics' sinks, fan-out and testers before the rules container; the analytics manager
   // starts the fan-out after every manager's set-up.

@@ -31,6 +31,7 @@ void BattleController::InjectServices(CoreLogic::Container::IServiceProvider& pr
   log_ = provider.GetService<Engine::Log>();
   tweens_ = provider.GetService<Engine::Tween::TweenManager>();
   chapters_ = provider.GetService<CoreLogic::Chapters::ChaptersManager>();
+  tutorial_ = provider.GetService<Tutorial::TutorialManager>();
 }
 
 void BattleController::Start() {
@@ -153,7 +154,7 @@ void BattleController::LoadLevel() {
   if (Levels::StageLoader* loader = stageLoader_.Get()) loader->LoadLevel(stageId);
   if (battleManager_) battleManager_->OnStageLoaded();
   stageLoaded_ = true;
-  if (const auto tutorial = Tutorial::RunningTutorialManager()) tutorial->OnStageStarted();
+  if (tutorial_) tutorial_->OnStageStarted();
 }
 
 namespace {
@@ -192,9 +193,9 @@ void BattleController::OnMonsterKilled(const CoreLogic::BattleLogic::Events::Mon
   if (dungeons != nullptr && dungeons->CurrentDungeon() != nullptr) return;
   const int32_t stage = StageIndexInChapter(*battleManager_);
   battleManager_->CompleteStage();
-  if (const auto tutorial = Tutorial::RunningTutorialManager(); tutorial && stage >= 0) {
-    tutorial->SetStageCompleted(stage);
-    tutorial->UpdateStep();
+  if (tutorial_ && stage >= 0) {
+    tutorial_->SetStageCompleted(stage);
+    tutorial_->UpdateStep();
   }
 }
 

@@ -36,6 +36,10 @@
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/CharacterSelect/CharacterSelectEvents.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
 
+namespace TW::RH::ScenicLogic::Tutorial {
+class TutorialManager;
+}
+
 namespace TW::RH::ScenicLogic::Battle {
 
 class BattleController final : public Injection::SceneSingletone<BattleController> {
@@ -127,6 +131,8 @@ class BattleController final : public Injection::SceneSingletone<BattleControlle
   std::shared_ptr<CoreLogic::Chapters::ChaptersManager> chapters_;
   std::shared_ptr<Engine::Tween::TweenManager> tweens_;
   std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
+  // None where no tutorial runs.
+  std::shared_ptr<Tutorial::TutorialManager> tutorial_;
   bool subscribed_ = false;
   bool stageLoaded_ = false;
 };

@@ -5,6 +5,7 @@
 #include "Common/Json/JsonRead.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Tutorial/TutorialManager.h"
 #include "ScenicLogic/Tutorial/TutorialStep.h"
 
@@ -13,7 +14,7 @@ namespace TW::RH::ScenicLogic::Tutorial {
 void TutorialBlockerBase::Tick(float /*seconds*/) {
   if (started_) return;
   started_ = true;
-  Inject();
+  Injection::ScenicInjector::InjectWidget(*this);
   const auto tutorial = tutorial_.lock();
   if (!tutorial || !tutorial->IsEnable()) return;
   Subscribe();
@@ -21,8 +22,8 @@ void TutorialBlockerBase::Tick(float /*seconds*/) {
   UpdateBlockState();
 }
 
-void TutorialBlockerBase::Inject() {
-  tutorial_ = RunningTutorialManager();
+void TutorialBlockerBase::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tutorial_ = provider.GetService<TutorialManager>();
 }
 
 void TutorialBlockerBase::Subscribe() {

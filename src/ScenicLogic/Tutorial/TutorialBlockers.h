@@ -12,6 +12,7 @@
 #include "Common/Signal.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
+#include "ScenicLogic/Injection/IInjectableComponent.h"
 
 namespace TW::RH::Engine::Ui {
 class Image;
@@ -22,7 +23,7 @@ namespace TW::RH::ScenicLogic::Tutorial {
 class TutorialManager;
 class TutorialStep;
 
-class TutorialBlockerBase : public Engine::Ui::Widget {
+class TutorialBlockerBase : public Engine::Ui::Widget, public Injection::IInjectableComponent {
  public:
   TutorialBlockerBase() = default;
   TutorialBlockerBase(const TutorialBlockerBase&) = default;
@@ -31,13 +32,14 @@ class TutorialBlockerBase : public Engine::Ui::Widget {
 
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
   static const Json::Fields<TutorialBlockerBase>& JsonFields();
+  // Takes the tutorial at the first frame.
   void Tick(float seconds) override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   [[nodiscard]] bool IsLocked() const { return isLocked_; }
   [[nodiscard]] const std::string& StepToUnlock() const { return stepToUnlock_; }
 
  protected:
-  virtual void Inject();
   virtual void Subscribe();
   virtual void UnSubscribe();
   virtual void UpdateBlockState();

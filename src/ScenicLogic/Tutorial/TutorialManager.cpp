@@ -4,7 +4,6 @@
 
 #include "CoreLogic/BattleLogic/IBattleManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/TamberWorks/TutorialDefinition.h"
 #include "ScenicLogic/Tutorial/TutorialStep.h"
 
@@ -258,11 +257,6 @@ void TutorialManager::AbilitySelected(const std::string& abilityId) {
   if (state_->RecievedAbilities.contains(state_->LastSelectedPool)) return;
   state_->RecievedAbilities.emplace(state_->LastSelectedPool,
                                     TutorialAbility{state_->LastSelectedVariant, abilityId});
-}
-
-std::shared_ptr<TutorialManager> RunningTutorialManager() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  return provider ? provider->GetService<TutorialManager>() : nullptr;
 }
 
 }  // namespace TW::RH::ScenicLogic::Tutorial

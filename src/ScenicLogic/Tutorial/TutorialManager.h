@@ -162,7 +162,4 @@ class TutorialManager final : public CoreLogic::StateManager<TutorialState>,
   TutorialFacts facts_;
 };
 
-// The running game's tutorial manager (through the global provider); none before the rules exist.
-[[nodiscard]] std::shared_ptr<TutorialManager> RunningTutorialManager();
-
 }  // namespace TW::RH::ScenicLogic::Tutorial

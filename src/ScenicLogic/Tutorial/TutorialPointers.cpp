@@ -163,7 +163,6 @@ std::string NpcArrow::CharacterName() const {
 }
 
 void NpcArrow::Start() {
-  if (tutorial_.expired()) tutorial_ = RunningTutorialManager();
   if (const auto tutorial = tutorial_.lock(); tutorial && tutorial->IsNpcVisited(CharacterName())) {
     GetGameObject().Destroy();
     return;

@@ -14,8 +14,8 @@ namespace TW::RH::ScenicLogic::Tutorial {
 
 namespace {
 
-std::shared_ptr<TutorialManager> EnabledTutorial() {
-  auto tutorial = RunningTutorialManager();
+std::shared_ptr<TutorialManager> EnabledTutorial(const std::weak_ptr<TutorialManager>& kept) {
+  auto tutorial = kept.lock();
   return tutorial && tutorial->IsEnable() ? tutorial : nullptr;
 }
 
@@ -23,13 +23,21 @@ std::shared_ptr<TutorialManager> EnabledTutorial() {
 
 // ---- clicks ---------------------------------------------------------------------------------------
 
+void TutorialHelperClicking::OnAttached() {
+  Injection::ScenicInjector::InjectWidget(*this);
+}
+
+void TutorialHelperClicking::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tutorial_ = provider.GetService<TutorialManager>();
+}
+
 bool TutorialHelperClicking::OnPointerClick(Engine::Ui::PointerEvent& /*event*/) {
   PushObjectName();
   return false;
 }
 
 void TutorialHelperClicking::PushObjectName() const {
-  const auto tutorial = EnabledTutorial();
+  const auto tutorial = EnabledTutorial(tutorial_);
   if (!tutorial) return;
   tutorial->SetClickedObjectSilently(objectName_);
   tutorial->UpdateStep();
@@ -92,12 +100,21 @@ void TutorialHelperWindow::ForceOpen() {
 
 // ---- active scene objects -------------------------------------------------------------------------
 
+void TutorialHelperActiveSceneNode::Awake() {
+  Injection::ScenicInjector::InjectWidget(*this);
+}
+
+void TutorialHelperActiveSceneNode::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  tutorial_ = provider.GetService<TutorialManager>();
+}
+
 void TutorialHelperActiveSceneNode::OnEnable() {
-  if (const auto tutorial = EnabledTutorial()) tutorial->AddActiveSceneNode(GetGameObject().Name());
+  if (const auto tutorial = EnabledTutorial(tutorial_)) tutorial->AddActiveSceneNode(GetGameObject().Name());
 }
 
 void TutorialHelperActiveSceneNode::OnDisable() {
-  if (const auto tutorial = EnabledTutorial()) tutorial->RemoveActiveSceneNode(GetGameObject().Name());
+  if (const auto tutorial = EnabledTutorial(tutorial_))
+    tutorial->RemoveActiveSceneNode(GetGameObject().Name());
 }
 
 }  // namespace TW::RH::ScenicLogic::Tutorial

@@ -25,12 +25,16 @@ class TutorialManager;
 
 // On an interface element: a click on it (or PushObjectName) makes `objectName` the clicked object of one
 // evaluation. Also the element select arrows are placed under. Fields: "objectName".
-class TutorialHelperClicking final : public Engine::Ui::WidgetOf<TutorialHelperClicking> {
+class TutorialHelperClicking final : public Engine::Ui::WidgetOf<TutorialHelperClicking>,
+                                     public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "TutorialHelperClicking";
 
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
   static const Json::Fields<TutorialHelperClicking>& JsonFields();
+  // Takes the tutorial.
+  void OnAttached() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   [[nodiscard]] bool WantsClick() const override { return true; }
   // Reports, and lets the click go on to the element's other widgets.
   bool OnPointerClick(Engine::Ui::PointerEvent& event) override;
@@ -41,6 +45,7 @@ class TutorialHelperClicking final : public Engine::Ui::WidgetOf<TutorialHelperC
 
  private:
   std::string objectName_;
+  Engine::Ui::Fresh<std::weak_ptr<TutorialManager>> tutorial_;
 };
 
 // On a window's root element: reports the window open while it is shown (active in the hierarchy, and its
@@ -86,15 +91,21 @@ class TutorialHelperWindow final : public Engine::Ui::WidgetOf<TutorialHelperWin
 };
 
 // On a scene object: its name is among the active scene nodes while it is enabled.
-class TutorialHelperActiveSceneNode final : public Engine::Component {
+class TutorialHelperActiveSceneNode final : public Engine::Component, public Injection::IInjectableComponent {
  public:
   static constexpr std::string_view kFullTypeName = "ScenicLogic.Tutorial.TutorialHelperActiveSceneNode";
 
   // Keys: ScenicLogic/Tutorial/TutorialFields.cpp
   static const Json::Fields<TutorialHelperActiveSceneNode>& JsonFields();
 
+  // Takes the tutorial, before its first report.
+  void Awake() override;
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  std::weak_ptr<TutorialManager> tutorial_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Tutorial

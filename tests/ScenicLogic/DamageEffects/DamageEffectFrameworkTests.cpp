@@ -247,6 +247,30 @@ TEST(DamageEffectFramework, TheBuilderMakesTheClassOfTheKindAndFailsForAKindWith
   EXPECT_THROW((void)static_cast<DE::SlowProjectileEffect&>(*slow).Model(), std::bad_cast);
 }
 
+// An effect runs on the services the builder was registered with: with no provider in force (as when the
+// application swaps its provider) a timed effect still shows, ends by itself and leaves its list.
+TEST(DamageEffectFramework, AnEffectRunsOnTheServicesItsBuilderWasGivenWhateverProviderIsInForce) {
+  ProbeRegistration probes;
+  EffectsBed bed;
+  GameObject& goblin = bed.MakeEnemy("Goblin", {0, 0, 0});
+  Journal().endAfter = 0.5;
+  struct NoProviderInForce {
+    NoProviderInForce() { CL::Container::GlobalServiceProvider::Setup(nullptr); }
+    ~NoProviderInForce() { CL::Container::GlobalServiceProvider::Setup(installed); }
+    std::shared_ptr<CL::Container::IServiceProvider> installed =
+        CL::Container::GlobalServiceProvider::GetProvider();
+  };
+  {
+    const NoProviderInForce swapped;
+    EffectsBed::HolderOf(goblin).AddEffect(DE::DamageEffectData{
+        std::make_shared<ProbeModel>(ActiveEffectKind::Poison), &EffectsBed::ViewOf(goblin)});
+    bed.Advance(1.0);
+  }
+  EXPECT_EQ(Journal().lines,
+            (std::vector<std::string>{"Poison#1 run", "Poison#1 shown", "Poison#1 ends", "Poison#1 finish"}));
+  EXPECT_TRUE(EffectsBed::HolderOf(goblin).AllDamageEffects().empty());
+}
+
 // The scene's record of handed-out visuals: a visual destroyed while it sits in its pool leaves the pool
 // and the record, so the pool makes a new one for the next effect.
 TEST(DamageEffectFramework, AVisualDestroyedInItsPoolLeavesThePoolAndTheRecord) {

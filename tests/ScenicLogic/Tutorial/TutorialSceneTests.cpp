@@ -200,6 +200,29 @@ TEST_F(TutorialScene, WithTheTutorialOffABlockerKeepsItsAuthoredLook) {
   EXPECT_EQ(locked.Owner().Find("Icon")->Get<Engine::Ui::Image>()->Sprite(), "talents");
 }
 
+// The click reporter and the scene-object reporter tell the tutorial of the scene they were made in;
+// while that tutorial is off they tell it nothing.
+TEST_F(TutorialScene, TheClickAndSceneObjectReportersTellTheTutorialOnlyWhileItIsOn) {
+  Load(R"({"stepName": "Play", "activatedConditions": [], "completedConditions":
+             [{"kind": "ConditionClickObjectData", "objectName": "Play"}], "activatedActions": []})");
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    tutorial_->SetIsEnable(on);
+    auto& clicking = AddWidget<SLT::TutorialHelperClicking>(on ? "PlayOn" : "PlayOff",
+                                                            std::make_unique<SLT::TutorialHelperClicking>());
+    clicking.SetObjectName("Play");
+    Engine::GameObject& gate = scene_.world.CreateGameObject("Gate");
+    gate.AddComponent<SLT::TutorialHelperActiveSceneNode>();
+    scene_.loop.Step(1);
+    clicking.PushObjectName();
+    EXPECT_EQ(tutorial_->IsStepCompleted("Play"), on);
+    EXPECT_EQ(tutorial_->ActiveSceneNodes(),
+              on ? std::vector<std::string>{"Gate"} : std::vector<std::string>{});
+    gate.SetActive(false);
+    EXPECT_TRUE(tutorial_->ActiveSceneNodes().empty());
+  }
+}
+
 TEST_F(TutorialScene, AWindowShownAndHiddenWithinOnePollIsNotReported) {
   Load("");
   auto reporter = std::make_unique<SLT::TutorialHelperWindow>();

@@ -20,6 +20,7 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/LevelUpWindowTrigger.h"
 #include "ScenicLogic/BattleSceneBed.h"
 #include "ScenicLogic/ManagerBed.h"
+#include "ScenicLogic/SceneEffectServices.h"
 
 namespace TW::RH::Tests::Ultimate {
 
@@ -51,8 +52,6 @@ class UltimateJournal final : public CL::Events::Receiver {
 class UltimateBed : public Hero::BattleSceneBed {
  public:
   UltimateBed() {
-    // The stage's characters carry effect holders, which build the visible side of every effect applied.
-    SL::Battle::DamageEffect::RegisterDamageEffects();
     upgrades = std::make_shared<CL::BattleLogic::UpgradeStats::UpgradeStatsManager>(
         session.provider->GetRequiredService<CL::StateLoading::IStateProvider>(), nullptr, session.bus,
         std::make_shared<const CL::BattleLogic::UpgradeStats::UpgradeStatsDataContainer>(), nullptr,
@@ -64,6 +63,8 @@ class UltimateBed : public Hero::BattleSceneBed {
     scene.services.AddInstance(
         std::make_shared<TW::RH::Engine::Animation::AnimationSetLibrary>(*scene.resources));
     scene.Install();
+    // The stage's characters carry effect holders, which build the visible side of every effect applied.
+    SL::Battle::DamageEffect::RegisterDamageEffects(SceneEffectServices());
   }
   // The battle as played, without the level-up choices: a level gained by a kill would pause the stage
   // under the level-up window while the tests watch the battle itself.

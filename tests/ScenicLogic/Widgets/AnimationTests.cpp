@@ -57,6 +57,19 @@ TEST_F(WidgetTest, TheErrorToastFadesInRisesFadesOutAndIsReusedFromTheStart) {
   }
 }
 
+// A toast attached before the application has set its provider takes the tweens at its first show after.
+TEST_F(WidgetTest, AToastAttachedBeforeTheServicesExistAnimatesAtItsFirstShowAfter) {
+  installed_ = true;  // no provider in force while the tree is built
+  BuildInScreen(R"({"name": "Toast", "widgets": [{"type": "Canvas"}, {"type": "CanvasGroup"}, {"type": )"
+                R"("ErrorController"}]})");
+  scenic_.Install();
+  auto& toast = Widget<ScenicLogic::Common::UI::ErrorController>("Screen/Toast");
+  toast.ShowError();
+  scenic_.loop.Advance(0.2);
+  EXPECT_TRUE(toast.IsPlaying());
+  EXPECT_NEAR(Widget<Engine::Ui::CanvasGroup>("Screen/Toast").Alpha(), 1.0f, 1e-4) << "faded in over 0.2 s";
+}
+
 TEST_F(WidgetTest, TheToastStandsStillWhileTheGameIsPaused) {
   BuildInScreen(R"({"name": "Toast", "widgets": [{"type": "Canvas"}, {"type": "CanvasGroup"}, {"type": )"
                 R"("ErrorController"}]})");

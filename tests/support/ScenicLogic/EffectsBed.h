@@ -134,7 +134,7 @@ class EffectsBed {
     });
     if (beforeInstall) beforeInstall(*this);
     scene.Install();
-    DE::RegisterDamageEffects();
+    DE::RegisterDamageEffects(SceneEffectServices());
     if (ProbeRegistration::Live() > 0) ProbeRegistration::Register();
     auto table = scene.resources->Load<SL::GameResources::BattleCommonResources>(
         "GameResources/BattleCommonResources");

@@ -18,6 +18,7 @@
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectController.h"
 #include "ScenicLogic/Battle/DamageEffect/EffectsBuilder.h"
 #include "ScenicLogic/EnemyBed.h"
+#include "ScenicLogic/SceneEffectServices.h"
 
 namespace TW::RH::Tests::DamageEffects {
 
@@ -30,7 +31,7 @@ using TW::RH::Common::Vector3;
 
 class EnemyEffectsBed : public Enemies::EnemyBed {
  public:
-  EnemyEffectsBed() { DE::RegisterDamageEffects(); }
+  EnemyEffectsBed() { DE::RegisterDamageEffects(SceneEffectServices()); }
 
   // A started enemy of `maxHp` at `offset` from the hero, named in the record of hits.
   En::EnemyController& Enemy(const std::string& name, const Vector3& offset, float maxHp = 1000.0f) {

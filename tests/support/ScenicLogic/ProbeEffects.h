@@ -16,6 +16,7 @@
 #include "ScenicLogic/Battle/Characters/CharacterController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffect.h"
 #include "ScenicLogic/Battle/DamageEffect/EffectsBuilder.h"
+#include "ScenicLogic/SceneEffectServices.h"
 
 namespace TW::RH::Tests::DamageEffects {
 
@@ -65,7 +66,7 @@ class ProbeEffect final : public TW::RH::ScenicLogic::Battle::DamageEffect::Dama
     return "Freeze";
   }
   [[nodiscard]] Kind_ Kind() const override { return K; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(
       const TW::RH::ScenicLogic::Battle::DamageEffect::DamageEffectData& data) const override {
     return std::make_shared<ProbeEffect>(data);
   }
@@ -115,11 +116,12 @@ struct ProbeRegistration {
     ++Live();
     Register();
   }
-  // The probes over the game's classes of their kinds; a bed that registers the game's list while a
-  // registration lives calls this again.
+  // The probes over the game's classes of their kinds, served from the installed scene; a bed that
+  // registers the game's list while a registration lives calls this again.
   static void Register() {
-    Builder::Initialize({Builder::MakeModule<ProbeEffect<Kind::Poison>, ProbeEffect<Kind::Fire>,
-                                             ProbeEffect<Kind::PassiveFire>, ProbeEffect<Kind::Ice>>()});
+    Builder::Initialize({TW::RH::ScenicLogic::Battle::DamageEffect::EffectPrototypes::Of<
+        ProbeEffect<Kind::Poison>, ProbeEffect<Kind::Fire>, ProbeEffect<Kind::PassiveFire>,
+        ProbeEffect<Kind::Ice>>(SceneEffectServices())});
   }
   static int& Live() {
     static int live = 0;
@@ -129,7 +131,7 @@ struct ProbeRegistration {
     --Live();
     for (Kind kind : {Kind::Poison, Kind::Fire, Kind::PassiveFire, Kind::Ice})
       Builder::PrototypesByKind().erase(kind);
-    TW::RH::ScenicLogic::Battle::DamageEffect::RegisterDamageEffects();
+    TW::RH::ScenicLogic::Battle::DamageEffect::RegisterDamageEffects(SceneEffectServices());
   }
 };
 

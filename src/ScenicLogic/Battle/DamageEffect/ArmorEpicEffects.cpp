@@ -5,7 +5,6 @@
 #include <span>
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsWorld.h"
@@ -66,7 +65,7 @@ void PulsingArmorEffect<Model>::Run(const SpawnPoint& /*spawnPoint*/,
                                     DamageEffect::ReturnAction /*returnAction*/) {
   hero_ = HeroCarrier(*this);
   if (hero_ == nullptr) return;
-  const auto timers = DamageEffect::Timers();
+  const auto timers = this->Timers();
   if (!timers) return;
   const double period = std::max<double>(Frequency(), kMinimumPeriod);
   disposables_.Add(timers->Every(period, Engine::Tasks::TimeKind::Game, [this] {
@@ -93,9 +92,8 @@ template <class Model>
 Engine::Tasks::Task<void> PulsingArmorEffect<Model>::ScanAsync(Vector3 center, float radius,
                                                                Engine::Tasks::CancellationToken token) {
   const auto self = this->shared_from_this();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  Engine::Tasks::TaskScheduler* const scheduler =
-      (provider ? provider->GetService<Engine::Tasks::TaskScheduler>() : nullptr).get();
+  // Not held across the wait: the scheduler destroys its pending waits, and this one holds the effect.
+  Engine::Tasks::TaskScheduler* const scheduler = this->Scheduler().get();
   if (!scheduler) co_return;
   try {
     co_await scheduler->NextFixedStep(token);
@@ -123,8 +121,7 @@ template class PulsingArmorEffect<ActiveEffects::ItemFourthArmorEpic>;
 void ItemSecondArmorEpicEffect::SetEnemyEffects(
     const std::vector<Entities::Enemies::EnemyController*>& enemies) {
   if (enemies.empty() || hero_ == nullptr) return;
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto battle = provider ? provider->GetService<CoreLogic::BattleLogic::BattleManager>() : nullptr;
+  const auto battle = Battle();
   const int32_t count = static_cast<int32_t>(enemies.size());
   const int32_t index = battle && battle->Random() ? battle->Random()->Next(0, count) : 0;
   ApplyFromHero(*hero_, *enemies[static_cast<size_t>(index)], effectName);

@@ -42,7 +42,7 @@ class ItemRedCloakArmorEpicEffect final : public DamageEffectOf<ActiveEffects::I
 
   [[nodiscard]] std::string_view VisualEffectName() const override { return {}; }
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::ItemRedCloakArmorEpic; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<ItemRedCloakArmorEpicEffect>(data);
   }
   void Run(const SpawnPoint& spawnPoint, ReturnAction returnAction) override;
@@ -97,7 +97,7 @@ class ItemSecondArmorEpicEffect final : public PulsingArmorEffect<ActiveEffects:
   ItemSecondArmorEpicEffect() = default;
   explicit ItemSecondArmorEpicEffect(const DamageEffectData& data) : PulsingArmorEffect(data) {}
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::ItemSecondArmorEpic; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<ItemSecondArmorEpicEffect>(data);
   }
   void ApplyEffect() override { Scan(Model() ? Model()->Radius() : 0.0f); }
@@ -113,7 +113,7 @@ class ItemThirdArmorEpicEffect final : public PulsingArmorEffect<ActiveEffects::
   ItemThirdArmorEpicEffect() = default;
   explicit ItemThirdArmorEpicEffect(const DamageEffectData& data) : PulsingArmorEffect(data) {}
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::ItemThirdArmorEpic; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<ItemThirdArmorEpicEffect>(data);
   }
   // Every living enemy of the stage, in the spawn manager's order.
@@ -129,7 +129,7 @@ class ItemFourthArmorEpicEffect final : public PulsingArmorEffect<ActiveEffects:
   ItemFourthArmorEpicEffect() = default;
   explicit ItemFourthArmorEpicEffect(const DamageEffectData& data) : PulsingArmorEffect(data) {}
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::ItemFourthArmorEpic; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<ItemFourthArmorEpicEffect>(data);
   }
   void ApplyEffect() override { Scan(Model() ? Model()->Radius() : 0.0f); }

@@ -14,11 +14,11 @@ namespace TW::RH::ScenicLogic::Battle::DamageEffect {
 
 using Entities::Enemies::EnemyController;
 
-void ChainLightningSearch::Start(Characters::CharacterController& carrier, float radius,
+void ChainLightningSearch::Start(Engine::Timers::TimerService* timers,
+                                 Characters::CharacterController& carrier, float radius,
                                  std::function<void(EnemyList)> found) {
   Stop();
-  const auto timers = DamageEffect::Timers();
-  if (!timers) return;
+  if (timers == nullptr) return;
   ScanEnemies& probe = ScanEnemies::Create(carrier.GetWorld(), carrier.GetTransform().Position(),
                                            TW::RH::ScenicLogic::Common::Layers::PlayerLayer(), radius);
   scanEnemy_ = Engine::Handle<Engine::GameObject>(&probe.GetGameObject());
@@ -67,10 +67,11 @@ void ChainLightningEffect<M>::Started() {
   chain->Initialize(&carrier->GetTransform());
   // Held through the strike's set-up: the carrier's own hit may kill it, and its death lets go of the effect.
   const std::weak_ptr<DamageEffect> weak = this->weak_from_this();
-  search_.Start(*carrier, Radius(*model), [weak](ChainLightningSearch::EnemyList enemies) {
-    if (const auto self = std::static_pointer_cast<ChainLightningEffect>(weak.lock()))
-      self->SetEnemyEffects(enemies);
-  });
+  search_.Start(this->Timers().get(), *carrier, Radius(*model),
+                [weak](ChainLightningSearch::EnemyList enemies) {
+                  if (const auto self = std::static_pointer_cast<ChainLightningEffect>(weak.lock()))
+                    self->SetEnemyEffects(enemies);
+                });
 }
 
 template <class M>

@@ -22,8 +22,10 @@ namespace TW::RH::ScenicLogic::Battle::DamageEffect {
 class ChainLightningSearch {
  public:
   using EnemyList = std::vector<Engine::Handle<FX_ChainLightning::EnemyController>>;
-  // The probe of `radius` around `carrier`; `found` gets the enemies one physics step later.
-  void Start(Characters::CharacterController& carrier, float radius, std::function<void(EnemyList)> found);
+  // The probe of `radius` around `carrier`; `found` gets the enemies one physics step of `timers` later
+  // (nothing without them).
+  void Start(Engine::Timers::TimerService* timers, Characters::CharacterController& carrier, float radius,
+             std::function<void(EnemyList)> found);
   // Removes the probe and forgets the wait.
   void Stop();
   [[nodiscard]] Engine::GameObject* Probe() const { return scanEnemy_.Get(); }
@@ -73,7 +75,7 @@ class Bolt final : public ChainLightningEffect<CoreLogic::BattleLogic::ActiveEff
   Bolt() = default;
   explicit Bolt(const DamageEffectData& data) : ChainLightningEffect(data) {}
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::Bolt; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<Bolt>(data);
   }
 
@@ -94,7 +96,7 @@ class PassiveBolt final
   PassiveBolt() = default;
   explicit PassiveBolt(const DamageEffectData& data) : ChainLightningEffect(data) {}
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::PassiveBolt; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<PassiveBolt>(data);
   }
 

@@ -3,7 +3,6 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Characteristics/BaseProjectileDamageCharacteristic.h"
 #include "CoreLogic/Characteristics/ProjectileDamageCharacteristic.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Timers/TimerService.h"
 
 namespace TW::RH::ScenicLogic::Battle::DamageEffect {
@@ -28,8 +27,7 @@ void SlowProjectileEffect::Finish() {
 }
 
 void AttackSpeedOnStartEffect::Run(const SpawnPoint& /*spawnPoint*/, ReturnAction /*returnAction*/) {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  battleManager_ = provider ? provider->GetService<CoreLogic::BattleLogic::BattleManager>() : nullptr;
+  battleManager_ = Battle();
   if (!battleManager_) return;
   stageLoaded_ = battleManager_->StageLoaded().Connect([this] { OnStageLoaded(); });
 }

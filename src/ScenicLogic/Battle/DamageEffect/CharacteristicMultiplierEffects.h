@@ -29,7 +29,7 @@ class SlowProjectileEffect final
 
   [[nodiscard]] std::string_view VisualEffectName() const override { return {}; }
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::SlowProjectile; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<SlowProjectileEffect>(data);
   }
 
@@ -56,7 +56,7 @@ class AttackSpeedOnStartEffect final
 
   [[nodiscard]] std::string_view VisualEffectName() const override { return {}; }
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::AttackSpeedOnStart; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<AttackSpeedOnStartEffect>(data);
   }
 

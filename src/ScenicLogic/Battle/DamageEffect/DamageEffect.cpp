@@ -1,12 +1,23 @@
 #include "ScenicLogic/Battle/DamageEffect/DamageEffect.h"
 
-#include "CoreLogic/Container/GlobalServiceProvider.h"
+#include "Common/Events/EventManager.h"
+#include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/Container/IServiceProvider.h"
+#include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Tween/Tween.h"
 #include "ScenicLogic/Battle/Characters/CharacterController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectMetaController.h"
 
 namespace TW::RH::ScenicLogic::Battle::DamageEffect {
+
+DamageEffectServices DamageEffectServices::From(CoreLogic::Container::IServiceProvider& provider) {
+  return {provider.GetService<Engine::Timers::TimerService>(),
+          provider.GetService<Engine::Tween::TweenManager>(),
+          provider.GetService<Engine::Tasks::TaskScheduler>(),
+          provider.GetService<CoreLogic::Events::EventManager>(),
+          provider.GetService<CoreLogic::BattleLogic::BattleManager>()};
+}
 
 DamageEffect::DamageEffect(const DamageEffectData& data)
     : effect_(data.Model), characterController_(data.CharacterControllerController) {
@@ -42,14 +53,10 @@ void DamageEffect::InvokeReturnAction() {
   if (returnAction_) returnAction_(*this);
 }
 
-std::shared_ptr<Engine::Timers::TimerService> DamageEffect::Timers() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  return provider ? provider->GetService<Engine::Timers::TimerService>() : nullptr;
-}
-
-std::shared_ptr<Engine::Tween::TweenManager> DamageEffect::Tweens() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  return provider ? provider->GetService<Engine::Tween::TweenManager>() : nullptr;
+std::shared_ptr<DamageEffect> DamageEffect::CreateInstance(const DamageEffectData& data) const {
+  std::shared_ptr<DamageEffect> built = MakeInstance(data);
+  built->services_ = services_;
+  return built;
 }
 
 void DamageEffect::SpawnVisual(const SpawnPoint& spawnPoint, ReturnAction returnAction,

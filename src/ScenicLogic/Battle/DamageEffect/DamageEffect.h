@@ -6,7 +6,8 @@
 // Contract of an effect class (derive from `DamageEffectOf<Model>`):
 //  - a parameterless constructor (the builder's prototype: it binds and subscribes nothing) and one from
 //    `DamageEffectData`, which binds the model and the carrier and finishes the effect when the carrier
-//    dies; `CreateInstance` (data) makes a new object of the class with that data;
+//    dies; `MakeInstance` (data) makes a new object of the class with that data (the base's
+//    `CreateInstance` hands it the prototype's services);
 //  - `Run` starts it; an effect with a visual calls `SpawnVisual`, and when it ends by itself it invokes
 //    `ReturnAction` (the controller then finishes and unlists it);
 //  - `Update`: another application of the same kind arrived while this one is listed;
@@ -34,6 +35,18 @@
 #include "ScenicLogic/Common/Pooling/IIdentifiableSpawnFactory.h"
 #include "ScenicLogic/LevelBuilder/BattleAssetItem.h"
 
+namespace TW::RH::CoreLogic::BattleLogic {
+class BattleManager;
+}
+namespace TW::RH::CoreLogic::Container {
+class IServiceProvider;
+}
+namespace TW::RH::CoreLogic::Events {
+class EventManager;
+}
+namespace TW::RH::Engine::Tasks {
+class TaskScheduler;
+}
 namespace TW::RH::Engine::Timers {
 class TimerService;
 }
@@ -49,6 +62,20 @@ using CoreLogic::BattleLogic::ActiveEffects::ActiveEffectKind;
 using TW::RH::ScenicLogic::Common::Pooling::SpawnPoint;
 
 class DamageEffectController;
+class EffectPrototypes;
+
+// The services effects use, handed to the builder's prototypes and from each to the effects it builds.
+// Held weakly: the prototypes outlive a game run, and an effect held by a pending wait of the scheduler
+// must not keep the scheduler alive. Each is none when its owner is gone or never registered it.
+struct DamageEffectServices {
+  std::weak_ptr<Engine::Timers::TimerService> timers;
+  std::weak_ptr<Engine::Tween::TweenManager> tweens;
+  std::weak_ptr<Engine::Tasks::TaskScheduler> scheduler;
+  std::weak_ptr<CoreLogic::Events::EventManager> events;
+  std::weak_ptr<CoreLogic::BattleLogic::BattleManager> battle;
+
+  [[nodiscard]] static DamageEffectServices From(CoreLogic::Container::IServiceProvider& provider);
+};
 
 class DamageEffect : public CoreLogic::IBuildable<ActiveEffectKind, DamageEffect, DamageEffectData>,
                      public std::enable_shared_from_this<DamageEffect> {
@@ -77,15 +104,34 @@ class DamageEffect : public CoreLogic::IBuildable<ActiveEffectKind, DamageEffect
   [[nodiscard]] LevelBuilder::BattleAssetItem* VisualEffect() const { return visualEffect_.get(); }
   [[nodiscard]] bool IsFinished() const { return finished_; }
 
-  // The frame loop's timers, from the application's services; none without them.
-  [[nodiscard]] static std::shared_ptr<Engine::Timers::TimerService> Timers();
-  // The frame loop's tweens, the same way.
-  [[nodiscard]] static std::shared_ptr<Engine::Tween::TweenManager> Tweens();
+  // A new effect of this prototype's class for `data`, with the prototype's services.
+  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const final;
+
+  // The frame loop's timers, tweens and scheduler, the bus and the battle session, from the services
+  // the effect was built with; each none without them.
+  [[nodiscard]] std::shared_ptr<Engine::Timers::TimerService> Timers() const {
+    return services_.timers.lock();
+  }
+  [[nodiscard]] std::shared_ptr<Engine::Tween::TweenManager> Tweens() const {
+    return services_.tweens.lock();
+  }
+  [[nodiscard]] std::shared_ptr<Engine::Tasks::TaskScheduler> Scheduler() const {
+    return services_.scheduler.lock();
+  }
+  [[nodiscard]] std::shared_ptr<CoreLogic::Events::EventManager> Events() const {
+    return services_.events.lock();
+  }
+  [[nodiscard]] std::shared_ptr<CoreLogic::BattleLogic::BattleManager> Battle() const {
+    return services_.battle.lock();
+  }
 
  protected:
   // The builder's prototype.
   DamageEffect() = default;
   explicit DamageEffect(const DamageEffectData& data);
+
+  // A new object of the class for `data`.
+  [[nodiscard]] virtual std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const = 0;
 
   // The usual start of an effect with a visual: fetches `VisualEffectName` at `spawnPoint`; when it
   // arrives, keeps it in `visualEffect_`, keeps `returnAction` and calls `started` (which starts the
@@ -108,6 +154,7 @@ class DamageEffect : public CoreLogic::IBuildable<ActiveEffectKind, DamageEffect
 
  private:
   friend class DamageEffectController;
+  friend class EffectPrototypes;
 
   Engine::Tasks::Task<void> SpawnVisualAsync(SpawnPoint spawnPoint, ReturnAction returnAction,
                                              std::function<void()> started);
@@ -116,6 +163,7 @@ class DamageEffect : public CoreLogic::IBuildable<ActiveEffectKind, DamageEffect
   Connection diedConnection_;
   // Set by the controller while the effect is listed: a death unlists it.
   std::function<void(DamageEffect&)> unlist_;
+  DamageEffectServices services_;
   bool finished_ = false;
 };
 

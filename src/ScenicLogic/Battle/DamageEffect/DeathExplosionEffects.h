@@ -31,7 +31,7 @@ class DeathBombEffect final : public DamageEffectOf<CoreLogic::BattleLogic::Acti
 
   [[nodiscard]] std::string_view VisualEffectName() const override { return kVisual; }
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::DeathBomb; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<DeathBombEffect>(data);
   }
 
@@ -62,7 +62,7 @@ class DeathNovaEffect final : public DamageEffectOf<CoreLogic::BattleLogic::Acti
 
   [[nodiscard]] std::string_view VisualEffectName() const override { return kVisual; }
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::DeathNova; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<DeathNovaEffect>(data);
   }
   void Run(const SpawnPoint& spawnPoint, ReturnAction returnAction) override;

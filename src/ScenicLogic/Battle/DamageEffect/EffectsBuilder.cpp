@@ -12,10 +12,10 @@
 
 namespace TW::RH::ScenicLogic::Battle::DamageEffect {
 
-void RegisterDamageEffects() {
+void RegisterDamageEffects(const DamageEffectServices& services) {
   // One line per class.
   // clang-format off
-  EffectsBuilder::Initialize({EffectsBuilder::MakeModule<
+  EffectsBuilder::Initialize({EffectPrototypes::Of<
       Blaze,
       Freeze,
       Poison,
@@ -36,7 +36,7 @@ void RegisterDamageEffects() {
       ItemThirdArmorEpicEffect,
       ItemFourthArmorEpicEffect,
       DeathNovaEffect,
-      HolyTouchEffect>()});
+      HolyTouchEffect>(services)});
   // clang-format on
 }
 

@@ -70,7 +70,7 @@ class PassiveFreeze final
   explicit PassiveFreeze(const DamageEffectData& data) : DamageEffectOf(data) {}
   [[nodiscard]] std::string_view VisualEffectName() const override { return "Freeze"; }
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::PassiveFreeze; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<PassiveFreeze>(data);
   }
 
@@ -101,7 +101,7 @@ class ChillBlastEffect final : public DamageEffectOf<CoreLogic::BattleLogic::Act
   explicit ChillBlastEffect(const DamageEffectData& data) : DamageEffectOf(data) {}
   [[nodiscard]] std::string_view VisualEffectName() const override { return {}; }
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::ChillBlast; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<ChillBlastEffect>(data);
   }
 

@@ -27,7 +27,7 @@ class HolyTouchEffect final : public DamageEffectOf<CoreLogic::BattleLogic::Acti
 
   [[nodiscard]] std::string_view VisualEffectName() const override { return kVisual; }
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::HolyTouch; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<HolyTouchEffect>(data);
   }
   void Run(const SpawnPoint& spawnPoint, ReturnAction returnAction) override;

@@ -14,7 +14,7 @@ namespace TW::RH::ScenicLogic::Battle::DamageEffect {
 TW::RH::Common::Reactive::Disposable StartPeriodicTicks(const DamageEffect& effect,
                                                         const Timed::TimedDamageEffect& model,
                                                         std::function<void(float)> tick) {
-  const auto timers = DamageEffect::Timers();
+  const auto timers = effect.Timers();
   if (!timers) return {};
   // A tick's hit may kill the carrier, and the death lets go of the effect: the tick holds its effect
   // through the call, and one that outlived its effect does nothing.

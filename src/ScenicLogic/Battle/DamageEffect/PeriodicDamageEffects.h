@@ -61,7 +61,7 @@ class Blaze final : public PeriodicDamageEffect<Timed::FireEffect> {
   explicit Blaze(const DamageEffectData& data) : PeriodicDamageEffect(data) {}
   [[nodiscard]] std::string_view VisualEffectName() const override { return "Blaze"; }
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::Fire; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<Blaze>(data);
   }
   void Update() override {}
@@ -74,7 +74,7 @@ class Freeze final : public PeriodicDamageEffect<Timed::IceEffect> {
   explicit Freeze(const DamageEffectData& data) : PeriodicDamageEffect(data) {}
   [[nodiscard]] std::string_view VisualEffectName() const override { return "Freeze"; }
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::Ice; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<Freeze>(data);
   }
   void Update() override {}
@@ -86,7 +86,7 @@ class Poison final : public PeriodicDamageEffect<Timed::PoisonEffect> {
   explicit Poison(const DamageEffectData& data) : PeriodicDamageEffect(data) {}
   [[nodiscard]] std::string_view VisualEffectName() const override { return "Poison"; }
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::Poison; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<Poison>(data);
   }
   void Update() override { time_ = 0.0f; }
@@ -99,7 +99,7 @@ class PassiveFire final : public PeriodicDamageEffect<Timed::PassiveFireEffect> 
   explicit PassiveFire(const DamageEffectData& data) : PeriodicDamageEffect(data) {}
   [[nodiscard]] std::string_view VisualEffectName() const override { return "Blaze"; }
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::PassiveFire; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<PassiveFire>(data);
   }
   void Update() override { time_ = 0.0f; }

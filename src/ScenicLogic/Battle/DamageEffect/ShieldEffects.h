@@ -82,7 +82,7 @@ class ShieldEffectBase : public DamageEffectOf<M> {
     if (ShieldDown* down = shieldDown_.Get()) down->Activate();
   }
   void ArmOff(M& model) {
-    if (const auto timers = DamageEffect::Timers())
+    if (const auto timers = this->Timers())
       this->durationSub_ = timers->After(model.Duration(), Engine::Tasks::TimeKind::Game, [this] { Off(); });
   }
   // Dissolve stopped, protection off, visual hidden.
@@ -106,7 +106,7 @@ class Defence final : public ShieldEffectBase<CoreLogic::BattleLogic::ActiveEffe
   explicit Defence(const DamageEffectData& data) : ShieldEffectBase(data) {}
   [[nodiscard]] std::string_view VisualEffectName() const override { return "DamageDefence"; }
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::DamageDefence; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<Defence>(data);
   }
   // Also switches the protection off when the shield is up.
@@ -124,7 +124,7 @@ class DefenceSingle final
   explicit DefenceSingle(const DamageEffectData& data) : ShieldEffectBase(data) {}
   [[nodiscard]] std::string_view VisualEffectName() const override { return "DamageDefence"; }
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::DamageDefenceSingle; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<DefenceSingle>(data);
   }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/GameObject.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Transform.h"
@@ -21,9 +20,8 @@ using TW::RH::Common::Quaternion;
 
 constexpr Quaternion kNoRotation(1.0f, 0.0f, 0.0f, 0.0f);
 
-std::shared_ptr<TW::RH::Common::SystemRandom> BattleRandom() {
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  const auto battle = provider ? provider->GetService<CoreLogic::BattleLogic::BattleManager>() : nullptr;
+std::shared_ptr<TW::RH::Common::SystemRandom> BattleRandom(const DamageEffect& effect) {
+  const auto battle = effect.Battle();
   return battle ? battle->Random() : nullptr;
 }
 
@@ -45,9 +43,8 @@ void Summon(EnvironmentEffect::EnvironmentEffectMetaController& spawner, std::st
 }  // namespace
 
 void SummonOneEyeBatEffect::Run(const SpawnPoint& /*spawnPoint*/, ReturnAction /*returnAction*/) {
-  random_ = BattleRandom();
-  const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider();
-  eventManager_ = provider ? provider->GetService<CoreLogic::Events::EventManager>() : nullptr;
+  random_ = BattleRandom(*this);
+  eventManager_ = Events();
   if (!eventManager_) return;
   listener_ = std::make_unique<Listener>(*this);
   eventManager_->SubscribeTo<&Listener::OnDamage>(listener_.get());
@@ -101,7 +98,7 @@ void SummonOneEyeBatEffect::Finish() {
 }
 
 void SummonShadowCloneEffect::Run(const SpawnPoint& /*spawnPoint*/, ReturnAction /*returnAction*/) {
-  random_ = BattleRandom();
+  random_ = BattleRandom(*this);
 }
 
 void SummonShadowCloneEffect::StartEnemyEffect() {

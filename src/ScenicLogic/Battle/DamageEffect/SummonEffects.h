@@ -41,7 +41,7 @@ class SummonOneEyeBatEffect final
   explicit SummonOneEyeBatEffect(const DamageEffectData& data) : DamageEffectOf(data) {}
   [[nodiscard]] std::string_view VisualEffectName() const override { return {}; }
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::SummonOneEyeBat; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<SummonOneEyeBatEffect>(data);
   }
 
@@ -88,7 +88,7 @@ class SummonShadowCloneEffect final
   // The summon it calls.
   [[nodiscard]] std::string_view VisualEffectName() const override { return "ShadowClone"; }
   [[nodiscard]] ActiveEffectKind Kind() const override { return ActiveEffectKind::SummonShadowClone; }
-  [[nodiscard]] std::shared_ptr<DamageEffect> CreateInstance(const DamageEffectData& data) const override {
+  [[nodiscard]] std::shared_ptr<DamageEffect> MakeInstance(const DamageEffectData& data) const override {
     return std::make_shared<SummonShadowCloneEffect>(data);
   }
 

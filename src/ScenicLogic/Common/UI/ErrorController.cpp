@@ -18,6 +18,7 @@ Engine::Ui::CanvasGroup* ErrorController::CanvasGroup() const {
 }
 
 void ErrorController::OnAttached() {
+  Injection::ScenicInjector::InjectWidget(*this);
   if (Engine::Ui::Canvas* canvas = Canvas()) canvas->SetEnabled(false);
   if (Engine::Ui::CanvasGroup* group = CanvasGroup()) group->SetAlpha(0.0f);
 }
@@ -29,8 +30,8 @@ void ErrorController::InjectServices(CoreLogic::Container::IServiceProvider& pro
 void ErrorController::ShowError() {
   Engine::Ui::CanvasGroup* group = CanvasGroup();
   if (!tween_.IsActive()) {
-    // The toast's first show builds its animation from the services of that moment.
-    Injection::ScenicInjector::InjectWidget(*this);
+    // Attached before the provider was set, the toast takes the tweens at its first show after.
+    if (!tweens_) Injection::ScenicInjector::InjectWidget(*this);
     const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
     if (!tweens || group == nullptr) return;
     defaultAnchoredPos_ = Owner().AnchoredPosition();

@@ -31,7 +31,7 @@ class ErrorController : public Engine::Ui::Widget, public Injection::IInjectable
     return std::make_unique<ErrorController>(*this);
   }
 
-  // Hides the toast: canvas off, transparent.
+  // Takes the tweens and hides the toast: canvas off, transparent.
   void OnAttached() override;
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void ShowError();

@@ -7,6 +7,10 @@
 
 namespace TW::RH::ScenicLogic::Meta::Settings {
 
+void CreatorText::OnAttached() {
+  Injection::ScenicInjector::InjectWidget(*this);
+}
+
 void CreatorText::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   localization_ = provider.GetService<Localization::LocalizationManager>();
 }
@@ -14,8 +18,8 @@ void CreatorText::InjectServices(CoreLogic::Container::IServiceProvider& provide
 void CreatorText::SetText(const std::string& text) {
   auto* label = Owner().Get<Engine::Ui::Text>();
   if (label == nullptr) return;
-  // A text may be set before the application has set its provider: the manager is asked at each.
-  Injection::ScenicInjector::InjectWidget(*this);
+  // Attached before the rules' services existed, the text takes the manager when it is first set after.
+  if (!localization_) Injection::ScenicInjector::InjectWidget(*this);
   if (localization_) label->SetFont(localization_->CurrentFontName());
   label->SetValue(text);
 }

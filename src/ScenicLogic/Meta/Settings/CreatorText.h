@@ -19,6 +19,8 @@ namespace TW::RH::ScenicLogic::Meta::Settings {
 class CreatorText final : public Engine::Ui::WidgetOf<CreatorText>, public Injection::IInjectableComponent {
  public:
   static constexpr const char* kTypeName = "CreatorText";
+  // Takes the localization manager.
+  void OnAttached() override;
   // The current language's font, then `text`; nothing without a label on the element.
   void SetText(const std::string& text);
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

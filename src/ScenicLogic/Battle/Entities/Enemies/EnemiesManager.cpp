@@ -6,7 +6,6 @@
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Characters/Enemy.h"
-#include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/ResistSystem/ResistSystemEvents.h"
 #include "Engine/Log.h"
 #include "Engine/Random.h"
@@ -22,6 +21,7 @@
 #include "ScenicLogic/Battle/Player/PlayerController.h"
 #include "ScenicLogic/Common/Pooling/PoolServices.h"
 #include "ScenicLogic/CoreLogic/AssetBundles/AssetBundlesLoader.h"
+#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/SpawnSystem/EnemySpawnStateManager.h"
 
 namespace TW::RH::ScenicLogic::Battle::Entities::Enemies {
@@ -57,21 +57,22 @@ std::unique_ptr<::TamberWorks::EnemySpawnManager> EnemiesManager::MakeSpawnManag
       }});
 }
 
+void EnemiesManager::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
+  eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
+  battle_ = provider.GetService<CoreLogic::BattleLogic::BattleManager>();
+  spawnState_ = provider.GetService<TW::RH::EnemySpawnStateManager>();
+  sceneLoader_ = provider.GetService<Engine::SceneLoader>();
+  resources_ = provider.GetService<Engine::Resources>();
+  scheduler_ = provider.GetService<Engine::Tasks::TaskScheduler>();
+  log_ = provider.GetService<Engine::Log>();
+  ui_ = provider.GetService<Engine::Ui::UiSystem>();
+  pools_ = provider.GetService<const Common::Pooling::PoolServices>();
+  bundles_ = provider.GetService<CoreLogic::AssetBundles::AssetBundlesLoader>();
+  views_ = provider.GetService<::TamberWorks::IEnemyViewSource>();
+}
+
 void EnemiesManager::Initialize(Player::PlayerController& hero) {
-  // Read at every set-up, so a set-up after a service appeared uses it.
-  if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider()) {
-    eventManager_ = provider->GetService<CoreLogic::Events::EventManager>();
-    battle_ = provider->GetService<CoreLogic::BattleLogic::BattleManager>();
-    spawnState_ = provider->GetService<TW::RH::EnemySpawnStateManager>();
-    sceneLoader_ = provider->GetService<Engine::SceneLoader>();
-    resources_ = provider->GetService<Engine::Resources>();
-    scheduler_ = provider->GetService<Engine::Tasks::TaskScheduler>();
-    log_ = provider->GetService<Engine::Log>();
-    ui_ = provider->GetService<Engine::Ui::UiSystem>();
-    pools_ = provider->GetService<const Common::Pooling::PoolServices>();
-    bundles_ = provider->GetService<CoreLogic::AssetBundles::AssetBundlesLoader>();
-    views_ = provider->GetService<::TamberWorks::IEnemyViewSource>();
-  }
+  Injection::ScenicInjector::InjectWidget(*this);
   diedConnection_.Disconnect();
   risenConnection_.Disconnect();
   playerController_ = hero;

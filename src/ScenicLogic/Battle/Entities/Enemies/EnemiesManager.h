@@ -65,10 +65,13 @@ class EnemiesManager final : public Injection::SceneSingletone<EnemiesManager>,
   // True between a set-up and the manager's end.
   [[nodiscard]] static bool IsInitialized() { return isInitialized_; }
 
+  // The bus, the battle session, the spawn state, the content and frame services, and the view source
+  // when one is offered.
+  void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   // A new spawn manager and target selector, bound to `hero`; a second set-up replaces both. The
-  // enemies come from the pool "Enemies" bound to the battle's enemy factory, unless a view source is
-  // offered as a service. Without the spawn state or the content
-  // services no enemy spawns (logged).
+  // services are taken again first, so a set-up after a service appeared uses it. The enemies come
+  // from the pool "Enemies" bound to the battle's enemy factory, unless a view source is offered as a
+  // service. Without the spawn state or the content services no enemy spawns (logged).
   void Initialize(Player::PlayerController& hero) override;
   // The nearest enemy in sight within `range` of `position`; none before the set-up.
   [[nodiscard]] Characters::CharacterController* GetClosestEnemy(const Vector3& position,

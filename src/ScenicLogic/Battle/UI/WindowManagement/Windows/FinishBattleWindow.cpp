@@ -47,6 +47,7 @@ void FinishBattleWindow::InjectServices(CoreLogic::Container::IServiceProvider& 
   eventManager_ = provider.GetService<CoreLogic::Events::EventManager>();
   resources_ = provider.GetService<Engine::Resources>();
   log_ = provider.GetService<Engine::Log>();
+  tutorial_ = provider.GetService<Tutorial::TutorialManager>();
 }
 
 void FinishBattleWindow::OnCreated() {
@@ -110,9 +111,8 @@ int64_t FinishBattleWindow::SoftCurrencyAmount() const {
 bool FinishBattleWindow::CanShowRewardedEndGameRun() const {
   // The tutorial's first results point at their tap to continue: those offer no advert, whatever a draw
   // on the battle's generator (which every shot and drop of the fight moves on) would give.
-  if (const auto tutorial = Tutorial::RunningTutorialManager();
-      tutorial && tutorial->IsEnable() &&
-      !tutorial->IsStepCompleted(Tutorial::TutorialManager::kFirstResultsStep))
+  if (tutorial_ && tutorial_->IsEnable() &&
+      !tutorial_->IsStepCompleted(Tutorial::TutorialManager::kFirstResultsStep))
     return false;
   return advertisementManager_ && advertisementManager_->CanShowRewardedEndGameRun();
 }

@@ -69,6 +69,10 @@ class ChaptersManager;
 class StatisticChaptersManager;
 }  // namespace TW::RH::CoreLogic::Chapters
 
+namespace TW::RH::ScenicLogic::Tutorial {
+class TutorialManager;
+}
+
 namespace TW::RH::ScenicLogic::Windows::FinishBattle {
 class LootPanel;
 }
@@ -148,6 +152,8 @@ class FinishBattleWindow final : public BattleWindowOf<Types::FinishBattleWindow
   std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
   std::shared_ptr<Engine::Resources> resources_;
   std::shared_ptr<Engine::Log> log_;
+  // None where no tutorial runs.
+  std::shared_ptr<Tutorial::TutorialManager> tutorial_;
   int32_t accountLevel_ = 1;
   float accountProgressToNextLevel_ = 0.0f;
   bool isWatchedAd_ = false;

@@ -9,7 +9,6 @@
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tween/Tween.h"
 #include "ResourceSystem/Operation.h"
-#include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/SceneManagement/GameSceneManager.h"
 #include "ScenicLogic/SceneManagement/SceneManagementEvents.h"
 
@@ -40,11 +39,6 @@ Engine::Tasks::Task<void> ChangeChapterAsync(std::string chapterId,
   if (scenes) co_await scenes->ReloadCoreResourceAsync();
   battle->SetHasSpawnOnEntry(false);
   bus->PushEvent(SceneManagement::SceneHideLoaderEvent{});
-}
-
-void ChapterTeleport::Start() {
-  PlayerTrigger::Start();
-  Injection::ScenicInjector::InjectWidget(*this);
 }
 
 void ChapterTeleport::InjectServices(CoreLogic::Container::IServiceProvider& provider) {

@@ -55,8 +55,7 @@ class ChapterTeleport final : public Battle::UI::Triggers::PlayerTrigger {
 
   std::string chapterId;
 
-  // The trigger's start, then the chapters, the scenes and the battle session from the application root.
-  void Start() override;
+  // The chapters, the scenes and the battle session.
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // Asks for the loading screen when the destination is a defined chapter.
