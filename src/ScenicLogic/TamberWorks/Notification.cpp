@@ -24,14 +24,6 @@ E EnumNamed(const nlohmann::json& fields, const char* key, E fallback) {
 }
 }  // namespace
 
-Notification::Notification(const Notification& other)
-    : Widget(),
-      settings_(other.settings_),
-      disableCooldown_(other.disableCooldown_),
-      placement_(other.placement_),
-      startUpColor_(other.startUpColor_),
-      startState_(other.startState_) {}
-
 Notification::~Notification() {
   if (!registered_) return;
   Unsubscribe();

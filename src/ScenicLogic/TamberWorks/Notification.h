@@ -23,6 +23,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Engine/Ui/Color.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -81,7 +82,7 @@ class Notification : public TW::RH::Engine::Ui::Widget,
 
   Notification() = default;
   // A copy keeps the authored settings and starts uncounted and unregistered.
-  Notification(const Notification& other);
+  Notification(const Notification&) = default;
   Notification& operator=(const Notification&) = delete;
   ~Notification() override;
   [[nodiscard]] std::unique_ptr<TW::RH::Engine::Ui::Widget> Clone() const override {
@@ -125,7 +126,7 @@ class Notification : public TW::RH::Engine::Ui::Widget,
   virtual void Subscribe() {}
   virtual void Unsubscribe() {}
 
-  std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> EventManager;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<TW::RH::CoreLogic::Events::EventManager>> EventManager;
 
  private:
   void Register();
@@ -141,17 +142,17 @@ class Notification : public TW::RH::Engine::Ui::Widget,
   NotificationIconColor startUpColor_ = NotificationIconColor::Red;
   bool startState_ = false;
 
-  NotificationIconColor color_ = NotificationIconColor::Red;
-  std::shared_ptr<NotificationsManager> notificationsManager_;
-  bool isActive_ = false;
-  bool startUpSettingRequired_ = true;
-  bool startUpColorSettingRequired_ = true;
-  int32_t counterBeforeDisable_ = -1;
-  bool cachedIsActive_ = false;
-  int32_t counter_ = 0;
-  bool registered_ = false;
+  TW::RH::Engine::Ui::Fresh<NotificationIconColor> color_ = NotificationIconColor::Red;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<NotificationsManager>> notificationsManager_;
+  TW::RH::Engine::Ui::Fresh<bool> isActive_ = false;
+  TW::RH::Engine::Ui::Fresh<bool> startUpSettingRequired_ = true;
+  TW::RH::Engine::Ui::Fresh<bool> startUpColorSettingRequired_ = true;
+  TW::RH::Engine::Ui::Fresh<int32_t> counterBeforeDisable_ = -1;
+  TW::RH::Engine::Ui::Fresh<bool> cachedIsActive_ = false;
+  TW::RH::Engine::Ui::Fresh<int32_t> counter_ = 0;
+  TW::RH::Engine::Ui::Fresh<bool> registered_ = false;
   // Colours already reported as missing an entry.
-  std::vector<NotificationIconColor> missingReported_;
+  TW::RH::Engine::Ui::Fresh<std::vector<NotificationIconColor>> missingReported_;
   TW::RH::Engine::Ui::Stream<> onAwaken_;
   TW::RH::Engine::Ui::Stream<> hasChanges_;
 };
