@@ -74,6 +74,16 @@ const TW::RH::Common::Json::Fields<ShopPacksTable>& ShopPacksTable::JsonFields()
   return fields;
 }
 
+const TW::RH::Common::Json::Fields<ShopNotificationsCollector>& ShopNotificationsCollector::JsonFields() {
+  using TW::RH::Engine::Ui::Quietly;
+  using TW::RH::Engine::Ui::TemplateField;
+  static const auto fields = TW::RH::Common::Json::Extend<ShopNotificationsCollector>(
+      TW::RH::Engine::Ui::Widget::JsonFields(),
+      Quietly(TemplateField("notification", &ShopNotificationsCollector::notificationPath_)),
+      TW::RH::Common::Json::Field("packs", &ShopNotificationsCollector::packs_));
+  return fields;
+}
+
 const TW::RH::Common::Json::Fields<NotificationView>& NotificationView::JsonFields() {
   using TW::RH::Engine::Ui::TemplateField;
   static const auto fields = TW::RH::Common::Json::Extend<NotificationView>(
