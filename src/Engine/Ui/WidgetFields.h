@@ -171,6 +171,32 @@ struct OfItsKind {
   }
 };
 
+// A list of settings objects, each read by its record's own list (made of the fields above): an entry that is
+// not an object is skipped; another form than a list keeps the member.
+struct TemplateRecordList {
+  template <class R>
+  void Write(Common::Json::JsonWriter& w, const std::vector<R>& records) const {
+    Common::Json::Converter<std::vector<R>>{}.Write(w, records);
+  }
+
+  template <class J, class R>
+  void Read(const J& value, std::vector<R>& out, const Common::Json::ReadOptions& options) const {
+    if (!value.is_array()) return;
+    std::vector<R> records;
+    for (size_t i = 0; i < value.size(); ++i) {
+      if (!value[i].is_object()) continue;
+      R record{};
+      try {
+        R::JsonFields().Read(value[i], record, options);
+      } catch (const Common::Json::JsonReadError& error) {
+        throw error.WithinIndex(i);
+      }
+      records.push_back(std::move(record));
+    }
+    out = std::move(records);
+  }
+};
+
 // A widget's enumeration written by number, or a list of them (null reads as an empty list).
 template <class Owner, class Member>
 [[nodiscard]] auto TemplateNumber(std::string_view key, Member Owner::*member) {
@@ -185,6 +211,12 @@ template <class Owner, class Member>
 template <class Owner, class Member>
 [[nodiscard]] auto TemplateKnownName(std::string_view key, Member Owner::*member) {
   return Common::Json::Field(key, member, TemplateKnownNameValue{});
+}
+
+// A widget's list of settings objects (TemplateRecordList).
+template <class Owner, class Record>
+[[nodiscard]] auto TemplateRecords(std::string_view key, std::vector<Record> Owner::*member) {
+  return Common::Json::Field(key, member, TemplateRecordList{});
 }
 
 // `field` where a value of another JSON kind than its member's is passed over, keeping the member:

@@ -20,8 +20,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "Engine/Ui/Color.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
@@ -46,10 +44,11 @@ struct NotificationViewSettings {
   TW::RH::Engine::Ui::Color Tint{1.0f, 1.0f, 1.0f, 1.0f};
   // Presses before the badge hides for its cooldown; -1: never.
   int32_t CounterBeforeDisable = -1;
-};
 
-// The entries of a template's "settings" list, in order; entries that are no objects are skipped.
-[[nodiscard]] std::vector<NotificationViewSettings> ReadNotificationViewSettings(const nlohmann::json& list);
+  // {"color": "Red", "sprite": "", "tint": "#ffffff", "countBeforeDisable": -1}, read as templates are.
+  // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<NotificationViewSettings>& JsonFields();
+};
 
 // A badge's look without behaviour of its own: its start colour, icon and colour entries, and the colour
 // it shows (Red until set). Read by whoever drives the badge.
@@ -59,7 +58,6 @@ class NotificationView final : public TW::RH::Engine::Ui::WidgetOf<NotificationV
   static constexpr const char* kTypeName = "NotificationView";
   // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
   static const TW::RH::Common::Json::Fields<NotificationView>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
 
   [[nodiscard]] NotificationIconColor StartUpColor() const { return startUpColor_; }
   // The icon's path below the element; empty: the element's own image.
@@ -90,7 +88,6 @@ class Notification : public TW::RH::Engine::Ui::Widget,
   }
   // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
   static const TW::RH::Common::Json::Fields<Notification>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   // The creation step: services, subscriptions, start values, registration with the manager.
   void OnAttached() override;
   // Registers with `manager` instead of the application root's (tests), leaving the one it had.

@@ -187,8 +187,21 @@ TEST(WidgetFields, ReadWidgetReadsAWidgetOutsideATemplate) {
 
 enum class Speed : int32_t { Off, Slow, Fast };
 
-// The field kinds beyond TemplateField: by number, by a name it must know, and passed over when of another
-// kind.
+// A settings object of a list.
+struct Notch {
+  static const Json::Fields<Notch>& JsonFields() {
+    static const auto fields =
+        Json::MakeFields<Notch>(TemplateField("at", &Notch::at), TemplateField("label", &Notch::label));
+    return fields;
+  }
+  bool operator==(const Notch&) const = default;
+
+  int at = 0;
+  std::string label;
+};
+
+// The field kinds beyond TemplateField: by number, by a name it must know, passed over when of another
+// kind, and lists of settings objects.
 class Dial final : public WidgetOf<Dial> {
  public:
   static constexpr const char* kTypeName = "Dial";
@@ -198,7 +211,7 @@ class Dial final : public WidgetOf<Dial> {
         TemplateNumber("steps", &Dial::steps), TemplateKnownName("known", &Dial::known),
         Quietly(TemplateKnownName("quietKnown", &Dial::quietKnown)),
         Quietly(TemplateField("quietName", &Dial::quietName)), Quietly(TemplateField("path", &Dial::path)),
-        Quietly(TemplateField("count", &Dial::count)));
+        Quietly(TemplateField("count", &Dial::count)), TemplateRecords("notches", &Dial::notches));
     return fields;
   }
 
@@ -209,6 +222,7 @@ class Dial final : public WidgetOf<Dial> {
   Speed quietName = Speed::Off;
   std::string path = "p";
   int count = 1;
+  std::vector<Notch> notches{Notch{1, "one"}};
 };
 
 Dial ReadDial(const char* fields) {
@@ -238,6 +252,11 @@ TEST(WidgetFields, NumbersKnownNamesAndQuietFieldsSetWhatTheyRead) {
        }},
       {R"({"quietKnown": 2, "quietName": "fast", "path": ["q"], "count": "3"})", [](Dial&) {}},
       {R"({"steps": null})", [](Dial& d) { d.steps.clear(); }},
+      {R"({"notches": [{"at": 2}, 5, {"label": "x"}]})",
+       [](Dial& d) {
+         d.notches = {Notch{2, ""}, Notch{0, "x"}};
+       }},
+      {R"({"notches": {"at": 2}})", [](Dial&) {}},
   };
   for (const Case& c : cases) {
     Dial expected;
@@ -250,6 +269,7 @@ TEST(WidgetFields, NumbersKnownNamesAndQuietFieldsSetWhatTheyRead) {
     EXPECT_EQ(dial.quietName, expected.quietName) << c.fields;
     EXPECT_EQ(dial.path, expected.path) << c.fields;
     EXPECT_EQ(dial.count, expected.count) << c.fields;
+    EXPECT_EQ(dial.notches, expected.notches) << c.fields;
   }
 }
 
@@ -266,6 +286,7 @@ TEST(WidgetFields, ANumberOrNameThatDoesNotFitFailsNamingItsKey) {
       {R"({"known": "Medium"})", "known: unknown name \"Medium\""},
       {R"({"known": 1})", "known: expected text"},
       {R"({"quietKnown": "Medium"})", "quietKnown: unknown name \"Medium\""},
+      {R"({"notches": [{}, {"at": "2"}]})", "notches[1].at: expected a number"},
   };
   for (const Case& c : cases) {
     try {
