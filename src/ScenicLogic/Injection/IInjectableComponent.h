@@ -8,6 +8,10 @@ namespace TW::RH::ScenicLogic::Injection {
 
 class IInjectableComponent {
  public:
+  IInjectableComponent() = default;
+  // A copy (a widget cloned from its template) has not been injected: it takes its own services.
+  IInjectableComponent(const IInjectableComponent& /*other*/) {}
+  IInjectableComponent& operator=(const IInjectableComponent&) = delete;
   virtual ~IInjectableComponent() = default;
 
   // Takes what the component needs from `provider`; a service nobody registered comes as none, which is

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <nlohmann/json.hpp>
-
 #include "Common/Events/EventManager.h"
 #include "Engine/GameObject.h"
 #include "Engine/Physics/Collider.h"
@@ -17,11 +15,6 @@
 namespace TW::RH::ScenicLogic::LocationMap {
 
 using TW::RH::Common::Vector2;
-
-void LocationMap::Read(const nlohmann::json& fields) {
-  if (const auto it = fields.find("_mapMask"); it != fields.end() && it->is_array())
-    mapMask_ = it->get<std::vector<std::string>>();
-}
 
 void LocationMap::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
   bus_ = provider.GetService<CoreLogic::Events::EventManager>();

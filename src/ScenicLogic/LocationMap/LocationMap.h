@@ -33,7 +33,8 @@ class LocationMap final : public Engine::Ui::WidgetOf<LocationMap>, public Injec
   // World units between two points a straight-down pick tries; teleport buttons are taller than this.
   static constexpr float kPickStep = 0.5f;
 
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/LocationMap/LocationMapFields.cpp
+  static const Json::Fields<LocationMap>& JsonFields();
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
   [[nodiscard]] bool IsPointerTarget() const override { return true; }

@@ -1,7 +1,9 @@
 // The field lists of LocationMap's records: the keys their JSON reads and writes use, in order.
 #include "Common/Json/JsonFields.h"
 #include "Engine/ObjectReference.h"
+#include "Engine/Ui/WidgetFields.h"
 #include "ScenicLogic/LocationMap/ChapterMapData.h"
+#include "ScenicLogic/LocationMap/LocationMap.h"
 #include "ScenicLogic/LocationMap/LocationMapController.h"
 #include "ScenicLogic/LocationMap/Markers/DungeonMapMarker.h"
 #include "ScenicLogic/LocationMap/Markers/GateMapMarker.h"
@@ -24,6 +26,14 @@ const Json::Fields<ChapterMapData>& ChapterMapData::JsonFields() {
   static const auto fields =
       MakeFields<C>(Field("_chapterName", &C::chapterName_), Field("_leftCorner", &C::leftCorner_),
                     Field("_rightCorner", &C::rightCorner_), Field("_rooms", &C::rooms_));
+  return fields;
+}
+
+const Json::Fields<LocationMap>& LocationMap::JsonFields() {
+  using Engine::Ui::Quietly;
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<LocationMap>(
+      Engine::Ui::Widget::JsonFields(), Quietly(TemplateField("_mapMask", &LocationMap::mapMask_)));
   return fields;
 }
 

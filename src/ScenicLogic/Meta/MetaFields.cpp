@@ -8,12 +8,14 @@
 #include "ScenicLogic/Meta/CharactersSwitchController.h"
 #include "ScenicLogic/Meta/DailyRewardsButton.h"
 #include "ScenicLogic/Meta/Hub/HubController.h"
+#include "ScenicLogic/Meta/Hub/HubWindowButton.h"
 #include "ScenicLogic/Meta/Hub/MainMetaScreen.h"
 #include "ScenicLogic/Meta/Inventory/InventoryCameraController.h"
 #include "ScenicLogic/Meta/ProcessingLoaderController.h"
 #include "ScenicLogic/Meta/ScreenRequestController.h"
 #include "ScenicLogic/Meta/ShopScreen/ShopScreen.h"
 #include "ScenicLogic/Meta/UI/RewardPopupFactory.h"
+#include "ScenicLogic/Meta/UI/ScaleField.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/Data/TaroCardSlotsUnlockLevelsTable.h"
 #include "ScenicLogic/Meta/UI/Windows/ChapterSelectWindow/ChapterTeleport.h"
 #include "ScenicLogic/Meta/UI/Windows/DailyRewardsWindow/DailyRewardsRegularWindow.h"
@@ -22,6 +24,7 @@
 #include "ScenicLogic/Meta/UI/Windows/InventoryWindow/InventoryWindow.h"
 #include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageNamesConfig.h"
 #include "ScenicLogic/Meta/UpperPanel/MetaCurrencyPanel.h"
+#include "ScenicLogic/Meta/WindowShowHideAnimation.h"
 #include "ScenicLogic/Meta/Windows/Offers/OffersCameraController.h"
 
 namespace TW::RH::ScenicLogic::Meta::Characters {
@@ -36,6 +39,15 @@ const Json::Fields<MetaHeroController>& MetaHeroController::JsonFields() {
 }  // namespace TW::RH::ScenicLogic::Meta::Characters
 
 namespace TW::RH::ScenicLogic::Meta {
+
+const Json::Fields<ImmersionShowHideAnimation::Settings>& ImmersionShowHideAnimation::Settings::JsonFields() {
+  using Engine::Ui::TemplateField;
+  using S = ImmersionShowHideAnimation::Settings;
+  static const auto fields =
+      Json::MakeFields<S>(TemplateField("duration", &S::duration), UI::ScaleField("scale", &S::scale),
+                          TemplateField("alpha", &S::alpha));
+  return fields;
+}
 
 const Json::Fields<CharactersSwitchController>& CharactersSwitchController::JsonFields() {
   using namespace Json;
@@ -52,6 +64,15 @@ const Json::Fields<HubController>& HubController::JsonFields() {
   using namespace Json;
   using H = HubController;
   static const auto fields = MakeFields<H>(Field("window", &H::window_));
+  return fields;
+}
+
+const Json::Fields<HubWindowButton>& HubWindowButton::JsonFields() {
+  using Engine::Ui::Quietly;
+  using Engine::Ui::TemplateField;
+  static const auto fields = Json::Extend<HubWindowButton>(
+      Engine::Ui::Widget::JsonFields(), Quietly(TemplateField("window", &HubWindowButton::window_)),
+      Quietly(Engine::Ui::TemplateKnownName("screen", &HubWindowButton::screen_)));
   return fields;
 }
 

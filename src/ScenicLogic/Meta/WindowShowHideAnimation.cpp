@@ -3,23 +3,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
-#include "Common/Json/JsonRead.h"
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/UiTweens.h"
-#include "ScenicLogic/Meta/UI/IconFlight.h"
 
 namespace TW::RH::ScenicLogic::Meta {
-
-void ImmersionShowHideAnimation::Settings::Read(const nlohmann::json& fields) {
-  if (!fields.is_object()) return;
-  duration = Json::ValueOr(fields, "duration", duration);
-  scale = UI::ReadScale(fields, "scale", scale);
-  alpha = Json::ValueOr(fields, "alpha", alpha);
-}
 
 ImmersionShowHideAnimation::ImmersionShowHideAnimation(Engine::Tween::TweenManager& tweens,
                                                        Engine::Tasks::TaskScheduler& scheduler,

@@ -7,8 +7,7 @@
 // It runs on real time, so a window that pauses the game (time scale 0) still opens and closes.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "Common/Json/Fields.h"
 #include "Common/Math/Vector.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tween/Tween.h"
@@ -42,8 +41,9 @@ class ImmersionShowHideAnimation final : public WindowShowHideAnimation {
     [[nodiscard]] float Duration() const { return duration; }
     [[nodiscard]] Vector3 Scale() const { return scale; }
     [[nodiscard]] float Alpha() const { return alpha; }
-    // {"duration": 0.2, "scale": [0.2, 0.2, 1], "alpha": 0.2}; a missing or malformed key keeps its value.
-    void Read(const nlohmann::json& fields);
+    // {"duration": 0.2, "scale": [0.2, 0.2, 1], "alpha": 0.2}, read as widgets' templates are.
+    // Keys: ScenicLogic/Meta/MetaFields.cpp
+    static const Json::Fields<Settings>& JsonFields();
   };
 
   // The target and its group must outlive the animation; `settings` is copied and must not be none

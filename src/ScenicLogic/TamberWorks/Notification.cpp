@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "Common/EnumNames.h"
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonRead.h"
 #include "CoreLogic/Debug.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
@@ -15,55 +12,10 @@
 
 namespace TamberWorks {
 
-namespace {
-template <class E>
-E EnumNamed(const nlohmann::json& fields, const char* key, E fallback) {
-  const auto it = fields.find(key);
-  if (it == fields.end() || !it->is_string()) return fallback;
-  return TW::RH::Common::EnumFromString<E>(it->get<std::string>()).value_or(fallback);
-}
-}  // namespace
-
-Notification::Notification(const Notification& other)
-    : Widget(),
-      settings_(other.settings_),
-      disableCooldown_(other.disableCooldown_),
-      placement_(other.placement_),
-      startUpColor_(other.startUpColor_),
-      startState_(other.startState_) {}
-
 Notification::~Notification() {
   if (!registered_) return;
   Unsubscribe();
   if (notificationsManager_) notificationsManager_->RemoveNotification(*this);
-}
-
-std::vector<NotificationViewSettings> ReadNotificationViewSettings(const nlohmann::json& list) {
-  using TW::RH::Common::Json::ValueOr;
-  std::vector<NotificationViewSettings> settings;
-  for (const auto& entry : list) {
-    if (!entry.is_object()) continue;
-    NotificationViewSettings view;
-    view.Color = EnumNamed(entry, "color", view.Color);
-    view.Sprite = ValueOr(entry, "sprite", view.Sprite);
-    TW::RH::Engine::Ui::ReadColor(entry, "tint", view.Tint);
-    view.CounterBeforeDisable = ValueOr(entry, "countBeforeDisable", view.CounterBeforeDisable);
-    settings.push_back(std::move(view));
-  }
-  return settings;
-}
-
-void NotificationView::Read(const nlohmann::json& fields) {
-  if (const auto it = fields.find("settings"); it != fields.end() && it->is_array())
-    settings_ = ReadNotificationViewSettings(*it);
-  startUpColor_ = EnumNamed(fields, "startUpColor", startUpColor_);
-}
-
-void Notification::Read(const nlohmann::json& fields) {
-  if (const auto it = fields.find("settings"); it != fields.end() && it->is_array())
-    settings_ = ReadNotificationViewSettings(*it);
-  placement_ = EnumNamed(fields, "placement", placement_);
-  startUpColor_ = EnumNamed(fields, "startUpColor", startUpColor_);
 }
 
 void Notification::InjectServices(TW::RH::CoreLogic::Container::IServiceProvider& provider) {

@@ -20,9 +20,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "Engine/Ui/Color.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -45,10 +44,11 @@ struct NotificationViewSettings {
   TW::RH::Engine::Ui::Color Tint{1.0f, 1.0f, 1.0f, 1.0f};
   // Presses before the badge hides for its cooldown; -1: never.
   int32_t CounterBeforeDisable = -1;
-};
 
-// The entries of a template's "settings" list, in order; entries that are no objects are skipped.
-[[nodiscard]] std::vector<NotificationViewSettings> ReadNotificationViewSettings(const nlohmann::json& list);
+  // {"color": "Red", "sprite": "", "tint": "#ffffff", "countBeforeDisable": -1}, read as templates are.
+  // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<NotificationViewSettings>& JsonFields();
+};
 
 // A badge's look without behaviour of its own: its start colour, icon and colour entries, and the colour
 // it shows (Red until set). Read by whoever drives the badge.
@@ -58,7 +58,6 @@ class NotificationView final : public TW::RH::Engine::Ui::WidgetOf<NotificationV
   static constexpr const char* kTypeName = "NotificationView";
   // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
   static const TW::RH::Common::Json::Fields<NotificationView>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
 
   [[nodiscard]] NotificationIconColor StartUpColor() const { return startUpColor_; }
   // The icon's path below the element; empty: the element's own image.
@@ -81,7 +80,7 @@ class Notification : public TW::RH::Engine::Ui::Widget,
 
   Notification() = default;
   // A copy keeps the authored settings and starts uncounted and unregistered.
-  Notification(const Notification& other);
+  Notification(const Notification&) = default;
   Notification& operator=(const Notification&) = delete;
   ~Notification() override;
   [[nodiscard]] std::unique_ptr<TW::RH::Engine::Ui::Widget> Clone() const override {
@@ -89,7 +88,6 @@ class Notification : public TW::RH::Engine::Ui::Widget,
   }
   // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
   static const TW::RH::Common::Json::Fields<Notification>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   // The creation step: services, subscriptions, start values, registration with the manager.
   void OnAttached() override;
   // Registers with `manager` instead of the application root's (tests), leaving the one it had.
@@ -125,7 +123,7 @@ class Notification : public TW::RH::Engine::Ui::Widget,
   virtual void Subscribe() {}
   virtual void Unsubscribe() {}
 
-  std::shared_ptr<TW::RH::CoreLogic::Events::EventManager> EventManager;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<TW::RH::CoreLogic::Events::EventManager>> EventManager;
 
  private:
   void Register();
@@ -141,17 +139,17 @@ class Notification : public TW::RH::Engine::Ui::Widget,
   NotificationIconColor startUpColor_ = NotificationIconColor::Red;
   bool startState_ = false;
 
-  NotificationIconColor color_ = NotificationIconColor::Red;
-  std::shared_ptr<NotificationsManager> notificationsManager_;
-  bool isActive_ = false;
-  bool startUpSettingRequired_ = true;
-  bool startUpColorSettingRequired_ = true;
-  int32_t counterBeforeDisable_ = -1;
-  bool cachedIsActive_ = false;
-  int32_t counter_ = 0;
-  bool registered_ = false;
+  TW::RH::Engine::Ui::Fresh<NotificationIconColor> color_ = NotificationIconColor::Red;
+  TW::RH::Engine::Ui::Fresh<std::shared_ptr<NotificationsManager>> notificationsManager_;
+  TW::RH::Engine::Ui::Fresh<bool> isActive_ = false;
+  TW::RH::Engine::Ui::Fresh<bool> startUpSettingRequired_ = true;
+  TW::RH::Engine::Ui::Fresh<bool> startUpColorSettingRequired_ = true;
+  TW::RH::Engine::Ui::Fresh<int32_t> counterBeforeDisable_ = -1;
+  TW::RH::Engine::Ui::Fresh<bool> cachedIsActive_ = false;
+  TW::RH::Engine::Ui::Fresh<int32_t> counter_ = 0;
+  TW::RH::Engine::Ui::Fresh<bool> registered_ = false;
   // Colours already reported as missing an entry.
-  std::vector<NotificationIconColor> missingReported_;
+  TW::RH::Engine::Ui::Fresh<std::vector<NotificationIconColor>> missingReported_;
   TW::RH::Engine::Ui::Stream<> onAwaken_;
   TW::RH::Engine::Ui::Stream<> hasChanges_;
 };

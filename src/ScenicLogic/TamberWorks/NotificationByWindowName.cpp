@@ -10,7 +10,8 @@ namespace TamberWorks {
 
 void NotificationByWindowName::Subscribe() {
   if (!EventManager || subscribedBus_) return;
-  subscribedBus_ = EventManager;
+  const std::shared_ptr<TW::RH::CoreLogic::Events::EventManager>& bus = EventManager;
+  subscribedBus_ = bus;
   subscribedBus_->SubscribeTo<&NotificationByWindowName::OnShowWindow>(this);
 }
 

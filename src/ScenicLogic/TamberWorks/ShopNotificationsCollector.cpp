@@ -1,10 +1,7 @@
 #include "ScenicLogic/TamberWorks/ShopNotificationsCollector.h"
-#include "Common/Json/JsonIo.h"
 
 #include <algorithm>
 #include <exception>
-
-#include <nlohmann/json.hpp>
 
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "CoreLogic/Debug.h"
@@ -26,12 +23,6 @@ NotificationIconColor ShopPacksTable::ColorFor(PackBuyType buyType) const {
       NotificationsSettings.begin(), NotificationsSettings.end(),
       [buyType](const ShopPackNotificationsSettings& settings) { return settings.BuyType == buyType; });
   return entry == NotificationsSettings.end() ? NotificationIconColor::None : entry->Color;
-}
-
-void ShopNotificationsCollector::Read(const nlohmann::json& fields) {
-  if (const auto it = fields.find("notification"); it != fields.end() && it->is_string())
-    notificationPath_ = it->get<std::string>();
-  if (const auto it = fields.find("packs"); it != fields.end()) TW::RH::Common::Json::Read(*it, packs_);
 }
 
 void ShopNotificationsCollector::InjectServices(TW::RH::CoreLogic::Container::IServiceProvider& provider) {

@@ -81,7 +81,8 @@ class ShopNotificationsCollector final : public TW::RH::Engine::Ui::Widget,
   [[nodiscard]] std::unique_ptr<TW::RH::Engine::Ui::Widget> Clone() const override {
     return std::make_unique<ShopNotificationsCollector>(*this);
   }
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/TamberWorks/TamberWorksFields.cpp
+  static const TW::RH::Common::Json::Fields<ShopNotificationsCollector>& JsonFields();
   void InjectServices(TW::RH::CoreLogic::Container::IServiceProvider& provider) override;
   void OnAttached() override;
   // Services instead of the application root's (tests); recomputes.

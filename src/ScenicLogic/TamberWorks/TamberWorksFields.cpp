@@ -74,19 +74,46 @@ const TW::RH::Common::Json::Fields<ShopPacksTable>& ShopPacksTable::JsonFields()
   return fields;
 }
 
+const TW::RH::Common::Json::Fields<ShopNotificationsCollector>& ShopNotificationsCollector::JsonFields() {
+  using TW::RH::Engine::Ui::Quietly;
+  using TW::RH::Engine::Ui::TemplateField;
+  static const auto fields = TW::RH::Common::Json::Extend<ShopNotificationsCollector>(
+      TW::RH::Engine::Ui::Widget::JsonFields(),
+      Quietly(TemplateField("notification", &ShopNotificationsCollector::notificationPath_)),
+      TW::RH::Common::Json::Field("packs", &ShopNotificationsCollector::packs_));
+  return fields;
+}
+
+const TW::RH::Common::Json::Fields<NotificationViewSettings>& NotificationViewSettings::JsonFields() {
+  using TW::RH::Engine::Ui::Quietly;
+  using TW::RH::Engine::Ui::TemplateField;
+  using S = NotificationViewSettings;
+  static const auto fields = TW::RH::Common::Json::MakeFields<S>(
+      Quietly(TemplateField("color", &S::Color)), TemplateField("sprite", &S::Sprite),
+      TemplateField("tint", &S::Tint), TemplateField("countBeforeDisable", &S::CounterBeforeDisable));
+  return fields;
+}
+
 const TW::RH::Common::Json::Fields<NotificationView>& NotificationView::JsonFields() {
+  using TW::RH::Engine::Ui::Quietly;
   using TW::RH::Engine::Ui::TemplateField;
   static const auto fields = TW::RH::Common::Json::Extend<NotificationView>(
-      TW::RH::Engine::Ui::Widget::JsonFields(), TemplateField("icon", &NotificationView::icon_));
+      TW::RH::Engine::Ui::Widget::JsonFields(), TemplateField("icon", &NotificationView::icon_),
+      TW::RH::Engine::Ui::TemplateRecords("settings", &NotificationView::settings_),
+      Quietly(TemplateField("startUpColor", &NotificationView::startUpColor_)));
   return fields;
 }
 
 const TW::RH::Common::Json::Fields<Notification>& Notification::JsonFields() {
+  using TW::RH::Engine::Ui::Quietly;
   using TW::RH::Engine::Ui::TemplateField;
   static const auto fields = TW::RH::Common::Json::Extend<Notification>(
       TW::RH::Engine::Ui::Widget::JsonFields(),
       TemplateField("disableCooldown", &Notification::disableCooldown_),
-      TemplateField("startState", &Notification::startState_));
+      TemplateField("startState", &Notification::startState_),
+      TW::RH::Engine::Ui::TemplateRecords("settings", &Notification::settings_),
+      Quietly(TemplateField("placement", &Notification::placement_)),
+      Quietly(TemplateField("startUpColor", &Notification::startUpColor_)));
   return fields;
 }
 

@@ -185,4 +185,117 @@ TEST(WidgetFields, ReadWidgetReadsAWidgetOutsideATemplate) {
   EXPECT_THROW(ReadWidget(meter, nlohmann::json::array()), Json::JsonReadError);
 }
 
+enum class Speed : int32_t { Off, Slow, Fast };
+
+// A settings object of a list.
+struct Notch {
+  static const Json::Fields<Notch>& JsonFields() {
+    static const auto fields =
+        Json::MakeFields<Notch>(TemplateField("at", &Notch::at), TemplateField("label", &Notch::label));
+    return fields;
+  }
+  bool operator==(const Notch&) const = default;
+
+  int at = 0;
+  std::string label;
+};
+
+// The field kinds beyond TemplateField: by number, by a name it must know, passed over when of another
+// kind, and lists of settings objects.
+class Dial final : public WidgetOf<Dial> {
+ public:
+  static constexpr const char* kTypeName = "Dial";
+  static const Json::Fields<Dial>& JsonFields() {
+    static const auto fields = Json::Extend<Dial>(
+        Widget::JsonFields(), TemplateNumber("numbered", &Dial::numbered),
+        TemplateNumber("steps", &Dial::steps), TemplateKnownName("known", &Dial::known),
+        Quietly(TemplateKnownName("quietKnown", &Dial::quietKnown)),
+        Quietly(TemplateField("quietName", &Dial::quietName)), Quietly(TemplateField("path", &Dial::path)),
+        Quietly(TemplateField("count", &Dial::count)), TemplateRecords("notches", &Dial::notches));
+    return fields;
+  }
+
+  Speed numbered = Speed::Off;
+  std::vector<Speed> steps{Speed::Slow};
+  Speed known = Speed::Off;
+  Speed quietKnown = Speed::Off;
+  Speed quietName = Speed::Off;
+  std::string path = "p";
+  int count = 1;
+  std::vector<Notch> notches{Notch{1, "one"}};
+};
+
+Dial ReadDial(const char* fields) {
+  Dial dial;
+  ReadWidget(dial, nlohmann::json::parse(fields));
+  return dial;
+}
+
+TEST(WidgetFields, NumbersKnownNamesAndQuietFieldsSetWhatTheyRead) {
+  struct Case {
+    const char* fields;
+    std::function<void(Dial&)> expect;
+  };
+  const Case cases[] = {
+      {R"({"numbered": 2, "steps": [1, 0, 2]})",
+       [](Dial& d) {
+         d.numbered = Speed::Fast;
+         d.steps = {Speed::Slow, Speed::Off, Speed::Fast};
+       }},
+      {R"({"known": "Slow", "quietKnown": "Fast", "quietName": "Slow", "path": "q", "count": 3})",
+       [](Dial& d) {
+         d.known = Speed::Slow;
+         d.quietKnown = Speed::Fast;
+         d.quietName = Speed::Slow;
+         d.path = "q";
+         d.count = 3;
+       }},
+      {R"({"quietKnown": 2, "quietName": "fast", "path": ["q"], "count": "3"})", [](Dial&) {}},
+      {R"({"steps": null})", [](Dial& d) { d.steps.clear(); }},
+      {R"({"notches": [{"at": 2}, 5, {"label": "x"}]})",
+       [](Dial& d) {
+         d.notches = {Notch{2, ""}, Notch{0, "x"}};
+       }},
+      {R"({"notches": {"at": 2}})", [](Dial&) {}},
+  };
+  for (const Case& c : cases) {
+    Dial expected;
+    c.expect(expected);
+    const Dial dial = ReadDial(c.fields);
+    EXPECT_EQ(dial.numbered, expected.numbered) << c.fields;
+    EXPECT_EQ(dial.steps, expected.steps) << c.fields;
+    EXPECT_EQ(dial.known, expected.known) << c.fields;
+    EXPECT_EQ(dial.quietKnown, expected.quietKnown) << c.fields;
+    EXPECT_EQ(dial.quietName, expected.quietName) << c.fields;
+    EXPECT_EQ(dial.path, expected.path) << c.fields;
+    EXPECT_EQ(dial.count, expected.count) << c.fields;
+    EXPECT_EQ(dial.notches, expected.notches) << c.fields;
+  }
+}
+
+TEST(WidgetFields, ANumberOrNameThatDoesNotFitFailsNamingItsKey) {
+  struct Case {
+    const char* fields;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"numbered": "Fast"})", "numbered: expected a number"},
+      {R"({"numbered": true})", "numbered: expected a number"},
+      {R"({"steps": 2})", "steps: expected an array"},
+      {R"({"steps": [1, "Slow"]})", "steps[1]: expected a number"},
+      {R"({"known": "Medium"})", "known: unknown name \"Medium\""},
+      {R"({"known": 1})", "known: expected text"},
+      {R"({"quietKnown": "Medium"})", "quietKnown: unknown name \"Medium\""},
+      {R"({"notches": [{}, {"at": "2"}]})", "notches[1].at: expected a number"},
+  };
+  for (const Case& c : cases) {
+    try {
+      (void)ReadDial(c.fields);
+      ADD_FAILURE() << c.fields << " was read";
+    } catch (const Json::JsonReadError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+  }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Resources.h"
+#include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/Meta/Hub/HubWindowButton.h"
 #include "ScenicLogic/ScenicComponents.h"
 #include "TempDir.h"
@@ -57,11 +58,12 @@ TEST(HubWindowButton, IsOpenOnlyForAWindowTemplateOfItsOwnClass) {
 
 TEST(HubWindowButton, ReadsItsWindowAndScreenAndRefusesAnUnknownScreen) {
   HubWindowButton button;
-  button.Read(
+  Engine::Ui::ReadWidget(
+      button,
       nlohmann::json{{"type", "HubWindowButton"}, {"window", "TalentsWindow"}, {"screen", "Talents"}});
   EXPECT_EQ(button.Window(), "TalentsWindow");
   EXPECT_EQ(button.Screen(), ScreenType::Talents);
-  EXPECT_THROW(button.Read(nlohmann::json{{"screen", "Lobby"}}), std::runtime_error);
+  EXPECT_THROW(Engine::Ui::ReadWidget(button, nlohmann::json{{"screen", "Lobby"}}), std::runtime_error);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(TimerTextTest, ALanguageChangeRedrawsTheTimeWithTheNewUnitLetters) {
   localization_->SwitchLanguage(ScenicLogic::Localization::DeviceLanguage::Russian);
   scenic_.loop.Step(5);  // the new language's fonts arrive
   EXPECT_EQ(Shown(), "01ч 04м");
-  EXPECT_EQ(timer_->HourChar, "ч");
+  EXPECT_EQ(timer_->CurrentTranslation().hour, "ч");
 }
 
 TEST_F(TimerTextTest, TheWholeLineComesFromItsFormatKey) {
@@ -106,6 +106,23 @@ TEST_F(TimerTextTest, TheWholeLineComesFromItsFormatKey) {
   EXPECT_EQ(TimerText::GetProgressiveTimerFormat(0), ScenicLogic::Meta::UI::TimerFormat::MinuteSeconds);
   EXPECT_EQ(TimerText::GetProgressiveTimerFormat(kHour), ScenicLogic::Meta::UI::TimerFormat::HourMinute);
   EXPECT_EQ(TimerText::GetProgressiveTimerFormat(kDay), ScenicLogic::Meta::UI::TimerFormat::DayHour);
+}
+
+TEST_F(TimerTextTest, ACopyKeepsItsFormatKeyAndStartsUntranslated) {
+  BuildInScreen(R"({"name": "Line", "widgets": [{"type": "Text"},
+                   {"type": "TimerText", "commonFormat": "Window_daily_quests_timer"}]})");
+  auto& line = Widget<TimerText>("Screen/Line");
+  line.Set(3 * kHour);
+  ASSERT_EQ(line.CurrentTranslation().format, "New quests in {0}");
+
+  Engine::Ui::Element& copied = line.Owner().Parent()->Adopt(line.Owner().Clone());
+  auto& copy = *copied.Get<TimerText>();
+  EXPECT_EQ(copy.CurrentTranslation().format, "{0}");
+  EXPECT_EQ(copy.CurrentTranslation().hour, "h");
+  EXPECT_EQ(copy.RemainingMs(), 0);
+  copy.Set(2 * kHour);
+  EXPECT_EQ(copied.Get<Engine::Ui::Text>()->Value(), "New quests in 01h 59m");
+  EXPECT_EQ(Widget<Engine::Ui::Text>("Screen/Line").Value(), "New quests in 02h 59m");
 }
 
 }  // namespace

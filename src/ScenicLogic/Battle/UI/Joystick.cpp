@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include <glm/geometric.hpp>
-#include <nlohmann/json.hpp>
 
-#include "Common/Json/JsonRead.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 
@@ -29,19 +27,6 @@ float AngleFromUp(Vector2 v) {
 }
 
 }  // namespace
-
-void Joystick::Read(const nlohmann::json& fields) {
-  const std::string options = Json::ValueOr(fields, "axisOptions", std::string("Both"));
-  if (options == "Horizontal") {
-    axisOptions_ = AxisOptions::Horizontal;
-  } else if (options == "Vertical") {
-    axisOptions_ = AxisOptions::Vertical;
-  } else if (options == "Both") {
-    axisOptions_ = AxisOptions::Both;
-  } else {
-    throw Json::JsonReadError("axisOptions is Both, Horizontal or Vertical, not " + options);
-  }
-}
 
 float Joystick::Snapped(float value, bool horizontal) const {
   if (!(horizontal ? snapX_ : snapY_)) return value;

@@ -51,7 +51,6 @@ class Joystick final : public Engine::Ui::WidgetOf<Joystick> {
 
   // Keys: ScenicLogic/Battle/UI/UIFields.cpp
   static const Json::Fields<Joystick>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   [[nodiscard]] bool IsPointerTarget() const override { return true; }
   [[nodiscard]] bool WantsDrag() const override { return true; }
   // Its own press and its drag are one gesture: as the press's control too, a drag does not cancel it.

@@ -13,17 +13,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::UI {
 
-PauseButtonsUIController::PauseButtonsUIController(const PauseButtonsUIController& other)
-    : Engine::Ui::WidgetOf<PauseButtonsUIController>(other),
-      exitButton_(other.exitButton_),
-      panel_(other.panel_),
-      panelCancelButton_(other.panelCancelButton_),
-      panelOkButton_(other.panelOkButton_),
-      panelCloseButton_(other.panelCloseButton_) {
-  fadeAnimation_.animationDuration = other.fadeAnimation_.animationDuration;
-  fadeAnimation_.startScale = other.fadeAnimation_.startScale;
-}
-
 void PauseButtonsUIController::Read(const nlohmann::json& fields) {
   using Json::ValueOr;
   if (const auto fade = fields.find("fade"); fade != fields.end() && fade->is_object()) {
@@ -83,7 +72,7 @@ void PauseButtonsUIController::DisablePanel() {
     panel->SetActive(false);
     return;
   }
-  fadeAnimation_.ProcessHide(*tweens_, *group, *panel, [this, life = life_] {
+  fadeAnimation_.ProcessHide(*tweens_, *group, *panel, [this, life = std::weak_ptr<const void>(life_)] {
     if (life.expired()) return;
     if (Engine::Ui::Element* hidden = Panel()) hidden->SetActive(false);
   });

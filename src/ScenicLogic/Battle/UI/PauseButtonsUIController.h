@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Common/Events/EventManager.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Common/Animation/WindowFadeAnimation.h"
@@ -24,7 +25,7 @@ class PauseButtonsUIController final : public Engine::Ui::WidgetOf<PauseButtonsU
   static constexpr const char* kTypeName = "PauseButtonsUIController";
 
   PauseButtonsUIController() = default;
-  PauseButtonsUIController(const PauseButtonsUIController& other);
+  PauseButtonsUIController(const PauseButtonsUIController&) = default;
   PauseButtonsUIController& operator=(const PauseButtonsUIController&) = delete;
 
   void EnablePanel();
@@ -49,15 +50,15 @@ class PauseButtonsUIController final : public Engine::Ui::WidgetOf<PauseButtonsU
   std::string panelOkButton_ = "ExitPanel/okButton";
   std::string panelCloseButton_ = "ExitPanel/closeButton";
   ScenicLogic::Common::Animation::WindowFadeAnimation fadeAnimation_;
-  bool wired_ = false;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<Engine::Tween::TweenManager> tweens_;
-  std::weak_ptr<const void> life_;
-  Engine::Ui::Subscription exit_;
-  Engine::Ui::Subscription cancel_;
-  Engine::Ui::Subscription ok_;
-  Engine::Ui::Subscription close_;
-  Engine::Ui::Subscription back_;
+  Engine::Ui::Fresh<bool> wired_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
+  Engine::Ui::Fresh<std::weak_ptr<const void>> life_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> exit_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> cancel_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> ok_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
+  Engine::Ui::Fresh<Engine::Ui::Subscription> back_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI

@@ -188,7 +188,8 @@ const Json::Fields<LinearQuestRewardView>& LinearQuestRewardView::JsonFields() {
       TemplateField("currencyRewardAmount", &LinearQuestRewardView::currencyRewardAmount_),
       TemplateField("main", &LinearQuestRewardView::main_),
       TemplateField("notification", &LinearQuestRewardView::notification_),
-      TemplateField("rewardIcon", &LinearQuestRewardView::rewardIcon_));
+      TemplateField("rewardIcon", &LinearQuestRewardView::rewardIcon_),
+      Json::Field("currencyIcons", &LinearQuestRewardView::currencyIcons_));
   return fields;
 }
 
@@ -251,7 +252,8 @@ const Json::Fields<Joystick>& Joystick::JsonFields() {
   static const auto fields = Json::Extend<Joystick>(
       Engine::Ui::Widget::JsonFields(), TemplateField("handle", &Joystick::handlePath_),
       TemplateField("handleRange", &Joystick::handleRange_), TemplateField("deadZone", &Joystick::deadZone_),
-      TemplateField("snapX", &Joystick::snapX_), TemplateField("snapY", &Joystick::snapY_));
+      TemplateField("snapX", &Joystick::snapX_), TemplateField("snapY", &Joystick::snapY_),
+      Engine::Ui::TemplateKnownName("axisOptions", &Joystick::axisOptions_));
   return fields;
 }
 
@@ -274,7 +276,8 @@ const Json::Fields<LootBoxWindowOpenerWithThrottle>& LootBoxWindowOpenerWithThro
   using Engine::Ui::TemplateField;
   static const auto fields = Json::MakeFields<LootBoxWindowOpenerWithThrottle>(
       TemplateField("buttonToOpenWindow", &LootBoxWindowOpenerWithThrottle::buttonToOpenWindow_),
-      TemplateField("hasScaledTime", &LootBoxWindowOpenerWithThrottle::hasScaledTime_));
+      TemplateField("hasScaledTime", &LootBoxWindowOpenerWithThrottle::hasScaledTime_),
+      Engine::Ui::TemplateNumber("shopTypes", &LootBoxWindowOpenerWithThrottle::shopTypes_));
   return fields;
 }
 
@@ -324,7 +327,8 @@ const Json::Fields<OfferPackWindow>& OfferPackWindow::JsonFields() {
   using Engine::Ui::TemplateField;
   static const auto fields = Json::Extend<OfferPackWindow>(
       Engine::Ui::Widget::JsonFields(), TemplateField("slots", &OfferPackWindow::slots_),
-      TemplateField("background", &OfferPackWindow::background_));
+      TemplateField("background", &OfferPackWindow::background_),
+      Engine::Ui::TemplateNumber("offerType", &OfferPackWindow::offerType_));
   return fields;
 }
 

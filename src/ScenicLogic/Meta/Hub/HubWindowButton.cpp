@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Common/EnumNames.h"
 namespace TW::RH::ScenicLogic::Meta::Hub {
 
 namespace {
@@ -67,21 +66,6 @@ class WindowTypeReader final : public nlohmann::json_sax<nlohmann::json> {
 };
 
 }  // namespace
-
-void HubWindowButton::Read(const nlohmann::json& fields) {
-  if (const auto window = fields.find("window"); window != fields.end() && window->is_string())
-    window_ = window->get<std::string>();
-  if (const auto screen = fields.find("screen"); screen != fields.end() && screen->is_string()) {
-    const auto name = screen->get<std::string>();
-    bool known = false;
-    for (const auto& [value, text] : TW::RH::Common::kEnumNames<ScreenType>) {
-      if (text != name) continue;
-      screen_ = value;
-      known = true;
-    }
-    if (!known) throw std::runtime_error("HubWindowButton: \"" + name + "\" is not a hub screen");
-  }
-}
 
 bool HubWindowButton::IsWindowBuilt(const Engine::Resources& resources,
                                     const Engine::ComponentRegistry& components, std::string_view window) {

@@ -27,8 +27,8 @@ class HubWindowButton final : public Engine::Ui::WidgetOf<HubWindowButton> {
 
   [[nodiscard]] const std::string& Window() const { return window_; }
   [[nodiscard]] ScreenType Screen() const { return screen_; }
-
-  void Read(const nlohmann::json& fields) override;
+  // Keys: ScenicLogic/Meta/MetaFields.cpp
+  static const Json::Fields<HubWindowButton>& JsonFields();
 
   // True when "Windows/<window>" exists, parses and names a window class that `components` knows.
   [[nodiscard]] static bool IsWindowBuilt(const Engine::Resources& resources,

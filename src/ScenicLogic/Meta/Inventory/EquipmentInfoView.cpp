@@ -1,8 +1,6 @@
 #include "ScenicLogic/Meta/Inventory/EquipmentInfoView.h"
-#include "Common/Json/JsonIo.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "Common/EnumNames.h"
 #include "Common/Json/JsonRead.h"
@@ -61,17 +59,6 @@ void AppendAbilityLines(const CoreLogic::Equipment::EquipmentData& data,
     if (abilityId.empty()) continue;
     if (const auto found = byId.find(abilityId); found != byId.end())
       lines.push_back(localization.GetTranslation(found->second->Name() + "_info"));
-  }
-}
-
-void EquipmentInfoView::Read(const nlohmann::json& fields) {
-  InfoView::Read(fields);
-  if (const auto locks = fields.find("inventoryItemsLevelLockSettings");
-      locks != fields.end() && locks->is_object()) {
-    Json::ReadOptions options;
-    options.tolerant = true;
-    Battle::Loot::InventoryItemsLevelLockSettings::JsonFields().Read(*locks, inventoryItemsLevelLockSettings_,
-                                                                     options);
   }
 }
 

@@ -71,7 +71,6 @@ class EquipmentInfoView final : public UI::Screens::InventoryScreen::InfoView {
   }
   // Keys: ScenicLogic/Meta/Inventory/InventoryFields.cpp
   static const Json::Fields<EquipmentInfoView>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
 
   void Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) override;
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

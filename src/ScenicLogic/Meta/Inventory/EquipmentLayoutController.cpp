@@ -174,7 +174,7 @@ void EquipmentSlot::PlayAnimationUnequip(Vector2 worldPosition) {
 // ---- EquipmentLayoutController ----------------------------------------------------------------------
 
 EquipmentLayoutController::~EquipmentLayoutController() {
-  *alive_ = false;
+  lifetime_->Cancel();
 }
 
 EquipmentType EquipmentLayoutController::GetPlaceByType(EquipmentPlace place) {
@@ -368,8 +368,8 @@ void EquipmentLayoutController::AdsUpdateClicked(const EquipmentItemInfo& item) 
     return;
   advertisementManager_->TryToShowRewarded(
       "VideoRewarded",
-      [this, alive = std::weak_ptr<bool>(alive_), item](bool success) {
-        if (alive.expired()) return;
+      [this, ended = lifetime_->Token(), item](bool success) {
+        if (ended.IsCancellationRequested()) return;
         OnAdvertisementResult(item, success);
       },
       CoreLogic::Advertisement::AdvertisingPlacementType::Equipment,

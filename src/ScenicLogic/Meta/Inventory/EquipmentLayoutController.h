@@ -29,6 +29,7 @@
 #include "Engine/Ui/Subscriptions.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Screens/InventoryScreen/ItemSlot.h"
+#include "ScenicLogic/Meta/UI/WidgetLifetime.h"
 
 namespace TW::RH::CoreLogic::Advertisement {
 class AdvertisementManager;
@@ -114,12 +115,7 @@ class EquipmentLayoutController final : public Engine::Ui::WidgetOf<EquipmentLay
   static constexpr const char* kTypeName = "EquipmentLayoutController";
   EquipmentLayoutController() = default;
   // A copy keeps the template's settings only.
-  EquipmentLayoutController(const EquipmentLayoutController& other)
-      : WidgetOf(other),
-        slots_(other.slots_),
-        infoView_(other.infoView_),
-        heroesButton_(other.heroesButton_),
-        cancelArea_(other.cancelArea_) {}
+  EquipmentLayoutController(const EquipmentLayoutController&) = default;
   EquipmentLayoutController& operator=(const EquipmentLayoutController&) = delete;
   ~EquipmentLayoutController() override;
 
@@ -143,10 +139,10 @@ class EquipmentLayoutController final : public Engine::Ui::WidgetOf<EquipmentLay
 
   // An item went into this slot; the item of this slot came off; the heroes button was pressed; the
   // choice of a place was left without a change.
-  Signal<EquipmentSlot&> SlotSelected;
-  Signal<EquipmentSlot&> SlotUnSelected;
-  Signal<> OpenHeroesSelectionRequested;
-  Signal<> SelectionCancelled;
+  Engine::Ui::Fresh<Signal<EquipmentSlot&>> SlotSelected;
+  Engine::Ui::Fresh<Signal<EquipmentSlot&>> SlotUnSelected;
+  Engine::Ui::Fresh<Signal<>> OpenHeroesSelectionRequested;
+  Engine::Ui::Fresh<Signal<>> SelectionCancelled;
 
   [[nodiscard]] static EquipmentType GetPlaceByType(EquipmentPlace place);
 
@@ -168,18 +164,19 @@ class EquipmentLayoutController final : public Engine::Ui::WidgetOf<EquipmentLay
   std::string infoView_ = "info";
   std::string heroesButton_ = "heroesButton";
   std::string cancelArea_ = "cancelArea";
-  std::shared_ptr<GameResources::AtlasSpritesResource> resources_;
-  std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager> advertisementManager_;
-  std::shared_ptr<CoreLogic::Advertisement::AdvertisingRewardsManager> advertisingRewardsManager_;
-  std::shared_ptr<CoreLogic::Equipment::EquipmentManager> equipmentManager_;
-  std::shared_ptr<CoreLogic::Events::EventManager> eventManager_;
-  std::shared_ptr<Localization::LocalizationManager> localizationManager_;
-  std::shared_ptr<CoreLogic::Fusion::DeconstructManager> deconstructManager_;
-  std::vector<EquipmentSlot*> slotList_;
-  std::map<EquipmentType, std::vector<EquipmentSlot*>> slotsByTargetType_;
+  Engine::Ui::Fresh<std::shared_ptr<GameResources::AtlasSpritesResource>> resources_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Advertisement::AdvertisementManager>> advertisementManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Advertisement::AdvertisingRewardsManager>>
+      advertisingRewardsManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Equipment::EquipmentManager>> equipmentManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localizationManager_;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Fusion::DeconstructManager>> deconstructManager_;
+  Engine::Ui::Fresh<std::vector<EquipmentSlot*>> slotList_;
+  Engine::Ui::Fresh<std::map<EquipmentType, std::vector<EquipmentSlot*>>> slotsByTargetType_;
   // The kind whose places are marked for a choice.
-  std::optional<EquipmentType> selecting_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Engine::Ui::Fresh<std::optional<EquipmentType>> selecting_;
+  Meta::UI::WidgetLifetime lifetime_;
   Engine::Ui::Subscriptions subscriptions_;
 };
 

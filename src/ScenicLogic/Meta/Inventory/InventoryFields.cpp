@@ -221,7 +221,11 @@ const Json::Fields<EquipmentInfoView>& EquipmentInfoView::JsonFields() {
       TemplateField("colorAvailable", &EquipmentInfoView::colorAvailable_),
       TemplateField("colorNotAvailable", &EquipmentInfoView::colorNotAvailable_),
       TemplateField("deconstructWindow", &EquipmentInfoView::deconstructWindow_),
-      TemplateField("deconstructButton", &EquipmentInfoView::deconstructButton_));
+      TemplateField("deconstructButton", &EquipmentInfoView::deconstructButton_),
+      // A lock setting that does not fit keeps its value.
+      Engine::Ui::Quietly(Json::Field("inventoryItemsLevelLockSettings",
+                                      &EquipmentInfoView::inventoryItemsLevelLockSettings_))
+          .Tolerant());
   return fields;
 }
 

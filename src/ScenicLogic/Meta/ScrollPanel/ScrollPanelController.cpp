@@ -7,11 +7,8 @@
 #include <tuple>
 #include <typeinfo>
 
-#include <nlohmann/json.hpp>
-
 #include "Common/EnumNames.h"
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonRead.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
@@ -44,20 +41,6 @@ ScrollPanelController::~ScrollPanelController() {
   if (!subscribed_) return;
   bus_->UnSubscribeFrom<&ScrollPanelController::OnShowBottomScrollPanel>(this);
   bus_->UnSubscribeFrom<&ScrollPanelController::OnCloseAllWindows>(this);
-}
-
-void ScrollPanelController::Read(const nlohmann::json& fields) {
-  if (const auto it = fields.find("defaultScreenType"); it != fields.end() && it->is_string()) {
-    bool known = false;
-    for (const auto& [screen, name] : TW::RH::Common::kEnumNames<ScreenType>)
-      if (name == it->get<std::string>()) {
-        defaultScreenType_ = screen;
-        known = true;
-      }
-    if (!known)
-      throw std::runtime_error("ScrollPanelController: \"" + it->get<std::string>() +
-                               "\" is not a hub screen");
-  }
 }
 
 void ScrollPanelController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {

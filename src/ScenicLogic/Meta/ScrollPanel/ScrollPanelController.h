@@ -16,8 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "Common/Events/Receiver.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
@@ -47,7 +45,6 @@ class ScrollPanelController final : public Engine::Ui::WidgetOf<ScrollPanelContr
 
   // Keys: ScenicLogic/Meta/ScrollPanel/ScrollPanelFields.cpp
   static const Json::Fields<ScrollPanelController>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   void Tick(float seconds) override;
 
   // The bar's start: takes the bus (the global provider's when none), sets up the buttons with the

@@ -46,7 +46,9 @@ const Json::Fields<ScrollPanelController>& ScrollPanelController::JsonFields() {
   using Engine::Ui::TemplatePaths;
   static const auto fields = Json::Extend<ScrollPanelController>(
       Engine::Ui::Widget::JsonFields(), TemplatePaths("buttons", &ScrollPanelController::buttonPaths_),
-      TemplateField("timeToChangeButton", &ScrollPanelController::timeToChangeButton_));
+      TemplateField("timeToChangeButton", &ScrollPanelController::timeToChangeButton_),
+      Engine::Ui::Quietly(
+          Engine::Ui::TemplateKnownName("defaultScreenType", &ScrollPanelController::defaultScreenType_)));
   return fields;
 }
 

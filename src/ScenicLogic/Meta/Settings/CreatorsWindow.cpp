@@ -1,7 +1,5 @@
 #include "ScenicLogic/Meta/Settings/CreatorsWindow.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -17,11 +15,6 @@ using ScenicLogic::Common::UI::WidgetAt;
 CreatorsWindow::~CreatorsWindow() {
   scrollMove_.Kill();
   if (showHideAnimation_) showHideAnimation_->Stop();
-}
-
-void CreatorsWindow::Read(const nlohmann::json& fields) {
-  PopUpWindow::Read(fields);
-  if (const auto it = fields.find("animationSettings"); it != fields.end()) animationSettings_.Read(*it);
 }
 
 CreatorsScrollRect* CreatorsWindow::ScrollRect() const {

@@ -8,8 +8,6 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
@@ -33,7 +31,6 @@ class CreatorsWindow final : public UI::Windows::PopUpWindow {
   }
   // Keys: ScenicLogic/Meta/Settings/SettingsFields.cpp
   static const Json::Fields<CreatorsWindow>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
 
   // True while the list scrolls by itself.

@@ -18,7 +18,8 @@ const Json::Fields<CreatorsWindow>& CreatorsWindow::JsonFields() {
   static const auto fields = Json::Extend<CreatorsWindow>(
       CreatorsWindow::PopUpWindow::JsonFields(), TemplateField("scrollRect", &CreatorsWindow::scrollRect_),
       TemplateField("closeButton", &CreatorsWindow::closeButton_),
-      TemplateField("animationTarget", &CreatorsWindow::animationTarget_));
+      TemplateField("animationTarget", &CreatorsWindow::animationTarget_),
+      Engine::Ui::Quietly(Json::Field("animationSettings", &CreatorsWindow::animationSettings_)));
   return fields;
 }
 

@@ -1,9 +1,6 @@
 #include "ScenicLogic/Meta/ShopScreen/PremiumChestOpenViews.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonRead.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Rewards/RewardItems.h"
 #include "CoreLogic/Shop/Data/PremiumChestPackData.h"
@@ -21,16 +18,6 @@
 namespace TW::RH::ScenicLogic::Meta::ShopScreen {
 
 using OpeningComplete = UI::Screens::ShopScreen::Events::PremiumChestOpeningCompleteEvent;
-
-void PremiumChestAnimation::Read(const nlohmann::json& fields) {
-  using Json::ValueOr;
-  if (const auto it = fields.find("chestIds"); it != fields.end() && it->is_array()) {
-    chestIds.clear();
-    for (const auto& id : *it)
-      if (id.is_string()) chestIds.push_back(id.get<std::string>());
-  }
-  sound = static_cast<Audio::UISounds>(ValueOr(fields, "sound", static_cast<int>(sound)));
-}
 
 // ---- effects and chests --------------------------------------------------------------------------
 

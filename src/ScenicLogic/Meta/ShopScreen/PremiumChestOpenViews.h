@@ -56,7 +56,6 @@ class PremiumChestAnimation final : public Engine::Ui::WidgetOf<PremiumChestAnim
   static constexpr const char* kTypeName = "PremiumChestAnimation";
   // Keys: ScenicLogic/Meta/ShopScreen/ShopScreenFields.cpp
   static const Json::Fields<PremiumChestAnimation>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
 
   std::vector<std::string> chestIds;
   Audio::UISounds sound = Audio::UISounds::OpenChest;

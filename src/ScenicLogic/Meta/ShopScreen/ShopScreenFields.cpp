@@ -70,7 +70,9 @@ const Json::Fields<PremiumChestAnimation>& PremiumChestAnimation::JsonFields() {
       Engine::Ui::Widget::JsonFields(),
       TemplateField("animationStarted", &PremiumChestAnimation::animationStarted),
       TemplateField("opening", &PremiumChestAnimation::opening),
-      TemplateField("opened", &PremiumChestAnimation::opened));
+      TemplateField("opened", &PremiumChestAnimation::opened),
+      Engine::Ui::TemplatePaths("chestIds", &PremiumChestAnimation::chestIds),
+      Engine::Ui::TemplateNumber("sound", &PremiumChestAnimation::sound));
   return fields;
 }
 

@@ -1,8 +1,5 @@
 #include "ScenicLogic/Meta/Talents/TalentSlotView.h"
 
-#include <nlohmann/json.hpp>
-
-#include "Common/EnumNames.h"
 #include "CoreLogic/Talents/TalentBase.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
@@ -15,25 +12,6 @@ namespace TW::RH::ScenicLogic::Meta::Talents {
 
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
-
-namespace {
-
-ScenicLogic::UI::Common::BaseInfoSide ReadSide(const std::string& name,
-                                               ScenicLogic::UI::Common::BaseInfoSide fallback) {
-  if (name == ScenicLogic::UI::Common::BaseInfoController::kLeft)
-    return ScenicLogic::UI::Common::BaseInfoSide::Left;
-  if (name == ScenicLogic::UI::Common::BaseInfoController::kCenter)
-    return ScenicLogic::UI::Common::BaseInfoSide::Center;
-  if (name == ScenicLogic::UI::Common::BaseInfoController::kRight)
-    return ScenicLogic::UI::Common::BaseInfoSide::Right;
-  return fallback;
-}
-
-}  // namespace
-
-void TalentSlotView::Read(const nlohmann::json& fields) {
-  infoSide_ = ReadSide(fields.value("infoSide", std::string()), infoSide_);
-}
 
 void TalentSlotView::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> sprites,
                             std::shared_ptr<Localization::LocalizationManager> localization) {

@@ -34,7 +34,6 @@ class TalentSlotView final : public Engine::Ui::WidgetOf<TalentSlotView> {
 
   // Keys: ScenicLogic/Meta/Talents/TalentsFields.cpp
   static const Json::Fields<TalentSlotView>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
 
   [[nodiscard]] CoreLogic::Talents::TalentType Type() const { return type_; }
   [[nodiscard]] ScenicLogic::UI::Common::BaseInfoSide InfoSide() const { return infoSide_; }

@@ -16,7 +16,7 @@ using Engine::Tasks::TimeKind;
 
 TalentUpgradeAnimation::~TalentUpgradeAnimation() {
   onFinishCallback_ = nullptr;
-  lifetime_->Cancel();
+  lifetime_.Cancel();
 }
 
 Engine::Ui::Element* TalentUpgradeAnimation::Selection() const {
@@ -52,13 +52,13 @@ void TalentUpgradeAnimation::Play(std::vector<TalentType> available, TalentType 
   availableTalents_ = std::move(available);
   upgradeTalent_ = upgraded;
   onFinishCallback_ = std::move(finished);
-  Engine::Tasks::Forget(PlayAsync(lifetime_->Token()));
+  Engine::Tasks::Forget(PlayAsync(lifetime_.Token()));
 }
 
 void TalentUpgradeAnimation::Stop() {
   onFinishCallback_ = nullptr;
-  lifetime_->Cancel();
-  lifetime_ = std::make_unique<Engine::Tasks::CancellationSource>();
+  lifetime_.Cancel();
+  lifetime_ = Engine::Tasks::CancellationSource();
   ShowSelectionAt(nullptr, false);
 }
 

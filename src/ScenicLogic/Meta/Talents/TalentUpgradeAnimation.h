@@ -14,6 +14,7 @@
 #include "CoreLogic/Talents/TalentType.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 
 namespace TW::RH::Engine {
@@ -39,8 +40,7 @@ class TalentUpgradeAnimation final : public Engine::Ui::WidgetOf<TalentUpgradeAn
 
   TalentUpgradeAnimation() = default;
   // A copy runs nothing of the original's.
-  TalentUpgradeAnimation(const TalentUpgradeAnimation& other)
-      : WidgetOf(other), selection_(other.selection_) {}
+  TalentUpgradeAnimation(const TalentUpgradeAnimation&) = default;
   TalentUpgradeAnimation& operator=(const TalentUpgradeAnimation&) = delete;
   ~TalentUpgradeAnimation() override;
 
@@ -68,15 +68,15 @@ class TalentUpgradeAnimation final : public Engine::Ui::WidgetOf<TalentUpgradeAn
 
   std::string selection_ = "selection";
 
-  std::vector<TalentSlotView*> slots_;
-  std::vector<CoreLogic::Talents::TalentType> availableTalents_;
-  CoreLogic::Talents::TalentType upgradeTalent_ = CoreLogic::Talents::TalentType::Strength;
-  TalentSlotView* randomView_ = nullptr;
-  std::function<void()> onFinishCallback_;
-  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
-  std::shared_ptr<Engine::Random> random_;
-  std::unique_ptr<Engine::Tasks::CancellationSource> lifetime_ =
-      std::make_unique<Engine::Tasks::CancellationSource>();
+  Engine::Ui::Fresh<std::vector<TalentSlotView*>> slots_;
+  Engine::Ui::Fresh<std::vector<CoreLogic::Talents::TalentType>> availableTalents_;
+  Engine::Ui::Fresh<CoreLogic::Talents::TalentType> upgradeTalent_ = CoreLogic::Talents::TalentType::Strength;
+  Engine::Ui::Fresh<TalentSlotView*> randomView_ = nullptr;
+  Engine::Ui::Fresh<std::function<void()>> onFinishCallback_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tasks::TaskScheduler>> scheduler_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Random>> random_;
+  // A copy has a source of its own.
+  Engine::Ui::Fresh<Engine::Tasks::CancellationSource> lifetime_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::Talents

@@ -14,7 +14,8 @@ const Json::Fields<TalentSlotView>& TalentSlotView::JsonFields() {
   static const auto fields = Json::Extend<TalentSlotView>(
       Engine::Ui::Widget::JsonFields(), TemplateField("background", &TalentSlotView::background_),
       TemplateField("icon", &TalentSlotView::icon_), TemplateField("level", &TalentSlotView::levelText_),
-      TemplateField("name", &TalentSlotView::nameText_), TemplateField("talent", &TalentSlotView::type_));
+      TemplateField("name", &TalentSlotView::nameText_), TemplateField("talent", &TalentSlotView::type_),
+      TemplateField("infoSide", &TalentSlotView::infoSide_));
   return fields;
 }
 

@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
-#include "Common/Json/JsonRead.h"
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/Tasks/TaskScheduler.h"
@@ -21,12 +18,9 @@
 #include "ScenicLogic/Injection/ScenicInjector.h"
 #include "ScenicLogic/Localization/UI/LocalizationText.h"
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
-#include "ScenicLogic/Meta/UI/IconFlight.h"
 #include "ScenicLogic/Meta/WindowShowHideAnimation.h"
 
 namespace TW::RH::ScenicLogic::Meta::UI {
-
-using Json::ValueOr;
 
 void RewardWindowScrollPanelOffset::Initialize() {
   grid_ = Owner().Get<Engine::Ui::GridLayoutGroup>();
@@ -65,13 +59,6 @@ RewardPopup::~RewardPopup() {
   if (showHideAnimation_) showHideAnimation_->Stop();
 }
 
-void RewardPopup::Read(const nlohmann::json& fields) {
-  if (const auto it = fields.find("showHideSettings"); it != fields.end() && it->is_object()) {
-    showHideDuration_ = ValueOr(*it, "duration", showHideDuration_);
-    showHideScale_ = ReadScale(*it, "scale", showHideScale_);
-  }
-}
-
 void RewardPopup::Use(std::shared_ptr<Engine::Tween::TweenManager> tweens,
                       std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler) {
   tweens_ = std::move(tweens);
@@ -103,11 +90,8 @@ void RewardPopup::Initialize() {
   auto* group = Owner().Get<Engine::Ui::CanvasGroup>();
   Engine::Ui::Element* content = At(contentTransform_);
   if (tweens_ && scheduler_ && group != nullptr) {
-    ImmersionShowHideAnimation::Settings settings;
-    settings.duration = showHideDuration_;
-    settings.scale = showHideScale_;
     showHideAnimation_ = std::make_unique<ImmersionShowHideAnimation>(
-        *tweens_, *scheduler_, content ? *content : Owner(), *group, &settings);
+        *tweens_, *scheduler_, content ? *content : Owner(), *group, &showHideSettings_);
   }
   if (StageReward::StageRewardPanel* panel = RewardPanel()) {
     std::shared_ptr<GameResources::AtlasSpritesResource> icons;
@@ -173,7 +157,7 @@ Engine::Tasks::Task<> RewardPopup::ShowAsync(CoreLogic::Rewards::RewardPopupEven
   if (event.OnShownCallback) event.OnShownCallback();
   if (lifetime->IsCancellationRequested()) co_return;
   if (Engine::Ui::Element* header = At(headerSizeFitter_)) Engine::Ui::ForceRebuild(*header);
-  if (panel != nullptr) panel->PlayShowAnimation(showHideDuration_);
+  if (panel != nullptr) panel->PlayShowAnimation(showHideSettings_.duration);
   if (showHideAnimation_) co_await showHideAnimation_->PlayShowAnimationAsync();
   if (lifetime->IsCancellationRequested() || isHidingNow_) co_return;
   glow_.Kill();

@@ -25,7 +25,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/Math/Vector.h"
 #include "CoreLogic/Rewards/RewardsEvents.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
@@ -35,6 +34,7 @@
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/WidgetLifetime.h"
+#include "ScenicLogic/Meta/WindowShowHideAnimation.h"
 
 namespace TW::RH::Engine {
 class Log;
@@ -45,9 +45,6 @@ class TaskScheduler;
 }
 namespace TW::RH::Engine::Ui {
 class GridLayoutGroup;
-}
-namespace TW::RH::ScenicLogic::Meta {
-class ImmersionShowHideAnimation;
 }
 namespace TW::RH::ScenicLogic::Meta::StageReward {
 class StageRewardPanel;
@@ -85,7 +82,6 @@ class RewardPopup final : public Engine::Ui::WidgetOf<RewardPopup>, public Injec
 
   // Keys: ScenicLogic/Meta/UI/UIFields.cpp
   static const Json::Fields<RewardPopup>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   void Tick(float seconds) override;
   // Services instead of the application root's (tests); call before the first frame.
   void Use(std::shared_ptr<Engine::Tween::TweenManager> tweens,
@@ -129,8 +125,7 @@ class RewardPopup final : public Engine::Ui::WidgetOf<RewardPopup>, public Injec
   float minAlpha_ = 0.2f;
   float maxAlpha_ = 0.7f;
   bool hideAtStart_ = true;
-  float showHideDuration_ = 0.2f;
-  Vector3 showHideScale_{0.2f, 0.2f, 1.0f};
+  ImmersionShowHideAnimation::Settings showHideSettings_;
 
   Engine::Ui::Fresh<std::shared_ptr<Engine::Tween::TweenManager>> tweens_;
   Engine::Ui::Fresh<std::shared_ptr<Engine::Tasks::TaskScheduler>> scheduler_;

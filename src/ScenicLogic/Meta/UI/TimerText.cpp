@@ -21,7 +21,7 @@ TimerText::~TimerText() {
 }
 
 void TimerText::AfterJsonRead() {
-  localizedFormat_ = commonFormat_;
+  translation_.format = commonFormat_;
 }
 
 void TimerText::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
@@ -35,7 +35,7 @@ void TimerText::Inject(std::shared_ptr<Localization::LocalizationManager> locali
   localization_ = std::move(localization);
   scheduler_ = std::move(scheduler);
   if (!localization_ || !scheduler_) Injection::ScenicInjector::InjectWidget(*this);
-  languageChanged_ = {};
+  languageChanged_ = Connection();
   if (localization_)
     languageChanged_ = localization_->OnLocalizationChanged.Connect([this] { UpdateLocalization(); });
 }
@@ -44,11 +44,11 @@ void TimerText::UpdateLocalization() {
   if (!injected_) Inject();
   if (localization_) {
     // A key without a text comes back as itself, so a plain format stays as authored.
-    localizedFormat_ = localization_->GetTranslation(commonFormat_);
-    DayChar = localization_->GetTranslation("day_char");
-    HourChar = localization_->GetTranslation("hour_char");
-    MinuteChar = localization_->GetTranslation("minute_char");
-    SecondChar = localization_->GetTranslation("second_char");
+    translation_.format = localization_->GetTranslation(commonFormat_);
+    translation_.day = localization_->GetTranslation("day_char");
+    translation_.hour = localization_->GetTranslation("hour_char");
+    translation_.minute = localization_->GetTranslation("minute_char");
+    translation_.second = localization_->GetTranslation("second_char");
   }
   Draw();
 }
@@ -62,22 +62,23 @@ TimerFormat TimerText::GetProgressiveTimerFormat(int64_t remainingMs) {
 
 std::string TimerText::GetTimerText(int64_t remainingMs) const {
   if (remainingMs < 0) return {};
+  const Translation& units = translation_;
   switch (GetProgressiveTimerFormat(remainingMs)) {
     case TimerFormat::DayHour:
-      return fmt::format("{:02}{} {:02}{}", remainingMs / kDayMs, DayChar, remainingMs % kDayMs / kHourMs,
-                         HourChar);
+      return fmt::format("{:02}{} {:02}{}", remainingMs / kDayMs, units.day, remainingMs % kDayMs / kHourMs,
+                         units.hour);
     case TimerFormat::HourMinute:
-      return fmt::format("{:02}{} {:02}{}", remainingMs / kHourMs, HourChar,
-                         remainingMs % kHourMs / kMinuteMs, MinuteChar);
+      return fmt::format("{:02}{} {:02}{}", remainingMs / kHourMs, units.hour,
+                         remainingMs % kHourMs / kMinuteMs, units.minute);
     case TimerFormat::MinuteSeconds:
       break;
   }
-  return fmt::format("{:02}{} {:02}{}", remainingMs / kMinuteMs, MinuteChar,
-                     remainingMs % kMinuteMs / kSecondMs, SecondChar);
+  return fmt::format("{:02}{} {:02}{}", remainingMs / kMinuteMs, units.minute,
+                     remainingMs % kMinuteMs / kSecondMs, units.second);
 }
 
 std::string TimerText::GetFormatedTimerText(int64_t remainingMs) const {
-  return Localization::LocalizationManager::Format(localizedFormat_, {GetTimerText(remainingMs)});
+  return Localization::LocalizationManager::Format(translation_.format, {GetTimerText(remainingMs)});
 }
 
 void TimerText::Draw() {

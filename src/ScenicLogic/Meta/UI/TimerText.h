@@ -13,6 +13,7 @@
 #include "Common/Signal.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
+#include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 
@@ -33,9 +34,18 @@ class TimerText final : public Engine::Ui::WidgetOf<TimerText>, public Injection
   static constexpr const char* DefaultFormat = "{0}";
   static constexpr int64_t kSecondMs = 1000;
 
+  // The line's format and the unit letters in the current language.
+  struct Translation {
+    std::string format = DefaultFormat;
+    std::string day = "d";
+    std::string hour = "h";
+    std::string minute = "m";
+    std::string second = "s";
+  };
+
   TimerText() = default;
-  // A copy keeps the authored format and counts nothing.
-  TimerText(const TimerText& other) : WidgetOf(other), commonFormat_(other.commonFormat_) {}
+  // A copy keeps the authored format, counts nothing and is untranslated.
+  TimerText(const TimerText&) = default;
   ~TimerText() override;
 
   // Keys: ScenicLogic/Meta/UI/UIFields.cpp
@@ -66,22 +76,19 @@ class TimerText final : public Engine::Ui::WidgetOf<TimerText>, public Injection
   [[nodiscard]] std::string GetTimerText(int64_t remainingMs) const;
   [[nodiscard]] static TimerFormat GetProgressiveTimerFormat(int64_t remainingMs);
 
-  std::string DayChar = "d";
-  std::string HourChar = "h";
-  std::string MinuteChar = "m";
-  std::string SecondChar = "s";
+  [[nodiscard]] const Translation& CurrentTranslation() const { return translation_; }
 
  private:
   void Draw();
 
   std::string commonFormat_ = DefaultFormat;
-  std::string localizedFormat_ = DefaultFormat;
-  int64_t remainingMs_ = 0;
-  bool injected_ = false;
-  std::shared_ptr<Localization::LocalizationManager> localization_;
-  std::shared_ptr<Engine::Tasks::TaskScheduler> scheduler_;
-  std::unique_ptr<Engine::Tasks::CancellationSource> countdown_;
-  Connection languageChanged_;
+  Engine::Ui::Fresh<Translation> translation_;
+  Engine::Ui::Fresh<int64_t> remainingMs_ = 0;
+  Engine::Ui::Fresh<bool> injected_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<Localization::LocalizationManager>> localization_;
+  Engine::Ui::Fresh<std::shared_ptr<Engine::Tasks::TaskScheduler>> scheduler_;
+  Engine::Ui::Fresh<std::unique_ptr<Engine::Tasks::CancellationSource>> countdown_;
+  Engine::Ui::Fresh<Connection> languageChanged_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI

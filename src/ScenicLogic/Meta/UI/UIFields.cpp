@@ -86,7 +86,8 @@ const Json::Fields<RewardPopup>& RewardPopup::JsonFields() {
       TemplateField("delayToShow", &RewardPopup::delayToShow_),
       TemplateField("glowPeriod", &RewardPopup::glowPeriod_),
       TemplateField("minAlpha", &RewardPopup::minAlpha_), TemplateField("maxAlpha", &RewardPopup::maxAlpha_),
-      TemplateField("hideAtStart", &RewardPopup::hideAtStart_));
+      TemplateField("hideAtStart", &RewardPopup::hideAtStart_),
+      Engine::Ui::Quietly(Json::Field("showHideSettings", &RewardPopup::showHideSettings_)));
   return fields;
 }
 

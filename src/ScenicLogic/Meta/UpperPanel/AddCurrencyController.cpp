@@ -1,9 +1,6 @@
 #include "ScenicLogic/Meta/UpperPanel/AddCurrencyController.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Common/Events/EventManager.h"
-#include "Common/Json/JsonRead.h"
 #include "Engine/Random.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
@@ -53,12 +50,6 @@ AddCurrencyController::~AddCurrencyController() {
     bus_->UnSubscribeFrom<&AddCurrencyController::OnAddSoft>(this);
   else
     bus_->UnSubscribeFrom<&AddCurrencyController::OnAddHard>(this);
-}
-
-void AddCurrencyController::Read(const nlohmann::json& fields) {
-  if (const auto it = fields.find("currencyType"); it != fields.end() && it->is_string())
-    for (const auto& entry : TW::RH::Common::kEnumNames<CoreLogic::Currency::CurrencyType>)
-      if (entry.name == it->get<std::string>()) currencyType = entry.value;
 }
 
 void AddCurrencyController::InjectServices(CoreLogic::Container::IServiceProvider& provider) {

@@ -76,7 +76,6 @@ class AddCurrencyController final : public Engine::Ui::WidgetOf<AddCurrencyContr
 
   // Keys: ScenicLogic/Meta/UpperPanel/UpperPanelFields.cpp
   static const Json::Fields<AddCurrencyController>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
 
   // Takes the services (the application root's when none is given) and subscribes, once.
   void Start(std::shared_ptr<CoreLogic::Events::EventManager> bus = nullptr,

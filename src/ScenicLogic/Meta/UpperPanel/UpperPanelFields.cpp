@@ -23,7 +23,8 @@ const Json::Fields<AddCurrencyController>& AddCurrencyController::JsonFields() {
       TemplateField("countMin", &AddCurrencyController::countMin),
       TemplateField("countMax", &AddCurrencyController::countMax),
       TemplateField("delayToUpdate", &AddCurrencyController::delayToUpdate),
-      TemplateField("template", &AddCurrencyController::templatePath_));
+      TemplateField("template", &AddCurrencyController::templatePath_),
+      Engine::Ui::Quietly(TemplateField("currencyType", &AddCurrencyController::currencyType)));
   return fields;
 }
 

@@ -237,7 +237,8 @@ const Json::Fields<TaroCardSlotView>& TaroCardSlotView::JsonFields() {
       TemplateField("replaceCardButton", &TaroCardSlotView::replaceCardButton_),
       TemplateField("cardContainer", &TaroCardSlotView::cardContainer_),
       TemplateField("unlockLevelsTable", &TaroCardSlotView::unlockLevelsTable_),
-      TemplateField("equipmentPlace", &TaroCardSlotView::equipmentPlace_));
+      TemplateField("equipmentPlace", &TaroCardSlotView::equipmentPlace_),
+      Engine::Ui::TemplateNumber("slotType", &TaroCardSlotView::type_));
   return fields;
 }
 

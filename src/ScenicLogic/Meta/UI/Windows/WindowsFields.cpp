@@ -91,7 +91,8 @@ const Json::Fields<LanguageSelectWindow>& LanguageSelectWindow::JsonFields() {
       TemplateField("buttonsContainer", &LanguageSelectWindow::buttonsContainer_),
       TemplateField("closeButton", &LanguageSelectWindow::closeButton_),
       TemplateField("languageNamesConfig", &LanguageSelectWindow::languageNamesConfig_),
-      TemplateField("animationTarget", &LanguageSelectWindow::animationTarget_));
+      TemplateField("animationTarget", &LanguageSelectWindow::animationTarget_),
+      Engine::Ui::Quietly(Json::Field("animationSettings", &LanguageSelectWindow::animationSettings_)));
   return fields;
 }
 

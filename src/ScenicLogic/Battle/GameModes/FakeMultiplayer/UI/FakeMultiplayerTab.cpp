@@ -11,12 +11,6 @@
 
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
 
-FakeMultiplayerTab::FakeMultiplayerTab(const FakeMultiplayerTab& other)
-    : TabView(),
-      mainViewPath_(other.mainViewPath_),
-      leaderboardViewPath_(other.leaderboardViewPath_),
-      closeButton_(other.closeButton_) {}
-
 void FakeMultiplayerTab::OnAttached() {
   Injection::ScenicInjector::InjectWidget(*this);
   TabView::OnAttached();

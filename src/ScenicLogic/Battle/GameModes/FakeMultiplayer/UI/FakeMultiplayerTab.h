@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Common/Reactive/Disposable.h"
+#include "Engine/Ui/Fresh.h"
 #include "ScenicLogic/Battle/GameModes/FakeMultiplayer/UI/FakeMultiplayerViews.h"
 #include "ScenicLogic/Battle/UI/Common/Tabs/TabsController.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
@@ -24,7 +25,7 @@ class FakeMultiplayerTab final : public Battle::UI::Common::Tabs::TabView,
 
   FakeMultiplayerTab() = default;
   // A copy keeps the template's paths and binds its own views when it starts.
-  FakeMultiplayerTab(const FakeMultiplayerTab& other);
+  FakeMultiplayerTab(const FakeMultiplayerTab&) = default;
   FakeMultiplayerTab& operator=(const FakeMultiplayerTab&) = delete;
   ~FakeMultiplayerTab() override = default;
   [[nodiscard]] std::unique_ptr<Engine::Ui::Widget> Clone() const override {
@@ -54,11 +55,11 @@ class FakeMultiplayerTab final : public Battle::UI::Common::Tabs::TabView,
   std::string leaderboardViewPath_ = "LeaderboardView";
   std::string closeButton_ = "closeButton";
 
-  bool started_ = false;
-  FakeMultiplayerServices services_;
-  FakeMultiplayerMainView mainView_;
-  FakeMultiplayerLeaderboardView leaderboardView_;
-  TW::RH::Common::Reactive::Disposable close_;
+  Engine::Ui::Fresh<bool> started_ = false;
+  Engine::Ui::Fresh<FakeMultiplayerServices> services_;
+  Engine::Ui::Fresh<FakeMultiplayerMainView> mainView_;
+  Engine::Ui::Fresh<FakeMultiplayerLeaderboardView> leaderboardView_;
+  Engine::Ui::Fresh<TW::RH::Common::Reactive::Disposable> close_;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI

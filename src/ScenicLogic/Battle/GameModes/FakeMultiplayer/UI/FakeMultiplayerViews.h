@@ -78,7 +78,7 @@ class FakeMultiplayerRewardSlot {
 };
 
 // "rewardSlot", "leaderboardButton", "startBattleButton", "currentRating" and "rewardRequirement".
-class FakeMultiplayerMainView final : public FakeMultiplayerViewBase {
+class FakeMultiplayerMainView : public FakeMultiplayerViewBase {
  public:
   // Binds the view and wires the reward slot's button to TryToAddReward.
   void Setup(Engine::Ui::Element* root, const FakeMultiplayerServices* services);
@@ -109,7 +109,7 @@ class LeaderboardSectionView {
 };
 
 // "rows": the rows, with the element named "separator" among them.
-class FakeMultiplayerLeaderboardView final : public FakeMultiplayerViewBase {
+class FakeMultiplayerLeaderboardView : public FakeMultiplayerViewBase {
  public:
   // What a row shows when it shows nothing.
   static constexpr int32_t kHiddenRow = -1;

@@ -1,21 +1,13 @@
 #include "ScenicLogic/Battle/UI/Controllers/LinearQuests/LinearQuestRewardView.h"
-#include "Common/Json/JsonIo.h"
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "Common/Json/JsonRead.h"
 #include "CoreLogic/LinearQuests/Data/LinearQuestData.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Text.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Controllers::LinearQuests {
-
-void LinearQuestRewardView::Read(const nlohmann::json& fields) {
-  if (const auto it = fields.find("currencyIcons"); it != fields.end()) Json::Read(*it, currencyIcons_);
-}
 
 void LinearQuestRewardView::Setup(const CoreLogic::LinearQuests::Data::LinearQuestData& quest) {
   Engine::Ui::Element* element = Part(currencyRewardAmount_);

@@ -25,7 +25,6 @@ class LinearQuestRewardView final : public LinearQuestViewBase {
   }
   // Keys: ScenicLogic/Battle/UI/UIFields.cpp
   static const Json::Fields<LinearQuestRewardView>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   [[nodiscard]] bool WantsClick() const override { return true; }
   bool OnPointerClick(Engine::Ui::PointerEvent&) override;
 

@@ -1,7 +1,5 @@
 #include "ScenicLogic/Battle/UI/Triggers/LootBoxWindowOpener/LootBoxWindowOpenerWithThrottle.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Common/Events/EventManager.h"
 #include "Engine/Timers/TimerService.h"
 #include "Engine/Ui/Button.h"
@@ -12,14 +10,6 @@
 #include "ScenicLogic/Injection/ScenicInjector.h"
 
 namespace TW::RH::ScenicLogic::Battle::UI::Triggers::LootBoxWindowOpener {
-
-void LootBoxWindowOpenerWithThrottle::Read(const nlohmann::json& fields) {
-  if (const auto it = fields.find("shopTypes"); it != fields.end()) {
-    shopTypes_.clear();
-    for (const auto& value : *it)
-      shopTypes_.push_back(static_cast<CoreLogic::Shop::ShopType>(value.get<int32_t>()));
-  }
-}
 
 void LootBoxWindowOpenerWithThrottle::Tick(float) {
   if (!started_) Start();

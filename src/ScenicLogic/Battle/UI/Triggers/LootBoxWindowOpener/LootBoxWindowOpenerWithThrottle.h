@@ -9,7 +9,6 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -42,7 +41,6 @@ class LootBoxWindowOpenerWithThrottle final : public Engine::Ui::Widget,
   }
   // Keys: ScenicLogic/Battle/UI/UIFields.cpp
   static const Json::Fields<LootBoxWindowOpenerWithThrottle>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   // The first tick is the start step: it takes the bus and the timers and listens to the button.
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void Tick(float seconds) override;

@@ -1,8 +1,5 @@
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardSlotView.h"
 
-#include <nlohmann/json.hpp>
-
-#include "Common/EnumNames.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
@@ -16,10 +13,6 @@ namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen {
 
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
-
-void TaroCardSlotView::Read(const nlohmann::json& fields) {
-  type_ = static_cast<TaroCardSlotType>(fields.value("slotType", static_cast<int32_t>(type_)));
-}
 
 void TaroCardSlotView::OnAttached() {
   Injection::ScenicInjector::InjectWidget(*this);

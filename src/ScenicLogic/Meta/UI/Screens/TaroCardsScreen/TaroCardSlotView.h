@@ -14,8 +14,6 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "CoreLogic/Equipment/EquipmentPlace.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Stream.h"
@@ -50,7 +48,6 @@ class TaroCardSlotView final : public Engine::Ui::WidgetOf<TaroCardSlotView>,
 
   // Keys: ScenicLogic/Meta/UI/Screens/ScreensFields.cpp
   static const Json::Fields<TaroCardSlotView>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
   // Takes the content and the localisation: the slot is made with the inventory, after start-up.
   void OnAttached() override;
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;

@@ -1,7 +1,5 @@
 #include "ScenicLogic/Meta/UI/Windows/LanguageSelectWindow/LanguageSelectWindow.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Log.h"
 #include "Engine/Resources.h"
 #include "Engine/Tasks/TaskScheduler.h"
@@ -21,10 +19,6 @@ using ScenicLogic::Common::UI::ElementAt;
 
 LanguageSelectWindow::~LanguageSelectWindow() {
   if (showHideAnimation_) showHideAnimation_->Stop();
-}
-
-void LanguageSelectWindow::Read(const nlohmann::json& fields) {
-  if (const auto it = fields.find("animationSettings"); it != fields.end()) animationSettings_.Read(*it);
 }
 
 void LanguageSelectWindow::InjectServices(CoreLogic::Container::IServiceProvider& provider) {

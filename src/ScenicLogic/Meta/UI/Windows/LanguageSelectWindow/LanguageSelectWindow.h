@@ -9,7 +9,6 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -37,7 +36,6 @@ class LanguageSelectWindow final : public PopUpWindow {
   }
   // Keys: ScenicLogic/Meta/UI/Windows/WindowsFields.cpp
   static const Json::Fields<LanguageSelectWindow>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
 
   void OnCloseButtonPressed();
 

@@ -7,6 +7,7 @@
 
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
+#include "Engine/Ui/Fresh.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/OpenBattleWindowButton.h"
 
 namespace TW::RH::CoreLogic {
@@ -24,7 +25,7 @@ class SubscriptionWindowButton final : public OpenBattleWindowButton {
 
   SubscriptionWindowButton() = default;
   // A copy wires itself to the rules anew on its first frame.
-  SubscriptionWindowButton(const SubscriptionWindowButton&) : OpenBattleWindowButton() {}
+  SubscriptionWindowButton(const SubscriptionWindowButton&) = default;
   SubscriptionWindowButton& operator=(const SubscriptionWindowButton&) = delete;
   ~SubscriptionWindowButton() override;
 
@@ -45,10 +46,10 @@ class SubscriptionWindowButton final : public OpenBattleWindowButton {
   };
   void Wire();
 
-  std::shared_ptr<CoreLogic::Subscription::SubscriptionStateManager> subscription_;
-  std::unique_ptr<PauseListener> listener_;
-  Connection purchased_;
-  bool wired_ = false;
+  Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Subscription::SubscriptionStateManager>> subscription_;
+  Engine::Ui::Fresh<std::unique_ptr<PauseListener>> listener_;
+  Engine::Ui::Fresh<Connection> purchased_;
+  Engine::Ui::Fresh<bool> wired_ = false;
 };
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons::Implementation

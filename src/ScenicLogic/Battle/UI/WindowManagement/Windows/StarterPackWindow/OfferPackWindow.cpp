@@ -1,7 +1,5 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/OfferPackWindow.h"
 
-#include <nlohmann/json.hpp>
-
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/StarterPackWindow/StarterPackRewardPanel.h"
@@ -11,11 +9,6 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::StarterPac
 
 using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
-
-void OfferPackWindow::Read(const nlohmann::json& fields) {
-  offerType_ =
-      static_cast<CoreLogic::Offer::OfferType>(fields.value("offerType", static_cast<int>(offerType_)));
-}
 
 StarterPackRewardPanel* OfferPackWindow::Slots() const {
   return WidgetAt<StarterPackRewardPanel>(Owner(), slots_);

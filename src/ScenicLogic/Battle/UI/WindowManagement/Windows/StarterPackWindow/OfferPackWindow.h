@@ -29,7 +29,6 @@ class OfferPackWindow final : public Engine::Ui::WidgetOf<OfferPackWindow> {
 
   // Keys: ScenicLogic/Battle/UI/UIFields.cpp
   static const Json::Fields<OfferPackWindow>& JsonFields();
-  void Read(const nlohmann::json& fields) override;
 
   [[nodiscard]] CoreLogic::Offer::OfferType TypeOfOffer() const { return offerType_; }
   // None when the block has no panel at its path.
