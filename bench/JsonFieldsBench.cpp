@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Json/JsonDocument.h"
 #include "Common/Json/JsonIo.h"
 #include "SaveSetRecords.h"
 

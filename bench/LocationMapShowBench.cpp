@@ -15,6 +15,7 @@
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneLoader.h"
+#include "Engine/Template.h"
 #include "Engine/World.h"
 #include "ScenicLogic/Injection/SingletonHost.h"
 #include "ScenicLogic/LocationMap/LocationMapController.h"

@@ -17,6 +17,7 @@
 #include <system_error>
 #include <vector>
 
+#include "Common/Json/JsonDocument.h"
 #include "Common/Json/JsonIo.h"
 #include "SaveSetRecords.h"
 #include "ScenicLogic/Loader/Saves/PerFileStateProvider.h"

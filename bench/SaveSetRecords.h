@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Json/JsonDocument.h"
 #include "Common/Json/JsonFields.h"
 
 namespace SaveSet {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CoreLogic/Container/IServiceProvider.h"
+#include "Engine/Template.h"
 #include "ResourceSystem/Asset.h"
 #include "ResourceSystem/Bundles/BundleResourceManager.h"
 #include "ResourceSystem/Bundles/Configuration/AssetBundleManifestCache.h"

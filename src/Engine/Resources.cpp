@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "Common/Json/JsonRead.h"
 #include "Common/Json/JsonText.h"
 #include "Engine/KeptAssets.h"

@@ -8,6 +8,7 @@
 #include "Engine/ComponentRegistry.h"
 #include "Engine/ObjectReference.h"
 #include "Engine/Resources.h"
+#include "Engine/Template.h"
 
 namespace TW::RH::Engine {
 
@@ -50,6 +51,8 @@ void ReadInto(const ordered_json& value, T& target, const char* what, const Fail
 SceneLoader::SceneLoader(World& world, const ComponentRegistry& registry, const Resources& resources,
                          Poster poster)
     : world_(world), registry_(registry), resources_(resources), poster_(std::move(poster)) {}
+
+SceneLoader::~SceneLoader() = default;
 
 Scene* SceneLoader::LoadScene(std::string_view name, LoadSceneMode mode) {
   const std::string path = "Scenes/" + std::string(name);

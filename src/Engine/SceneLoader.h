@@ -21,7 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Common/Math/Vector.h"
 #include "Engine/World.h"
@@ -30,17 +30,13 @@ namespace TW::RH::Engine {
 
 class ComponentRegistry;
 class Resources;
+struct Template;  // Engine/Template.h
 
 // Content that names an unknown type, a missing template, an undefined tag or layer, or holds a value
 // or reference that does not fit. Nothing built by the failed call is left in the world.
 class ContentError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-};
-
-struct Template {
-  std::string path;
-  nlohmann::ordered_json root;
 };
 
 class SceneLoader {
@@ -56,6 +52,7 @@ class SceneLoader {
 
   SceneLoader(World& world, const ComponentRegistry& registry, const Resources& resources,
               Poster poster = nullptr);
+  ~SceneLoader();
 
   // Loads "Scenes/<name>": alone (every scene but the survivors' is unloaded and the new one becomes
   // active) or on top of the loaded ones. None, with nothing changed, when the scene does not exist.

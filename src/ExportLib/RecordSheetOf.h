@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Common/Json/JsonDocument.h"
 #include "Common/Json/JsonIo.h"
 #include "ExportLib/RecordSheet.h"
 

@@ -5,6 +5,7 @@
 #include "Common/Json/JsonText.h"
 #include "Engine/Resources.h"
 #include "ResourceSystem/Files.h"
+#include "ResourceSystem/JsonAsset.h"
 
 namespace TW::RH::Packages::ResourceSystem {
 

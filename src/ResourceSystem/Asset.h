@@ -1,13 +1,13 @@
 // Assets as the content system hands them out, whether taken from a bundle or from the packed content:
-// text, and JSON parsed from it. One decoder serves both sources, so they give equal objects.
+// text, and JSON parsed from it (JsonAsset.h). One decoder serves both sources, so they give equal
+// objects.
 #pragma once
-
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace TW::RH::Engine {
 class Resources;
@@ -48,16 +48,6 @@ class TextAsset : public Asset {
 
  private:
   std::string text_;
-};
-
-class JsonAsset final : public TextAsset {
- public:
-  // Throws AssetDecodeError naming `name` when the text is not JSON (Common::Json::ParseText).
-  JsonAsset(std::string name, std::string text);
-  [[nodiscard]] const nlohmann::json& Json() const { return json_; }
-
- private:
-  nlohmann::json json_;
 };
 
 // "Items/Sword.json" -> "Sword".

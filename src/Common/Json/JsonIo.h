@@ -1,12 +1,14 @@
 // The entry points that write a value as JSON text and read one from a document or text, through its
 // converter (a record's through its field list, declared by its header: Fields.h). Files that read and
-// write records include this; only the files that make field lists include JsonFields.h.
+// write records include this; only the files that make field lists include JsonFields.h. A value's
+// document to edit: JsonDocument.h.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Common/Json/JsonConverters.h"
 #include "Common/Json/JsonText.h"
@@ -34,21 +36,19 @@ void Read(const J& json, T& out, const ReadOptions& options = {}, const Conv& co
   converter.Read(json, out, options);
 }
 
+// Parses `text` with ParseOrderedText's checks and hands the document to `read`; apart from the
+// templates, so that reading a record from text needs no json.hpp.
+void ReadParsed(std::string_view text, const std::function<void(const nlohmann::ordered_json&)>& read);
+
 // Parses `text` (keeping key order, with ParseOrderedText's checks) and reads a T from it. Empty,
 // malformed or oversized text, or a top-level value that is not the record's, throws JsonReadError
-// even when reading tolerantly.
+// even when reading tolerantly. A record reads through its list; any other T (a list, a map, a scalar)
+// reads through a converter that looks into the document, so its caller includes <nlohmann/json.hpp>.
 template <class T, class Conv = Converter<T>>
 [[nodiscard]] T ReadText(std::string_view text, const ReadOptions& options = {}, const Conv& converter = {}) {
-  const nlohmann::ordered_json document = ParseOrderedText(text);
   T value{};
-  converter.Read(document, value, options);
+  ReadParsed(text, [&](const nlohmann::ordered_json& document) { converter.Read(document, value, options); });
   return value;
-}
-
-// The document `value` writes (through the fast writer), for code that wants to edit one.
-template <class T, class Conv = Converter<T>>
-[[nodiscard]] nlohmann::ordered_json ToDocument(const T& value, const Conv& converter = {}) {
-  return nlohmann::ordered_json::parse(Write(value, converter));
 }
 
 }  // namespace TW::RH::Common::Json

@@ -1,5 +1,6 @@
 // What reading through the field lists shares: the error it throws, the options a read runs with,
-// key lookup with or without case, and the checked scalar conversions the converters build on.
+// key lookup with or without case, and the checked scalar conversions the converters build on. The
+// templates take any nlohmann basic_json as J: the code that holds a document includes json.hpp.
 #pragma once
 
 #include <cmath>
@@ -12,7 +13,7 @@
 #include <type_traits>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Common/Json/Fields.h"
 
@@ -45,28 +46,29 @@ struct Scalar {
 
 template <class J>
 [[nodiscard]] Scalar ScalarOf(const J& value) {
+  using Type = typename J::value_t;
   Scalar s;
   switch (value.type()) {
-    case nlohmann::json::value_t::null:
+    case Type::null:
       s.kind = Scalar::Kind::Null;
       break;
-    case nlohmann::json::value_t::boolean:
+    case Type::boolean:
       s.kind = Scalar::Kind::Bool;
       s.boolean = value.template get<bool>();
       break;
-    case nlohmann::json::value_t::number_integer:
+    case Type::number_integer:
       s.kind = Scalar::Kind::Int;
       s.integer = value.template get<int64_t>();
       break;
-    case nlohmann::json::value_t::number_unsigned:
+    case Type::number_unsigned:
       s.kind = Scalar::Kind::UInt;
       s.unsignedInteger = value.template get<uint64_t>();
       break;
-    case nlohmann::json::value_t::number_float:
+    case Type::number_float:
       s.kind = Scalar::Kind::Float;
       s.floating = value.template get<double>();
       break;
-    case nlohmann::json::value_t::string:
+    case Type::string:
       s.kind = Scalar::Kind::String;
       s.text = value.template get_ref<const typename J::string_t&>();
       break;

@@ -1,6 +1,7 @@
 #include "Common/Json/JsonText.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "CoreLogic/Common/Definitions.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "Common/Json/JsonText.h"
 #include "CoreLogic/Debug.h"

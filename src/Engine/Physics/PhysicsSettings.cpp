@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/LayerTable.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Resources.h"

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "Common/Json/JsonText.h"
 
 namespace TW::RH::Packages::ResourceSystem::ResourceProviders {

@@ -3,6 +3,8 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "Common/Json/JsonText.h"
 
 namespace TW::RH::ScenicLogic::ABTesting {

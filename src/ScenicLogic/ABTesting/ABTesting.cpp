@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Common/Files/AtomicFile.h"
+#include "Common/Json/JsonIo.h"
 #include "Common/Json/JsonText.h"
 #include "CoreLogic/Common/Definitions.h"
 #include "ScenicLogic/Utility/CompressionUtility.h"

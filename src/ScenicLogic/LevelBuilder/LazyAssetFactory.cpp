@@ -1,5 +1,8 @@
 #include "ScenicLogic/LevelBuilder/LazyAssetFactory.h"
 
+#include <nlohmann/json.hpp>
+
+#include "Engine/Template.h"
 #include "ResourceSystem/Asset.h"
 #include "ScenicLogic/LevelBuilder/TemplateCopies.h"
 

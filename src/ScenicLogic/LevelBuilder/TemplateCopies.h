@@ -20,15 +20,10 @@ struct CopyPlace {
 };
 
 // A copy of `source` whose root starts inactive: none of its hooks runs until it is activated.
-[[nodiscard]] inline Engine::GameObject& InactiveCopy(Engine::SceneLoader& loader,
-                                                      const Engine::Template& source,
-                                                      const CopyPlace& place = {}) {
-  Engine::Template hidden{source.path, source.root};
-  hidden.root["active"] = false;
-  return place.position ? loader.Instantiate(hidden, *place.position,
-                                             TW::RH::Common::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), place.parent)
-                        : loader.Instantiate(hidden, place.parent);
-}
+[[nodiscard]] Engine::GameObject& InactiveCopy(Engine::SceneLoader& loader, const Engine::Template& source,
+                                               const CopyPlace& place = {});
+// Whether the template's root is active (its "active" key, true when absent).
+[[nodiscard]] bool RootActive(const Engine::Template& source);
 
 template <class T>
 [[nodiscard]] std::shared_ptr<T> CopyWith(Engine::SceneLoader& loader, const Engine::Template& source,
@@ -39,7 +34,7 @@ template <class T>
     copy.Destroy();
     return nullptr;
   }
-  copy.SetActive(source.root.is_object() ? source.root.value("active", true) : true);
+  copy.SetActive(RootActive(source));
   return std::dynamic_pointer_cast<T>(component->shared_from_this());
 }
 

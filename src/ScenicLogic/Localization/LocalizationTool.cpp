@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "CoreLogic/Debug.h"
 #include "Engine/Resources.h"

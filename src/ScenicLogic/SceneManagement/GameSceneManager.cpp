@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
+#include "Engine/Template.h"
 #include "ResourceSystem/Asset.h"
 #include "ResourceSystem/Operation.h"
 #include "ScenicLogic/Defaults/ConstDefaults.h"

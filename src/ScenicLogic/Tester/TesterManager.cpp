@@ -5,6 +5,7 @@
 #include <exception>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "Common/Files/AtomicFile.h"
 #include "Common/Json/JsonRead.h"

@@ -1,3 +1,4 @@
+#include "Common/Json/JsonDocument.h"
 #include "Common/Json/JsonFields.h"
 
 #include <gtest/gtest.h>

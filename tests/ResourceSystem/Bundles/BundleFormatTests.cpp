@@ -3,6 +3,7 @@
 #include "ResourceSystem/BundleTestBed.h"
 #include "ResourceSystem/Bundles/AssetBundle.h"
 #include "ResourceSystem/Bundles/BundlePacker.h"
+#include "ResourceSystem/JsonAsset.h"
 
 namespace TW::RH::Packages::ResourceSystem::Bundles {
 namespace {

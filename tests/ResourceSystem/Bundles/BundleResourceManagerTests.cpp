@@ -4,6 +4,7 @@
 #include "ResourceSystem/BundleTestBed.h"
 #include "ResourceSystem/Bundles/BundleResourceManager.h"
 #include "ResourceSystem/Bundles/LoadBundlesListTask.h"
+#include "ResourceSystem/JsonAsset.h"
 
 namespace TW::RH::Packages::ResourceSystem::Bundles {
 namespace {

@@ -3,6 +3,7 @@
 #include "Engine/Resources.h"
 #include "ResourceSystem/BundleTestBed.h"
 #include "ResourceSystem/Bundles/BundleResourceManager.h"
+#include "ResourceSystem/JsonAsset.h"
 #include "ResourceSystem/ResourceProviders/ByResourcesResourceProvider.h"
 #include "ResourceSystem/ResourceProviders/CachedResourceProvider.h"
 #include "ResourceSystem/ResourceProviders/CompositeResourceProvider.h"

@@ -9,6 +9,7 @@
 #include "ResourceSystem/Bundles/BundlePacker.h"
 #include "ResourceSystem/Bundles/BundleResourceManager.h"
 #include "ResourceSystem/Files.h"
+#include "ResourceSystem/JsonAsset.h"
 #include "ScriptedHttpClient.h"
 #include "TempDir.h"
 #include "TestPaths.h"

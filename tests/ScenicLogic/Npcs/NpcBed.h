@@ -12,6 +12,7 @@
 #include "CoreLogic/SessionWorld.h"
 #include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/SceneLoader.h"
+#include "Engine/Template.h"
 #include "EventRecorder.h"
 #include "ScenicLogic/Battle/Entities/Npcs/NpcMetaController.h"
 #include "ScenicLogic/Battle/UI/WindowManagement/BattleWindowManagementController.h"

@@ -21,6 +21,7 @@
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/SceneLoader.h"
+#include "Engine/Template.h"
 #include "ScenicLogic/Battle/Characters/ICharacterController.h"
 #include "ScenicLogic/Battle/Characters/IFxController.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/IEnvironmentEffectMetaController.h"

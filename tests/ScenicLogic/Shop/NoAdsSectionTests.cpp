@@ -2,6 +2,7 @@
 // with the store price; a purchase shows the loader and hides it again whether it fails or succeeds, and
 // a success hides the section for good, through a restart.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 // pick, and the subscribe button buying the picked plan through the local store; the window closes once
 // the subscription is active, and a refused purchase leaves it open.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>

@@ -28,6 +28,7 @@
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/SceneLoader.h"
 #include "Engine/Tasks/UnobservedFailures.h"
+#include "Engine/Template.h"
 #include "ScenicLogic/Battle/Characters/CharacterController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectController.h"
 #include "ScenicLogic/Battle/DamageEffect/DamageEffectMetaController.h"

@@ -17,6 +17,7 @@
 #include "Engine/InputAxes.h"
 #include "Engine/Physics/PhysicsSettings.h"
 #include "Engine/SceneLoader.h"
+#include "Engine/Template.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Battle/Characters/CharacterController.h"
 #include "ScenicLogic/Battle/Player/PlayerController.h"

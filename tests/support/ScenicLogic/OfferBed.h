@@ -23,6 +23,7 @@
 #include "CoreLogic/TimeManagement/TimeTool.h"
 #include "Engine/GameObject.h"
 #include "Engine/SceneLoader.h"
+#include "Engine/Template.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "EventRecorder.h"
 #include "ScenicLogic/Battle/WindowEvents.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Common/TypeList.h"
 #include "CoreLogic/Levels/ILevelData.h"

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
+#include "Common/Json/JsonConverters.h"
+
 namespace TW::RH::ScenicLogic::Battle::Entities::BehaviorFields {
 namespace {
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Animation/Animator.h"
 #include "Engine/Resources.h"
 #include "Engine/World.h"

@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/Entities/BehaviorFields.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Engine/Ui/Element.h"
 
@@ -25,12 +25,6 @@ template <class T>
 }
 
 // The list of paths under `key` (a missing key leaves `paths` as it was; non-text entries are skipped).
-inline void ReadPaths(const nlohmann::json& fields, const char* key, std::vector<std::string>& paths) {
-  const auto it = fields.find(key);
-  if (it == fields.end() || !it->is_array()) return;
-  paths.clear();
-  for (const auto& entry : *it)
-    if (entry.is_string()) paths.push_back(entry.get<std::string>());
-}
+void ReadPaths(const nlohmann::json& fields, const char* key, std::vector<std::string>& paths);
 
 }  // namespace TW::RH::ScenicLogic::Common::UI

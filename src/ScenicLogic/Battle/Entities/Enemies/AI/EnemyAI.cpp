@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "CoreLogic/Common/RandomSelectUtils.h"
 #include "Engine/Resources.h"
 #include "ScenicLogic/Battle/Entities/Enemies/AI/AimingBehaviors.h"

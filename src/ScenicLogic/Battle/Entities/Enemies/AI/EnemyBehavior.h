@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Common/Json/Fields.h"
 #include "ScenicLogic/Battle/Entities/BehaviorFields.h"

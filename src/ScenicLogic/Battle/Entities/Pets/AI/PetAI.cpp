@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Resources.h"
 #include "ScenicLogic/Battle/Shooting/ShootingAssets.h"
 

@@ -3,9 +3,8 @@
 // Template: {"type": "ButtonOpenerWindow", "battleWindowType": "Shop"}.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "Common/EnumNames.h"
 #include "Engine/Ui/Stream.h"
 #include "Engine/Ui/Widget.h"
 #include "ScenicLogic/Battle/UI/Controllers/BattleWindowButtons/BattleWindowType.h"
@@ -26,14 +25,7 @@ class ButtonOpenerWindow final : public Engine::Ui::WidgetOf<ButtonOpenerWindow>
     onButtonClicked_.Emit();
     return true;
   }
-  void Read(const nlohmann::json& fields) override {
-    const auto it = fields.find("battleWindowType");
-    if (it == fields.end()) return;
-    if (it->is_number_integer()) battleWindowType_ = static_cast<BattleWindowType>(it->get<int32_t>());
-    if (it->is_string())
-      battleWindowType_ = TW::RH::Common::EnumFromString<BattleWindowType>(it->get<std::string>())
-                              .value_or(BattleWindowType::None);
-  }
+  void Read(const nlohmann::json& fields) override;
 
  private:
   BattleWindowType battleWindowType_ = BattleWindowType::None;
