@@ -39,7 +39,9 @@
 // there fails the record like a bad value.
 // Writing: every field, in list order, nulls included. Keys must be literals (they are kept as
 // string_view). A derived record lists its base's fields first with Extend(Base::JsonFields(), ...).
-// A class template's list stays in its header, as `static const auto& JsonFields() {...}`.
+// A class template declares its list as a record does; a Fields file defines the member and instantiates
+// it for each type made of the template (`template const Fields<W<A>>& W<A>::JsonFields();`), or, for a
+// template that files use with types of their own, a header beside it defines the member for them.
 #pragma once
 
 #include <mutex>
