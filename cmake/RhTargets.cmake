@@ -141,6 +141,12 @@ function(rh_test_program layer)
   set(name ${layer}Tests)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.cpp)
   add_executable(${name} ${files})
+  # The program's own field lists (<Layer>TestFields.cpp) compile alone: a change to the field-list templates
+  # then reruns that file, not every batch of tests that uses its records.
+  set(own_lists ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/${layer}TestFields.cpp)
+  if(EXISTS ${own_lists})
+    set_source_files_properties(${own_lists} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
   # The tests' own files need no optimisation: it roughly halves their compile time. The code under test
   # keeps the build's flags in its libraries.
   target_compile_options(${name} PRIVATE -O0)

@@ -8,7 +8,7 @@
 //
 // The list itself (MakeFields, Extend: JsonFields.h) is defined in the feature's Fields .cpp, so the files
 // that only hold or pass a record never compile its reads and writes. One virtual call reads or writes a
-// whole record; the fields inside it are direct calls.
+// whole record; inside it, each field is one call of a plain function.
 #pragma once
 
 #include <cstddef>

@@ -39,12 +39,16 @@
 // there fails the record like a bad value.
 // Writing: every field, in list order, nulls included. Keys must be literals (they are kept as
 // string_view). A derived record lists its base's fields first with Extend(Base::JsonFields(), ...).
-// A class template's list stays in its header, as `static const auto& JsonFields() {...}`.
+// A class template declares its list as a record does; a Fields file defines the member and instantiates
+// it for each type made of the template (`template const Fields<W<A>>& W<A>::JsonFields();`), or, for a
+// template that files use with types of their own, a header beside it defines the member for them.
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -58,40 +62,6 @@ namespace TW::RH::Common::Json {
 
 enum class FieldMode : uint8_t { Inherit, Strict, Tolerant };
 
-namespace Detail {
-
-// One field's read: `target` from the member `key` of `object`, or the default when the key is absent; a
-// value that does not fit fails (strict) or falls back (tolerant), as `mode` or the options say.
-template <class J, class Member, class Conv>
-void ReadField(const J& object, std::string_view key, FieldMode mode,
-               const std::optional<Member>& defaultValue, const Conv& converter, Member& target,
-               const ReadOptions& options) {
-  constexpr bool kCopyable = std::is_copy_assignable_v<Member>;
-  const J* value = FindKey(object, key, options.caseInsensitiveKeys);
-  if (value == nullptr) {
-    if constexpr (kCopyable) {
-      if (defaultValue) target = *defaultValue;
-    }
-    return;
-  }
-  ReadOptions inner = options;
-  if (mode != FieldMode::Inherit) inner.tolerant = mode == FieldMode::Tolerant;
-  // What a tolerant read falls back to; a member that cannot be copied (an owning pointer) falls back to
-  // empty. One call of the converter for both modes keeps the code each field compiles to small.
-  Member restore{};
-  if constexpr (kCopyable) {
-    if (inner.tolerant) restore = defaultValue ? *defaultValue : target;
-  }
-  try {
-    converter.Read(*value, target, inner);
-  } catch (const JsonReadError& error) {
-    if (!inner.tolerant) throw error.WithinKey(key);
-    target = std::move(restore);
-  }
-}
-
-}  // namespace Detail
-
 template <class Owner, class Member, class Conv>
 class FieldDescriptor {
  public:
@@ -99,10 +69,7 @@ class FieldDescriptor {
   using MemberType = Member;
 
   FieldDescriptor(std::string_view key, Member Owner::*member, Conv converter)
-      : key_(key),
-        renderedKey_(JsonWriter::RenderKey(key)),
-        member_(member),
-        converter_(std::move(converter)) {}
+      : key_(key), member_(member), converter_(std::move(converter)) {}
 
   // A bad value here fails the enclosing record, whatever the read's options say.
   [[nodiscard]] FieldDescriptor Strict() const {
@@ -129,19 +96,37 @@ class FieldDescriptor {
   [[nodiscard]] FieldMode Mode() const { return mode_; }
   [[nodiscard]] const std::optional<Member>& DefaultValue() const { return default_; }
 
-  void Write(JsonWriter& w, const Owner& owner) const {
-    w.RenderedKey(renderedKey_);
-    converter_.Write(w, owner.*member_);
+  // The member's value, after its key (written by the list).
+  void Write(JsonWriter& w, const Owner& owner) const { converter_.Write(w, owner.*member_); }
+
+  // The member from `value`, its key's value. A value that does not fit throws JsonReadError when
+  // `options` are strict; when tolerant the member goes back to its default, or its value before the read.
+  template <class J>
+  void ReadValue(const J& value, Owner& owner, const ReadOptions& options) const {
+    Member& target = owner.*member_;
+    // A member that cannot be copied (an owning pointer) falls back to empty. One call of the converter for
+    // both modes keeps the code each field compiles to small.
+    Member restore{};
+    if constexpr (std::is_copy_assignable_v<Member>) {
+      if (options.tolerant) restore = default_ ? *default_ : target;
+    }
+    try {
+      converter_.Read(value, target, options);
+    } catch (const JsonReadError&) {
+      if (!options.tolerant) throw;
+      target = std::move(restore);
+    }
   }
 
-  template <class J>
-  void Read(const J& object, Owner& owner, const ReadOptions& options) const {
-    Detail::ReadField(object, key_, mode_, default_, converter_, owner.*member_, options);
+  // An absent key: the default, if the field has one.
+  void SetDefault(Owner& owner) const {
+    if constexpr (std::is_copy_assignable_v<Member>) {
+      if (default_) owner.*member_ = *default_;
+    }
   }
 
  private:
   std::string_view key_;
-  std::string renderedKey_;
   Member Owner::*member_;
   Conv converter_;
   std::optional<Member> default_;
@@ -167,36 +152,65 @@ concept ChecksAfterRead = requires(T& v) {
 
 namespace Detail {
 
-// The fields of a list, stored side by side rather than in a std::tuple: a tuple nests one level per
-// element, so a record with forty fields made types (and debug names) that grew with the square of the
-// count, and its reads compiled for half a minute.
-template <size_t I, class Field>
-struct FieldSlot {
-  Field field;
+// What a list does with one of its fields, for each type of field: the list's loops over its fields (the key
+// lookup, the read modes, the keys written) are compiled once, in JsonFields.cpp, and reach each field's own
+// work through these plain functions. A list is then one type whatever its fields, and a field compiles to a
+// few small functions rather than to part of every loop of its record's list.
+struct FieldOperations {
+  void (*write)(const void* field, JsonWriter& w, const void* record);
+  void (*read)(const void* field, const nlohmann::json& value, void* record, const ReadOptions& options);
+  void (*readOrdered)(const void* field, const nlohmann::ordered_json& value, void* record,
+                      const ReadOptions& options);
+  void (*setDefault)(const void* field, void* record);
+  void (*destroy)(const void* field);
 };
 
-// The field at `I` of a set, found by deduction from its slot.
-template <size_t I, class Field>
-const Field& FieldAt(const FieldSlot<I, Field>& slot) {
-  return slot.field;
-}
+// With the field's view, whose type depends on the record's: a list's fields all have the operations of
+// its own record type T.
+template <class T>
+struct RecordFieldOperations {
+  FieldOperations common;
+  FieldView<T> (*view)(const void* field);
+};
+static_assert(std::is_standard_layout_v<RecordFieldOperations<int>>, "a list reaches `view` from `common`");
 
-template <class Indices, class... Fields>
-struct FieldSet;
-
-template <size_t... I, class... Fields>
-struct FieldSet<std::index_sequence<I...>, Fields...> : FieldSlot<I, Fields>... {
-  explicit FieldSet(Fields... fields) : FieldSlot<I, Fields>{std::move(fields)}... {}
-
-  template <class Fn>
-  void ForEach(Fn&& fn) const {
-    (fn(static_cast<const FieldSlot<I, Fields>&>(*this).field), ...);
-  }
+// One field of a list: its descriptor (owned by the table that holds it) and what is done with it.
+struct ErasedField {
+  const void* field = nullptr;
+  const FieldOperations* operations = nullptr;
+  std::string_view key;
+  std::string renderedKey;
+  FieldMode mode = FieldMode::Inherit;
+  bool hasDefault = false;
 };
 
-}  // namespace Detail
+// The fields of one list, in order; `record` is always of the list's own record type.
+class FieldTable {
+ public:
+  FieldTable() = default;
+  FieldTable(FieldTable&&) noexcept = default;
+  FieldTable(const FieldTable&) = delete;
+  FieldTable& operator=(const FieldTable&) = delete;
+  FieldTable& operator=(FieldTable&&) = delete;
+  ~FieldTable();
 
-namespace Detail {
+  void Reserve(size_t count);
+  // Takes `field` (a descriptor that `operations` destroy) over, also when it throws.
+  void Add(const void* field, const FieldOperations& operations, std::string_view key, FieldMode mode,
+           bool hasDefault);
+
+  void WriteMembers(JsonWriter& w, const void* record) const;
+  void ReadMembers(const nlohmann::json& object, void* record, const ReadOptions& options) const;
+  void ReadMembers(const nlohmann::ordered_json& object, void* record, const ReadOptions& options) const;
+
+  [[nodiscard]] const std::vector<ErasedField>& Fields() const { return fields_; }
+
+ private:
+  template <class J>
+  void Read(const J& object, void* record, const ReadOptions& options) const;
+
+  std::vector<ErasedField> fields_;
+};
 
 // The view a field gives tools that lay records out in cells (FieldValueForm.h).
 template <class T, class Descriptor>
@@ -222,6 +236,74 @@ template <class T, class Descriptor>
   }
   return view;
 }
+
+// The functions of a field of type D in a list of T (whose records reach D's owner as a base or as itself).
+template <class T, class D>
+struct FieldFunctions {
+  static void Write(const void* field, JsonWriter& w, const void* record) {
+    static_cast<const D*>(field)->Write(w, *static_cast<const T*>(record));
+  }
+  template <class J>
+  static void Read(const void* field, const J& value, void* record, const ReadOptions& options) {
+    static_cast<const D*>(field)->ReadValue(value, *static_cast<T*>(record), options);
+  }
+  static void SetDefault(const void* field, void* record) {
+    static_cast<const D*>(field)->SetDefault(*static_cast<T*>(record));
+  }
+  static FieldView<T> View(const void* field) { return ViewOf<T>(*static_cast<const D*>(field)); }
+};
+
+template <class D>
+void DestroyField(const void* field) {
+  delete static_cast<const D*>(field);
+}
+
+template <class T, class D>
+inline constexpr RecordFieldOperations<T> kFieldOperations = {
+    .common = {.write = &FieldFunctions<T, D>::Write,
+               .read = &FieldFunctions<T, D>::template Read<nlohmann::json>,
+               .readOrdered = &FieldFunctions<T, D>::template Read<nlohmann::ordered_json>,
+               .setDefault = &FieldFunctions<T, D>::SetDefault,
+               .destroy = &DestroyField<D>},
+    .view = &FieldFunctions<T, D>::View,
+};
+
+template <class T, class D>
+void AddField(FieldTable& table, D&& descriptor) {
+  using Descriptor = std::remove_cvref_t<D>;
+  const std::string_view key = descriptor.Key();
+  const FieldMode mode = descriptor.Mode();
+  const bool hasDefault = descriptor.DefaultValue().has_value();
+  table.Add(new Descriptor(std::forward<D>(descriptor)), kFieldOperations<T, Descriptor>.common, key, mode,
+            hasDefault);
+}
+
+template <class T, class... Descriptors>
+[[nodiscard]] FieldTable TableOf(Descriptors&&... fields) {
+  FieldTable table;
+  table.Reserve(sizeof...(Descriptors));
+  (AddField<T>(table, std::forward<Descriptors>(fields)), ...);
+  return table;
+}
+
+// A derived list's base list, and the base's views, which the derived list's views of the base's fields
+// point into; only tools that walk the fields need them, so they are made on the first walk.
+template <class Base>
+class BaseList {
+ public:
+  explicit BaseList(const Fields<Base>& list) : list_(&list) {}
+
+  [[nodiscard]] const Fields<Base>& List() const { return *list_; }
+  [[nodiscard]] const std::vector<FieldView<Base>>& Views() const {
+    std::call_once(viewsMade_, [this] { views_ = AllViews(*list_); });
+    return views_;
+  }
+
+ private:
+  const Fields<Base>* list_;
+  mutable std::once_flag viewsMade_;
+  mutable std::vector<FieldView<Base>> views_;
+};
 
 // A derived record reaches its base's members as its own.
 struct AsBase {
@@ -250,12 +332,12 @@ template <class T>
 
 // A record's field list: `Base` is void, or the record's base whose list (a Fields<Base>, which must outlive
 // this one) comes first.
-template <class T, class Base, class... Descriptors>
+template <class T, class Base>
 class JsonFields final : public Fields<T> {
  public:
-  explicit JsonFields(const Fields<Base>* base, Descriptors... fields) requires(!std::is_void_v<Base>)
-      : base_(base), baseViews_(AllViews(*base)), fields_(std::move(fields)...) {}
-  explicit JsonFields(Descriptors... fields) requires std::is_void_v<Base> : fields_(std::move(fields)...) {}
+  JsonFields(const Fields<Base>& base, Detail::FieldTable table) requires(!std::is_void_v<Base>)
+      : base_(base), table_(std::move(table)) {}
+  explicit JsonFields(Detail::FieldTable table) requires std::is_void_v<Base> : table_(std::move(table)) {}
 
   void Write(JsonWriter& w, const T& value) const override {
     w.BeginObject();
@@ -263,8 +345,8 @@ class JsonFields final : public Fields<T> {
     w.EndObject();
   }
   void WriteMembers(JsonWriter& w, const T& value) const override {
-    if constexpr (!std::is_void_v<Base>) base_->WriteMembers(w, value);
-    fields_.ForEach([&](const auto& field) { field.Write(w, value); });
+    if constexpr (!std::is_void_v<Base>) base_.List().WriteMembers(w, value);
+    table_.WriteMembers(w, &value);
   }
 
   void Read(const nlohmann::json& json, T& value, const ReadOptions& options) const override {
@@ -282,52 +364,53 @@ class JsonFields final : public Fields<T> {
 
   void ForEachField(FieldVisitor<T>& visitor) const override {
     if constexpr (!std::is_void_v<Base>) {
-      for (const auto& view : baseViews_) visitor.Visit(ViewThrough<T>(view, Detail::AsBase{}));
+      for (const auto& view : base_.Views()) visitor.Visit(ViewThrough<T>(view, Detail::AsBase{}));
     }
-    fields_.ForEach([&](const auto& field) { visitor.Visit(Detail::ViewOf<T>(field)); });
+    for (const auto& field : table_.Fields()) {
+      // Every field of this list was added with the operations of T (AddField): `common` is their first
+      // member.
+      const auto& operations = *reinterpret_cast<const Detail::RecordFieldOperations<T>*>(field.operations);
+      visitor.Visit(operations.view(field.field));
+    }
   }
 
   [[nodiscard]] size_t Count() const override {
     if constexpr (std::is_void_v<Base>) {
-      return sizeof...(Descriptors);
+      return table_.Fields().size();
     } else {
-      return base_->Count() + sizeof...(Descriptors);
+      return base_.List().Count() + table_.Fields().size();
     }
   }
 
  private:
   struct NoBase {};
-  using BaseList = std::conditional_t<std::is_void_v<Base>, NoBase, Fields<Base>>;
-  using BaseViews = std::conditional_t<std::is_void_v<Base>, NoBase, std::vector<FieldView<Base>>>;
 
   template <class J>
   void ReadRecord(const J& json, T& value, const ReadOptions& options) const {
-    if (!json.is_object()) throw JsonReadError("expected an object");
+    Detail::RequireObject(json);
     ReadFields(json, value, options);
     if constexpr (ChecksAfterRead<T>) value.AfterJsonRead();
   }
   template <class J>
   void ReadFields(const J& json, T& value, const ReadOptions& options) const {
-    if constexpr (!std::is_void_v<Base>) base_->ReadMembers(json, value, options);
-    fields_.ForEach([&](const auto& field) { field.Read(json, value, options); });
+    if constexpr (!std::is_void_v<Base>) base_.List().ReadMembers(json, value, options);
+    table_.ReadMembers(json, &value, options);
   }
 
-  const BaseList* base_ = nullptr;
-  // The base's views, which this list's views of the base's fields point into.
-  BaseViews baseViews_;
-  Detail::FieldSet<std::index_sequence_for<Descriptors...>, Descriptors...> fields_;
+  [[no_unique_address]] std::conditional_t<std::is_void_v<Base>, NoBase, Detail::BaseList<Base>> base_;
+  Detail::FieldTable table_;
 };
 
 template <class T, class... Descriptors>
-[[nodiscard]] JsonFields<T, void, Descriptors...> MakeFields(Descriptors... fields) {
-  return JsonFields<T, void, Descriptors...>(std::move(fields)...);
+[[nodiscard]] JsonFields<T, void> MakeFields(Descriptors&&... fields) {
+  return JsonFields<T, void>(Detail::TableOf<T>(std::forward<Descriptors>(fields)...));
 }
 
 // The base's fields first, then `fields`.
 template <class T, class Base, class... Descriptors>
-[[nodiscard]] JsonFields<T, Base, Descriptors...> Extend(const Fields<Base>& base, Descriptors... fields) {
+[[nodiscard]] JsonFields<T, Base> Extend(const Fields<Base>& base, Descriptors&&... fields) {
   static_assert(std::is_base_of_v<Base, T>, "Extend takes the fields of a base of T");
-  return JsonFields<T, Base, Descriptors...>(&base, std::move(fields)...);
+  return JsonFields<T, Base>(base, Detail::TableOf<T>(std::forward<Descriptors>(fields)...));
 }
 
 }  // namespace TW::RH::Common::Json

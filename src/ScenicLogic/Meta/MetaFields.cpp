@@ -26,6 +26,7 @@
 #include "ScenicLogic/Meta/UpperPanel/MetaCurrencyPanel.h"
 #include "ScenicLogic/Meta/WindowShowHideAnimation.h"
 #include "ScenicLogic/Meta/Windows/Offers/OffersCameraController.h"
+#include "ScenicLogic/Utility/AuthoredAssetUtils/ScriptableObjectListFields.h"
 
 namespace TW::RH::ScenicLogic::Meta::Characters {
 
@@ -135,6 +136,16 @@ const Json::Fields<RewardPopupFactory>& RewardPopupFactory::JsonFields() {
 }
 
 }  // namespace TW::RH::ScenicLogic::Meta::UI
+
+namespace TW::RH::ScenicLogic::Utility::AuthoredAssetUtils {
+
+// The card places' unlock levels.
+template const Json::Fields<ScriptableObjectListElement<CoreLogic::Equipment::EquipmentPlace, int32_t>>&
+ScriptableObjectListElement<CoreLogic::Equipment::EquipmentPlace, int32_t>::JsonFields();
+template const Json::Fields<ScriptableObjectList<CoreLogic::Equipment::EquipmentPlace, int32_t>>&
+ScriptableObjectList<CoreLogic::Equipment::EquipmentPlace, int32_t>::JsonFields();
+
+}  // namespace TW::RH::ScenicLogic::Utility::AuthoredAssetUtils
 
 namespace TW::RH::ScenicLogic::Meta::UI::Screens::TaroCardsScreen::Data {
 

@@ -562,6 +562,43 @@ TEST(JsonFieldsTest, FieldWalkGivesEachFieldsKeyTypeAndValueThroughItsBases) {
   EXPECT_EQ(rarity.get(sale), nlohmann::json(1));
 }
 
+// A list may name a base's member itself; that base is not at the record's start either.
+struct ShelfRecord : IDefinitionRecord, StampRecord {
+  int32_t shelf = 0;
+  static const auto& JsonFields() {
+    static const auto fields =
+        MakeFields<ShelfRecord>(Field("stamp", &ShelfRecord::stamp), Field("shelf", &ShelfRecord::shelf));
+    return fields;
+  }
+};
+
+TEST(JsonFieldsTest, AFieldOfABaseMemberReachesItInTheDerivedRecord) {
+  ShelfRecord shelf;
+  shelf.stamp = -3;
+  shelf.shelf = 8;
+  const std::string text = Write(shelf);
+  EXPECT_EQ(text, R"({"stamp":-3,"shelf":8})");
+  for (const bool ordered : {false, true}) {
+    SCOPED_TRACE(ordered);
+    ShelfRecord back;
+    if (ordered) {
+      Read(nlohmann::ordered_json::parse(text), back);
+    } else {
+      Read(nlohmann::json::parse(text), back);
+    }
+    EXPECT_EQ(back.stamp, -3);
+    EXPECT_EQ(back.shelf, 8);
+  }
+
+  ViewsOf<ShelfRecord> walk;
+  ShelfRecord::JsonFields().ForEachField(walk);
+  ASSERT_EQ(walk.views.size(), 2u);
+  walk.views[0].set(shelf, nlohmann::json(5));
+  EXPECT_EQ(shelf.stamp, 5);
+  EXPECT_EQ(walk.views[0].get(shelf), nlohmann::json(5));
+  EXPECT_EQ(shelf.shelf, 8);
+}
+
 TEST(JsonFieldsTest, ReadsFromEitherDocumentKind) {
   const nlohmann::json plain = nlohmann::json::parse(R"({"level":4,"rewards":[{"id":"a","amount":1}]})");
   ItemState item;

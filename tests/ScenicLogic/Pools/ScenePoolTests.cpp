@@ -14,6 +14,7 @@
 #include "ScenicLogic/Common/Pooling/SceneBehaviourPool.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/Data/TaroCardSlotsUnlockLevelsTable.h"
 #include "ScenicLogic/Utility/AuthoredAssetUtils/AuthoredAssetList.h"
+#include "ScenicLogic/Utility/AuthoredAssetUtils/ScriptableObjectListFields.h"
 
 namespace TW::RH::ScenicLogic::Common::Pooling {
 namespace {

@@ -16,7 +16,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffect.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/DamageInterfaces.h"
@@ -54,12 +54,8 @@ class TestCharacterView final
     : public SL::Battle::Characters::CharacterControllerOf<CL::Characters::ICharacter> {
  public:
   static constexpr std::string_view kFullTypeName = "Tests.CharacterView";
-  static const auto& JsonFields() {
-    using namespace TW::RH::Common::Json;
-    static const auto fields = Extend<TestCharacterView>(
-        SL::Battle::Characters::CharacterController::JsonFields(), Field("enemy", &TestCharacterView::enemy));
-    return fields;
-  }
+  // Keys: tests/ScenicLogic/ScenicLogicTestFields.cpp
+  static const TW::RH::Common::Json::Fields<TestCharacterView>& JsonFields();
   [[nodiscard]] bool IsEnemyView() const override { return enemy; }
   bool enemy = false;
 };

@@ -8,8 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "Common/EnumNames.h"
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 
 namespace TW::RH::ScenicLogic::Utility::AuthoredAssetUtils {
 
@@ -18,17 +17,8 @@ struct ScriptableObjectListElement {
   TKey Item1{};
   TValue Item2{};
 
-  static const auto& JsonFields() {
-    using namespace Json;
-    using E = ScriptableObjectListElement;
-    static const auto fields = [] {
-      if constexpr (TW::RH::Common::NamedEnum<TKey>)
-        return MakeFields<E>(Field("Item1", &E::Item1, EnumByName<TKey>()), Field("Item2", &E::Item2));
-      else
-        return MakeFields<E>(Field("Item1", &E::Item1), Field("Item2", &E::Item2));
-    }();
-    return fields;
-  }
+  // Keys: ScenicLogic/Utility/AuthoredAssetUtils/ScriptableObjectListFields.h
+  static const Json::Fields<ScriptableObjectListElement>& JsonFields();
 };
 
 template <class TKey, class TValue>
@@ -45,12 +35,8 @@ class ScriptableObjectList {
     return TValue{};
   }
 
-  static const auto& JsonFields() {
-    using namespace Json;
-    static const auto fields =
-        MakeFields<ScriptableObjectList>(Field("Elements", &ScriptableObjectList::Elements));
-    return fields;
-  }
+  // Keys: ScenicLogic/Utility/AuthoredAssetUtils/ScriptableObjectListFields.h
+  static const Json::Fields<ScriptableObjectList>& JsonFields();
 
  private:
   // Enumerations compare by their underlying value, other keys by their own ordering.

@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "Common/Json/Fields.h"
-#include "Common/Json/JsonFields.h"
 #include "Engine/Ui/Stream.h"
 #include "ScenicLogic/Audio/UISounds.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"
@@ -66,12 +65,8 @@ class OfferingCharacterWindow : public BaseAbilitySelectionWindow<TData> {
   }
 
  protected:
-  static const auto& BaseFields() {
-    using namespace Json;
-    using W = OfferingCharacterWindow;
-    static const auto fields = MakeFields<W>(Field("animation", &W::animationSettings_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const Json::Fields<OfferingCharacterWindow>& BaseFields();
 
   void OnCreated() override {
     Base::OnCreated();

@@ -177,6 +177,24 @@ const Json::Fields<RouletteSlotData>& RouletteSlotData::JsonFields() {
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 
+template <class TData>
+const Json::Fields<AchievementExchangerWindow<TData>>& AchievementExchangerWindow<TData>::JsonFields() {
+  using namespace Json;
+  using W = AchievementExchangerWindow;
+  static const auto fields = MakeFields<W>(
+      Field("closeButton", &W::closeButton_), Field("challengesButton", &W::challengesButton_),
+      Field("rewardButton", &W::rewardButton_), Field("challengesMenu", &W::challengesMenu_),
+      Field("rewardMenu", &W::rewardMenu_), Field("activeButtonSprite", &W::activeButtonSprite_),
+      Field("inactiveButtonSprite", &W::inactiveButtonSprite_));
+  return fields;
+}
+
+// The live-event windows made of it.
+template const Json::Fields<AchievementExchangerWindow<Types::FestivalAchievementsWindowData>>&
+AchievementExchangerWindow<Types::FestivalAchievementsWindowData>::JsonFields();
+template const Json::Fields<AchievementExchangerWindow<Types::RecurringEventsAchievementsWindowData>>&
+AchievementExchangerWindow<Types::RecurringEventsAchievementsWindowData>::JsonFields();
+
 const Json::Fields<FestivalAchievementsWindow>& FestivalAchievementsWindow::JsonFields() {
   using namespace Json;
   using W = FestivalAchievementsWindow;
@@ -258,6 +276,20 @@ const Json::Fields<MergePackWindow>& MergePackWindow::JsonFields() {
 }  // namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows::MergeOfferWindow
 
 namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
+
+template <class TData>
+const Json::Fields<OfferingCharacterWindow<TData>>& OfferingCharacterWindow<TData>::BaseFields() {
+  using namespace Json;
+  using W = OfferingCharacterWindow;
+  static const auto fields = MakeFields<W>(Field("animation", &W::animationSettings_));
+  return fields;
+}
+
+// The angel's and the demon's windows.
+template const Json::Fields<OfferingCharacterWindow<Types::AngelWindowData>>&
+OfferingCharacterWindow<Types::AngelWindowData>::BaseFields();
+template const Json::Fields<OfferingCharacterWindow<Types::DemonWindowData>>&
+OfferingCharacterWindow<Types::DemonWindowData>::BaseFields();
 
 const Json::Fields<AngelWindow>& AngelWindow::JsonFields() {
   using namespace Json;

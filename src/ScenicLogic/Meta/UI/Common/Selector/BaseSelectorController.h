@@ -14,11 +14,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Common/Json/Fields.h"
 #include "Common/Signal.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Fresh.h"
 #include "Engine/Ui/Widget.h"
-#include "Engine/Ui/WidgetFields.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/Injection/IInjectableComponent.h"
 #include "ScenicLogic/Meta/UI/Common/Selector/ISelectionView.h"
@@ -34,16 +34,8 @@ class BaseSelectorController : public Engine::Ui::WidgetOf<Derived>, public Inje
   BaseSelectorController(const BaseSelectorController&) = default;
   BaseSelectorController& operator=(const BaseSelectorController&) = delete;
 
-  // A class template's list stays in its header.
-  static const Json::Fields<BaseSelectorController>& JsonFields() {
-    using Engine::Ui::TemplateField;
-    static const auto fields = Json::Extend<BaseSelectorController>(
-        Engine::Ui::Widget::JsonFields(),
-        TemplateField("viewTemplate", &BaseSelectorController::viewTemplate_),
-        TemplateField("container", &BaseSelectorController::container_),
-        Engine::Ui::TemplatePaths("views", &BaseSelectorController::viewPaths_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Meta/UI/Common/Selector/SelectorFields.cpp
+  static const Json::Fields<BaseSelectorController>& JsonFields();
 
   void Set(const std::vector<std::string>& items, const std::string& selectedItem) {
     CollectAuthoredViews();

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "Common/Json/JsonFields.h"
+#include "Common/Json/Fields.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
@@ -26,16 +26,8 @@ namespace TW::RH::ScenicLogic::Battle::UI::WindowManagement::Windows {
 template <class TData>
 class AchievementExchangerWindow : public BattleWindowOf<TData> {
  public:
-  static const auto& JsonFields() {
-    using namespace Json;
-    using W = AchievementExchangerWindow;
-    static const auto fields = MakeFields<W>(
-        Field("closeButton", &W::closeButton_), Field("challengesButton", &W::challengesButton_),
-        Field("rewardButton", &W::rewardButton_), Field("challengesMenu", &W::challengesMenu_),
-        Field("rewardMenu", &W::rewardMenu_), Field("activeButtonSprite", &W::activeButtonSprite_),
-        Field("inactiveButtonSprite", &W::inactiveButtonSprite_));
-    return fields;
-  }
+  // Keys: ScenicLogic/Battle/UI/WindowManagement/Windows/WindowsFields.cpp
+  static const Json::Fields<AchievementExchangerWindow>& JsonFields();
 
   void ShowChallengesWindow() { ShowMenus(true); }
   void ShowRewardWindow() { ShowMenus(false); }
