@@ -34,7 +34,7 @@
 #include "CoreLogic/Shop/Data/IapDataContainer.h"
 #include "CoreLogic/Shop/LocalStore.h"
 #include "CoreLogic/Shop/ShopManager.h"
-#include "CoreLogic/Shop/State/ShopState.h"
+#include "CoreLogic/Shop/State/PackTimerData.h"
 #include "CoreLogic/SpecialItemSale/SpecialItemSaleManager.h"
 #include "CoreLogic/Subscription/SubscriptionStateManager.h"
 #include "HeadlessGame.h"
