@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Common/MathUtils.h"
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/EngineerManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Common/RandomSelectUtils.h"
@@ -16,6 +17,10 @@
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Meta/StageReward/StageRewardManager.h"
 #include "CoreLogic/SharedTime.h"
+
+namespace TW::RH::CoreLogic {
+template class StateManager<BattleLogic::BattleManagerState>;
+}
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
@@ -58,6 +63,22 @@ BattleLogic::CheatManager& BattleManager::CheatManager() {
 
 std::string BattleManager::CurrentChapterId() const {
   return state_->HasSavedSession && state_->ChapterId ? *state_->ChapterId : std::string();
+}
+
+void BattleManager::OnReviveOffered() {
+  state_->TriedReviveOnce = true;
+}
+
+const std::optional<std::string>& BattleManager::GetNpcType() const {
+  return state_->NpcControllState.NpcType;
+}
+
+bool BattleManager::HasSavedSession() const {
+  return state_->HasSavedSession;
+}
+
+float BattleManager::ResourceRate() const {
+  return state_->ResourceRate;
 }
 
 bool BattleManager::CanRestoreSession() const {

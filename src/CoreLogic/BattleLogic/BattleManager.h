@@ -26,7 +26,6 @@
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
 #include "CoreLogic/BattleLogic/BattleData.h"
 #include "CoreLogic/BattleLogic/BattleInventorySystem.h"
-#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/BattleRewardsSystem.h"
 #include "CoreLogic/BattleLogic/BossFightSystem.h"
 #include "CoreLogic/BattleLogic/EnemyFactory.h"
@@ -64,6 +63,14 @@
 
 namespace TW::RH::CoreLogic::Meta::StageReward {
 class StageRewardManager;
+}
+
+namespace TW::RH::CoreLogic::BattleLogic {
+struct BattleManagerState;
+}
+
+namespace TW::RH::CoreLogic {
+extern template class StateManager<BattleLogic::BattleManagerState>;
 }
 
 namespace TW::RH::CoreLogic::BattleLogic {
@@ -186,7 +193,7 @@ class BattleManager final : public StateManager<BattleManagerState>,
   // The visit is over: the saved wheel is forgotten, so the next one is drawn anew.
   void OnLuckyWheelClosed();
   void RevivePlayer();
-  void OnReviveOffered() { state_->TriedReviveOnce = true; }
+  void OnReviveOffered();
   // The equipment rebuild, in this order: ResetAbilities, ApplyDefaultCharacterAbilities,
   // ApplyAbilitiesFromEquipment (which ends by applying the taken abilities again). Every initialisation
   // ends with it too. A worn item's ability is given in full once a session; later rebuilds give only its
@@ -194,18 +201,16 @@ class BattleManager final : public StateManager<BattleManagerState>,
   void ResetAbilities();
   void ApplyDefaultCharacterAbilities();
   void ApplyAbilitiesFromEquipment();
-  [[nodiscard]] const std::optional<std::string>& GetNpcType() const {
-    return state_->NpcControllState.NpcType;
-  }
+  [[nodiscard]] const std::optional<std::string>& GetNpcType() const;
   void Dispose() override;
 
   [[nodiscard]] const std::shared_ptr<BattleManagerState>& State() const { return state_; }
-  [[nodiscard]] bool HasSavedSession() const { return state_->HasSavedSession; }
+  [[nodiscard]] bool HasSavedSession() const;
   [[nodiscard]] std::string CurrentChapterId() const;
   [[nodiscard]] bool CanRestoreSession() const;
   [[nodiscard]] bool HasSpawnOnEntry() const;
   void SetHasSpawnOnEntry(bool value) { hasEntrySpawn_ = value; }
-  [[nodiscard]] float ResourceRate() const { return state_->ResourceRate; }
+  [[nodiscard]] float ResourceRate() const;
   void SetResourceRate(float value);
   [[nodiscard]] bool IsChapterLoaded() const { return isChapterLoaded_; }
   [[nodiscard]] bool HasInitBattle() const { return hasInitBattle_; }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
 #include "CoreLogic/Currency/CurrencyCollectedEvents.h"

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/Characteristics/ActiveEffectCharacteristics.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Characters/IPatrolman.h"

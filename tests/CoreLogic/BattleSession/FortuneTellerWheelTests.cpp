@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/SessionWorld.h"
 #include "CoreLogic/WheelDefinitions.h"
 

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "Engine/Ui/Canvas.h"
 #include "EventRecorder.h"
 #include "ScenicLogic/FortuneTellerBed.h"

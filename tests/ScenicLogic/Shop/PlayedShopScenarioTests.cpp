@@ -21,6 +21,7 @@
 #include "Common/Json/JsonIo.h"
 #include "Common/Json/JsonRead.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
