@@ -6,9 +6,17 @@
 #include <fmt/format.h>
 
 #include "Common/MathUtils.h"
+#include "CoreLogic/BattleLogic/Abilities/AbilitySystem.h"
+#include "CoreLogic/BattleLogic/BattleInventorySystem.h"
 #include "CoreLogic/BattleLogic/BattleManagerState.h"
+#include "CoreLogic/BattleLogic/BossFightSystem.h"
 #include "CoreLogic/BattleLogic/EngineerManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/BattleLogic/LevelUpSystem.h"
+#include "CoreLogic/BattleLogic/LuckyWheel/LuckyWheelSystem.h"
+#include "CoreLogic/BattleLogic/NpcManagement/AngelSystem.h"
+#include "CoreLogic/BattleLogic/NpcManagement/EngineerSystem.h"
+#include "CoreLogic/BattleLogic/NpcManagement/NpcControlSystem.h"
 #include "CoreLogic/Common/RandomSelectUtils.h"
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"

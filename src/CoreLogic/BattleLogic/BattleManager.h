@@ -21,21 +21,14 @@
 #include "Common/Signal.h"
 #include "Common/SystemRandom.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
-#include "CoreLogic/BattleLogic/Abilities/AbilitySystem.h"
 #include "CoreLogic/BattleLogic/AbilityHolder.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
 #include "CoreLogic/BattleLogic/BattleData.h"
-#include "CoreLogic/BattleLogic/BattleInventorySystem.h"
 #include "CoreLogic/BattleLogic/BattleRewardsSystem.h"
-#include "CoreLogic/BattleLogic/BossFightSystem.h"
 #include "CoreLogic/BattleLogic/EnemyFactory.h"
 #include "CoreLogic/BattleLogic/IBattleManager.h"
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
-#include "CoreLogic/BattleLogic/LevelUpSystem.h"
-#include "CoreLogic/BattleLogic/LuckyWheel/LuckyWheelSystem.h"
-#include "CoreLogic/BattleLogic/NpcManagement/AngelSystem.h"
-#include "CoreLogic/BattleLogic/NpcManagement/EngineerSystem.h"
-#include "CoreLogic/BattleLogic/NpcManagement/NpcControlSystem.h"
+#include "CoreLogic/BattleLogic/LuckyWheel/LuckyWheelType.h"
 #include "CoreLogic/BattleLogic/PetsSystem.h"
 #include "CoreLogic/BattleLogic/ProjectilesSystem.h"
 #include "CoreLogic/Chapters/IChaptersManager.h"
@@ -67,7 +60,24 @@ class StageRewardManager;
 
 namespace TW::RH::CoreLogic::BattleLogic {
 struct BattleManagerState;
-}
+class BattleInventorySystem;
+class BossFightSystem;
+class LevelUpSystem;
+}  // namespace TW::RH::CoreLogic::BattleLogic
+namespace TW::RH::CoreLogic::BattleLogic::Abilities {
+class AbilitySystem;
+class RewardApplier;
+}  // namespace TW::RH::CoreLogic::BattleLogic::Abilities
+namespace TW::RH::CoreLogic::BattleLogic::LuckyWheel {
+class LuckyWheelSystem;
+struct LuckyWheelWorkResult;
+}  // namespace TW::RH::CoreLogic::BattleLogic::LuckyWheel
+namespace TW::RH::CoreLogic::BattleLogic::NpcManagement {
+class AngelSystem;
+class DemonSystem;
+class EngineerSystem;
+class NpcControlSystem;
+}  // namespace TW::RH::CoreLogic::BattleLogic::NpcManagement
 
 namespace TW::RH::CoreLogic {
 extern template class StateManager<BattleLogic::BattleManagerState>;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CoreLogic/BattleLogic/BattleManagerState.h"
+#include "CoreLogic/BattleLogic/LevelUpSystem.h"
 #include "CoreLogic/Characteristics/ActiveEffectCharacteristics.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Characters/IPatrolman.h"
