@@ -6,8 +6,17 @@
 #include <fmt/format.h>
 
 #include "Common/MathUtils.h"
+#include "CoreLogic/BattleLogic/Abilities/AbilitySystem.h"
+#include "CoreLogic/BattleLogic/BattleInventorySystem.h"
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
+#include "CoreLogic/BattleLogic/BossFightSystem.h"
 #include "CoreLogic/BattleLogic/EngineerManager.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
+#include "CoreLogic/BattleLogic/LevelUpSystem.h"
+#include "CoreLogic/BattleLogic/LuckyWheel/LuckyWheelSystem.h"
+#include "CoreLogic/BattleLogic/NpcManagement/AngelSystem.h"
+#include "CoreLogic/BattleLogic/NpcManagement/EngineerSystem.h"
+#include "CoreLogic/BattleLogic/NpcManagement/NpcControlSystem.h"
 #include "CoreLogic/Common/RandomSelectUtils.h"
 #include "CoreLogic/Container/ManagerRegistrations.h"
 #include "CoreLogic/Container/ServiceCollection.h"
@@ -16,6 +25,10 @@
 #include "CoreLogic/Defaults/Data/CommonData.h"
 #include "CoreLogic/Meta/StageReward/StageRewardManager.h"
 #include "CoreLogic/SharedTime.h"
+
+namespace TW::RH::CoreLogic {
+template class StateManager<BattleLogic::BattleManagerState>;
+}
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
@@ -58,6 +71,22 @@ BattleLogic::CheatManager& BattleManager::CheatManager() {
 
 std::string BattleManager::CurrentChapterId() const {
   return state_->HasSavedSession && state_->ChapterId ? *state_->ChapterId : std::string();
+}
+
+void BattleManager::OnReviveOffered() {
+  state_->TriedReviveOnce = true;
+}
+
+const std::optional<std::string>& BattleManager::GetNpcType() const {
+  return state_->NpcControllState.NpcType;
+}
+
+bool BattleManager::HasSavedSession() const {
+  return state_->HasSavedSession;
+}
+
+float BattleManager::ResourceRate() const {
+  return state_->ResourceRate;
 }
 
 bool BattleManager::CanRestoreSession() const {

@@ -21,22 +21,14 @@
 #include "Common/Signal.h"
 #include "Common/SystemRandom.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
-#include "CoreLogic/BattleLogic/Abilities/AbilitySystem.h"
 #include "CoreLogic/BattleLogic/AbilityHolder.h"
 #include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectsManager.h"
 #include "CoreLogic/BattleLogic/BattleData.h"
-#include "CoreLogic/BattleLogic/BattleInventorySystem.h"
-#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/BattleRewardsSystem.h"
-#include "CoreLogic/BattleLogic/BossFightSystem.h"
 #include "CoreLogic/BattleLogic/EnemyFactory.h"
 #include "CoreLogic/BattleLogic/IBattleManager.h"
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
-#include "CoreLogic/BattleLogic/LevelUpSystem.h"
-#include "CoreLogic/BattleLogic/LuckyWheel/LuckyWheelSystem.h"
-#include "CoreLogic/BattleLogic/NpcManagement/AngelSystem.h"
-#include "CoreLogic/BattleLogic/NpcManagement/EngineerSystem.h"
-#include "CoreLogic/BattleLogic/NpcManagement/NpcControlSystem.h"
+#include "CoreLogic/BattleLogic/LuckyWheel/LuckyWheelType.h"
 #include "CoreLogic/BattleLogic/PetsSystem.h"
 #include "CoreLogic/BattleLogic/ProjectilesSystem.h"
 #include "CoreLogic/Chapters/IChaptersManager.h"
@@ -64,6 +56,31 @@
 
 namespace TW::RH::CoreLogic::Meta::StageReward {
 class StageRewardManager;
+}
+
+namespace TW::RH::CoreLogic::BattleLogic {
+struct BattleManagerState;
+class BattleInventorySystem;
+class BossFightSystem;
+class LevelUpSystem;
+}  // namespace TW::RH::CoreLogic::BattleLogic
+namespace TW::RH::CoreLogic::BattleLogic::Abilities {
+class AbilitySystem;
+class RewardApplier;
+}  // namespace TW::RH::CoreLogic::BattleLogic::Abilities
+namespace TW::RH::CoreLogic::BattleLogic::LuckyWheel {
+class LuckyWheelSystem;
+struct LuckyWheelWorkResult;
+}  // namespace TW::RH::CoreLogic::BattleLogic::LuckyWheel
+namespace TW::RH::CoreLogic::BattleLogic::NpcManagement {
+class AngelSystem;
+class DemonSystem;
+class EngineerSystem;
+class NpcControlSystem;
+}  // namespace TW::RH::CoreLogic::BattleLogic::NpcManagement
+
+namespace TW::RH::CoreLogic {
+extern template class StateManager<BattleLogic::BattleManagerState>;
 }
 
 namespace TW::RH::CoreLogic::BattleLogic {
@@ -186,7 +203,7 @@ class BattleManager final : public StateManager<BattleManagerState>,
   // The visit is over: the saved wheel is forgotten, so the next one is drawn anew.
   void OnLuckyWheelClosed();
   void RevivePlayer();
-  void OnReviveOffered() { state_->TriedReviveOnce = true; }
+  void OnReviveOffered();
   // The equipment rebuild, in this order: ResetAbilities, ApplyDefaultCharacterAbilities,
   // ApplyAbilitiesFromEquipment (which ends by applying the taken abilities again). Every initialisation
   // ends with it too. A worn item's ability is given in full once a session; later rebuilds give only its
@@ -194,18 +211,16 @@ class BattleManager final : public StateManager<BattleManagerState>,
   void ResetAbilities();
   void ApplyDefaultCharacterAbilities();
   void ApplyAbilitiesFromEquipment();
-  [[nodiscard]] const std::optional<std::string>& GetNpcType() const {
-    return state_->NpcControllState.NpcType;
-  }
+  [[nodiscard]] const std::optional<std::string>& GetNpcType() const;
   void Dispose() override;
 
   [[nodiscard]] const std::shared_ptr<BattleManagerState>& State() const { return state_; }
-  [[nodiscard]] bool HasSavedSession() const { return state_->HasSavedSession; }
+  [[nodiscard]] bool HasSavedSession() const;
   [[nodiscard]] std::string CurrentChapterId() const;
   [[nodiscard]] bool CanRestoreSession() const;
   [[nodiscard]] bool HasSpawnOnEntry() const;
   void SetHasSpawnOnEntry(bool value) { hasEntrySpawn_ = value; }
-  [[nodiscard]] float ResourceRate() const { return state_->ResourceRate; }
+  [[nodiscard]] float ResourceRate() const;
   void SetResourceRate(float value);
   [[nodiscard]] bool IsChapterLoaded() const { return isChapterLoaded_; }
   [[nodiscard]] bool HasInitBattle() const { return hasInitBattle_; }

@@ -3,14 +3,11 @@
 
 #include <cstdint>
 
-#include "CoreLogic/BattleLogic/BattleManager.h"
-
 namespace TW::RH::CoreLogic::BattleLogic {
 
+class BattleManager;
+
 // The session record's level; 1 without a battle manager or before the level track has a record.
-[[nodiscard]] inline int32_t HeroLevelOf(const BattleManager* battle) {
-  if (battle == nullptr || !battle->State() || !battle->State()->ProgressionState) return 1;
-  return battle->State()->ProgressionState->level;
-}
+[[nodiscard]] int32_t HeroLevelOf(const BattleManager* battle);
 
 }  // namespace TW::RH::CoreLogic::BattleLogic

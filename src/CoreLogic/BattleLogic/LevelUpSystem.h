@@ -13,8 +13,8 @@
 #include "CoreLogic/BattleLogic/Abilities/AbilityProbability.h"
 #include "CoreLogic/BattleLogic/Abilities/ApplyAbilitySystem.h"
 #include "CoreLogic/BattleLogic/Abilities/RandomAbilityProvider.h"
-#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/BattleRewardsSystem.h"
+#include "CoreLogic/BattleLogic/SessionSystemsState.h"
 #include "CoreLogic/Characters/Progression.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {

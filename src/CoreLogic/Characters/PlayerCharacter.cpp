@@ -7,6 +7,7 @@
 
 #include "Common/MathUtils.h"
 #include "CoreLogic/BattleLogic/Abilities/FrameworkEffects.h"
+#include "CoreLogic/BattleLogic/PlayerState.h"
 #include "CoreLogic/TaroCards/TaroCardEvents.h"
 
 namespace TW::RH::CoreLogic::Characters {
@@ -42,6 +43,14 @@ void PlayerCharacter::Inject(
   eventManager_->SubscribeTo<&PlayerCharacter::OnReloadCharacter>(this);
 
   SetupCharacteristics();
+}
+
+float PlayerCharacter::MoveSpeed() const {
+  return playerState_->MoveSpeed;
+}
+
+void PlayerCharacter::SetMoveSpeed(float value) {
+  playerState_->MoveSpeed = value;
 }
 
 std::shared_ptr<BattleLogic::PlayerState> PlayerCharacter::CreateState() const {

@@ -15,7 +15,6 @@
 #include "Common/Events/EventManager.h"
 #include "Common/Events/Receiver.h"
 #include "Common/Signal.h"
-#include "CoreLogic/BattleLogic/PlayerState.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/Events/UpgradeStatsEvents.h"
 #include "CoreLogic/Characteristics/PlayerCharacteristicsSystem.h"
 #include "CoreLogic/Characters/Character.h"
@@ -23,6 +22,9 @@
 #include "CoreLogic/Currency/ICurrencyManager.h"
 #include "CoreLogic/Equipment/IEquipmentManager.h"
 
+namespace TW::RH::CoreLogic::BattleLogic {
+struct PlayerState;
+}
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
 class ActiveEffectAbility;
 }
@@ -84,8 +86,8 @@ class PlayerCharacter : public Character,
 
   // ICharacter and the hit pipeline.
   [[nodiscard]] bool IsBoss() const override { return false; }
-  [[nodiscard]] float MoveSpeed() const override { return playerState_->MoveSpeed; }
-  void SetMoveSpeed(float value) override { playerState_->MoveSpeed = value; }
+  [[nodiscard]] float MoveSpeed() const override;
+  void SetMoveSpeed(float value) override;
   [[nodiscard]] float ProjectileDamage() const override { return projectileDamage_->BaseDamage; }
   // ceiling of (damage x (1 - (projectile resistance + damage resistance))), at least 1.
   [[nodiscard]] float GetProjectileDamage(const BattleLogic::HitInfo& hit) const override;

@@ -3,9 +3,22 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/WorldEvents.h"
 
 namespace TW::RH::CoreLogic::Characters {
+
+float Progression::Experience() const {
+  return State().experience;
+}
+
+int32_t Progression::Level() const {
+  return State().level;
+}
+
+ProgressionState& Progression::State() const {
+  return *record_->ProgressionState;
+}
 
 Progression::Progression(const Data::ProgressionData* data,
                          std::shared_ptr<BattleLogic::BattleManagerState> record,

@@ -9,10 +9,15 @@
 
 #include "Common/Events/EventManager.h"
 #include "Common/Signal.h"
-#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/Characters/Data/ProgressionData.h"
 
+namespace TW::RH::CoreLogic::BattleLogic {
+struct BattleManagerState;
+}
+
 namespace TW::RH::CoreLogic::Characters {
+
+struct ProgressionState;
 
 class Progression {
  public:
@@ -24,10 +29,10 @@ class Progression {
   Progression(const Data::ProgressionData* data, std::shared_ptr<BattleLogic::BattleManagerState> record,
               std::shared_ptr<CoreLogic::Events::EventManager> eventManager);
 
-  [[nodiscard]] float Experience() const { return State().experience; }
+  [[nodiscard]] float Experience() const;
   // Stores a different value and raises OnExperienceChanged.
   void SetExperience(float value);
-  [[nodiscard]] int32_t Level() const { return State().level; }
+  [[nodiscard]] int32_t Level() const;
   // Only raises the level: stores it, raises OnLevelUp, then LevelChangedEvent (old, new) on the bus.
   void SetLevel(int32_t value);
   // Nothing at the highest level. Several levels gained at once are one level change.
@@ -51,7 +56,7 @@ class Progression {
   [[nodiscard]] Signal<int32_t>& OnLevelUp() { return onLevelUp_; }
 
  private:
-  [[nodiscard]] Characters::ProgressionState& State() const { return *record_->ProgressionState; }
+  [[nodiscard]] Characters::ProgressionState& State() const;
   // The value of the step at `index`, clamped to the track; 0 without steps.
   [[nodiscard]] float StepValue(int64_t index) const;
 

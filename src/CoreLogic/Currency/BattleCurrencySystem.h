@@ -2,48 +2,37 @@
 // finish-battle window reads them.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
-#include <utility>
 
-#include "Common/MathUtils.h"
 #include "Common/Signal.h"
-#include "CoreLogic/Currency/BattleCurrencySystemState.h"
 #include "CoreLogic/Currency/ICurrencyProvider.h"
 
 namespace TW::RH::CoreLogic::Currency {
 
+struct BattleCurrencySystemState;
+
 class BattleCurrencySystem final : public ICurrencyProvider {
  public:
   // `state` is the session record's counters (not null); the system changes them in place.
-  explicit BattleCurrencySystem(std::shared_ptr<BattleCurrencySystemState> state) : state_(std::move(state)) {
-    if (!state_) throw std::invalid_argument("state can't be null.");
-  }
+  explicit BattleCurrencySystem(std::shared_ptr<BattleCurrencySystemState> state);
 
   // Each adds the value rounded up to a whole number, then emits CurrencyAmountChanged.
-  void AddSoftCurrency(float value) { Add(state_->SoftCurrency, value); }
-  void AddHardCurrency(float value) { Add(state_->HardCurrency, value); }
-  void AddHeroProgressCurrency(float value) { Add(state_->HeroProgressCurrency, value); }
+  void AddSoftCurrency(float value);
+  void AddHardCurrency(float value);
+  void AddHeroProgressCurrency(float value);
 
-  [[nodiscard]] int64_t SoftCurrencyAmount() const { return state_->SoftCurrency; }
-  [[nodiscard]] int64_t HardCurrencyAmount() const { return state_->HardCurrency; }
-  [[nodiscard]] int64_t HeroProgressCurrencyAmount() const { return state_->HeroProgressCurrency; }
+  [[nodiscard]] int64_t SoftCurrencyAmount() const;
+  [[nodiscard]] int64_t HardCurrencyAmount() const;
+  [[nodiscard]] int64_t HeroProgressCurrencyAmount() const;
 
   // The session counters are read by name only: throws std::logic_error.
-  [[nodiscard]] int64_t GetCurrencyAmount(CurrencyType) const override {
-    throw std::logic_error("The battle currencies are read by name");
-  }
+  [[nodiscard]] int64_t GetCurrencyAmount(CurrencyType) const override;
   [[nodiscard]] int64_t MaxHeroProgressCurrencyAmount() const override { return 0; }
   [[nodiscard]] Signal<>& CurrencyAmountChanged() override { return currencyAmountChanged_; }
 
  private:
-  void Add(int64_t& counter, float value) {
-    counter = static_cast<int64_t>(static_cast<uint64_t>(counter) +
-                                   static_cast<uint64_t>(TW::RH::Common::ClampToInt64(std::ceil(value))));
-    currencyAmountChanged_.Emit();
-  }
+  void Add(int64_t& counter, float value);
 
   std::shared_ptr<BattleCurrencySystemState> state_;
   Signal<> currencyAmountChanged_;

@@ -6,6 +6,7 @@
 
 #include "Common/SystemRandom.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
 #include "CoreLogic/Configurations/MainConfig.h"
 #include "CoreLogic/Currency/CurrencyManager.h"

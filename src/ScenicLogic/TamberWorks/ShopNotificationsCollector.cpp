@@ -6,7 +6,7 @@
 #include "CoreLogic/BattleLogic/IBattleProgression.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Shop/ShopManager.h"
-#include "CoreLogic/Shop/State/ShopState.h"
+#include "CoreLogic/Shop/State/PackTimerData.h"
 #include "Engine/Ui/Element.h"
 #include "ScenicLogic/Common/UI/WidgetPaths.h"
 #include "ScenicLogic/Injection/ScenicInjector.h"

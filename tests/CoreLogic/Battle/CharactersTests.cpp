@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CoreLogic/BattleLogic/Abilities/FrameworkEffects.h"
+#include "CoreLogic/BattleLogic/PlayerState.h"
 #include "CoreLogic/BattleTestBed.h"
 
 namespace TW::RH::Tests::Battle {

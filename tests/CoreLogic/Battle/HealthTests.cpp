@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CoreLogic/BattleLogic/PlayerState.h"
 #include "CoreLogic/BattleTestBed.h"
 #include "CoreLogic/Characteristics/HealthCharacteristic.h"
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "CoreLogic/BattleLogic/Abilities/AbilitySystem.h"
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/Characteristics/ActiveEffectCharacteristics.h"
 #include "CoreLogic/SessionWorld.h"
 

@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "CoreLogic/BattleLogic/Abilities/AbilitySystem.h"
+#include "CoreLogic/BattleLogic/BattleInventorySystem.h"
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "CoreLogic/Characters/CharactersEvents.h"
 #include "CoreLogic/Currency/CurrencyCollectedEvents.h"

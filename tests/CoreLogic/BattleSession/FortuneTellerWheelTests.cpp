@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
+#include "CoreLogic/BattleLogic/LuckyWheel/LuckyWheelSystem.h"
+#include "CoreLogic/BattleLogic/NpcManagement/NpcControlSystem.h"
 #include "CoreLogic/SessionWorld.h"
 #include "CoreLogic/WheelDefinitions.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/LevelUpSystem.h"
 #include "CoreLogic/Characters/Progression.h"
 #include "CoreLogic/ScriptedRandom.h"

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "CoreLogic/BattleLogic/BossFightSystem.h"
 #include "CoreLogic/BattleLogic/EngineerManager.h"
+#include "CoreLogic/BattleLogic/NpcManagement/NpcControlSystem.h"
 #include "CoreLogic/SessionWorld.h"
 
 namespace TW::RH::Tests::Session {

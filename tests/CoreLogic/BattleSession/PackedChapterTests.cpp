@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/Characteristics/BaseHealthCharacteristic.h"
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/SessionWorld.h"

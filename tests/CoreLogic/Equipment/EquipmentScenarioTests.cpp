@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/Equipment/EquipmentManager.h"
 #include "CoreLogic/Heroes/HeroesManager.h"
 #include "CoreLogic/Heroes/HeroesSkinsManager.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
-#include "CoreLogic/Shop/State/ShopState.h"
+#include "CoreLogic/Shop/State/PackTimerData.h"
 #include "CoreLogic/StoreWorld.h"
 
 namespace TW::RH::Tests::Store {

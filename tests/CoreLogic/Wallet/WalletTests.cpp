@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CoreLogic/Currency/BattleCurrencySystem.h"
+#include "CoreLogic/Currency/BattleCurrencySystemState.h"
 #include "CoreLogic/Currency/CurrencyCollectedEvents.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Currency/Events/CurrencyEvents.h"

@@ -12,6 +12,7 @@
 
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/Mercenary/MercenaryManager.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Dungeons/Events/DungeonsEvents.h"

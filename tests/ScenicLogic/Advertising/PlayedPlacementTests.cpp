@@ -12,6 +12,7 @@
 #include "CoreLogic/AdaptiveRV/AdaptiveRVEvents.h"
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/Offer/OfferManager.h"
 #include "CoreLogic/Shop/Data/IapDataContainer.h"

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
+#include "CoreLogic/BattleLogic/NpcManagement/NpcControlSystem.h"
 #include "Engine/Ui/Canvas.h"
 #include "EventRecorder.h"
 #include "ScenicLogic/FortuneTellerBed.h"

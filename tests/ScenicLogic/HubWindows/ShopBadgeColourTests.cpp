@@ -12,7 +12,7 @@
 
 #include "CoreLogic/Debug.h"
 #include "CoreLogic/Shop/ShopManager.h"
-#include "CoreLogic/Shop/State/ShopState.h"
+#include "CoreLogic/Shop/State/PackTimerData.h"
 #include "CoreLogic/StoreWorld.h"
 #include "PackedWidgets.h"
 #include "RulesLogSink.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/Events/BattleLogicEvents.h"
 #include "ScenicLogic/Battle/Entities/Npcs/NpcMetaController.h"
 #include "ScenicLogic/Battle/PositionConverter.h"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "CoreLogic/BattleLogic/NpcManagement/NpcControlSystem.h"
 #include "CoreLogic/Levels/LevelDataV1.h"
 #include "CoreLogic/SessionWorld.h"
 #include "Engine/Physics/PhysicsSettings.h"

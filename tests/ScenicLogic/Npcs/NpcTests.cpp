@@ -4,6 +4,7 @@
 
 #include <typeindex>
 
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "NpcBed.h"
 #include "ScenicLogic/Battle/PositionConverter.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"

@@ -2,6 +2,7 @@
 // and demon's windows.
 #include <gtest/gtest.h>
 
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/Characteristics/HealthCharacteristic.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTemplate.h"

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/EngineerManager.h"
 #include "CoreLogic/BattlePass/IBattlePassFeatures.h"
 #include "CoreLogic/SessionWorld.h"

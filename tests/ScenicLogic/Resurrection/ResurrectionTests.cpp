@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "ScenicLogic/ResurrectionStart.h"
 
 namespace TW::RH::Tests::Session {

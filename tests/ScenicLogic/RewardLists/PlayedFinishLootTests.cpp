@@ -10,6 +10,7 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/Advertisement/IAdvertisementProvider.h"
+#include "CoreLogic/BattleLogic/BattleInventorySystem.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/BattleLogic/ResurrectionManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/Container/ServiceCollection.h"
 #include "CoreLogic/Container/ServiceProvider.h"
 #include "Engine/Ui/Button.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
+#include "CoreLogic/BattleLogic/Abilities/AbilitySystem.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "CoreLogic/QuickSave/QuickSaveManager.h"

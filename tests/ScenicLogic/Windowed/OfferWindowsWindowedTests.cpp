@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Items/ItemsManager.h"
 #include "CoreLogic/Offer/OfferManager.h"

@@ -12,6 +12,7 @@
 
 #include "CoreLogic/Advertisement/Events/AdvertisementEvents.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/DailyRewards/DailyRewardsStartManager.h"
 #include "CoreLogic/Inventory/InventoryItem.h"

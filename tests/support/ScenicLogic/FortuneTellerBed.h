@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
+#include "CoreLogic/BattleLogic/NpcManagement/NpcControlSystem.h"
 #include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
 #include "CoreLogic/WheelDefinitions.h"
 #include "EventRecorder.h"

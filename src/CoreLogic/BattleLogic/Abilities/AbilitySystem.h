@@ -8,7 +8,7 @@
 #include "Common/Signal.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilitiesManager.h"
 #include "CoreLogic/BattleLogic/Abilities/ApplyAbilitySystem.h"
-#include "CoreLogic/BattleLogic/BattleManagerState.h"
+#include "CoreLogic/BattleLogic/SessionSystemsState.h"
 #include "CoreLogic/Characters/PlayerCharacter.h"
 #include "CoreLogic/Currency/BattleCurrencySystem.h"
 #include "CoreLogic/Tutorial/ITutorialManager.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Common/SystemRandom.h"
-#include "CoreLogic/BattleLogic/BattleManagerState.h"
+#include "CoreLogic/BattleLogic/SessionSystemsState.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::Abilities {
 

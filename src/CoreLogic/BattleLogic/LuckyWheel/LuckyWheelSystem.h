@@ -11,8 +11,8 @@
 
 #include "Common/SystemRandom.h"
 #include "CoreLogic/BattleLogic/Abilities/AbilitySystem.h"
-#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/LuckyWheel/LuckyWheelItems.h"
+#include "CoreLogic/BattleLogic/SessionSystemsState.h"
 #include "CoreLogic/Tutorial/ITutorialManager.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::LuckyWheel {

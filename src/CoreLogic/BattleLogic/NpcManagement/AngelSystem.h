@@ -11,8 +11,8 @@
 
 #include "CoreLogic/BattleLogic/Abilities/ApplyAbilitySystem.h"
 #include "CoreLogic/BattleLogic/Abilities/RandomAbilityProvider.h"
-#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/BattleLogic/NpcManagement/OfferingCharacterData.h"
+#include "CoreLogic/BattleLogic/SessionSystemsState.h"
 
 namespace TW::RH::CoreLogic::BattleLogic::NpcManagement {
 

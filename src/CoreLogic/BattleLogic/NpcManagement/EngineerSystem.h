@@ -9,7 +9,7 @@
 #include "Common/SystemRandom.h"
 #include "CoreLogic/BattleLogic/Abilities/ApplyAbilitySystem.h"
 #include "CoreLogic/BattleLogic/Abilities/RandomAbilityProvider.h"
-#include "CoreLogic/BattleLogic/BattleManagerState.h"
+#include "CoreLogic/BattleLogic/SessionSystemsState.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 class EngineerManager;

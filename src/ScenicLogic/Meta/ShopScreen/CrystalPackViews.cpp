@@ -13,7 +13,7 @@
 #include "CoreLogic/Shop/Data/CrystalPackData.h"
 #include "CoreLogic/Shop/PackSystems.h"
 #include "CoreLogic/Shop/ShopManager.h"
-#include "CoreLogic/Shop/State/ShopState.h"
+#include "CoreLogic/Shop/State/PackTimerData.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"

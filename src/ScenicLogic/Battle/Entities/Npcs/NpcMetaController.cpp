@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
+#include "CoreLogic/BattleLogic/NpcManagement/NpcControlSystem.h"
 #include "CoreLogic/Container/GlobalServiceProvider.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "ScenicLogic/Battle/Types/WindowData.h"

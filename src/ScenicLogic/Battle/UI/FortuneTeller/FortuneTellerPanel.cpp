@@ -5,6 +5,7 @@
 
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/LuckyWheel/LuckyWheelSystem.h"
 #include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
 #include "ScenicLogic/Localization/LocalizationManager.h"
 #include "ScenicLogic/Meta/MetaEvents.h"

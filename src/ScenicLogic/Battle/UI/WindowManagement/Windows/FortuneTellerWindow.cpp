@@ -2,6 +2,7 @@
 
 #include "CoreLogic/Advertisement/AdvertisementManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/NpcManagement/NpcControlSystem.h"
 #include "CoreLogic/FortuneTeller/FortuneTellerManager.h"
 #include "Engine/Application.h"
 #include "Engine/Timers/TimerService.h"

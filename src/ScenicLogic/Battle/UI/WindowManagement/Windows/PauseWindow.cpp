@@ -1,5 +1,6 @@
 #include "ScenicLogic/Battle/UI/WindowManagement/Windows/PauseWindow.h"
 
+#include "CoreLogic/BattleLogic/Abilities/AbilitySystem.h"
 #include "Engine/KeptAssets.h"
 #include "Engine/Resources.h"
 #include "Engine/Ui/Button.h"

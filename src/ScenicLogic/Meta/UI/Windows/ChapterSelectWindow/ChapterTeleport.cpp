@@ -5,6 +5,7 @@
 
 #include "Common/Events/EventManager.h"
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/Chapters/ChaptersManager.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tween/Tween.h"

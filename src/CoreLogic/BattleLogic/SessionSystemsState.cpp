@@ -1,4 +1,4 @@
-#include "CoreLogic/BattleLogic/BattleManagerState.h"
+#include "CoreLogic/BattleLogic/SessionSystemsState.h"
 
 namespace TW::RH::CoreLogic::BattleLogic {
 
