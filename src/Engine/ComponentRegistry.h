@@ -11,7 +11,6 @@
 //   registry.Register<Spinner>();
 #pragma once
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,9 +25,10 @@ class ComponentRegistry {
  public:
   struct Entry {
     std::string typeName;
-    std::function<Component&(GameObject&)> add;
+    // Plain functions, not std::function: each registered type would instantiate two of those.
+    Component& (*add)(GameObject&) = nullptr;
     // Reads `fields` into the component; throws Common::Json::JsonReadError.
-    std::function<void(Component&, const nlohmann::ordered_json& fields)> readFields;
+    void (*readFields)(Component&, const nlohmann::ordered_json& fields) = nullptr;
   };
 
   // T needs a default constructor and `static constexpr std::string_view kFullTypeName`. Registering a

@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -53,10 +52,11 @@ void ReadWidget(T& widget, const J& fields) {
 class WidgetRegistry {
  public:
   struct Entry {
-    std::function<std::unique_ptr<Widget>()> create;
+    // Plain functions, not std::function: each registered type would instantiate three of those.
+    std::unique_ptr<Widget> (*create)() = nullptr;
     // ReadWidget of the registered type.
-    std::function<void(Widget&, const nlohmann::json&)> read;
-    std::function<void(Widget&, const nlohmann::ordered_json&)> readOrdered;
+    void (*read)(Widget&, const nlohmann::json&) = nullptr;
+    void (*readOrdered)(Widget&, const nlohmann::ordered_json&) = nullptr;
   };
 
   // Every widget type of the interface library, under its class name.
@@ -66,7 +66,7 @@ class WidgetRegistry {
   template <class T>
   void Register() {
     Entry entry;
-    entry.create = [] { return std::make_unique<T>(); };
+    entry.create = []() -> std::unique_ptr<Widget> { return std::make_unique<T>(); };
     entry.read = [](Widget& widget, const nlohmann::json& fields) {
       ReadWidget(static_cast<T&>(widget), fields);
     };
