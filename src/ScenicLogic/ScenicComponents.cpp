@@ -35,6 +35,9 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
   RegisterAbilitiesComponents(registry);
   RegisterMercenaryComponents(registry);
   RegisterMetaComponents(registry);
+  RegisterInventoryComponents(registry);
+  RegisterShopScreenComponents(registry);
+  RegisterMetaUIComponents(registry);
   RegisterABTestingComponents(registry);
   RegisterTutorialComponents(registry);
 }
@@ -51,6 +54,10 @@ Engine::Ui::WidgetRegistry MakeWidgetTypes() {
   RegisterUIWidgets(registry);
   RegisterLocalizationWidgets(registry);
   RegisterMetaWidgets(registry);
+  RegisterInventoryWidgets(registry);
+  RegisterShopScreenWidgets(registry);
+  RegisterTalentsWidgets(registry);
+  RegisterMetaUIWidgets(registry);
   RegisterHeroesWidgets(registry);
   RegisterAdvertisementWidgets(registry);
   RegisterAnalyticsWidgets(registry);

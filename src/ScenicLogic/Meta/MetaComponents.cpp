@@ -17,7 +17,6 @@
 #include "ScenicLogic/Meta/Hub/HubController.h"
 #include "ScenicLogic/Meta/Hub/HubWindowButton.h"
 #include "ScenicLogic/Meta/Hub/MainMetaScreen.h"
-#include "ScenicLogic/Meta/Inventory/InventoryComponents.h"
 #include "ScenicLogic/Meta/ProcessingLoaderController.h"
 #include "ScenicLogic/Meta/ScreenRequestController.h"
 #include "ScenicLogic/Meta/ScrollPanel/ScrollPanelButton.h"
@@ -26,10 +25,7 @@
 #include "ScenicLogic/Meta/Settings/CreatorsButton.h"
 #include "ScenicLogic/Meta/Settings/CreatorsScrollRect.h"
 #include "ScenicLogic/Meta/Settings/CreatorsWindow.h"
-#include "ScenicLogic/Meta/ShopScreen/ShopScreenComponents.h"
 #include "ScenicLogic/Meta/StageReward/StageRewardPanel.h"
-#include "ScenicLogic/Meta/Talents/TalentsComponents.h"
-#include "ScenicLogic/Meta/UI/UIComponents.h"
 #include "ScenicLogic/Meta/UpperPanel/AddCurrencyController.h"
 #include "ScenicLogic/Meta/UpperPanel/AddEnergyController.h"
 #include "ScenicLogic/Meta/UpperPanel/MetaCurrencyPanel.h"
@@ -77,10 +73,6 @@ void RegisterMetaWidgets(Engine::Ui::WidgetRegistry& registry) {
   registry.Register<Meta::UpperPanel::AddEnergyController>();
   registry.Register<Meta::UpperPanel::AddEnergyAnimation>();
   registry.Register<Meta::UpperPanel::SpendEnergyAnimation>();
-  Meta::Inventory::RegisterInventoryWidgets(registry);
-  Meta::ShopScreen::RegisterShopScreenWidgets(registry);
-  Meta::Talents::RegisterTalentsWidgets(registry);
-  Meta::UI::RegisterUIWidgets(registry);
 }
 
 void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
@@ -91,9 +83,6 @@ void RegisterMetaComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Meta::Windows::Offers::OffersCameraController>();
   registry.Register<Meta::Characters::MetaHeroController>();
   registry.Register<Meta::CharactersSwitchController>();
-  Meta::Inventory::RegisterInventoryComponents(registry);
-  Meta::ShopScreen::RegisterShopScreenComponents(registry);
-  Meta::UI::RegisterUIComponents(registry);
 }
 
 }  // namespace TW::RH::ScenicLogic

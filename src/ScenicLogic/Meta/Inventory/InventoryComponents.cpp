@@ -1,4 +1,5 @@
-#include "ScenicLogic/Meta/Inventory/InventoryComponents.h"
+// The component and widget types of this folder that content may name.
+#include "ScenicLogic/FeatureComponents.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Ui/UiTemplate.h"
@@ -15,30 +16,30 @@
 #include "ScenicLogic/Meta/Inventory/SelectionSlotLayoutsController.h"
 #include "ScenicLogic/Meta/Inventory/SlotContent.h"
 
-namespace TW::RH::ScenicLogic::Meta::Inventory {
+namespace TW::RH::ScenicLogic {
 
 void RegisterInventoryComponents(Engine::ComponentRegistry& registry) {
-  registry.Register<InventoryCameraController>();
+  registry.Register<Meta::Inventory::InventoryCameraController>();
 }
 
 void RegisterInventoryWidgets(Engine::Ui::WidgetRegistry& registry) {
-  registry.Register<FusionSlot>();
-  registry.Register<FusionLayoutController>();
-  registry.Register<FusionNotification>();
-  registry.Register<ItemFusionSlot>();
-  registry.Register<FusionSlotContent>();
-  registry.Register<FusionSuccessSlot>();
-  registry.Register<FusionSuccessSmallSlot>();
-  registry.Register<FusionSuccessView>();
-  registry.Register<SlotContent>();
-  registry.Register<SelectionSlotLayoutsController>();
-  registry.Register<InventoryLayoutsController>();
-  registry.Register<EquipmentSlot>();
-  registry.Register<EquipmentLayoutController>();
-  registry.Register<EquipmentInfoView>();
-  registry.Register<DeconstructWindow>();
-  registry.Register<CharacteristicController>();
-  registry.Register<HeroesButton>();
+  registry.Register<Meta::Inventory::FusionSlot>();
+  registry.Register<Meta::Inventory::FusionLayoutController>();
+  registry.Register<Meta::Inventory::FusionNotification>();
+  registry.Register<Meta::Inventory::ItemFusionSlot>();
+  registry.Register<Meta::Inventory::FusionSlotContent>();
+  registry.Register<Meta::Inventory::FusionSuccessSlot>();
+  registry.Register<Meta::Inventory::FusionSuccessSmallSlot>();
+  registry.Register<Meta::Inventory::FusionSuccessView>();
+  registry.Register<Meta::Inventory::SlotContent>();
+  registry.Register<Meta::Inventory::SelectionSlotLayoutsController>();
+  registry.Register<Meta::Inventory::InventoryLayoutsController>();
+  registry.Register<Meta::Inventory::EquipmentSlot>();
+  registry.Register<Meta::Inventory::EquipmentLayoutController>();
+  registry.Register<Meta::Inventory::EquipmentInfoView>();
+  registry.Register<Meta::Inventory::DeconstructWindow>();
+  registry.Register<Meta::Inventory::CharacteristicController>();
+  registry.Register<Meta::Inventory::HeroesButton>();
 }
 
-}  // namespace TW::RH::ScenicLogic::Meta::Inventory
+}  // namespace TW::RH::ScenicLogic

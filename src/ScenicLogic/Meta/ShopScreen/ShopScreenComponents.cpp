@@ -1,4 +1,5 @@
-#include "ScenicLogic/Meta/ShopScreen/ShopScreenComponents.h"
+// The component and widget types of this folder that content may name.
+#include "ScenicLogic/FeatureComponents.h"
 
 #include "Engine/ComponentRegistry.h"
 #include "Engine/Ui/UiTemplate.h"
@@ -15,26 +16,26 @@
 #include "ScenicLogic/Meta/ShopScreen/ShopScreen.h"
 #include "ScenicLogic/Meta/ShopScreen/TimerToOpen.h"
 
-namespace TW::RH::ScenicLogic::Meta::ShopScreen {
+namespace TW::RH::ScenicLogic {
 
 void RegisterShopScreenComponents(Engine::ComponentRegistry& registry) {
-  registry.Register<ShopScreen>();
+  registry.Register<Meta::ShopScreen::ShopScreen>();
 }
 
 void RegisterShopScreenWidgets(Engine::Ui::WidgetRegistry& registry) {
-  registry.Register<ConnectionErrorWindow>();
-  registry.Register<ModalBlockerWindow>();
-  registry.Register<TimerToOpen>();
-  registry.Register<ChestPackButtonOpenSettings>();
-  registry.Register<ChestAnimationByFrame>();
-  registry.Register<ChestAnimation>();
-  registry.Register<CardAnimation>();
-  registry.Register<RewardView>();
-  registry.Register<AppearingElement>();
-  registry.Register<PremiumChestPackSlot>();
-  registry.Register<CrystalPackSlot>();
-  registry.Register<PremiumChestAnimation>();
-  registry.Register<OfferRewardPanel>();
+  registry.Register<Meta::ShopScreen::ConnectionErrorWindow>();
+  registry.Register<Meta::ShopScreen::ModalBlockerWindow>();
+  registry.Register<Meta::ShopScreen::TimerToOpen>();
+  registry.Register<Meta::ShopScreen::ChestPackButtonOpenSettings>();
+  registry.Register<Meta::ShopScreen::ChestAnimationByFrame>();
+  registry.Register<Meta::ShopScreen::ChestAnimation>();
+  registry.Register<Meta::ShopScreen::CardAnimation>();
+  registry.Register<Meta::ShopScreen::RewardView>();
+  registry.Register<Meta::ShopScreen::AppearingElement>();
+  registry.Register<Meta::ShopScreen::PremiumChestPackSlot>();
+  registry.Register<Meta::ShopScreen::CrystalPackSlot>();
+  registry.Register<Meta::ShopScreen::PremiumChestAnimation>();
+  registry.Register<Meta::ShopScreen::OfferRewardPanel>();
 }
 
-}  // namespace TW::RH::ScenicLogic::Meta::ShopScreen
+}  // namespace TW::RH::ScenicLogic

@@ -1,4 +1,5 @@
-#include "ScenicLogic/Meta/Talents/TalentsComponents.h"
+// The component and widget types of this folder that content may name.
+#include "ScenicLogic/FeatureComponents.h"
 
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/Meta/Talents/TalentSlotView.h"
@@ -7,15 +8,15 @@
 #include "ScenicLogic/Meta/Talents/TalentsUpgradeView.h"
 #include "ScenicLogic/Meta/Talents/TalentsView.h"
 
-namespace TW::RH::ScenicLogic::Meta::Talents {
+namespace TW::RH::ScenicLogic {
 
 void RegisterTalentsWidgets(Engine::Ui::WidgetRegistry& registry) {
-  registry.Register<TalentsView>();
-  registry.Register<TalentSlotView>();
-  registry.Register<TalentsUpgradePanel>();
-  registry.Register<TalentUpgradeButton>();
-  registry.Register<TalentUpgradeAnimation>();
-  registry.Register<TalentsUpgradeView>();
+  registry.Register<Meta::Talents::TalentsView>();
+  registry.Register<Meta::Talents::TalentSlotView>();
+  registry.Register<Meta::Talents::TalentsUpgradePanel>();
+  registry.Register<Meta::Talents::TalentUpgradeButton>();
+  registry.Register<Meta::Talents::TalentUpgradeAnimation>();
+  registry.Register<Meta::Talents::TalentsUpgradeView>();
 }
 
-}  // namespace TW::RH::ScenicLogic::Meta::Talents
+}  // namespace TW::RH::ScenicLogic
