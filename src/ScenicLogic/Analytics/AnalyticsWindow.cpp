@@ -24,7 +24,7 @@ AnalyticsWindow::~AnalyticsWindow() {
 void AnalyticsWindow::Tick(float /*seconds*/) {
   if (started_) return;
   started_ = true;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   currentActiveState_ = IsVisible();
   if (currentActiveState_) SetOpenWindow(WindowName());
   Subscribe();

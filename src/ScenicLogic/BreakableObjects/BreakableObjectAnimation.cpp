@@ -74,7 +74,7 @@ void BreakableObjectAnimation::Play(std::string_view clip) {
   if (clip != DefaultClipName) return;
   tween_.Kill(false);
   // A break may come before the provider the object runs under is set.
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
   if (!tweens || breakDuration <= 0.0f) {
     Pose(1.0f);

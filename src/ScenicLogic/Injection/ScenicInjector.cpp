@@ -23,9 +23,9 @@ class InForceServiceProvider final : public CoreLogic::Container::IServiceProvid
 };
 }  // namespace
 
-void ScenicInjector::InjectWidget(IInjectableComponent& widget) {
+void ScenicInjector::Inject(IInjectableComponent& target) {
   if (const auto provider = CoreLogic::Container::GlobalServiceProvider::GetProvider())
-    InjectComponent(*provider, widget);
+    InjectComponent(*provider, target);
 }
 
 std::shared_ptr<CoreLogic::Container::IServiceProvider> ScenicInjector::SceneProvider() {

@@ -4,7 +4,7 @@
 // The one way from scene code to its services. The application replaces the provider during start-up
 // (the engine's services, then the root's container, then the chain over both containers), so:
 // - A component or widget takes its services when it is created (InjectServices, called by its
-//   InjectableSceneNode or through InjectWidget) and keeps them; one made before a service exists takes it
+//   InjectableSceneNode or through Inject) and keeps them; one made before a service exists takes it
 //   where the service first exists (its OnAttached or Start), not earlier.
 // - A singleton that outlives a scene (ImmortalSceneSingleton: audio, haptics, the dungeons and location
 //   map controllers) is made before start-up is done, so it keeps no service from its creation: it looks
@@ -36,13 +36,13 @@ class ScenicInjector {
     component.InjectServices(provider);
   }
 
-  // Lets an interface widget take its services from the application's provider: a widget that takes
+  // Lets a widget or component take its services from the application's provider: a widget that takes
   // services calls it where it needs them, usually first in OnAttached (templates are copied, so each
   // attached copy is injected anew). A component calls it where it needs its services before its node
   // has injected it (one made under an inactive parent) or where it takes them again (at each set-up).
   // Before the application has set a provider nothing is injected, so the object keeps the services it
   // was given.
-  static void InjectWidget(IInjectableComponent& widget);
+  static void Inject(IInjectableComponent& target);
 
   // Calls `(target.*method)(services...)`, each argument a std::shared_ptr<X> (or a const reference to
   // one) answered by `provider` for X: none when nobody registered X. Nothing is allocated.

@@ -22,7 +22,7 @@ void LocationMap::InjectServices(CoreLogic::Container::IServiceProvider& provide
 }
 
 void LocationMap::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 bool LocationMap::OnPointerDown(Engine::Ui::PointerEvent& event) {

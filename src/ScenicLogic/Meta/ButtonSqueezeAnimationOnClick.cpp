@@ -38,7 +38,7 @@ void ButtonSqueezeAnimationOnClick::InjectServices(CoreLogic::Container::IServic
 void ButtonSqueezeAnimationOnClick::TweenTo(float factor, float seconds) {
   Engine::Ui::Element* image = Image();
   if (image == nullptr) return;
-  if (!tweens_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!tweens_) Injection::ScenicInjector::Inject(*this);
   if (!tweens_) return;
   const Vector3 rest = defaultScale_;
   squeezeTween_ = tweens_

@@ -16,7 +16,7 @@ void CharactersSwitchController::InjectServices(CoreLogic::Container::IServicePr
 }
 
 void CharactersSwitchController::Start() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (eventManager_ && !subscribed_) {
     eventManager_->SubscribeTo<&CharactersSwitchController::OnHeroChanged>(this);
     eventManager_->SubscribeTo<&CharactersSwitchController::OnSkinSelected>(this);
@@ -28,7 +28,7 @@ void CharactersSwitchController::Start() {
 }
 
 CoreLogic::Heroes::HeroesManager* CharactersSwitchController::Heroes() {
-  if (!heroesManager_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!heroesManager_) Injection::ScenicInjector::Inject(*this);
   return heroesManager_.get();
 }
 

@@ -31,7 +31,7 @@ void DailyRewardsButton::InjectServices(CoreLogic::Container::IServiceProvider& 
 }
 
 void DailyRewardsButton::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (auto* button = Owner().Get<Engine::Ui::Button>())
     click_ = button->OnClick().Subscribe([this] { OnClick(); });
   if (bus_) {

@@ -40,7 +40,7 @@ void ProcessingLoaderController::InjectServices(CoreLogic::Container::IServicePr
 }
 
 void ProcessingLoaderController::OnAttached() {
-  if (!bus_ || !tweens_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!bus_ || !tweens_) Injection::ScenicInjector::Inject(*this);
   if (auto* group = Owner().Get<Engine::Ui::CanvasGroup>()) group->SetAlpha(0.0f);
   Owner().SetActive(false);
   if (bus_ && !subscribed_) {

@@ -23,7 +23,7 @@ void ObjectSpawnAnimatorController::OnDestroy() {
 
 void ObjectSpawnAnimatorController::Show() {
   // A merchant may show before the provider it runs under is set.
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
   tween_.Kill(false);
   if (!tweens) return;
@@ -42,7 +42,7 @@ void ObjectSpawnAnimatorController::Show() {
 }
 
 void ObjectSpawnAnimatorController::Hide(std::function<void()> done) {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
   tween_.Kill(false);
   if (!tweens) {

@@ -24,7 +24,7 @@ void Notification::InjectServices(TW::RH::CoreLogic::Container::IServiceProvider
 }
 
 void Notification::OnAttached() {
-  TW::RH::ScenicLogic::Injection::ScenicInjector::InjectWidget(*this);
+  TW::RH::ScenicLogic::Injection::ScenicInjector::Inject(*this);
   Subscribe();
   if (startUpSettingRequired_) {
     SetActiveSilently(startState_);

@@ -31,7 +31,7 @@ void ShopNotificationsCollector::InjectServices(TW::RH::CoreLogic::Container::IS
 }
 
 void ShopNotificationsCollector::OnAttached() {
-  TW::RH::ScenicLogic::Injection::ScenicInjector::InjectWidget(*this);
+  TW::RH::ScenicLogic::Injection::ScenicInjector::Inject(*this);
   Connect();
 }
 

@@ -80,7 +80,7 @@ void TaroCardInfoWindow::SetupView(
     currentCard_ = &copy;
   }
   // The view is set up before the window is first shown, which is when a popup takes its services.
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   const std::string font = localization_ ? localization_->CurrentFontName() : std::string();
   SetInfoLabel(Owner(), cardNameText_, font, settings.Name);
   SetInfoLabel(Owner(), cardDescriptionText_, font, settings.Description);

@@ -88,7 +88,7 @@ void TaroCardsDeckView::InjectServices(CoreLogic::Container::IServiceProvider& p
 void TaroCardsDeckView::Start() {
   if (started_) return;
   started_ = true;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   const auto listen = [this](const std::string& path, std::function<void()> handler) {
     if (path.empty()) return;
     if (auto* button = WidgetAt<Engine::Ui::Button>(Owner(), path))

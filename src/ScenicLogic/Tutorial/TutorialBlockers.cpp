@@ -14,7 +14,7 @@ namespace TW::RH::ScenicLogic::Tutorial {
 void TutorialBlockerBase::Tick(float /*seconds*/) {
   if (started_) return;
   started_ = true;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   const auto tutorial = tutorial_.lock();
   if (!tutorial || !tutorial->IsEnable()) return;
   Subscribe();

@@ -48,7 +48,7 @@ void TutorialSelectArrow::PlayAnimation() {
     if (highest != INT_MIN) canvas->SetSortOrder(highest + 1);
   }
   Engine::Ui::Element* arrow = rectArrow_.empty() ? &Owner() : Owner().Find(rectArrow_);
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
   if (arrow == nullptr || !tweens) return;
   sequence_ = tweens->CreateSequence();
@@ -74,7 +74,7 @@ void TutorialWorldArrow::SetTutorialAction(const ActionWorldArrow& action) {
   GetTransform().SetPosition(action.Position());
   GetTransform().SetEulerAngles(action.Rotation());
   Engine::Rendering::SpriteRenderer* picture = arrowRenderer.Get();
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
   if (picture == nullptr || !tweens) return;
   Engine::Transform& pictureTransform = picture->GetTransform();
@@ -99,7 +99,7 @@ void TutorialWorldArrow::SetTutorialAction(const ActionWorldArrow& action) {
 
 void TutorialWorldArrow::FadeTo(float alpha) {
   fade_.Kill();
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
   const Engine::Handle<Engine::Rendering::SpriteRenderer> handle(arrowRenderer);
   if (!handle || !tweens) return;
@@ -136,7 +136,7 @@ void TutorialWorldText::SetTutorialAction(const ActionWorldText& action) {
   GetTransform().SetEulerAngles(action.Rotation());
   Engine::Rendering::WorldLabel* label = textMesh.Get();
   if (label == nullptr) return;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   const std::shared_ptr<Localization::LocalizationManager> localization = localization_;
   if (!localization) {
     label->text = action.Text();

@@ -24,7 +24,7 @@ std::shared_ptr<TutorialManager> EnabledTutorial(const std::weak_ptr<TutorialMan
 // ---- clicks ---------------------------------------------------------------------------------------
 
 void TutorialHelperClicking::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 void TutorialHelperClicking::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
@@ -64,7 +64,7 @@ void TutorialHelperWindow::InjectServices(CoreLogic::Container::IServiceProvider
 void TutorialHelperWindow::Tick(float /*seconds*/) {
   if (started_) return;
   started_ = true;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (!Init()) return;
   if (!timers_) return;
   poll_ = timers_->Every(kPollSeconds, Engine::Tasks::TimeKind::Real, [this] { Poll(); });
@@ -101,7 +101,7 @@ void TutorialHelperWindow::ForceOpen() {
 // ---- active scene objects -------------------------------------------------------------------------
 
 void TutorialHelperActiveSceneNode::Awake() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 void TutorialHelperActiveSceneNode::InjectServices(CoreLogic::Container::IServiceProvider& provider) {

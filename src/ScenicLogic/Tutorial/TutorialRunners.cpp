@@ -93,7 +93,7 @@ void TutorialAppStartController::InjectServices(CoreLogic::Container::IServicePr
 
 void TutorialAppStartController::OnInitialized() {
   initialized_ = {};
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (tutorial_ && tutorial_->IsEnable()) LoadSteps(*tutorial_, tutorialData, content_);
 }
 
@@ -169,7 +169,7 @@ void TutorialBattleController::InjectServices(CoreLogic::Container::IServiceProv
 }
 
 void TutorialBattleController::Start() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   const std::shared_ptr<TutorialManager> tutorial = tutorial_;
   if (!tutorial || !tutorial->IsEnable()) return;
   LoadSteps(*tutorial, tutorialData, content_);

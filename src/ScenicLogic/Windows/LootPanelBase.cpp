@@ -52,7 +52,7 @@ GameResources::AtlasSpritesResource& LootPanelEmptyAtlas() {
 }  // namespace
 
 void LootPanelBase::Initialize(std::shared_ptr<GameResources::AtlasSpritesResource> resources) {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   _resources = std::move(resources);
 }
 

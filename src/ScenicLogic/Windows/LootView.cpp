@@ -19,7 +19,7 @@ void ItemInfoButton::InjectServices(CoreLogic::Container::IServiceProvider& prov
 }
 
 void ItemInfoButton::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (auto* button = WidgetAt<Engine::Ui::Button>(Owner(), button_))
     click_ = button->OnClick().Subscribe([this] { OnClicked(); });
 }

@@ -182,7 +182,7 @@ class ItemSlotTest : public WidgetTest {
     scenic_.AddLocalization();
     BuildInScreen(kSlot);
     auto& slot = Widget<Inv::ItemSlot>("Screen/Slot");
-    ScenicLogic::Injection::ScenicInjector::InjectWidget(slot);
+    ScenicLogic::Injection::ScenicInjector::Inject(slot);
     return slot;
   }
   Engine::Ui::Image& Image(const std::string& part) {
@@ -313,7 +313,7 @@ TEST(ItemEquipmentSlotBadges, TheEquipBadgeWinsAndTheUpgradeBadgeAnimatesOnceFro
        "children": [{"name": "badge", "active": false, "rect": {"position": [4, 6]}}]}]})"),
                                                                                 ScenicLogic::WidgetTypes()));
   auto& slot = *root.Get<Inv::ItemEquipmentSlot>();
-  ScenicLogic::Injection::ScenicInjector::InjectWidget(slot);
+  ScenicLogic::Injection::ScenicInjector::Inject(slot);
   auto atlas = PrizeAtlas();
   const Inv::InventoryItemInfo info{ring};
   Equip::EquipmentPlace place{};

@@ -32,7 +32,7 @@ void HolyEffectController::InjectServices(CoreLogic::Container::IServiceProvider
 void HolyEffectController::Init(Entities::Enemies::EnemyController& view,
                                 const std::shared_ptr<Entities::Enemies::ProjectilePoolTable>& poolTable) {
   enemyController_ = &view;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   projectilePoolTable_ = poolTable;
   ResolveProjectiles(holyTouchEmmiters_);
   ResolveProjectiles(deathNovaEmmiters_);

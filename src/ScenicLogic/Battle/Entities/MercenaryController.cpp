@@ -24,7 +24,7 @@ void MercenaryController::InjectServices(CoreLogic::Container::IServiceProvider&
 }
 
 MercenaryManager* MercenaryController::Manager() {
-  if (!mercenaryManager_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!mercenaryManager_) Injection::ScenicInjector::Inject(*this);
   return mercenaryManager_.get();
 }
 

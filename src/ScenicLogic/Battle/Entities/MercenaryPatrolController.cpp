@@ -37,7 +37,7 @@ std::vector<Engine::Transform*> MercenaryPatrolController::Points(
 
 PatrolmanController* MercenaryPatrolController::CreatePatrolman(int32_t damage) {
   if (!sceneLoader_ || !battleManager_) {
-    Injection::ScenicInjector::InjectWidget(*this);
+    Injection::ScenicInjector::Inject(*this);
   }
   Engine::GameObject* copy = sceneLoader_ && !patrolmanTemplate.empty()
                                  ? sceneLoader_->Instantiate(patrolmanTemplate, &GetTransform())

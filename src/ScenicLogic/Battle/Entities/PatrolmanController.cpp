@@ -27,7 +27,7 @@ void PatrolmanController::InjectServices(CoreLogic::Container::IServiceProvider&
 void PatrolmanController::LoadAI() {
   if (aiAsset_ || ai_.empty()) return;
   if (!resources_) {
-    Injection::ScenicInjector::InjectWidget(*this);
+    Injection::ScenicInjector::Inject(*this);
   }
   if (!resources_) return;
   try {

@@ -17,7 +17,7 @@ void PlayerSpawner::InjectServices(CoreLogic::Container::IServiceProvider& provi
 void PlayerSpawner::Initialize(Player::PlayerController& playerController,
                                std::function<bool()> canGenerateAdditional) {
   playerController_ = Engine::Handle<Player::PlayerController>(playerController);
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   canGenerateAdditional_ = std::move(canGenerateAdditional);
 }
 

@@ -27,7 +27,7 @@ void StageLoader::InjectServices(CoreLogic::Container::IServiceProvider& provide
 void StageLoader::Init(Player::PlayerController& playerController,
                        std::shared_ptr<LevelBuilder::ProjectileSpawnFactory> projectileFactory,
                        std::shared_ptr<Player::Equipment::PetBattleController::Factory> petFactory) {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   const auto& pools = pools_;
   if (!battleManager_ || !battleManager_->Player() || !characteristics_)
     throw std::logic_error("the battle scene is set up before the battle session has its hero");

@@ -44,7 +44,7 @@ void PlayerController::OnAwake() {
 
 void PlayerController::Initialize(const std::shared_ptr<CoreLogic::Characters::PlayerCharacter>& model,
                                   const CoreLogic::Characteristics::CharacteristicsManager& characteristics) {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   FindCompanions();
   Init(model);
   if (DamageCooldownController* cooldown = damageCooldownController_.Get()) cooldown->Init(model);

@@ -25,7 +25,7 @@ void PauseButtonsUIController::Tick(float /*seconds*/) {
   if (wired_) return;
   wired_ = true;
   life_ = Owner().LifeToken();
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (Engine::Ui::Element* panel = Panel()) panel->SetActive(false);
   Wire(exitButton_, exit_, &PauseButtonsUIController::EnablePanel);
   Wire(panelCancelButton_, cancel_, &PauseButtonsUIController::DisablePanel);

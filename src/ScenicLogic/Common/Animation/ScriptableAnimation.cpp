@@ -15,7 +15,7 @@ void ScriptableAnimation::InjectServices(CoreLogic::Container::IServiceProvider&
 }
 
 std::shared_ptr<Engine::Tween::TweenManager> ScriptableAnimation::Tweens() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   return tweens_;
 }
 

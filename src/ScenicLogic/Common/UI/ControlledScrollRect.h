@@ -44,7 +44,7 @@ class ControlledScrollRect final : public Engine::Ui::ScrollArea,
   }
 
   // Takes the bus from the injector and listens for blocks.
-  void OnAttached() override { Injection::ScenicInjector::InjectWidget(*this); }
+  void OnAttached() override { Injection::ScenicInjector::Inject(*this); }
   void InjectServices(CoreLogic::Container::IServiceProvider& provider) override;
   void BlockScroll(const Meta::Meta_BlockPageScrollEvent&) { SetEnabled(false); }
   void UnblockScroll(const Meta::Meta_UnblockPageScrollEvent&) { SetEnabled(true); }

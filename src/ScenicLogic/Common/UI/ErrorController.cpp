@@ -18,7 +18,7 @@ Engine::Ui::CanvasGroup* ErrorController::CanvasGroup() const {
 }
 
 void ErrorController::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (Engine::Ui::Canvas* canvas = Canvas()) canvas->SetEnabled(false);
   if (Engine::Ui::CanvasGroup* group = CanvasGroup()) group->SetAlpha(0.0f);
 }
@@ -31,7 +31,7 @@ void ErrorController::ShowError() {
   Engine::Ui::CanvasGroup* group = CanvasGroup();
   if (!tween_.IsActive()) {
     // Attached before the provider was set, the toast takes the tweens at its first show after.
-    if (!tweens_) Injection::ScenicInjector::InjectWidget(*this);
+    if (!tweens_) Injection::ScenicInjector::Inject(*this);
     const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
     if (!tweens || group == nullptr) return;
     defaultAnchoredPos_ = Owner().AnchoredPosition();

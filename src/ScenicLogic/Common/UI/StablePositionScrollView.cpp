@@ -107,7 +107,7 @@ void StablePositionScrollView::SelectChild(int32_t index, float speed) {
   const double duration = speed > 0.0f ? std::abs(GetChildOffset(Select)) / speed : 0.0;
   StopTween();
   // A glide may come before the provider the view runs under is set.
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_) {
     tweenerAnchorPos_ =
         Engine::Ui::AnchorMove(*tweens, *content, {target, content->AnchoredPosition().y}, duration);

@@ -18,7 +18,7 @@ void LocalQuestTarget::InjectServices(CoreLogic::Container::IServiceProvider& pr
 void LocalQuestTarget::OnEnable() {
   if (!useGroundTarget_)
     if (Engine::GameObject* ring = groundSelector_.Get()) ring->SetActive(false);
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (manager_)
     targetsChanged_ = manager_->OnLocalQuestTargetsChanged.Connect(
         [this](const std::set<std::string>& targets) { UpdateTarget(targets); });

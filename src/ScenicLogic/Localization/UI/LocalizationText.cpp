@@ -74,7 +74,7 @@ void LocalizationText::UpdateTranslation() {
   Engine::Ui::Text* label = Text();
   if (label == nullptr) return;
   if (!isInitialized_) {
-    Injection::ScenicInjector::InjectWidget(*this);
+    Injection::ScenicInjector::Inject(*this);
     if (!localizationManager_) return;
     originalFontInfo_ = FontInfo::CreateDefault(*label);
     isInitialized_ = true;

@@ -30,7 +30,7 @@ void BattlePassButtonController::InjectServices(CoreLogic::Container::IServicePr
 }
 
 void BattlePassButtonController::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 void BattlePassButtonController::Unsubscribe() {

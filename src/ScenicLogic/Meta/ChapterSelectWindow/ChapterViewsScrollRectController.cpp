@@ -132,7 +132,7 @@ void ChapterViewsScrollRectController::Start(std::shared_ptr<Chapters> chapters,
   started_ = true;
   chapters_ = std::move(chapters);
   localization_ = std::move(localization);
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   scrollRect_ = Owner().Get<Engine::Ui::ScrollArea>();
   template_ = Owner().Find(templatePath_);
   auto* notifier = Owner().Get<Common::UI::UiActionsNotifier>();
@@ -317,7 +317,7 @@ void SelectButtonController::Start(std::shared_ptr<Chapters> chapters,
   started_ = true;
   chapters_ = std::move(chapters);
   localization_ = std::move(localization);
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (auto* row = RowNear(Owner(), rowPath_))
     selection_ = row->OnViewSelectionChanged().Subscribe(
         [this](const std::optional<std::string>& id) { OnSelectionChanged(id); });
@@ -370,7 +370,7 @@ void TitleBannerController::Start(std::shared_ptr<Chapters> chapters,
   started_ = true;
   chapters_ = std::move(chapters);
   localization_ = std::move(localization);
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (auto* row = RowNear(Owner(), rowPath_))
     selection_ = row->OnViewSelectionChanged().Subscribe(
         [this](const std::optional<std::string>& id) { OnSelectionChanged(id); });

@@ -30,7 +30,7 @@ void FestivalAchievementButtonController::InjectServices(CoreLogic::Container::I
 }
 
 void FestivalAchievementButtonController::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 void FestivalAchievementButtonController::Unsubscribe() {

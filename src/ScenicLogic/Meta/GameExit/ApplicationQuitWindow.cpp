@@ -22,7 +22,7 @@ void ApplicationQuitWindow::InjectServices(CoreLogic::Container::IServiceProvide
 }
 
 void ApplicationQuitWindow::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   DisableView();
 }
 

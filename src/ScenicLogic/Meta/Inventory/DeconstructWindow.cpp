@@ -27,7 +27,7 @@ void DeconstructWindow::Initialize(std::shared_ptr<GameResources::AtlasSpritesRe
     close_ = close->OnClick().Subscribe([this] { Hide(); });
   if (auto* confirm = WidgetAt<Engine::Ui::Button>(Owner(), deconstructButton_))
     confirm_ = confirm->OnClick().Subscribe([this] { Deconstruct(); });
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   Hide();
 }
 

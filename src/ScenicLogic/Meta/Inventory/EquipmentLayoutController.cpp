@@ -224,7 +224,7 @@ void EquipmentLayoutController::InjectServices(CoreLogic::Container::IServicePro
 void EquipmentLayoutController::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) {
   resources_ = std::move(atlas);
   if (!resources_) resources_ = std::make_shared<GameResources::AtlasSpritesResource>();
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (equipmentManager_) {
     subscriptions_.Add(equipmentManager_->ItemEquipped.Connect(
         [this](const EquipmentItemInfo& item, EquipmentPlace place) { OnItemEquipped(item, place); }));
@@ -241,11 +241,11 @@ void EquipmentLayoutController::Inject(std::shared_ptr<GameResources::AtlasSprit
         deconstructManager_->OnItemsDeconstruct.Connect([this] { SetupButtonsAndUpdateNotification(); }));
   for (const std::string& path : slots_)
     if (auto* slot = WidgetAt<EquipmentSlot>(Owner(), path)) {
-      Injection::ScenicInjector::InjectWidget(*slot);
+      Injection::ScenicInjector::Inject(*slot);
       slotList_.push_back(slot);
     }
   if (HeroesButton* heroes = Heroes()) {
-    Injection::ScenicInjector::InjectWidget(*heroes);
+    Injection::ScenicInjector::Inject(*heroes);
     subscriptions_.Add(heroes->OnClicked.Connect([this] { OpenHeroesSelectionRequested.Emit(); }));
   }
   if (EquipmentInfoView* info = InfoView()) {

@@ -84,10 +84,10 @@ void FusionLayoutController::InjectServices(CoreLogic::Container::IServiceProvid
 
 void FusionLayoutController::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) {
   resources_ = atlas ? std::move(atlas) : std::make_shared<GameResources::AtlasSpritesResource>();
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   clicks_.clear();
   for (FusionSlot* slot : Slots()) {
-    Injection::ScenicInjector::InjectWidget(*slot);
+    Injection::ScenicInjector::Inject(*slot);
     clicks_.push_back(
         slot->Clicked().Subscribe([this](const InventoryItemInfo& info) { itemSelected_.Emit(info); }));
   }

@@ -155,7 +155,7 @@ ItemFusionSlot* FusionSlotContent::CreateSlot() {
     cell.Destroy();
     return nullptr;
   }
-  Injection::ScenicInjector::InjectWidget(*slot);
+  Injection::ScenicInjector::Inject(*slot);
   slots_.push_back(slot);
   clicks_.push_back(
       slot->Clicked().Subscribe([this](const InventoryItemInfo& info) { OnSlotClicked(info); }));

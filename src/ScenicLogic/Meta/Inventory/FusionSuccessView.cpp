@@ -128,8 +128,8 @@ void FusionSuccessView::InjectServices(CoreLogic::Container::IServiceProvider& p
 void FusionSuccessView::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) {
   resources_ = atlas ? std::move(atlas) : std::make_shared<GameResources::AtlasSpritesResource>();
   if (auto* slot = WidgetAt<FusionSuccessSlot>(Owner(), succesSlot_))
-    Injection::ScenicInjector::InjectWidget(*slot);
-  Injection::ScenicInjector::InjectWidget(*this);
+    Injection::ScenicInjector::Inject(*slot);
+  Injection::ScenicInjector::Inject(*this);
   if (auto* button = WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))
     click_ = button->OnClick().Subscribe([this] { Hide(); });
   Owner().SetActive(false);

@@ -57,7 +57,7 @@ void InventoryCameraController::SetPetsVisibilty(bool visible) {
 
 void InventoryCameraController::ShowLayers() {
   // The showcase is made with the application, before the rules: their equipment is taken on first use.
-  if (!equipment_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!equipment_) Injection::ScenicInjector::Inject(*this);
   if (equipment_ && !equipmentChanged_.IsConnected())
     equipmentChanged_ = equipment_->ItemChanged().Connect([this] { ShowLayers(); });
   Engine::Rendering::SceneCamera* camera = inventoryCamera.Get();

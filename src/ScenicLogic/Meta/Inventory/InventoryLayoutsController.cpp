@@ -80,7 +80,7 @@ void InventoryLayoutsController::InjectServices(CoreLogic::Container::IServicePr
 
 void InventoryLayoutsController::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) {
   resources_ = atlas;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (EquipmentInfoView* info = EquipmentInfo()) info->Inject(atlas);
   if (MaterialInfoView* info = MaterialInfo()) info->Inject(atlas);
   for (SlotContent* content : {Equipment(), Materials(), Quests()})

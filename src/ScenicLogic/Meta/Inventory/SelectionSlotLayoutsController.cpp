@@ -31,7 +31,7 @@ void SelectionSlotLayoutsController::InjectServices(CoreLogic::Container::IServi
 
 void SelectionSlotLayoutsController::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) {
   resources_ = std::move(atlas);
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 Vector2 SelectionSlotLayoutsController::Position() const {

@@ -33,7 +33,7 @@ ItemSlot* SlotContent::CreateSlot() {
     cell.Destroy();
     return nullptr;
   }
-  Injection::ScenicInjector::InjectWidget(*slot);
+  Injection::ScenicInjector::Inject(*slot);
   slots_.push_back(slot);
   clicks_.push_back(
       slot->Clicked().Subscribe([this](const InventoryItemInfo& info) { itemSelected_.Emit(info); }));

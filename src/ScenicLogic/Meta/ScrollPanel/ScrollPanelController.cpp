@@ -51,7 +51,7 @@ void ScrollPanelController::Start(std::shared_ptr<CoreLogic::Events::EventManage
   if (started_) return;
   started_ = true;
   bus_ = std::move(bus);
-  if (!bus_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!bus_) Injection::ScenicInjector::Inject(*this);
   buttons_.clear();
   for (const std::string& path : buttonPaths_)
     if (auto* button = ScenicLogic::Common::UI::WidgetAt<ScrollPanelButton>(Owner(), path))

@@ -8,7 +8,7 @@
 namespace TW::RH::ScenicLogic::Meta::Settings {
 
 void CreatorText::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 void CreatorText::InjectServices(CoreLogic::Container::IServiceProvider& provider) {
@@ -19,7 +19,7 @@ void CreatorText::SetText(const std::string& text) {
   auto* label = Owner().Get<Engine::Ui::Text>();
   if (label == nullptr) return;
   // Attached before the rules' services existed, the text takes the manager when it is first set after.
-  if (!localization_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!localization_) Injection::ScenicInjector::Inject(*this);
   if (localization_) label->SetFont(localization_->CurrentFontName());
   label->SetValue(text);
 }

@@ -227,7 +227,7 @@ void ChestPackSlotView::Inject(const ChestShopServices& services) {
   shopManager_ = services.shop;
   localization_ = services.localization;
   if (Engine::Ui::Element* timer = root_->Find("timer"))
-    if (auto* countdown = timer->Get<TimerToOpen>()) Injection::ScenicInjector::InjectWidget(*countdown);
+    if (auto* countdown = timer->Get<TimerToOpen>()) Injection::ScenicInjector::Inject(*countdown);
   buttonOpen_.Inject(services);
 }
 

@@ -52,7 +52,7 @@ void ConnectionErrorWindow::UnSubscribe() {
 
 void ConnectionErrorWindow::OnSystemMessageEvent(const Meta_SystemMessageEvent& event) {
   // Built with the first scene, before the rules' services exist: the texts are looked up when needed.
-  if (!Localization) Injection::ScenicInjector::InjectWidget(*this);
+  if (!Localization) Injection::ScenicInjector::Inject(*this);
   if (auto* label = ScenicLogic::Common::UI::WidgetAt<Engine::Ui::Text>(Owner(), messageText_)) {
     if (Localization) {
       Localization->Translate(*label, event.message);

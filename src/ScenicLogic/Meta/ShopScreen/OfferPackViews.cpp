@@ -147,7 +147,7 @@ void OfferPackController::Inject(std::shared_ptr<GameResources::AtlasSpritesReso
                                  const ChestShopServices& services) {
   services_ = services;
   itemIcons_ = std::move(itemIcons);
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (services_.shop) prices_ = services_.shop->OnPricesUpdated.Connect([this] { UpdatedPrices(); });
   auto arrow = [this](const char* path, int32_t direction) {
     Engine::Ui::Element* element = root_->Find(path);

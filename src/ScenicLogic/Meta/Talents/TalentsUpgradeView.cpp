@@ -80,7 +80,7 @@ void TalentsUpgradeView::InjectServices(CoreLogic::Container::IServiceProvider& 
 void TalentsUpgradeView::Initialize(const std::string& sprites,
                                     const Battle::UI::WindowManagement::Windows::TalentsScreen& screen) {
   colors_ = &screen.ColorSettings();
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (resources_ && !sprites.empty())
     if (auto table = resources_->Load<GameResources::AtlasSpritesResource>(sprites))
       icons_ = std::make_shared<GameResources::AtlasSpritesResource>(std::move(*table));

@@ -54,7 +54,7 @@ void TalentsView::InjectServices(CoreLogic::Container::IServiceProvider& provide
 
 void TalentsView::Initialize(const std::string& sprites,
                              const Battle::UI::WindowManagement::Windows::TalentsScreen& screen) {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   std::shared_ptr<GameResources::AtlasSpritesResource> icons;
   if (resources_ && !sprites.empty())
     if (auto table = resources_->Load<GameResources::AtlasSpritesResource>(sprites))

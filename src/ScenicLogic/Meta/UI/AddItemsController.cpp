@@ -61,7 +61,7 @@ void AddItemsController::InjectServices(CoreLogic::Container::IServiceProvider& 
 }
 
 void AddItemsController::Show(std::optional<TW::RH::Common::Vector2> start, int32_t amount) {
-  if (!tweens_ || !random_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!tweens_ || !random_) Injection::ScenicInjector::Inject(*this);
   if (!random_) random_ = std::make_shared<Engine::Random>();
   if (!tweens_) return;
   std::optional<TW::RH::Common::Vector2> end;

@@ -44,14 +44,14 @@ Engine::Tasks::Task<void> AnimationTimer::AsyncSet(double seconds, Engine::Tasks
     }
   if (clip == nullptr) {
     const std::string message = fmt::format("No timer animation for duration {} sec", SpanText(seconds));
-    Injection::ScenicInjector::InjectWidget(*this);
+    Injection::ScenicInjector::Inject(*this);
     if (log_)
       log_->Error(message);
     else
       CoreLogic::Debug::LogError(message);
     co_return;
   }
-  if (!scheduler_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!scheduler_) Injection::ScenicInjector::Inject(*this);
   if (Engine::Ui::Element* container = At(container_)) container->SetActive(true);
   if (Engine::Ui::Element* player = At(animation_))
     for (const auto& child : player->Children()) child->SetActive(child->Name() == clip->TimerAnimationClip);

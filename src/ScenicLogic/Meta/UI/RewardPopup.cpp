@@ -86,7 +86,7 @@ void RewardPopup::InjectServices(CoreLogic::Container::IServiceProvider& provide
 }
 
 void RewardPopup::Initialize() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   auto* group = Owner().Get<Engine::Ui::CanvasGroup>();
   Engine::Ui::Element* content = At(contentTransform_);
   if (tweens_ && scheduler_ && group != nullptr) {

@@ -34,7 +34,7 @@ void TimerText::Inject(std::shared_ptr<Localization::LocalizationManager> locali
   injected_ = true;
   localization_ = std::move(localization);
   scheduler_ = std::move(scheduler);
-  if (!localization_ || !scheduler_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!localization_ || !scheduler_) Injection::ScenicInjector::Inject(*this);
   languageChanged_ = Connection();
   if (localization_)
     languageChanged_ = localization_->OnLocalizationChanged.Connect([this] { UpdateLocalization(); });

@@ -66,7 +66,7 @@ void AddCurrencyController::Start(std::shared_ptr<CoreLogic::Events::EventManage
   bus_ = std::move(bus);
   tweens_ = std::move(tweens);
   random_ = std::move(random);
-  if (!bus_ || !tweens_ || !random_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!bus_ || !tweens_ || !random_) Injection::ScenicInjector::Inject(*this);
   if (!random_) random_ = std::make_shared<Engine::Random>();
   if (Engine::Ui::Element* icon = Owner().Find(templatePath_)) icon->SetActive(false);
   if (!bus_) return;

@@ -56,7 +56,7 @@ void AddEnergyController::InjectServices(CoreLogic::Container::IServiceProvider&
 
 void AddEnergyController::TakeServices() {
   if (tweens_ && random_) return;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (!random_) random_ = std::make_shared<Engine::Random>();
 }
 
@@ -86,7 +86,7 @@ void SpendEnergyAnimation::InjectServices(CoreLogic::Container::IServiceProvider
 }
 
 void SpendEnergyAnimation::Show(std::function<void()> completed) {
-  if (!tweens_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!tweens_) Injection::ScenicInjector::Inject(*this);
   Owner().SetActive(true);
   if (!tweens_) return;
   const TW::RH::Common::Vector2 from = Meta::UI::WorldPosition(Owner());

@@ -42,7 +42,7 @@ void BannerUISizeFitter::InjectServices(CoreLogic::Container::IServiceProvider& 
 
 void BannerUISizeFitter::Start() {
   started_ = true;
-  if (!servicesGiven_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!servicesGiven_) Injection::ScenicInjector::Inject(*this);
   UpdateBannerState();
   if (!eventManager_) return;
   eventManager_->SubscribeTo<&BannerUISizeFitter::OnNoAdsInAppActivatedEvent>(this);

@@ -27,7 +27,7 @@ void CurrencyPanel::Start() {
     counter_ = ui_->Find(currencyCounterText);
     if (counter_ != nullptr) counterLife_ = counter_->LifeToken();
   }
-  if (!localization_ || !wallet_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!localization_ || !wallet_) Injection::ScenicInjector::Inject(*this);
   currencyProvider_ = SelectCurrencyProvider();
   if (currencyProvider_)
     changed_ = currencyProvider_->CurrencyAmountChanged().Connect([this] { OnCurrencyStateChange(); });

@@ -22,7 +22,7 @@ void LowStorageSpaceNotificationTrigger::InjectServices(CoreLogic::Container::IS
 }
 
 void LowStorageSpaceNotificationTrigger::Start() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (eventManager_)
     eventManager_->SubscribeTo<&LowStorageSpaceNotificationTrigger::OnNotEnoughDiskSpace>(this);
 }

@@ -72,7 +72,7 @@ void EnemiesManager::InjectServices(CoreLogic::Container::IServiceProvider& prov
 }
 
 void EnemiesManager::Initialize(Player::PlayerController& hero) {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   diedConnection_.Disconnect();
   risenConnection_.Disconnect();
   playerController_ = hero;

@@ -17,7 +17,7 @@ void FestivalMiniGameEnter::InjectServices(CoreLogic::Container::IServiceProvide
 }
 
 void FestivalMiniGameEnter::Setup() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (miniGameType_ == MiniGameType::HideAndSeek)
     if (auto* controller = FestivalMiniGameController::Instance()) controller->BreakHideAndSeek();
   UpdateActivity();
@@ -30,7 +30,7 @@ bool FestivalMiniGameEnter::FestivalOpen() const {
 
 void FestivalMiniGameEnter::UpdateActivity() {
   // The entrance may stand hidden until a level-up: its services come with the first use.
-  if (!miniGames_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!miniGames_) Injection::ScenicInjector::Inject(*this);
   const bool available = miniGames_ && miniGames_->IsMiniGameEnterAvailable(miniGameType_);
   if (auto* icon = activityIcon_.Get()) icon->SetActive(available);
   if (available) {

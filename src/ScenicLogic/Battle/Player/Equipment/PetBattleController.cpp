@@ -28,7 +28,7 @@ void PetBattleController::InjectServices(CoreLogic::Container::IServiceProvider&
 void PetBattleController::Initialize(PlayerController& hero, std::shared_ptr<Factory> factory) {
   if (isInitialize_) return;
   isInitialize_ = true;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   const auto& pools = pools_;
   if (factory && pools)
     poolTable_ = std::make_shared<PoolTable>(GetWorld(), std::move(factory), std::string("Pets"), *pools,

@@ -64,7 +64,7 @@ void AnimatedSlider::InjectServices(CoreLogic::Container::IServiceProvider& prov
 }
 
 void AnimatedSlider::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers

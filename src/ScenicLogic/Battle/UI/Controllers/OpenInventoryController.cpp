@@ -25,13 +25,13 @@ void OpenInventoryController::InjectServices(CoreLogic::Container::IServiceProvi
 
 // Wired when attached after start-up, else at the first tick.
 void OpenInventoryController::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (IsInjected()) WireButton();
 }
 
 void OpenInventoryController::Tick(float) {
   if (wired_) return;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   WireButton();
 }
 

@@ -50,7 +50,7 @@ void RedirectButton::InjectServices(CoreLogic::Container::IServiceProvider& prov
 
 void RedirectButton::Wire() {
   wired_ = true;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   const auto& common = defs_ ? defs_->CommonData() : nullptr;
   if (common && common->UrlData()) {
     for (const auto& row : *common->UrlData()) {

@@ -30,7 +30,7 @@ void MercenaryCollectingInfoBar::InjectServices(CoreLogic::Container::IServicePr
 
 bool MercenaryCollectingInfoBar::Build(std::string_view templateName) {
   if (!ui_ || !resources_) {
-    Injection::ScenicInjector::InjectWidget(*this);
+    Injection::ScenicInjector::Inject(*this);
   }
   if (Root() != nullptr) return true;
   if (!ui_ || !resources_) return false;
@@ -94,7 +94,7 @@ void MercenaryCollectingInfoBar::LateUpdate() {
 
 void MercenaryCollectingInfoBar::OnEnable() {
   if (!eventManager_) {
-    Injection::ScenicInjector::InjectWidget(*this);
+    Injection::ScenicInjector::Inject(*this);
   }
   if (eventManager_ && !subscribed_) {
     eventManager_->SubscribeTo<&MercenaryCollectingInfoBar::OnMercenaryPlacedAtAltar>(this);

@@ -222,7 +222,7 @@ void BattleTopBarController::InjectServices(CoreLogic::Container::IServiceProvid
 
 void BattleTopBarController::Start() {
   if (!ui_ || !tweens_) return;
-  if (!battleManager_ || !localization_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!battleManager_ || !localization_) Injection::ScenicInjector::Inject(*this);
   if (Engine::Ui::Element* root = ui_->Find(experiencePath_)) {
     experience_ =
         std::make_unique<ExperienceProgressionController>(*root, *tweens_, eventManager_, localization_);

@@ -19,7 +19,7 @@ void CloseActiveBattleWindowTrigger::OnCloseButtonClick() const {
 void CloseActiveBattleWindowTrigger::Tick(float /*seconds*/) {
   if (wired_) return;
   wired_ = true;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (auto* button = Owner().Get<Engine::Ui::Button>())
     click_ = button->OnClick().Subscribe([this] { OnCloseButtonClick(); });
 }

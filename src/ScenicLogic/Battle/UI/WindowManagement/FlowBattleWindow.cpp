@@ -20,7 +20,7 @@ void FlowBattleWindow::InjectServices(CoreLogic::Container::IServiceProvider& pr
 }
 
 void FlowBattleWindow::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   Subscribe();
   DisableView();
 }

@@ -29,7 +29,7 @@ void RateUsProblemFeedbackWindow::InjectServices(CoreLogic::Container::IServiceP
 }
 
 void RateUsProblemFeedbackWindow::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 void RateUsProblemFeedbackWindow::SendFeedback() {

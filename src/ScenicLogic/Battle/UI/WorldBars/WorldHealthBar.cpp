@@ -38,7 +38,7 @@ void WorldHealthBar::InjectServices(CoreLogic::Container::IServiceProvider& prov
 void WorldHealthBar::Build(std::string_view templateName) {
   // A bar made under an inactive anchor is injected only when the anchor shows: take the services now.
   if (!ui_ || !resources_) {
-    Injection::ScenicInjector::InjectWidget(*this);
+    Injection::ScenicInjector::Inject(*this);
   }
   if (Alive() || !ui_ || !resources_) return;
   view_.Build(*ui_, *resources_, templateName, GetGameObject().ActiveInHierarchy());

@@ -25,7 +25,7 @@ void WorldResistsInfoBar::Build(std::string_view templateName, std::vector<Resis
   iconsSettings_ = std::move(settings);
   // A bar made under an inactive anchor is injected only when the anchor shows: take the services now.
   if (!ui_ || !resources_) {
-    Injection::ScenicInjector::InjectWidget(*this);
+    Injection::ScenicInjector::Inject(*this);
   }
   if (Alive() || !ui_ || !resources_) return;
   view_.Build(*ui_, *resources_, templateName, GetGameObject().ActiveInHierarchy());

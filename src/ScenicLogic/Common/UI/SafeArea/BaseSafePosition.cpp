@@ -37,7 +37,7 @@ void BaseSafePosition::Read(const nlohmann::json& fields) {
 void BaseSafePosition::Tick(float) {
   if (started_) return;
   started_ = true;
-  if (!screen_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!screen_) Injection::ScenicInjector::Inject(*this);
   ApplyOffset(horizontal, vertical);
 }
 

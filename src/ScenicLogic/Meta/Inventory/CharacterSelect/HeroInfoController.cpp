@@ -53,7 +53,7 @@ void AbilityViewController::InjectServices(CoreLogic::Container::IServiceProvide
 
 void AbilityViewController::Inject(std::shared_ptr<GameResources::IconsResources> icons) {
   icons_ = std::move(icons);
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 void AbilityViewController::Set(const std::string& abilityId) {
@@ -109,7 +109,7 @@ void HeroInfoController::InjectServices(CoreLogic::Container::IServiceProvider& 
 }
 
 void HeroInfoController::Inject(std::shared_ptr<GameResources::IconsResources> abilityIcons) {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (AbilityViewController* ability = AbilityView()) ability->Inject(std::move(abilityIcons));
 }
 

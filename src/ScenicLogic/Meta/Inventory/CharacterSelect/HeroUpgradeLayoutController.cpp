@@ -152,12 +152,12 @@ void HeroUpgradeLayoutController::InjectServices(CoreLogic::Container::IServiceP
 }
 
 void HeroUpgradeLayoutController::Inject(std::shared_ptr<GameResources::IconsResources> abilityIcons) {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (HeroInfoController* info = HeroInfo()) info->Inject(std::move(abilityIcons));
   if (HeroProgressCharacteristicsController* rewards = Characteristics())
-    Injection::ScenicInjector::InjectWidget(*rewards);
+    Injection::ScenicInjector::Inject(*rewards);
   if (auto* price = WidgetAt<UpgradePriceController>(Owner(), priceController_))
-    Injection::ScenicInjector::InjectWidget(*price);
+    Injection::ScenicInjector::Inject(*price);
   if (eventManager_ && !eventManager_->IsSubscribed<&HeroUpgradeLayoutController::OnHeroUpgraded>(this))
     eventManager_->SubscribeTo<&HeroUpgradeLayoutController::OnHeroUpgraded>(this);
   if (auto* close = WidgetAt<Engine::Ui::Button>(Owner(), closeButton_))

@@ -54,7 +54,7 @@ void PopUpWindow::InjectServices(CoreLogic::Container::IServiceProvider& provide
 void PopUpWindow::EnsureCreated() {
   if (created_) return;
   created_ = true;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (auto* canvas = Owner().Get<Engine::Ui::Canvas>()) canvas->SetEnabled(false);
   if (auto* group = Owner().Get<Engine::Ui::CanvasGroup>()) group->SetInteractable(false);
   if (!backgroundCloseButton_.empty())

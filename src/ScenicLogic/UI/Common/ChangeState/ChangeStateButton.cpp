@@ -85,7 +85,7 @@ void ChangeStateButton::Start() {
   started_ = true;
   if (auto* button = Owner().Get<Engine::Ui::Button>())
     click_ = button->OnClick().Subscribe([this] { OnChangeStateRequest(); });
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 void ChangeStateButton::InjectServices(CoreLogic::Container::IServiceProvider& provider) {

@@ -45,7 +45,7 @@ void AdvertisingRewardViewController::InjectServices(CoreLogic::Container::IServ
 
 void AdvertisingRewardViewController::Start() {
   // Made with its scene, maybe before the rules: their managers are taken again at its start.
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (eventManager_) {
     eventManager_->SubscribeTo<&AdvertisingRewardViewController::OnShowRvEvent>(this);
     subscribed_ = true;

@@ -57,7 +57,7 @@ void LootBoxWindowOpenerByLevelWithNotification::InjectServices(
 
 void LootBoxWindowOpenerByLevelWithNotification::Start() {
   started_ = true;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   Subscribe();
   TryUpdateShopButtonView();
   if (Group() == nullptr) return;

@@ -21,7 +21,7 @@ void ArenaResultView::InjectServices(CoreLogic::Container::IServiceProvider& pro
 }
 
 void ArenaResultView::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 void ArenaResultView::Use(std::shared_ptr<CoreLogic::Events::EventManager> bus,

@@ -12,7 +12,7 @@
 namespace TW::RH::ScenicLogic::Battle::GameModes::FakeMultiplayer::UI {
 
 void FakeMultiplayerTab::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   TabView::OnAttached();
 }
 

@@ -17,7 +17,7 @@ void InArenaVisibility::InjectServices(CoreLogic::Container::IServiceProvider& p
 }
 
 void InArenaVisibility::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 void InArenaVisibility::Use(std::shared_ptr<CoreLogic::Events::EventManager> bus) {

@@ -16,7 +16,7 @@ void OpenBattleWindowButton::InjectServices(CoreLogic::Container::IServiceProvid
 }
 
 void OpenBattleWindowButton::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 }  // namespace TW::RH::ScenicLogic::Battle::UI::Controllers::BattleWindowButtons

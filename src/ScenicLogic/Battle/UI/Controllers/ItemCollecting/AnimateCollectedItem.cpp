@@ -37,7 +37,7 @@ void AnimateCollectedItem::InjectServices(CoreLogic::Container::IServiceProvider
 void AnimateCollectedItem::Tick(float /*seconds*/) {
   if (started_) return;
   started_ = true;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (Engine::Ui::Element* card = IconTransform()) {
     card->SetActive(false);
     iconTransformStartPosition_ = card->AnchoredPosition();

@@ -23,7 +23,7 @@ void LinearQuestView::InjectServices(CoreLogic::Container::IServiceProvider& pro
 }
 
 void LinearQuestView::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (localization_) languageChanged_ = localization_->OnLocalizationChanged.Connect([this] { Translate(); });
   if (resources_ && !iconsResources_.empty())
     icons_ = Engine::LoadKept<GameResources::IconsResources>(*resources_, iconsResources_);

@@ -25,7 +25,7 @@ void LinearQuestViewBase::InjectServices(CoreLogic::Container::IServiceProvider&
 }
 
 void LinearQuestViewBase::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 bool LinearQuestViewBase::IsActive() const {

@@ -18,7 +18,7 @@ void LinearQuestsViewController::InjectServices(CoreLogic::Container::IServicePr
 
 void LinearQuestsViewController::Tick(float) {
   if (started_) return;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (!started_) Use(nullptr);
 }
 

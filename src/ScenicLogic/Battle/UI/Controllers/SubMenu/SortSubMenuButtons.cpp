@@ -27,7 +27,7 @@ void SortSubMenuButtons::InjectServices(CoreLogic::Container::IServiceProvider& 
 void SortSubMenuButtons::Sort() {
   if (sorted_) return;
   sorted_ = true;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   const auto& defs = defs_;
   const auto icons = LevelsToUnlockIcons::Load(resources_.get(), levelsToUnlockIcons_);
   struct Entry {

@@ -21,7 +21,7 @@ void ActiveByLevelController::InjectServices(CoreLogic::Container::IServiceProvi
 }
 
 void ActiveByLevelController::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   levelToUnlock_ = UnlockLevel(defs_.get(), cfgKey_);
   ChangeVisibility(HasEnoughLevel(), delayToUnlock_);
   if (localization_) Localize();

@@ -22,7 +22,7 @@ void LootBoxWindowOpenerWithThrottle::InjectServices(CoreLogic::Container::IServ
 
 void LootBoxWindowOpenerWithThrottle::Start() {
   started_ = true;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   Engine::Ui::Element* target = buttonToOpenWindow_.empty() ? &Owner() : Owner().Find(buttonToOpenWindow_);
   auto* button = target ? target->Get<Engine::Ui::Button>() : nullptr;
   if (button != nullptr) click_ = button->OnClick().Subscribe([this] { OnClick(); });

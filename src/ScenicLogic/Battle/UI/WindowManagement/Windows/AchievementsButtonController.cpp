@@ -15,7 +15,7 @@ void AchievementsButtonController::InjectServices(CoreLogic::Container::IService
 }
 
 void AchievementsButtonController::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (auto* button = Owner().Get<Engine::Ui::Button>())
     click_ = button->OnClick().Subscribe([this] { OnClick(); });
 }

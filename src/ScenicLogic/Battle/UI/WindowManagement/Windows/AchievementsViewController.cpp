@@ -121,7 +121,7 @@ void AchievementsViewController::InjectServices(CoreLogic::Container::IServicePr
 }
 
 void AchievementsViewController::EnsureServices() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   servicesTaken_ = true;
 }
 

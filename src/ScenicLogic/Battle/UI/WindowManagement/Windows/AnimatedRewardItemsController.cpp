@@ -34,7 +34,7 @@ void AnimatedRewardItemsController::InjectServices(CoreLogic::Container::IServic
 
 void AnimatedRewardItemsController::UpdateAnimations() {
   StopAnimation();
-  if (!tweens_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!tweens_) Injection::ScenicInjector::Inject(*this);
   if (!tweens_) return;
   // The start delay stands before the first round only: the loop is built when it ends.
   delay_ = tweens_->CreateSequence();

@@ -16,7 +16,7 @@ SelectionCard::~SelectionCard() {
 }
 
 void SelectionCard::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (auto* button = Owner().Get<Engine::Ui::Button>())
     click_ = button->OnClick().Subscribe([this] { OnButtonClicked(); });
 }
@@ -53,7 +53,7 @@ void SelectionCard::InjectServices(CoreLogic::Container::IServiceProvider& provi
 
 void SelectionCard::ScaleTo(Engine::Tween::Tween& tween, Vector3 scale) {
   // Attached before the provider it runs under was set, the card takes the tweens at a later selection.
-  if (!tweens_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!tweens_) Injection::ScenicInjector::Inject(*this);
   const std::shared_ptr<Engine::Tween::TweenManager> tweens = tweens_;
   if (!tweens) {
     Owner().SetLocalScale(scale);

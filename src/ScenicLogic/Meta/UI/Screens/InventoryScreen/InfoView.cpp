@@ -41,8 +41,8 @@ void InfoView::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas
     close_ = close->OnClick().Subscribe([this] { Hide(); });
   if (auto* back = WidgetAt<Engine::Ui::Button>(Owner(), backCloseButton_))
     backClose_ = back->OnClick().Subscribe([this] { Hide(); });
-  Injection::ScenicInjector::InjectWidget(*this);
-  if (ItemSlotBase* slot = Slot()) Injection::ScenicInjector::InjectWidget(*slot);
+  Injection::ScenicInjector::Inject(*this);
+  if (ItemSlotBase* slot = Slot()) Injection::ScenicInjector::Inject(*slot);
   Init();
 }
 

@@ -30,7 +30,7 @@ void NoAdsController::InjectServices(CoreLogic::Container::IServiceProvider& pro
 }
 
 void NoAdsController::OnEnabled() {
-  if (!injected_) Injection::ScenicInjector::InjectWidget(*this);
+  if (!injected_) Injection::ScenicInjector::Inject(*this);
   ShowNoAdsView();
   SetupPrice(id_);
   if (auto* button = ScenicLogic::Common::UI::WidgetAt<Engine::Ui::Button>(Owner(), btnBuy_))

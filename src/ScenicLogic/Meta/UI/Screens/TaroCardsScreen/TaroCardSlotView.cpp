@@ -15,7 +15,7 @@ using ScenicLogic::Common::UI::ElementAt;
 using ScenicLogic::Common::UI::WidgetAt;
 
 void TaroCardSlotView::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 void TaroCardSlotView::InjectServices(CoreLogic::Container::IServiceProvider& provider) {

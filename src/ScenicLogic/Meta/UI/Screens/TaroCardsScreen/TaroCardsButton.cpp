@@ -33,7 +33,7 @@ int32_t TaroCardsButton::UnlockLevel() const {
 }
 
 void TaroCardsButton::Setup() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   const int32_t level = UnlockLevel();
   if (auto* byLevel = WidgetAt<Battle::UI::Controllers::Utils::ActiveByLevelController>(
           Owner(), activeByLevelController_))
@@ -44,7 +44,7 @@ void TaroCardsButton::Setup() {
 }
 
 void TaroCardsButton::SetupNotification() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   Engine::Ui::Element* badge = ElementAt(Owner(), notification_);
   if (badge == nullptr) return;
   badge->SetActive(taroCardsManager_ &&

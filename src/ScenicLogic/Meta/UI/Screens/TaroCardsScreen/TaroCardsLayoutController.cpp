@@ -51,7 +51,7 @@ void TaroCardsLayoutController::InjectServices(CoreLogic::Container::IServicePro
 
 void TaroCardsLayoutController::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> resources) {
   resources_ = std::move(resources);
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   const auto* window = WidgetAt<TaroCards::TaroCardInfoWindow>(Owner(), taroCardInfoWindow_);
   if (TaroCardsLegendView* legend = Legend()) legend->SetupTaroCardInfoWindow(window);
   if (TaroCards::TaroCardsDeckView* deck = Deck()) {

@@ -33,7 +33,7 @@ void TaroCardsLegendView::InjectServices(CoreLogic::Container::IServiceProvider&
 void TaroCardsLegendView::Start() {
   if (started_) return;
   started_ = true;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (Engine::Ui::Element* previous = btnPrevious_.empty() ? nullptr : ElementAt(Owner(), btnPrevious_))
     previous->SetActive(false);
   if (Common::UI::StablePositionScrollView* scroll = ScrollView()) {

@@ -30,7 +30,7 @@ void EquipmentInfoWindowFactory::InjectServices(CoreLogic::Container::IServicePr
 }
 
 void EquipmentInfoWindowFactory::Subscribe() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (eventManager_ &&
       !eventManager_->IsSubscribed<&EquipmentInfoWindowFactory::OnShopEquipmentInfoView>(this))
     eventManager_->SubscribeTo<&EquipmentInfoWindowFactory::OnShopEquipmentInfoView>(this);
@@ -49,7 +49,7 @@ void EquipmentInfoWindowFactory::OnShopEquipmentInfoView(const ShopEquipmentInfo
       copy.Destroy();
       return;
     }
-    Injection::ScenicInjector::InjectWidget(*view_);
+    Injection::ScenicInjector::Inject(*view_);
     closed_ = view_->OnClosed.Connect([this] { DestroyView(); });
   }
   view_->SetupAndShow(*event.InventoryData);

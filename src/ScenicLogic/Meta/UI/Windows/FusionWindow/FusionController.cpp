@@ -47,7 +47,7 @@ void FusionController::InjectServices(CoreLogic::Container::IServiceProvider& pr
 }
 
 void FusionController::Inject(std::shared_ptr<GameResources::AtlasSpritesResource> atlas) {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   if (Inventory::FusionSlotContent* content = Content()) {
     content->Inject(atlas);
     subscriptions_.Add(content->ItemSelected().Subscribe(

@@ -52,10 +52,10 @@ void InventoryWindow::OnCreated() {
     fusion_ = layouts->FusionRequested.Connect([this] { OnFusionRequested(); });
   }
   if (Inventory::CharacteristicController* characteristics = Characteristics())
-    Injection::ScenicInjector::InjectWidget(*characteristics);
+    Injection::ScenicInjector::Inject(*characteristics);
   if (Inventory::CharacterSelect::CharacterSelectLayoutController* heroes = HeroSelection()) {
     heroes->Init();
-    Injection::ScenicInjector::InjectWidget(*heroes);
+    Injection::ScenicInjector::Inject(*heroes);
     if (Inventory::InventoryLayoutsController* layouts = Layouts())
       if (Inventory::EquipmentLayoutController* layout = layouts->EquipmentLayout())
         heroes_.push_back(layout->OpenHeroesSelectionRequested.Connect([heroes] { heroes->Show(); }));

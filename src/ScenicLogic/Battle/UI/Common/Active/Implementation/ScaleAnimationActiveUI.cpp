@@ -15,7 +15,7 @@ void ScaleAnimationActiveUI::InjectServices(CoreLogic::Container::IServiceProvid
 }
 
 void ScaleAnimationActiveUI::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 Engine::Tween::Tween ScaleAnimationActiveUI::ScaleTo(const TweenScale& parameters) {

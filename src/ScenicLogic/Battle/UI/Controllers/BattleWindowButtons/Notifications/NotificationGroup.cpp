@@ -38,7 +38,7 @@ void NotificationGroup::InjectServices(CoreLogic::Container::IServiceProvider& p
 void NotificationGroup::Resolve() {
   if (resolved_) return;
   resolved_ = true;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   for (const auto& [button, badge] : paths_) {
     Member member{ScenicLogic::Common::UI::WidgetAt<ButtonOpenerWindow>(Owner(), button),
                   ScenicLogic::Common::UI::WidgetAt<::TamberWorks::Notification>(Owner(), badge)};

@@ -37,7 +37,7 @@ T* PopUp(Engine::Ui::Element* element) {
 void SettingsControl::Tick(float) {
   if (started_) return;
   started_ = true;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   Start();
 }
 

@@ -55,7 +55,7 @@ void SubscriptionPlanButton::InjectServices(CoreLogic::Container::IServiceProvid
 }
 
 void SubscriptionPlanButton::OnAttached() {
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
 }
 
 void SubscriptionPlanButton::PlayAnimation(float alpha, float sizeMultiplier) {

@@ -20,7 +20,7 @@ void LootBoxesNotificationsHandler::InjectServices(CoreLogic::Container::IServic
 
 void LootBoxesNotificationsHandler::Start() {
   started_ = true;
-  Injection::ScenicInjector::InjectWidget(*this);
+  Injection::ScenicInjector::Inject(*this);
   for (const std::string& path : paths_)
     if (auto* badge = ScenicLogic::Common::UI::WidgetAt<::TamberWorks::Notification>(Owner(), path)) {
       notifications_.push_back(badge);
