@@ -69,7 +69,7 @@ MapTeleportButton* LocationMap::Pick(Vector2 canvasPoint) const {
   LocationMapController* controller = LocationMapController::Instance();
   const Engine::Rendering::SceneCamera* picker =
       controller != nullptr ? controller->RaycastCamera() : nullptr;
-  const auto& ui = ui_;
+  const auto ui = ui_.lock();
   if (picker == nullptr || !ui) return nullptr;
   Engine::World& world = controller->GetWorld();
   uint32_t mask = 0;

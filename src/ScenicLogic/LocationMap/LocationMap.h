@@ -56,7 +56,8 @@ class LocationMap final : public Engine::Ui::WidgetOf<LocationMap>, public Injec
  private:
   std::vector<std::string> mapMask_{"UI"};
   std::shared_ptr<CoreLogic::Events::EventManager> bus_;
-  std::shared_ptr<Engine::Ui::UiSystem> ui_;
+  // Weak: the interface owns this widget; a strong hold would keep both, and what the widget holds, forever.
+  std::weak_ptr<Engine::Ui::UiSystem> ui_;
   Engine::Handle<MapTeleportButton> currentTeleportButton_;
 };
 

@@ -54,22 +54,25 @@ TutorialActionServices TutorialActionServices::From(CoreLogic::Container::IServi
 
 void ActionSelectObject::Run(const TutorialActionServices& services) {
   ActionBase::Run(services);
-  services_ = services;
-  const auto& timers = services_.timers;
+  timers_ = services.timers;
+  ui_ = services.ui;
+  resources_ = services.resources;
+  widgets_ = services.widgets;
+  const auto& timers = services.timers;
   if (!timers) return;
   delay_ = timers->After(data_->delay, Engine::Tasks::TimeKind::Real, [this] { Place(); });
 }
 
 void ActionSelectObject::Place() {
   delay_.Dispose();
-  const auto& ui = services_.ui;
-  const auto& resources = services_.resources;
+  const auto ui = ui_.lock();
+  const auto resources = resources_.lock();
   if (!ui || !resources) return;
   Engine::Ui::Element* target = nullptr;
   for (const auto& root : ui->Roots())
     if ((target = FindClickTarget(*root, data_->objectName)) != nullptr) break;
   if (target == nullptr) return;
-  auto widgets = services_.widgets;
+  auto widgets = widgets_.lock();
   if (!widgets) widgets = std::make_shared<Engine::Ui::WidgetRegistry>(WidgetTypes());
   Engine::Ui::Element& arrow =
       target->Adopt(Engine::Ui::LoadWindowTemplate(*resources, data_->objectTemplate, *widgets));
@@ -77,13 +80,13 @@ void ActionSelectObject::Place() {
   arrow.SetRotation(data_->rotation.z);
   created_.push_back({&arrow, arrow.LifeToken()});
   // Placed while the loading screen still fades out, it waits, unseen, for the hub or the battle to show.
-  const auto& timers = services_.timers;
+  const auto timers = timers_.lock();
   if (!LoadingScreenUp(*ui) || !timers) return;
   auto* group = arrow.Get<Engine::Ui::CanvasGroup>();
   (group != nullptr ? *group : arrow.Add<Engine::Ui::CanvasGroup>()).SetAlpha(0.0f);
   // Looked at as each frame ends, so that it shows from the frame the loading screen goes.
   delay_ = timers->EveryEndOfFrame([this] {
-    if (services_.ui && LoadingScreenUp(*services_.ui)) return;
+    if (const auto shown = ui_.lock(); shown && LoadingScreenUp(*shown)) return;
     RevealAfterLoading();
   });
 }

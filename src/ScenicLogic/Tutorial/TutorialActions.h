@@ -81,7 +81,12 @@ class ActionSelectObject final : public ActionBase<ActionSelectObjectData> {
   // Shows the arrows drawn transparent while a loading screen was up, once it is gone.
   void RevealAfterLoading();
 
-  TutorialActionServices services_;
+  // Held weakly: the action is the tutorial's and outlives the scene services it is shown through; a
+  // strong hold would keep the interface, and through its widgets the rules layer, alive after the game.
+  std::weak_ptr<Engine::Timers::TimerService> timers_;
+  std::weak_ptr<Engine::Ui::UiSystem> ui_;
+  std::weak_ptr<Engine::Resources> resources_;
+  std::weak_ptr<Engine::Ui::WidgetRegistry> widgets_;
   TW::RH::Common::Reactive::Disposable delay_;
   struct Made {
     Engine::Ui::Element* element;

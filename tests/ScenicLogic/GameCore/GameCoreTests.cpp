@@ -419,6 +419,23 @@ TEST_F(GameCoreTest, EveryLevelChangeSavesAlsoSeveralInOneFrame) {
   EXPECT_EQ(Saves() - before, 3);
 }
 
+TEST_F(GameCoreTest, EndingTheHostFreesTheSaveStoreAndLeavesNoWriteHalfDone) {
+  Start(true);
+  ASSERT_TRUE(RunUntilShown());
+  const std::weak_ptr<ScenicLogic::Loader::Saves::PerFileStateProvider> store = Core().StateProvider();
+  const std::weak_ptr<CoreLogic::Events::EventManager> bus = host_->Bus();
+  const fs::path saveDir = Core().StateProvider()->SaveDir();
+  // Queued on the writer, maybe not yet written when the host ends.
+  host_->Bus()->PushEvent(CoreLogic::LevelChangedEvent{1, 2});
+  host_.reset();
+
+  EXPECT_TRUE(store.expired()) << "the store, and with it its writer thread, outlives the game";
+  EXPECT_TRUE(bus.expired()) << "the rules layer's bus outlives the game";
+  // The writer ended with its last commit whole: nothing is left half written.
+  for (const auto& entry : fs::directory_iterator(saveDir))
+    EXPECT_NE(entry.path().extension(), ".staged") << entry.path();
+}
+
 TEST_F(GameCoreTest, PauseAndResumeRaiseTheEventWriteTheTimeRecordAndPausingSaves) {
   Start(true);
   // Before the rules layer exists nothing is raised or written.

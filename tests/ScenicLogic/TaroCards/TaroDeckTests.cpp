@@ -32,6 +32,7 @@
 #include "HeadlessGame.h"
 #include "ScenicLogic/Battle/UI/LevelsToUnlockIcons.h"
 #include "ScenicLogic/Common/UI/StablePositionScrollView.h"
+#include "ScenicLogic/GameCore.h"
 #include "ScenicLogic/GameHost.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardReplacementView.h"
 #include "ScenicLogic/Meta/UI/Screens/TaroCardsScreen/TaroCardSelectionButton.h"
@@ -525,6 +526,16 @@ TEST_F(TaroDeck, ACardWornWhereTheDeckHasNoPlaceIsShownWornAmongTheCollected) {
   EXPECT_EQ(CardPath(card), kGrid + "/" + card.State->UniqueID);
   ASSERT_NO_FATAL_FAILURE(PanelClick(card, "unequip"));
   EXPECT_EQ(PlaceOf(card), EquipmentPlace::None) << "it can still be taken off";
+}
+
+TEST_F(TaroDeck, EndingTheGameWithTheDeckOpenFreesTheSaveStoreAndTheBus) {
+  SetLevel(kDeckLevel);
+  ASSERT_NO_FATAL_FAILURE(OpenDeck());
+  const std::weak_ptr<SL::Loader::Saves::PerFileStateProvider> store = game_->Host().Core().StateProvider();
+  const std::weak_ptr<CL::Events::EventManager> bus = game_->Host().Bus();
+  game_.reset();
+  EXPECT_TRUE(store.expired()) << "the store, and with it its writer thread, outlives the game";
+  EXPECT_TRUE(bus.expired());
 }
 
 // ---- the legend ---------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Element.h"
 #include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/UiSystem.h"
 #include "Engine/Ui/UiTemplate.h"
 #include "ScenicLogic/ApplicationEvents.h"
 #include "ScenicLogic/Tutorial/TutorialActions.h"
@@ -153,6 +154,22 @@ TEST_F(TutorialScene, ASelectActionStoppedBeforeItsDelayOrWithoutATargetShowsNot
   late.SetObjectName("Play");
   scene_.loop.Step(60);
   EXPECT_TRUE(action->CreatedObjects().empty()) << "not retried";
+}
+
+TEST_F(TutorialScene, ASelectActionKeepsNoInterfaceAliveThatItWasRunWith) {
+  // The action is the tutorial's and outlives the scene it showed itself in.
+  Load(kSelectStep);
+  auto* action =
+      dynamic_cast<SLT::ActionSelectObject*>(tutorial_->CurrentStep()->ActivatedAction().front().get());
+  ASSERT_NE(action, nullptr);
+  auto services = ActionServices();
+  services.ui = std::make_shared<Engine::Ui::UiSystem>();
+  const std::weak_ptr<Engine::Ui::UiSystem> ui = services.ui;
+  action->Run(services);
+  services = {};
+  EXPECT_TRUE(ui.expired());
+  scene_.loop.Step(60);
+  EXPECT_TRUE(action->CreatedObjects().empty()) << "its delay ended with the interface gone";
 }
 
 TEST_F(TutorialScene, ABlockerUnlocksWhenItsStepStartsAndNeverLocksAgain) {

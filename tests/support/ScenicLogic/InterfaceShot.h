@@ -1,8 +1,8 @@
 // The game's windowed screens drawn once by the window back-end over a plain background, and the picture
-// written to the screenshot folder: $RH_SCREENSHOT_DIR, else a folder of this run in the temporary folder.
+// written to the screenshot folder $RH_SCREENSHOT_DIR; without it the picture is only encoded.
 #pragma once
 
-#include <unistd.h>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -63,12 +63,22 @@ inline Platform::Sdl::Pixels DrawWorld(Platform::Sdl::GlRenderer& renderer, Engi
   return renderer.ReadPixels();
 }
 
-// `run` names this run's folder when no folder is given; false when the file could not be written.
+// Encodes the picture as PNG and writes it to $RH_SCREENSHOT_DIR/`file`; without the variable nothing is
+// written (a run leaves no folders behind) and `run` only names the shot in the log. False when the
+// picture cannot be encoded or written.
 inline bool SaveShot(const Platform::Sdl::Pixels& pixels, const std::string& run, const std::string& file) {
   const char* dir = std::getenv("RH_SCREENSHOT_DIR");
-  const std::filesystem::path folder =
-      dir ? std::filesystem::path(dir)
-          : std::filesystem::temp_directory_path() / ("rh-" + run + "-" + std::to_string(::getpid()));
+  if (dir == nullptr) {
+    std::size_t encoded = 0;
+    const auto count = [](void* total, void*, int size) { *static_cast<std::size_t*>(total) += size; };
+    if (!stbi_write_png_to_func(count, &encoded, pixels.width, pixels.height, 4, pixels.rgba.data(),
+                                pixels.width * 4) ||
+        encoded == 0)
+      return false;
+    std::cout << "screenshot: " << run << "/" << file << " encoded; set RH_SCREENSHOT_DIR to keep it\n";
+    return true;
+  }
+  const std::filesystem::path folder(dir);
   std::filesystem::create_directories(folder);
   const auto path = folder / file;
   if (!stbi_write_png(path.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4))

@@ -169,14 +169,13 @@ void HeroUpgradeLayoutController::Inject(std::shared_ptr<GameResources::IconsRes
       });
   // Drawn over the hero selection, this layout is offered the back key first, so one press closes it
   // alone.
-  if (ui_)
-    back_ =
-        ui_->Events().TakeBack([this]() -> Engine::Ui::Element* { return IsShown() ? &Owner() : nullptr; },
-                               [this] {
-                                 if (!IsShown() || !CloseInteractable()) return false;
-                                 Hide();
-                                 return true;
-                               });
+  if (const auto ui = ui_.lock())
+    back_ = ui->Events().TakeBack([this]() -> Engine::Ui::Element* { return IsShown() ? &Owner() : nullptr; },
+                                  [this] {
+                                    if (!IsShown() || !CloseInteractable()) return false;
+                                    Hide();
+                                    return true;
+                                  });
 }
 
 void HeroUpgradeLayoutController::Show(const std::string& heroId) {

@@ -189,7 +189,8 @@ class HeroUpgradeLayoutController final : public Engine::Ui::WidgetOf<HeroUpgrad
   std::string closeButton_ = "closeButton";
   std::string heroProgressCurrencyContainer_ = "price/heroProgress";
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Heroes::HeroesManager>> heroesManager_;
-  Engine::Ui::Fresh<std::shared_ptr<Engine::Ui::UiSystem>> ui_;
+  // Weak: the interface owns this widget; a strong hold would keep both, and what the widget holds, forever.
+  Engine::Ui::Fresh<std::weak_ptr<Engine::Ui::UiSystem>> ui_;
   Engine::Ui::Fresh<std::shared_ptr<CoreLogic::Events::EventManager>> eventManager_;
   Engine::Ui::Fresh<std::string> selectedHero_;
   Engine::Ui::Fresh<Engine::Ui::Subscription> close_;
