@@ -2,8 +2,6 @@
 // to the three enemies around it (written as a PNG and checked where the camera projects a line).
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -17,9 +15,7 @@
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/DamageEffect/ChainLightningEffects.h"
 #include "ScenicLogic/EnemyEffectsBed.h"
-#include "Screenshot.h"
-
-#include <stb/stb_image_write.h>
+#include "ScenicLogic/InterfaceShot.h"
 
 namespace TW::RH::Tests::DamageEffects {
 namespace {
@@ -60,12 +56,7 @@ TEST(ChainLightningWindowed, LinesRunFromTheStruckGoblinToTheThreeEnemiesAroundI
   renderer.Draw({&camera, &scene, nullptr});
   const auto pixels = renderer.ReadPixels();
   ASSERT_EQ(pixels.width, kVgaWidth);
-  const auto folder = ScreenshotFolder();
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "chain-lightning-three-enemies.png";
-  ASSERT_TRUE(
-      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
-  std::cout << "screenshot: " << file.string() << "\n";
+  ASSERT_TRUE(Tests::SaveShot(pixels, "effects", "chain-lightning-three-enemies.png"));
 
   // The middle of each line is bright and warm (its white-yellow start fading to blue).
   const TW::RH::Common::Vector2 screen{kVgaWidth, kVgaHeight};

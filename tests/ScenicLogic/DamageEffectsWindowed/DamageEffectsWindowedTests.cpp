@@ -3,8 +3,6 @@
 // camera projects each of them).
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -17,10 +15,8 @@
 #include "Platform/Sdl/SdlWindow.h"
 #include "ScenicLogic/Battle/EnvironmentEffect/EnvironmentEffectController.h"
 #include "ScenicLogic/EffectsBed.h"
+#include "ScenicLogic/InterfaceShot.h"
 #include "ScenicLogic/ProbeEffects.h"
-#include "Screenshot.h"
-
-#include <stb/stb_image_write.h>
 
 namespace TW::RH::Tests::DamageEffects {
 namespace {
@@ -57,12 +53,7 @@ TEST(DamageEffectsWindowed, ABurningGoblinStandsInThePuddleBesideTheHero) {
   renderer.Draw({&camera, &scene, nullptr});
   const auto pixels = renderer.ReadPixels();
   ASSERT_EQ(pixels.width, kVgaWidth);
-  const auto folder = ScreenshotFolder();
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "burning-goblin-in-puddle.png";
-  ASSERT_TRUE(
-      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
-  std::cout << "screenshot: " << file.string() << "\n";
+  ASSERT_TRUE(Tests::SaveShot(pixels, "effects", "burning-goblin-in-puddle.png"));
 
   // Which channel stands out at each point: red for the goblin, orange (red over green over blue) for
   // the fire, green for the puddle, blue for the hero.

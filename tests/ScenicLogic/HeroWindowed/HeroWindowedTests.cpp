@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,23 +18,16 @@
 #include "Platform/Sdl/GlRenderer.h"
 #include "Platform/Sdl/SdlInput.h"
 #include "ScenicLogic/BattleSceneBed.h"
+#include "ScenicLogic/InterfaceShot.h"
 
 #include "PixelChecks.h"
 #include "SdlEvents.h"
-
-#include <stb/stb_image_write.h>
 
 namespace TW::RH::Tests::Hero {
 namespace {
 
 using TW::RH::Tests::kPortraitHeight;
 using TW::RH::Tests::kPortraitWidth;
-
-// Where the picture goes: $RH_SCREENSHOT_DIR, else a folder of this run in the temporary folder.
-std::filesystem::path ScreenshotFolder() {
-  if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
-  return std::filesystem::temp_directory_path() / ("rh-hero-" + std::to_string(::getpid()));
-}
 
 class HeroWindowed : public ::testing::Test {
  protected:
@@ -96,12 +88,7 @@ TEST_F(HeroWindowed, TheStageWithTheHeroWallsAndTheStickIsDrawnWhereTheCameraPro
   const auto pixels = draw();
   ASSERT_EQ(pixels.width, kPortraitWidth);
 
-  const auto folder = ScreenshotFolder();
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "hero-on-stage.png";
-  ASSERT_TRUE(
-      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
-  std::cout << "screenshot: " << file.string() << "\n";
+  ASSERT_TRUE(Tests::SaveShot(pixels, "hero", "hero-on-stage.png"));
 
   const Vector2 screen{kPortraitWidth, kPortraitHeight};
   auto at = [&](Vector3 point) {

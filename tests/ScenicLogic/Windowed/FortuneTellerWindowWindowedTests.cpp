@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -12,19 +11,13 @@
 #include "PixelChecks.h"
 #include "Platform/Sdl/GlRenderer.h"
 #include "ScenicLogic/FortuneTellerBed.h"
-
-#include <stb/stb_image_write.h>
+#include "ScenicLogic/InterfaceShot.h"
 
 namespace TW::RH::Tests::Session {
 namespace {
 
 using TW::RH::Tests::kGameHeight;
 using TW::RH::Tests::kGameWidth;
-
-std::filesystem::path ScreenshotFolder() {
-  if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
-  return std::filesystem::temp_directory_path() / ("rh-fortune-window-" + std::to_string(::getpid()));
-}
 
 // The fortune teller's free wheel half a second into its spin, drawn over the dimmed battle.
 TEST(FortuneTellerWindowWindowed, TheWheelIsDrawnMidSpin) {
@@ -50,12 +43,8 @@ TEST(FortuneTellerWindowWindowed, TheWheelIsDrawnMidSpin) {
   renderer.Draw({&camera, &scene, &uiList});
   const auto pixels = renderer.ReadPixels();
   ASSERT_EQ(pixels.width, kGameWidth);
-  const auto folder = ScreenshotFolder();
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "fortune-wheel.png";
-  ASSERT_TRUE(
-      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
-  std::cout << "screenshot: " << file.string() << " at " << rotation << " degrees\n";
+  ASSERT_TRUE(Tests::SaveShot(pixels, "fortune-window", "fortune-wheel.png"));
+  std::cout << "fortune wheel at " << rotation << " degrees\n";
 
   // A corner shows the battle dimmed by the backdrop; the wheel's disc is dark at the window's centre
   // beside the hub.

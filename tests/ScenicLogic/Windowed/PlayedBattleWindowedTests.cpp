@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -53,8 +52,6 @@
 #include "TestPaths.h"
 #include "WindowPaths.h"
 
-#include <stb/stb_image_write.h>
-
 namespace {
 
 using namespace TW::RH;
@@ -65,11 +62,6 @@ using TW::RH::Tests::PushKey;
 
 using TW::RH::Tests::kPortraitHeight;
 using TW::RH::Tests::kPortraitWidth;
-
-std::filesystem::path ScreenshotFolder() {
-  if (const char* dir = std::getenv("RH_SCREENSHOT_DIR")) return dir;
-  return std::filesystem::temp_directory_path() / ("rh-played-battle-" + std::to_string(::getpid()));
-}
 
 // The pixels an element covers on screen, clipped to the window.
 struct PixelBox {
@@ -245,12 +237,7 @@ TEST_F(PlayedBattleWindowed, SdlEventsWalkTheHeroHeShootsAndTheHudShowsItsColour
   Render();
   const auto pixels = renderer_->ReadPixels();
   ASSERT_EQ(pixels.width, kPortraitWidth);
-  const auto folder = ScreenshotFolder();
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "hud-mid-battle.png";
-  ASSERT_TRUE(
-      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
-  std::cout << "screenshot: " << file.string() << "\n";
+  ASSERT_TRUE(Tests::SaveShot(pixels, "played-battle", "hud-mid-battle.png"));
 
   const struct {
     const char* what;
@@ -316,12 +303,7 @@ TEST_F(PlayedBattleWindowed, TheUltimateRunsWithItsVignetteCountdownAndCircle) {
   Render();
   const auto pixels = renderer_->ReadPixels();
   ASSERT_EQ(pixels.width, kPortraitWidth);
-  const auto folder = ScreenshotFolder();
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "ultimate-running.png";
-  ASSERT_TRUE(
-      stbi_write_png(file.c_str(), pixels.width, pixels.height, 4, pixels.rgba.data(), pixels.width * 4));
-  std::cout << "screenshot: " << file.string() << "\n";
+  ASSERT_TRUE(Tests::SaveShot(pixels, "played-battle", "ultimate-running.png"));
 
   const auto* seconds = ui.Find(Tests::WindowPaths::BattleHud::kControlsUltimateButtonCooldownSeconds);
   ASSERT_NE(seconds, nullptr);
