@@ -4,12 +4,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "CoreLogic/BattleLogic/EngineerData.h"
 #include "CoreLogic/BattleLogic/UpgradeStats/UpgradeStatsDataContainer.h"
 #include "CoreLogic/Common/Definitions.h"
 #include "CoreLogic/Defaults/Data/CommonData.h"
+#include "CoreLogic/Energy/EnergyData.h"
+#include "CoreLogic/FortuneTeller/FortuneTellerData.h"
 #include "CoreLogic/Mercenary/Data/MercenaryDataContainer.h"
 #include "CoreLogic/Meta/TimeReward/TimeRewardSettingsData.h"
+#include "CoreLogic/Roulette/RouletteCommonData.h"
+#include "CoreLogic/Roulette/RouletteRewardData.h"
 #include "CoreLogic/Talents/TalentProgression.h"
+#include "CoreLogic/TaroCards/TaroUpgradeData.h"
 #include "TestPaths.h"
 
 namespace {

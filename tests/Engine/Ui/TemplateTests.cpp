@@ -6,6 +6,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/CellPool.h"
+#include "Engine/Ui/Layout.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiPainter.h"
 #include "Engine/Ui/UiTemplate.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Common/Events/EventManager.h"
+#include "CoreLogic/Defaults/DefsManager.h"
 #include "CoreLogic/LocationMap/LocationMapDataContainer.h"
 
 #include "Engine/Tween/TransformTweens.h"
