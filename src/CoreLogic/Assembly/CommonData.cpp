@@ -3,47 +3,7 @@
 #include <memory>
 
 #include "Common/Json/JsonFields.h"
-#include "CoreLogic/ABTesting/ABTestingData.h"
-#include "CoreLogic/Account/AccountProgressionData.h"
-#include "CoreLogic/Achievements/AchievementData.h"
-#include "CoreLogic/Advertisement/AdvertisingCommonData.h"
-#include "CoreLogic/Advertisement/AdvertisingOptionsData.h"
-#include "CoreLogic/BattleLogic/Abilities/AbilityData.h"
-#include "CoreLogic/BattleLogic/ActiveEffects/ActiveEffectData.h"
-#include "CoreLogic/BattleLogic/BattleRewardsData.h"
-#include "CoreLogic/BattleLogic/Enemies/EnemyCommonData.h"
-#include "CoreLogic/BattleLogic/EngineerData.h"
-#include "CoreLogic/BattleLogic/MobsTagsData.h"
-#include "CoreLogic/BattleLogic/ResurrectionData.h"
-#include "CoreLogic/Currency/CurrencyData.h"
-#include "CoreLogic/Defaults/Data/TableBuilding.h"
-#include "CoreLogic/Energy/EnergyData.h"
-#include "CoreLogic/Equipment/EquipmentData.h"
-#include "CoreLogic/Equipment/EquipmentProgressionData.h"
-#include "CoreLogic/Equipment/EquipmentUpgradeData.h"
-#include "CoreLogic/FortuneTeller/FortuneTellerData.h"
-#include "CoreLogic/Fusion/FusionData.h"
-#include "CoreLogic/Items/MaterialData.h"
-#include "CoreLogic/Items/RandomItemsData.h"
-#include "CoreLogic/LinearQuests/Data/LinearQuestData.h"
-#include "CoreLogic/Loot/LootCommonData.h"
-#include "CoreLogic/Meta/TimeReward/TimeRewardData.h"
-#include "CoreLogic/Meta/TimeReward/TimeRewardSettingsData.h"
-#include "CoreLogic/ProVersion/ProVersionData.h"
-#include "CoreLogic/PushNotifications/PushPriority.h"
-#include "CoreLogic/RateUs/Data/RateUsData.h"
-#include "CoreLogic/RestorableRewards/RestorablePackData.h"
-#include "CoreLogic/ReturnReward/ReturnRewardData.h"
-#include "CoreLogic/Roulette/RouletteCommonData.h"
-#include "CoreLogic/Roulette/RouletteRewardData.h"
-#include "CoreLogic/ShopSpawn/Data/ShopSpawnCommonData.h"
-#include "CoreLogic/StageColor/Data/StageColorData.h"
-#include "CoreLogic/Stats/StatData.h"
-#include "CoreLogic/Talents/TalentCommonData.h"
-#include "CoreLogic/Talents/TalentProgressionData.h"
-#include "CoreLogic/TaroCards/TaroUpgradeData.h"
-#include "CoreLogic/UI/UnlockUIButtonsData.h"
-#include "CoreLogic/UI/UrlData.h"
+#include "CoreLogic/Assembly/CommonDataTables.h"
 
 namespace TW::RH::CoreLogic::Defaults::Data {
 
@@ -56,94 +16,24 @@ using Json::ReadOptions;
 using Json::ViewThrough;
 using namespace BattleLogic::Abilities;
 
-struct CommonData::Tables {
-  std::vector<BattleLogic::Abilities::AbilityData> Abilities;
-  std::vector<std::shared_ptr<const BattleLogic::Abilities::AbilityEffectData>> CommonAbilitiesEffects;
-  std::unordered_map<Stats::Stat, Stats::StatData> Stats;
-  OrderedMap<std::string, ShopSpawn::Data::ShopSpawnCommonData> ShopSpawnsCommon;
-  TableById<BattleLogic::Enemies::EnemyCommonData> Enemies;
-  TableById<BattleLogic::ActiveEffects::ActiveEffectData> ActiveEffects;
-  TableById<CoreLogic::Equipment::EquipmentData> Equipment;
-  TableById<Items::MaterialData> Materials;
-  TableById<Items::RandomItemsData> RandomItems;
-  TableById<ABTesting::ABTestingData> AbTestingData;
-  std::optional<Advertisement::AdvertisingOptionsData> AdvertisingData;
-  std::optional<std::vector<::TW::RH::CoreLogic::StageColor::Data::StageColorData>> StageColor;
-  std::optional<std::vector<CoreLogic::ProVersion::ProVersionData>> ProVersion;
-  std::optional<std::vector<ReturnReward::ReturnRewardData>> ReturnRewardData;
-  std::optional<std::vector<RestorableRewards::RestorablePackData>> RestorablePacksData;
-  std::optional<BattleLogic::EngineerData> EngineerData;
-  std::optional<Loot::LootCommonData> LootData;
-  std::optional<BattleLogic::BattleRewardsData> BattleRewardsData;
-  std::optional<std::vector<Account::AccountProgressionData>> AccountProgression;
-  std::optional<std::vector<CoreLogic::Equipment::EquipmentUpgradeData>> EquipmentUpgrade;
-  std::optional<std::vector<CoreLogic::Equipment::EquipmentProgressionData>> EquipmentProgression;
-  std::optional<std::vector<CoreLogic::Fusion::FusionData>> Fusion;
-  std::optional<BattleLogic::ResurrectionData> ResurrectionData;
-  std::optional<std::vector<CoreLogic::Talents::TalentCommonData>> Talents;
-  std::optional<std::vector<CoreLogic::Talents::TalentProgressionData>> TalentsProgression;
-  std::optional<Meta::TimeReward::TimeRewardSettingsData> TimerRewardSettings;
-  std::optional<std::vector<Meta::TimeReward::TimeRewardData>> TimeReward;
-  std::optional<CoreLogic::Energy::EnergyData> Energy;
-  std::optional<RateUs::Data::RateUsData> RateUsData;
-  std::optional<CoreLogic::FortuneTeller::FortuneTellerData> FortuneTeller;
-  std::optional<Currency::CurrencyData> CurrencyData;
-  std::optional<std::vector<Roulette::RouletteRewardData>> RouletteRewardData;
-  std::optional<Roulette::RouletteCommonData> RouletteCommonData;
-  std::optional<std::vector<PushNotifications::PushPriority>> PushPriorities;
-  std::optional<std::vector<Achievements::AchievementData>> AchievementDatas;
-  std::optional<Advertisement::AdvertisingCommonData> AdvertisingCommonData;
-  std::optional<std::vector<LinearQuests::Data::LinearQuestData>> LinearQuestDatas;
-  std::optional<std::vector<UI::UnlockUIButtonsData>> UnlockUIButtons;
-  std::optional<std::vector<UI::UrlData>> UrlData;
-  std::optional<std::vector<BattleLogic::MobsTagsData>> MobsTagsData;
-  std::optional<std::vector<ScenicLogic::TaroCards::TaroUpgradeData>> TaroUpgradeData;
-
-  // Builds the lookups and the abilities from the rows just read.
-  void AfterJsonRead();
-
-  static const auto& JsonFields() {
-    using namespace Json;
-    using C = Tables;
-    static const auto fields = MakeFields<C>(
-        Field("commonAbilities", &C::abilityRows_), Field("effects", &C::effectRows_),
-        Field("stats", &C::statRows_), Field("advertisingData", &C::AdvertisingData),
-        Field("stageColor", &C::StageColor), Field("proVersion", &C::ProVersion),
-        Field("returnRewardData", &C::ReturnRewardData),
-        Field("restorablePacksData", &C::RestorablePacksData), Field("engineerData", &C::EngineerData),
-        Field("lootData", &C::LootData), Field("shopSpawnsData", &C::shopSpawnRows_),
-        Field("battleRewardsData", &C::BattleRewardsData), Field("enemies", &C::enemyRows_),
-        Field("accountProgression", &C::AccountProgression), Field("activeEffects", &C::activeEffectRows_),
-        Field("equipment", &C::equipmentRows_), Field("equipmentUpgrade", &C::EquipmentUpgrade),
-        Field("equipmentProgression", &C::EquipmentProgression), Field("fusion", &C::Fusion),
-        Field("materials", &C::materialRows_), Field("resurrectionData", &C::ResurrectionData),
-        Field("talents", &C::Talents), Field("talentsProgression", &C::TalentsProgression),
-        Field("timerRewardSettings", &C::TimerRewardSettings), Field("timeReward", &C::TimeReward),
-        Field("energy", &C::Energy), Field("rateUsData", &C::RateUsData),
-        Field("fortuneTeller", &C::FortuneTeller), Field("randomItems", &C::randomItemRows_),
-        Field("currencyData", &C::CurrencyData), Field("rouletteRewardData", &C::RouletteRewardData),
-        Field("rouletteCommonData", &C::RouletteCommonData), Field("pushPriorities", &C::PushPriorities),
-        Field("achievementDatas", &C::AchievementDatas),
-        Field("advertisingCommonData", &C::AdvertisingCommonData),
-        Field("linearQuestDatas", &C::LinearQuestDatas), Field("unlockUIButtons", &C::UnlockUIButtons),
-        Field("urlData", &C::UrlData), Field("abTestingData", &C::abTestingRows_),
-        Field("mobsTagsData", &C::MobsTagsData), Field("taroUpgradeData", &C::TaroUpgradeData));
-    return fields;
-  }
-
-  // Rows as read, turned into the tables above by AfterJsonRead and then released. The key "offerSwap"
-  // is read by nothing.
-  RowList<BattleLogic::Abilities::AbilityCommonData> abilityRows_;
-  RowList<BattleLogic::Abilities::AbilityEffectData> effectRows_;
-  RowList<Stats::StatData> statRows_;
-  RowList<CoreLogic::ShopSpawn::Data::ShopSpawnCommonData> shopSpawnRows_;
-  RowList<BattleLogic::Enemies::EnemyCommonData> enemyRows_;
-  RowList<BattleLogic::ActiveEffects::ActiveEffectData> activeEffectRows_;
-  RowList<CoreLogic::Equipment::EquipmentData> equipmentRows_;
-  RowList<Items::MaterialData> materialRows_;
-  RowList<Items::RandomItemsData> randomItemRows_;
-  RowList<CoreLogic::ABTesting::ABTestingData> abTestingRows_;
-};
+const Fields<CommonData::Tables>& CommonData::Tables::JsonFields() {
+  using namespace Json;
+  using C = Tables;
+  static const auto fields = Extend<C>(
+      CommonTablesFront::JsonFields(), Field("talents", &C::Talents),
+      Field("talentsProgression", &C::TalentsProgression),
+      Field("timerRewardSettings", &C::TimerRewardSettings), Field("timeReward", &C::TimeReward),
+      Field("energy", &C::Energy), Field("rateUsData", &C::RateUsData),
+      Field("fortuneTeller", &C::FortuneTeller), Field("randomItems", &C::randomItemRows_),
+      Field("currencyData", &C::CurrencyData), Field("rouletteRewardData", &C::RouletteRewardData),
+      Field("rouletteCommonData", &C::RouletteCommonData), Field("pushPriorities", &C::PushPriorities),
+      Field("achievementDatas", &C::AchievementDatas),
+      Field("advertisingCommonData", &C::AdvertisingCommonData),
+      Field("linearQuestDatas", &C::LinearQuestDatas), Field("unlockUIButtons", &C::UnlockUIButtons),
+      Field("urlData", &C::UrlData), Field("abTestingData", &C::abTestingRows_),
+      Field("mobsTagsData", &C::MobsTagsData), Field("taroUpgradeData", &C::TaroUpgradeData));
+  return fields;
+}
 
 void CommonData::Tables::AfterJsonRead() {
   ShopSpawnsCommon = BuildOrderedById(shopSpawnRows_, "shopSpawnsData");
