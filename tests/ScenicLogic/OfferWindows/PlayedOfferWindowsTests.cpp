@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CoreLogic/BattleLogic/BattleManager.h"
+#include "CoreLogic/BattleLogic/BattleManagerState.h"
 #include "CoreLogic/Currency/CurrencyManager.h"
 #include "CoreLogic/Equipment/EquipmentData.h"
 #include "CoreLogic/Items/ItemsManager.h"
